@@ -1,0 +1,349 @@
+#include "MidiCntrState.h"
+#include "MidiDevices.h"
+#include "ProgramFolder.h"
+#include "SettingsFile.h"
+
+MidiCntrState::MidiCntrState()
+{
+    initialise();
+}
+
+MidiCntrState::~MidiCntrState()
+{
+    stopTimer();
+    if (portPair != nullptr)
+        portPair->close();
+}
+
+void MidiCntrState::initialise()
+{
+    // 1. Note flags and the per-channel tables.
+    {
+        const juce::ScopedLock sl (stateLock);
+        noteActive.fill (false);
+        bankSelect.fill (0);
+        lastProgramByte.fill (0);
+        lastProgramNumber.fill (0);
+        loadedProgram.fill (-1);
+    }
+
+    // 2. Settings, then 32 spare entries so that every entry used below exists.
+    loadOrSaveSettings (0);
+    for (int i = 0; i < 32; ++i)
+        settings.add ("0");
+
+    // 3. The stored channel is checked but the keyboard always starts on channel 1.
+    const int storedChannel = settings[42].getIntValue();
+    if (storedChannel < 1 || storedChannel > 16)
+        settings.set (42, "1");
+    currentChannel = 1;
+
+    // 8. The MIDI ports named in the port file.
+    openPorts();
+
+    // 9. The reserved block 10-18.
+    if (settings[10].getIntValue() != 333)
+    {
+        const char* block[] = { "333", "0", "0", "0", "0", "0", "0", "402", "0" };
+        for (int i = 0; i < 9; ++i)
+            settings.set (10 + i, block[i]);
+    }
+}
+
+void MidiCntrState::saveStateAndClosePorts()
+{
+    loadOrSaveSettings (1);
+    stopTimer();
+    if (portPair != nullptr)
+    {
+        portPair->close();
+        portPair.reset();
+    }
+}
+
+//==============================================================================
+void MidiCntrState::addStateListener (stateListener* listener)
+{
+    const juce::ScopedLock sl (stateLock);
+    if (listener != nullptr)
+        stateListeners.addIfNotAlreadyThere (listener);
+}
+
+void MidiCntrState::removeStateListener (stateListener* listener)
+{
+    const juce::ScopedLock sl (stateLock);
+    stateListeners.removeFirstMatchingValue (listener);
+}
+
+int MidiCntrState::getNumStateListeners() const
+{
+    const juce::ScopedLock sl (stateLock);
+    return stateListeners.size();
+}
+
+void MidiCntrState::postDeviceEvent (juce::uint32 word)
+{
+    const juce::ScopedLock sl (stateLock);
+    deviceEventQueue.add (word);
+    for (int i = stateListeners.size(); --i >= 0;)
+        stateListeners.getUnchecked (i)->stateChanged();
+}
+
+void MidiCntrState::postControlValue (int row, int value)
+{
+    const juce::ScopedLock sl (stateLock);
+    controlValueQueue.add (LinkEvents::makeControlValuePair (row, value));
+    for (int i = stateListeners.size(); --i >= 0;)
+        stateListeners.getUnchecked (i)->stateChanged();
+}
+
+void MidiCntrState::postMidiEvent (int kind, int channel, int first, int second)
+{
+    postDeviceEvent (LinkEvents::makeDeviceEventWord ((juce::uint32) kind & 0xFF, (juce::uint32) channel & 0xFF,
+                                                      (juce::uint32) first & 0xFF, (juce::uint32) second & 0xFFFF));
+}
+
+void MidiCntrState::postControllerEvent (int channel, int controller, int value)
+{
+    if (controller >= 128 || controller < 0)
+        return;
+    postMidiEvent (LinkEvents::controller, channel, controller, value & 0xFF);
+}
+
+void MidiCntrState::postProgramEvent (int channel, int program)
+{
+    if (program >= 128 || program < 0)
+        return;
+    postMidiEvent (LinkEvents::programChange, channel, 0, program);
+}
+
+void MidiCntrState::takeEvents (juce::Array<juce::uint32>& words, juce::Array<juce::uint64>& pairs)
+{
+    const juce::ScopedLock sl (stateLock);
+    words.swapWith (deviceEventQueue);
+    pairs.swapWith (controlValueQueue);
+    deviceEventQueue.clearQuick();
+    controlValueQueue.clearQuick();
+}
+
+//==============================================================================
+void MidiCntrState::ignoreInputFor (int milliseconds)
+{
+    ignoreMidiInput = true;
+    if (isTimerRunning())
+        stopTimer();
+    startTimer (milliseconds);
+}
+
+void MidiCntrState::timerCallback()
+{
+    ignoreMidiInput = false;
+    stopTimer();
+}
+
+void MidiCntrState::clearNoteState()
+{
+    const juce::ScopedLock sl (stateLock);
+    noteActive.fill (false);
+}
+
+//==============================================================================
+void MidiCntrState::handleIncomingMidiMessage (juce::MidiInput*, const juce::MidiMessage&)
+{
+    const juce::ScopedLock sl (stateLock);
+    if (ignoreMidiInput)
+        return;
+}
+
+void MidiCntrState::handlePartialSysexMessage (juce::MidiInput*, const juce::uint8*, int, double)
+{
+}
+
+//==============================================================================
+void MidiCntrState::openPorts()
+{
+    portPair = std::make_unique<MidiPortPair>();
+    loadOrSavePortSettings (0);
+    openInputDevice (findMidiInputDevice (portNames[0]));
+    openOutputDevice (findMidiOutputDevice (portNames[1]));
+}
+
+void MidiCntrState::openInputDevice (int n)
+{
+    closeInputDevice();
+    if (portPair == nullptr || n < 1)
+        return;
+    portPair->attachInput (MidiDevices::openInput (n - 1, this), n - 1);
+}
+
+void MidiCntrState::closeInputDevice()
+{
+    if (portPair != nullptr)
+        portPair->releaseInput();
+}
+
+void MidiCntrState::openOutputDevice (int n)
+{
+    closeOutputDevice();
+    if (portPair == nullptr || n < 1)
+        return;
+    portPair->attachOutput (MidiDevices::openOutput (n - 1), n - 1);
+}
+
+void MidiCntrState::closeOutputDevice()
+{
+    if (portPair != nullptr)
+        portPair->releaseOutput();
+}
+
+void MidiCntrState::selectInputPort (int n)
+{
+    const auto names = MidiDevices::getInputNames();
+    // A number beyond the device list keeps the open device and its name.
+    if (n < 0 || n > names.size())
+        return;
+    portNames.set (0, n == 0 ? juce::String ("NONE") : names[n - 1]);
+    openInputDevice (n);
+}
+
+void MidiCntrState::selectOutputPort (int n)
+{
+    const auto names = MidiDevices::getOutputNames();
+    if (n < 0 || n > names.size())
+        return;
+    portNames.set (1, n == 0 ? juce::String ("NONE") : names[n - 1]);
+    openOutputDevice (n);
+}
+
+int MidiCntrState::findMidiInputDevice (const juce::String& name)
+{
+    if (name.length() <= 2)
+        return 0;
+    return MidiDevices::getInputNames().indexOf (name) + 1;
+}
+
+int MidiCntrState::findMidiOutputDevice (const juce::String& name)
+{
+    if (name.length() <= 2)
+        return 0;
+    return MidiDevices::getOutputNames().indexOf (name) + 1;
+}
+
+juce::File MidiCntrState::getPortSettingsFile()
+{
+    return ProgramFolder::getPortSettingsFile();
+}
+
+void MidiCntrState::loadOrSavePortSettings (int mode)
+{
+    while (portNames.size() < 3)
+        portNames.add ("NONE");
+    if (! getPortSettingsFile().existsAsFile())
+        writePortSettings();
+    if (mode == 0)
+        readPortSettings();
+    else if (mode == 1)
+        writePortSettings();
+}
+
+juce::MemoryBlock MidiCntrState::makePortFile (const juce::StringArray& names)
+{
+    // Names are kept as UTF-8: the separators 0x0F, 0x10 and 0x11 cannot occur inside it.
+    juce::MemoryOutputStream out;
+    const juce::uint8 separators[] = { 0x0F, 0x10, 0x11 };
+    for (int i = 0; i < 3; ++i)
+    {
+        out << names[i].toRawUTF8();
+        out.writeByte ((char) separators[i]);
+    }
+    return out.getMemoryBlock();
+}
+
+bool MidiCntrState::parsePortFile (const juce::MemoryBlock& bytes, juce::String& inputName, juce::String& outputName)
+{
+    auto* data = static_cast<const char*> (bytes.getData());
+    int first = -1, second = -1;
+    for (int i = (int) bytes.getSize(); --i >= 0;)
+    {
+        if (first < 0 && data[i] == 0x0F)
+            first = i;
+        if (second < 0 && data[i] == 0x10)
+            second = i;
+    }
+    if (first <= 0 || second <= 0 || second <= first)
+        return false;
+
+    auto decode = [] (const char* text, int length) {
+        if (juce::CharPointer_UTF8::isValidString (text, length))
+            return juce::String::fromUTF8 (text, length);
+        // Not UTF-8: one character per byte.
+        juce::String s;
+        for (int i = 0; i < length; ++i)
+            s += juce::String::charToString ((juce::juce_wchar) (juce::uint8) text[i]);
+        return s;
+    };
+    inputName = decode (data, first);
+    outputName = decode (data + first + 1, second - first - 1);
+    return true;
+}
+
+void MidiCntrState::writePortSettings()
+{
+    ProgramFolder::writeFileData (getPortSettingsFile(), makePortFile (portNames));
+}
+
+void MidiCntrState::readPortSettings()
+{
+    const auto bytes = ProgramFolder::readFileData (getPortSettingsFile());
+    if (bytes.getSize() < 3)
+    {
+        writePortSettings();
+        return;
+    }
+    juce::String in, out;
+    if (parsePortFile (bytes, in, out))
+    {
+        portNames.set (0, in);
+        portNames.set (1, out);
+    }
+}
+
+void MidiCntrState::sendModWheel (int channel, int value)
+{
+    if (portPair != nullptr)
+        portPair->sendController (channel, 1, value);
+}
+
+void MidiCntrState::sendNoteOn (int channel, int note, int velocity)
+{
+    if (portPair != nullptr && note >= 0 && note <= 127)
+        portPair->sendNoteOn (channel, note, velocity);
+}
+
+void MidiCntrState::sendNoteOff (int channel, int note)
+{
+    if (portPair != nullptr && note >= 0 && note <= 127)
+        portPair->sendNoteOff (channel, note);
+}
+
+void MidiCntrState::sendPitchWheel (int channel, int value14)
+{
+    if (portPair != nullptr)
+        portPair->sendPitchWheel (channel, value14);
+}
+
+//==============================================================================
+void MidiCntrState::sendIdentityRequest()
+{
+    instrumentConnected = false;
+    postDeviceEvent (LinkEvents::makeDeviceEventWord (LinkEvents::offline, 0, 0, 0));
+    static const juce::uint8 request[] = { 0xF0, 0x7E, 0x7F, 0x06, 0x01, 0xF7 };
+    if (portPair != nullptr)
+        portPair->sendSysExData (request, sizeof (request));
+}
+
+//==============================================================================
+void MidiCntrState::loadOrSaveSettings (int mode)
+{
+    SettingsFile::loadOrSave (mode, settings, ProgramFolder::getSettingsFile());
+}

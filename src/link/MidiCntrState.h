@@ -1,0 +1,137 @@
+#pragma once
+
+#include "LinkEvents.h"
+#include "MIDI_OUTListener.h"
+#include "MidiPortPair.h"
+#include "stateListener.h"
+
+#include <juce_audio_devices/juce_audio_devices.h>
+#include <juce_events/juce_events.h>
+
+#include <array>
+#include <memory>
+
+/** The root of the instrument link: the port pair, the state tables, the event
+    queues for the screen and the one lock that the MIDI input thread and the
+    message thread meet under. One per processor. */
+class MidiCntrState : public juce::MidiInputCallback,
+                      public juce::Timer,
+                      public MIDI_OUTListener
+{
+public:
+    MidiCntrState();
+    ~MidiCntrState() override;
+
+    void initialise();
+    void saveStateAndClosePorts();
+
+    // Listeners and event queues --------------------------------------------
+    void addStateListener (stateListener* listener);
+    void removeStateListener (stateListener* listener);
+    int getNumStateListeners() const;
+
+    void postDeviceEvent (juce::uint32 word);
+    void postControlValue (int row, int value);
+    void postMidiEvent (int kind, int channel, int first, int second);
+    void postControllerEvent (int channel, int controller, int value);
+    void postProgramEvent (int channel, int program);
+
+    /** Copies and empties both queues in one locked step. */
+    void takeEvents (juce::Array<juce::uint32>& words, juce::Array<juce::uint64>& pairs);
+
+    // Ignore-input window -----------------------------------------------------
+    void ignoreInputFor (int milliseconds);
+    void timerCallback() override;
+    bool isIgnoringInput() const { return ignoreMidiInput.load(); }
+
+    void clearNoteState();
+
+    // Incoming MIDI (MIDI input thread) ---------------------------------------
+    void handleIncomingMidiMessage (juce::MidiInput* source, const juce::MidiMessage& message) override;
+    void handlePartialSysexMessage (juce::MidiInput* source, const juce::uint8* data, int numBytes, double timestamp) override;
+
+    // MIDI_OUTListener: nothing calls these.
+    void outputEvent (int, int) override {}
+    void outputText (const juce::String&) override {}
+
+    // Port pair and port file -------------------------------------------------
+    void openPorts();
+    void openInputDevice (int n);
+    void closeInputDevice();
+    void openOutputDevice (int n);
+    void closeOutputDevice();
+    void selectInputPort (int n);
+    void selectOutputPort (int n);
+
+    static int findMidiInputDevice (const juce::String& name);
+    static int findMidiOutputDevice (const juce::String& name);
+    static juce::File getPortSettingsFile();
+
+    void loadOrSavePortSettings (int mode);
+    void writePortSettings();
+    void readPortSettings();
+
+    /** Splits port-file bytes into the input and output names; false when the
+        separators are missing or out of order. */
+    static bool parsePortFile (const juce::MemoryBlock& bytes, juce::String& inputName, juce::String& outputName);
+    static juce::MemoryBlock makePortFile (const juce::StringArray& names);
+
+    void sendModWheel (int channel, int value);
+    void sendNoteOn (int channel, int note, int velocity);
+    void sendNoteOff (int channel, int note);
+    void sendPitchWheel (int channel, int value14);
+
+    /** The open pair, or null before openPorts and after shut-down. */
+    MidiPortPair* getPortPair() const { return portPair.get(); }
+
+    // Identity exchange -----------------------------------------------------
+    /** Marks the instrument off-line, posts the off-line word and sends the universal identity request. */
+    void sendIdentityRequest();
+
+    // Settings ----------------------------------------------------------------
+    void loadOrSaveSettings (int mode);
+
+    // Owned state, in construction order ----------------------------------------
+    // (imageHolder: the skin images, added with the control kit)
+    juce::StringArray portNames;
+    juce::Array<juce::uint32> deviceEventQueue;
+    juce::Array<juce::uint64> controlValueQueue;
+    juce::String connectedDeviceName;
+    juce::StringArray settings;
+    // (controlMap: added with the controller-state table)
+
+    std::array<int, 16> bankSelect {};
+    std::array<int, 16> lastProgramByte {};
+    std::array<int, 16> lastProgramNumber {};
+    std::array<int, 16> loadedProgram {};
+
+    // (channelCcTables, model, arrangementBank, frameLook: added with their subsystems)
+    juce::Array<juce::uint8> sysexAssembly;
+    std::array<bool, 128> noteActive {};
+    juce::CriticalSection stateLock;
+
+    // Shared state of the pages ---------------------------------------------
+    int currentChannel = 1;
+    int playingMode = 0;
+    std::atomic<bool> ignoreMidiInput { false };
+    std::atomic<bool> transferRouting { false };
+    std::atomic<bool> instrumentConnected { false };
+    bool scanShown = false;
+    bool splashShown = false;
+    bool keyboardOpen = false;
+    int keyboardOctave = 3;
+    bool keyboardTouchMode = false;
+    bool keyboardKeyHeld = false;
+    struct ArpTarget
+    {
+        juce::uint8 kind = 0, index = 0;
+    } arpTarget;
+    int currentPage = 0;
+    int previousPage = 0;
+
+private:
+    juce::Array<stateListener*> stateListeners;
+    std::unique_ptr<MidiPortPair> portPair;
+
+    JUCE_DECLARE_NON_COPYABLE (MidiCntrState)
+};

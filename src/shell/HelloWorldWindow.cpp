@@ -1,0 +1,29 @@
+#include "HelloWorldWindow.h"
+#include "MainComp.h"
+#include "sim/SimulatorPorts.h"
+
+HelloWorldWindow::HelloWorldWindow (bool useSimulatedInstrument)
+    : juce::DocumentWindow ("Orvanne VX9 LT", juce::Colour (0xFF191919), 0, true)
+{
+    if (useSimulatedInstrument)
+        SimulatorPorts::install();
+    processor = std::make_unique<PlugLTAudioProcessor>();
+    if (useSimulatedInstrument)
+        SimulatorPorts::openWhenNoDeviceOpen (processor->getState());
+
+    auto* hub = new MainComp (*processor);
+    setContentOwned (hub, true);
+    hub->setWindow (this);
+    setTitleBarHeight (0);
+    setResizable (true, false);
+    setVisible (true);
+    setBounds (0, 0, 1024, 768);
+}
+
+HelloWorldWindow::~HelloWorldWindow()
+{
+    // The hub still uses the link while it goes, so it goes before the processor.
+    clearContentComponent();
+    processor.reset();
+    SimulatorPorts::remove();
+}

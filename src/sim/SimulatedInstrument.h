@@ -1,0 +1,88 @@
+#pragma once
+
+#include "link/MidiDeviceProvider.h"
+
+#include <deque>
+#include <functional>
+#include <memory>
+#include <vector>
+
+/** A stand-in for the instrument on a port pair of its own, "VX9 LT Simulator".
+    It records every byte the program sends it, answers the protocol from a thread
+    of its own as real MIDI input would arrive, and can be scripted by tests to
+    send any bytes, cut into pieces the way a driver delivers long messages. */
+class SimulatedInstrument : public MidiDeviceProvider,
+                            public std::enable_shared_from_this<SimulatedInstrument>,
+                            private juce::Thread
+{
+public:
+    static constexpr const char* portName = "VX9 LT Simulator";
+
+    SimulatedInstrument();
+    ~SimulatedInstrument() override;
+
+    /** Creates one and lists it among the MIDI devices. */
+    static std::shared_ptr<SimulatedInstrument> install();
+    /** Takes it off the device list again. */
+    void uninstall();
+
+    // MidiDeviceProvider
+    juce::StringArray getInputNames() const override;
+    juce::StringArray getOutputNames() const override;
+    std::unique_ptr<MidiInputPort> openInput (int index, juce::MidiInputCallback* callback) override;
+    std::unique_ptr<MidiOutputPort> openOutput (int index) override;
+
+    /** Every byte received, in order. */
+    std::vector<juce::uint8> getReceivedBytes() const;
+    /** The complete messages received, in order (system-exclusive messages whole). */
+    std::vector<std::vector<juce::uint8>> getReceivedMessages() const;
+    void clearReceived();
+
+    /** Waits until `count` messages have been received (at most timeoutMs). */
+    bool waitForReceivedMessages (size_t count, int timeoutMs) const;
+
+    /** Sends a complete message to the program. */
+    void sendToHost (const juce::MidiMessage& message);
+    /** Sends raw bytes to the program cut into the given pieces (the rest as a last piece),
+        each piece one delivery, the way a driver hands over long system-exclusive data;
+        a real-time byte (F8-FF) inside a piece is delivered on its own. */
+    void sendBytesToHost (const std::vector<juce::uint8>& bytes, const std::vector<size_t>& pieceSizes = {});
+    /** Waits until everything queued for the program has been delivered. */
+    bool waitUntilDelivered (int timeoutMs) const;
+
+    /** Whether the program's side of the pair is open. */
+    bool isInputOpen() const;
+    bool isOutputOpen() const;
+
+    static std::vector<juce::uint8> identityReply();
+
+private:
+    class Input;
+    class Output;
+    friend class Input;
+    friend class Output;
+
+    struct Delivery
+    {
+        enum Kind { message, partial } kind;
+        std::vector<juce::uint8> bytes;
+    };
+
+    void receive (const juce::MidiMessage& message);
+    void handleMessage (const std::vector<juce::uint8>& message);
+    void queueDelivery (Delivery d);
+    void run() override;
+
+    mutable juce::CriticalSection lock;
+    juce::CriticalSection deliveryLock; // held while the program's callback runs
+    std::vector<juce::uint8> received;
+    std::vector<std::vector<juce::uint8>> messages;
+    std::vector<juce::uint8> pendingSysEx;
+    std::deque<Delivery> outgoing;
+    bool delivering = false;
+    juce::MidiInputCallback* callback = nullptr;
+    bool inputStarted = false;
+    bool inputOpen = false, outputOpen = false;
+    juce::WaitableEvent wake;
+    mutable juce::WaitableEvent changed;
+};

@@ -1,0 +1,38 @@
+#include "SimulatorPorts.h"
+#include "SimulatedInstrument.h"
+#include "link/MidiCntrState.h"
+#include "link/MidiDevices.h"
+
+namespace
+{
+std::shared_ptr<SimulatedInstrument>& simulator()
+{
+    static std::shared_ptr<SimulatedInstrument> s;
+    return s;
+}
+} // namespace
+
+void SimulatorPorts::install()
+{
+    if (simulator() == nullptr)
+        simulator() = SimulatedInstrument::install();
+}
+
+void SimulatorPorts::openWhenNoDeviceOpen (MidiCntrState& state)
+{
+    auto* pair = state.getPortPair();
+    if (simulator() == nullptr || pair == nullptr || pair->inputOpen || pair->outputOpen)
+        return;
+
+    state.selectInputPort (MidiDevices::getInputNames().indexOf (SimulatedInstrument::portName) + 1);
+    state.selectOutputPort (MidiDevices::getOutputNames().indexOf (SimulatedInstrument::portName) + 1);
+}
+
+void SimulatorPorts::remove()
+{
+    if (simulator() != nullptr)
+    {
+        simulator()->uninstall();
+        simulator().reset();
+    }
+}

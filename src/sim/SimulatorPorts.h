@@ -1,0 +1,16 @@
+#pragma once
+
+class MidiCntrState;
+
+/** Puts the simulated instrument on the application's MIDI port lists. */
+class SimulatorPorts
+{
+public:
+    /** Lists the simulator among the MIDI devices (before the link opens its ports). */
+    static void install();
+    /** When neither port named in the port file exists, opens the simulator's pair
+        (the port file is left as it is). */
+    static void openWhenNoDeviceOpen (MidiCntrState& state);
+    /** Takes the simulator off the lists and stops it. */
+    static void remove();
+};
