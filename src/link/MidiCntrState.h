@@ -3,6 +3,7 @@
 #include "LinkEvents.h"
 #include "MIDI_OUTListener.h"
 #include "MidiPortPair.h"
+#include "PlugBank.h"
 #include "stateListener.h"
 
 #include <juce_audio_devices/juce_audio_devices.h>
@@ -105,7 +106,9 @@ public:
     std::array<int, 16> lastProgramNumber {};
     std::array<int, 16> loadedProgram {};
 
-    // (channelCcTables, model, arrangementBank, frameLook: added with their subsystems)
+    // (channelCcTables, model: added with their subsystems)
+    PlugBank arrangementBank;
+    // (frameLook: added with the control kit)
     juce::Array<juce::uint8> sysexAssembly;
     std::array<bool, 128> noteActive {};
     juce::CriticalSection stateLock;
@@ -113,6 +116,7 @@ public:
     // Shared state of the pages ---------------------------------------------
     int currentChannel = 1;
     int playingMode = 0;
+    int currentArrangementSlot = 0; // the host's current program, 0-63
     std::atomic<bool> ignoreMidiInput { false };
     std::atomic<bool> transferRouting { false };
     std::atomic<bool> instrumentConnected { false };

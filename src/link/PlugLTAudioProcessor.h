@@ -4,37 +4,86 @@
 
 #include <juce_audio_processors/juce_audio_processors.h>
 
-/** The processor: owns the instrument link. The standalone window creates it;
-    in the plug-in form the host does. */
-class PlugLTAudioProcessor : public juce::AudioProcessor
+/** The root of the system: owns the instrument link and through it the data model and the
+    bank of 64 arrangements. The standalone window creates it; in the plug-in form the host
+    does, and sees a MIDI-only plug-in whose programs are the arrangements, whose parameters
+    are the ControlMap rows and whose state chunks are the bank and the current arrangement. */
+class PlugLTAudioProcessor : public juce::AudioProcessor,
+                             public juce::ChangeBroadcaster
 {
 public:
+    /** Builds the editor: the shell registers one, so that the link does not depend on it. */
+    using EditorFactory = juce::AudioProcessorEditor* (*) (PlugLTAudioProcessor&);
+    static void setEditorFactory (EditorFactory factory);
+
     PlugLTAudioProcessor();
     ~PlugLTAudioProcessor() override;
 
     MidiCntrState& getState() { return state; }
 
+    // Plug-in interface ---------------------------------------------------------------
     const juce::String getName() const override { return "Orvanne VST"; }
-    void prepareToPlay (double, int) override;
+    void prepareToPlay (double sampleRate, int blockSize) override;
     void releaseResources() override;
-    void processBlock (juce::AudioBuffer<float>&, juce::MidiBuffer&) override;
+    void processBlock (juce::AudioBuffer<float>& audio, juce::MidiBuffer& midi) override;
+    void reset() override {}
+
+    JUCE_BEGIN_IGNORE_WARNINGS_GCC_LIKE ("-Wdeprecated-declarations")
+    const juce::String getInputChannelName (int index) const override { return juce::String (index + 1); }
+    const juce::String getOutputChannelName (int index) const override { return juce::String (index + 1); }
+    bool isInputChannelStereoPair (int) const override { return true; }
+    bool isOutputChannelStereoPair (int) const override { return true; }
+
+    int getNumParameters() override;
+    const juce::String getParameterName (int index) override;
+    float getParameter (int index) override;
+    const juce::String getParameterText (int index) override;
+    /** The host cannot change the instrument. */
+    void setParameter (int, float) override {}
+    bool isParameterAutomatable (int) const override { return true; }
+    bool isMetaParameter (int) const override { return false; }
+    JUCE_END_IGNORE_WARNINGS_GCC_LIKE
+
+    double getTailLengthSeconds() const override { return 0.0; }
     bool acceptsMidi() const override { return true; }
     bool producesMidi() const override { return true; }
-    double getTailLengthSeconds() const override { return 0.0; }
 
-    juce::AudioProcessorEditor* createEditor() override { return nullptr; }
-    bool hasEditor() const override { return false; }
+    juce::AudioProcessorEditor* createEditor() override;
+    bool hasEditor() const override { return true; }
 
-    int getNumPrograms() override { return 1; }
-    int getCurrentProgram() override { return 0; }
-    void setCurrentProgram (int) override {}
-    const juce::String getProgramName (int) override { return {}; }
-    void changeProgramName (int, const juce::String&) override {}
-    void getStateInformation (juce::MemoryBlock&) override {}
-    void setStateInformation (const void*, int) override {}
+    int getNumPrograms() override { return PlugBank::numSlots; }
+    int getCurrentProgram() override;
+    void setCurrentProgram (int index) override;
+    const juce::String getProgramName (int index) override;
+    void changeProgramName (int index, const juce::String& name) override;
+
+    void getStateInformation (juce::MemoryBlock& block) override;
+    void getCurrentProgramStateInformation (juce::MemoryBlock& block) override;
+    void setStateInformation (const void* data, int size) override;
+    void setCurrentProgramStateInformation (const void* data, int size) override;
+
+    // Services for the pages ------------------------------------------------------------
+    /** Sets one row to a value with all its effects: loads a program, reloads FX chains,
+        sends the row and posts its pair. */
+    void sendControlValue (int row, int value);
+    /** Mode 1 (program) or 2 (multi): ignores incoming MIDI for 2000 or 1000 ms, stores the
+        mode and sends the playing-mode row. */
+    void setPlayingMode (int mode);
+    /** Sends the current arrangement (already in the rows) to the instrument. */
+    void applyCurrentRecord();
+
+    /** One host MIDI message turned into screen events; nothing reaches the instrument. */
+    void handleHostMidiMessage (const juce::MidiMessage& message);
+
+    /** The editor's size, kept while the editor comes and goes. */
+    int editorWidth = 1028, editorHeight = 730;
 
 private:
+    void applySlot (int slot);
+
     MidiCntrState state;
+    juce::CriticalSection hostMidiLock;
+    int parameterCount = 0;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (PlugLTAudioProcessor)
 };

@@ -1,0 +1,33 @@
+#include "FavoritesFile.h"
+#include "ProgramFolder.h"
+
+juce::MemoryBlock FavoritesFile::toBlock (const void* bytes, size_t size)
+{
+    juce::MemoryBlock block ((size_t) blockSize, true);
+    if (bytes != nullptr)
+        block.copyFrom (bytes, 0, juce::jmin (size, (size_t) blockSize));
+    return block;
+}
+
+juce::MemoryBlock FavoritesFile::loadFavoritesBlock (const juce::File& file)
+{
+    const auto bytes = ProgramFolder::readFileData (file);
+    return toBlock (bytes.getData(), bytes.getSize());
+}
+
+juce::MemoryBlock FavoritesFile::loadFavoritesBlock()
+{
+    return loadFavoritesBlock (ProgramFolder::getFavoritesFile());
+}
+
+bool FavoritesFile::saveFavoritesBlock (const juce::MemoryBlock& block, const juce::File& file)
+{
+    if (block.getSize() != (size_t) blockSize)
+        return false;
+    return ProgramFolder::replaceFileWithData (file, block);
+}
+
+bool FavoritesFile::saveFavoritesBlock (const juce::MemoryBlock& block)
+{
+    return saveFavoritesBlock (block, ProgramFolder::getFavoritesFile());
+}

@@ -1,0 +1,236 @@
+#include "PlugBank.h"
+
+#include <cstring>
+
+namespace
+{
+// Record fields and the rows they mirror.
+constexpr int programsOffset = 24;
+constexpr int firstProgramRow = 11; // row 11 + 16 k for channel k + 1
+constexpr int multiOffset = 56;
+
+struct ByteField
+{
+    int offset, row, width; // width 2: big-endian 16-bit
+};
+constexpr ByteField globalFields[] = {
+    { 56, 2304, 2 }, // current multi
+    { 58, 2305, 1 }, // playing mode
+    { 59, 2306, 2 }, // AUX 1 override chain
+    { 61, 2307, 1 }, // AUX 1 override on
+    { 62, 2308, 1 }, // AUX 1 override modulation
+    { 63, 2309, 2 }, // AUX 2 override chain
+    { 65, 2310, 1 }, // AUX 2 override on
+    { 66, 2311, 1 }, // AUX 2 override modulation
+};
+
+// The default bank: three named arrangements and 61 unnamed ones.
+struct DefaultArrangement
+{
+    const char* name;
+    int programs[16];
+    int multi, mode;
+    juce::uint8 overrides[8]; // bytes 59-66
+};
+const DefaultArrangement namedDefaults[] = {
+    { "EDM", { 42, 542, 631, 600, 521, 1373, 508, 507, 1267, 937, 1501, 1502, 1503, 1469, 1228, 1346 }, 1, 1, {} },
+    { "Hip Hop", { 54, 878, 631, 628, 523, 306, 676, 840, 571, 894, 883, 930, 31, 126, 294, 993 }, 1, 1, {} },
+    { "Rock", { 14, 59, 867, 841, 845, 161, 681, 112, 53, 884, 883, 952, 966, 429, 277, 606 }, 1, 1, {} },
+};
+const DefaultArrangement unnamedDefault = {
+    "------------------------", { 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1 }, 0, 0, { 0, 0, 0, 0, 0x7F, 0, 0, 0x40 }
+};
+// The carried bytes 67-299 that every default record holds (all others zero).
+constexpr std::pair<int, int> defaultCarriedBytes[] = {
+    { 69, 64 }, { 78, 111 }, { 79, 34 }, { 80, 101 }, { 82, 31 }, { 84, 20 },
+    { 191, 127 }, { 194, 64 }, { 207, 2 }, { 210, 45 }, { 212, 49 },
+};
+
+void putWord (juce::uint8* record, int offset, int value)
+{
+    record[offset] = (juce::uint8) ((value >> 8) & 0xFF);
+    record[offset + 1] = (juce::uint8) (value & 0xFF);
+}
+
+int getWord (const juce::uint8* record, int offset)
+{
+    return record[offset] * 256 + record[offset + 1];
+}
+} // namespace
+
+PlugBank::PlugBank()
+{
+    bank.setSize ((size_t) bankSize, true);
+}
+
+PlugBank::~PlugBank() = default;
+
+juce::uint8* PlugBank::slotData (int slot)
+{
+    return static_cast<juce::uint8*> (bank.getData()) + slot * recordSize;
+}
+
+const juce::uint8* PlugBank::slotData (int slot) const
+{
+    return static_cast<const juce::uint8*> (bank.getData()) + slot * recordSize;
+}
+
+void PlugBank::loadDefaultBank()
+{
+    for (int slot = 0; slot < numSlots; ++slot)
+    {
+        const auto& def = slot < 3 ? namedDefaults[slot] : unnamedDefault;
+        auto* record = slotData (slot);
+        std::memset (record, 0, (size_t) recordSize);
+        writeName (record, def.name);
+        for (int k = 0; k < 16; ++k)
+            putWord (record, programsOffset + 2 * k, def.programs[k]);
+        putWord (record, multiOffset, def.multi);
+        record[58] = (juce::uint8) def.mode;
+        std::memcpy (record + 59, def.overrides, sizeof (def.overrides));
+        for (auto [offset, value] : defaultCarriedBytes)
+            record[offset] = (juce::uint8) value;
+    }
+}
+
+juce::uint8 PlugBank::nameCharacterCode (juce::juce_wchar c)
+{
+    return (c >= 20 && c <= 159) ? (juce::uint8) c : (juce::uint8) 32;
+}
+
+void PlugBank::writeName (juce::uint8* dest, const juce::String& name)
+{
+    auto p = name.getCharPointer();
+    for (int i = 0; i < nameLength; ++i)
+    {
+        const auto c = p.isEmpty() ? (juce::juce_wchar) ' ' : p.getAndAdvance();
+        dest[i] = nameCharacterCode (c);
+    }
+}
+
+void PlugBank::setRecordName (int slot, const juce::String& name)
+{
+    if (isSlot (slot))
+        writeName (slotData (slot), name);
+}
+
+juce::String PlugBank::getRecordName (int slot) const
+{
+    if (! isSlot (slot))
+        return {};
+    juce::String name;
+    const auto* record = slotData (slot);
+    for (int i = 0; i < nameLength; ++i)
+        name += juce::String::charToString ((juce::juce_wchar) record[i]);
+    return name;
+}
+
+juce::MemoryBlock PlugBank::getRecordNameBytes (int slot) const
+{
+    if (! isSlot (slot))
+        return juce::MemoryBlock ((size_t) nameLength - 1, true);
+    return juce::MemoryBlock (slotData (slot), (size_t) nameLength - 1);
+}
+
+bool PlugBank::setRecord (int slot, const void* record, size_t size)
+{
+    if (! isSlot (slot) || record == nullptr || size < (size_t) recordSize)
+        return false;
+    std::memmove (slotData (slot), record, (size_t) recordSize);
+    return true;
+}
+
+bool PlugBank::setRecord (int slot, const juce::MemoryBlock& record)
+{
+    return setRecord (slot, record.getData(), record.getSize());
+}
+
+juce::MemoryBlock PlugBank::getRecord (int slot) const
+{
+    if (! isSlot (slot))
+        return juce::MemoryBlock ((size_t) recordSize, true);
+    return juce::MemoryBlock (slotData (slot), (size_t) recordSize);
+}
+
+juce::MemoryBlock PlugBank::makeRecordFromState (int slot, const juce::String& name, const RowReader& values)
+{
+    if (currentRecord.getSize() != (size_t) recordSize)
+        currentRecord = getRecord (slot);
+
+    auto* record = static_cast<juce::uint8*> (currentRecord.getData());
+    writeName (record, name);
+    for (int k = 0; k < 16; ++k)
+        putWord (record, programsOffset + 2 * k, values (firstProgramRow + 16 * k));
+    for (const auto& f : globalFields)
+    {
+        const int v = values (f.row);
+        if (f.width == 2)
+            putWord (record, f.offset, v);
+        else
+            record[f.offset] = (juce::uint8) (v & 0xFF);
+    }
+    return currentRecord;
+}
+
+bool PlugBank::applyRecordToState (const juce::MemoryBlock& record, const RowWriter& values)
+{
+    if (record.getSize() < (size_t) recordSize)
+        return false;
+    currentRecord = juce::MemoryBlock (record.getData(), (size_t) recordSize);
+
+    const auto* r = static_cast<const juce::uint8*> (currentRecord.getData());
+    for (int k = 0; k < 16; ++k)
+        values (firstProgramRow + 16 * k, getWord (r, programsOffset + 2 * k));
+    for (const auto& f : globalFields)
+        values (f.row, f.width == 2 ? getWord (r, f.offset) : r[f.offset]);
+    return true;
+}
+
+//==============================================================================
+void PlugBank::writeBankState (juce::MemoryBlock& out) const
+{
+    out.append (bankTag, (size_t) bankTagLength);
+    out.append (versionText, (size_t) versionLength);
+    out.append (bank.getData(), bank.getSize());
+}
+
+bool PlugBank::readBankState (const void* data, size_t size)
+{
+    constexpr size_t header = (size_t) (bankTagLength + versionLength);
+    if (data == nullptr || size < header + (size_t) recordSize || std::memcmp (data, bankTag, (size_t) bankTagLength) != 0)
+        return false;
+    // Whole records only: a cut-off record would leave its slot half old, half new.
+    const size_t records = juce::jmin ((size - header) / (size_t) recordSize, (size_t) numSlots);
+    std::memmove (bank.getData(), static_cast<const juce::uint8*> (data) + header, records * (size_t) recordSize);
+    return true;
+}
+
+void PlugBank::writeArrangementState (const juce::MemoryBlock& record, juce::MemoryBlock& out)
+{
+    juce::MemoryBlock whole ((size_t) recordSize, true);
+    whole.copyFrom (record.getData(), 0, juce::jmin (record.getSize(), (size_t) recordSize));
+    out.append (arrangementTag, (size_t) arrangementTagLength);
+    out.append (versionText, (size_t) versionLength);
+    out.append (whole.getData(), whole.getSize());
+}
+
+juce::MemoryBlock PlugBank::readArrangementState (const void* data, size_t size)
+{
+    if (data == nullptr || size < (size_t) arrangementStateSize
+        || std::memcmp (data, arrangementTag, (size_t) arrangementTagLength) != 0)
+        return {};
+    return juce::MemoryBlock (static_cast<const juce::uint8*> (data) + arrangementTagLength + versionLength, (size_t) recordSize);
+}
+
+int PlugBank::findTagInBlock (const char* tag, const void* block, size_t size, int limit)
+{
+    const auto tagLength = std::strlen (tag);
+    if (block == nullptr || tagLength == 0 || size < tagLength)
+        return -1;
+    const auto* bytes = static_cast<const juce::uint8*> (block);
+    const size_t last = juce::jmin ((size_t) juce::jmax (limit, 0), size - tagLength + 1);
+    for (size_t p = 0; p < last; ++p)
+        if (std::memcmp (bytes + p, tag, tagLength) == 0)
+            return (int) p;
+    return -1;
+}

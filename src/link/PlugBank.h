@@ -1,0 +1,94 @@
+#pragma once
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+#include <functional>
+
+/** The bank of 64 arrangements that a host sees as the processor's programs, and the
+    current arrangement record.
+
+    An arrangement record is 300 bytes (big-endian numbers): 0-23 the name, blank padded;
+    24-55 the 16 channel programs; 56-57 the current multi; 58 the playing mode; 59-66 the
+    AUX 1 and AUX 2 override chain, on/off and modulation; 67-299 carried unchanged. Each
+    field mirrors a ControlMap row. Used only as a data holder. */
+class PlugBank : public juce::Component
+{
+public:
+    static constexpr int numSlots = 64;
+    static constexpr int recordSize = 300;
+    static constexpr int nameLength = 24;
+    static constexpr int bankSize = numSlots * recordSize;
+
+    static constexpr const char* bankTag = "VX9LT_Plugin_Bank";
+    static constexpr const char* arrangementTag = "VX9LTPluginSettings";
+    static constexpr const char* versionText = "Version100";
+    static constexpr int bankTagLength = 17;
+    static constexpr int arrangementTagLength = 19;
+    static constexpr int versionLength = 10;
+    /** "VX9LT_Plugin_Bank" + "Version100" + 64 records. */
+    static constexpr int bankChunkSize = bankTagLength + versionLength + bankSize;
+    /** "VX9LTPluginSettings" + "Version100" + one record. */
+    static constexpr int arrangementStateSize = arrangementTagLength + versionLength + recordSize;
+
+    /** Reads one ControlMap row's value / writes one. */
+    using RowReader = std::function<int (int row)>;
+    using RowWriter = std::function<void (int row, int value)>;
+
+    PlugBank();
+    ~PlugBank() override;
+
+    static bool isSlot (int slot) { return slot >= 0 && slot < numSlots; }
+
+    /** The 64 default arrangements. */
+    void loadDefaultBank();
+
+    /** Writes bytes 0-23 of the slot: blanks for an empty name, else the name cut or padded
+        to 24 characters, each stored as its name character code. */
+    void setRecordName (int slot, const juce::String& name);
+    /** The 24 name bytes as characters, blanks included; empty outside the bank. */
+    juce::String getRecordName (int slot) const;
+    /** The first 23 name bytes (the program-name field of a program preset file). */
+    juce::MemoryBlock getRecordNameBytes (int slot) const;
+
+    /** Copies the first 300 bytes of `record` into the slot; a shorter record changes nothing. */
+    bool setRecord (int slot, const juce::MemoryBlock& record);
+    bool setRecord (int slot, const void* record, size_t size);
+    juce::MemoryBlock getRecord (int slot) const;
+
+    /** Fills the current record from the live rows (starting from the slot's record when
+        there is no current record yet) and returns a copy; the slot is not changed. */
+    juce::MemoryBlock makeRecordFromState (int slot, const juce::String& name, const RowReader& values);
+    /** The current record becomes `record` and its fields are written into their rows as
+        they are; nothing is sent. False (nothing changes) for a record under 300 bytes. */
+    bool applyRecordToState (const juce::MemoryBlock& record, const RowWriter& values);
+
+    const juce::MemoryBlock& getCurrentRecord() const { return currentRecord; }
+    const juce::MemoryBlock& getBankData() const { return bank; }
+
+    // State chunks ---------------------------------------------------------------
+    /** Appends the bank chunk: tag, version text, the 64 slots. */
+    void writeBankState (juce::MemoryBlock& out) const;
+    /** Reads a bank chunk: from slot 0 on, as many whole records as the data holds (at most
+        64); false and no change when it is shorter than one record or lacks the tag. */
+    bool readBankState (const void* data, size_t size);
+    /** Appends an arrangement state: tag, version text, the record. */
+    static void writeArrangementState (const juce::MemoryBlock& record, juce::MemoryBlock& out);
+    /** The record of an arrangement state: long enough and with the tag, else an empty block. */
+    static juce::MemoryBlock readArrangementState (const void* data, size_t size);
+
+    /** The byte that a name character is stored as: its code when within 20-159, else a blank. */
+    static juce::uint8 nameCharacterCode (juce::juce_wchar c);
+
+    /** The first position p below `limit` at which `tag` lies whole inside the block, or -1. */
+    static int findTagInBlock (const char* tag, const void* block, size_t size, int limit);
+
+private:
+    juce::uint8* slotData (int slot);
+    const juce::uint8* slotData (int slot) const;
+    static void writeName (juce::uint8* dest, const juce::String& name);
+
+    juce::MemoryBlock bank;
+    juce::MemoryBlock currentRecord;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (PlugBank)
+};

@@ -1,0 +1,149 @@
+#include "PresetFiles.h"
+#include "ProgramFolder.h"
+
+#include <cstring>
+
+namespace
+{
+constexpr int fxVersion = 1;
+constexpr int pluginVersion = 0x00010000;
+
+void putInt (juce::uint8* at, int value)
+{
+    juce::ByteOrder::writeBigEndianInt (at, (juce::uint32) value);
+}
+
+int getInt (const juce::uint8* at)
+{
+    return (int) juce::ByteOrder::bigEndianInt (at);
+}
+
+/** The common fields of both headers: magic, size of the rest, kind, version, id, plug-in version. */
+void writeHeader (juce::uint8* file, int fileSize, const char* kind, int count)
+{
+    std::memcpy (file, "CcnK", 4);
+    putInt (file + 4, fileSize - 8);
+    std::memcpy (file + 8, kind, 4);
+    putInt (file + 12, fxVersion);
+    std::memcpy (file + 16, "VX9L", 4);
+    putInt (file + 20, pluginVersion);
+    putInt (file + 24, count);
+}
+
+bool headerMatches (const juce::uint8* file, const char* kind)
+{
+    return std::memcmp (file, "CcnK", 4) == 0 && std::memcmp (file + 8, kind, 4) == 0
+           && std::memcmp (file + 16, "VX9L", 4) == 0;
+}
+} // namespace
+
+juce::MemoryBlock PresetFiles::makeProgramPresetFile (const PlugBank& bank, int slot)
+{
+    juce::MemoryBlock file ((size_t) programFileSize, true);
+    auto* f = static_cast<juce::uint8*> (file.getData());
+    writeHeader (f, programFileSize, "FPCh", numParameters);
+
+    // Program name field (28 bytes): 23 name bytes, a blank, 4 zero bytes.
+    const auto name = bank.getRecordNameBytes (slot);
+    std::memcpy (f + 28, name.getData(), juce::jmin (name.getSize(), (size_t) 23));
+    f[51] = ' ';
+
+    putInt (f + 56, PlugBank::arrangementStateSize);
+    juce::MemoryBlock chunk;
+    PlugBank::writeArrangementState (bank.getRecord (slot), chunk);
+    std::memcpy (f + programHeaderSize, chunk.getData(), chunk.getSize());
+    return file;
+}
+
+int PresetFiles::findProgramPresetRecord (const void* data, size_t size)
+{
+    if (data == nullptr || size < (size_t) programFileSize)
+        return -1;
+    const auto* f = static_cast<const juce::uint8*> (data);
+    if (! headerMatches (f, "FPCh") || getInt (f + 56) != PlugBank::arrangementStateSize)
+        return -1;
+    if (PlugBank::findTagInBlock (PlugBank::arrangementTag, data, size, 300) != programHeaderSize)
+        return -1;
+    return programHeaderSize + PlugBank::arrangementTagLength + PlugBank::versionLength;
+}
+
+juce::MemoryBlock PresetFiles::makeBankPresetFile (const PlugBank& bank, int form)
+{
+    juce::MemoryBlock chunk;
+    bank.writeBankState (chunk);
+    if (form == bareChunkForm)
+        return chunk;
+    if (form != fxbForm)
+        return {};
+
+    juce::MemoryBlock file ((size_t) bankFileSize, true);
+    auto* f = static_cast<juce::uint8*> (file.getData());
+    writeHeader (f, bankFileSize, "FBCh", PlugBank::numSlots);
+    putInt (f + 156, PlugBank::bankChunkSize);
+    std::memcpy (f + bankHeaderSize, chunk.getData(), chunk.getSize());
+    return file;
+}
+
+int PresetFiles::findBankPresetChunk (const void* data, size_t size)
+{
+    const int tag = PlugBank::findTagInBlock (PlugBank::bankTag, data, size, 200);
+    if (tag < 0 || size - (size_t) tag < (size_t) PlugBank::bankChunkSize)
+        return -1;
+    if (tag == 0)
+        return 0; // the bare chunk
+    const auto* f = static_cast<const juce::uint8*> (data);
+    if (tag != bankHeaderSize || ! headerMatches (f, "FBCh") || getInt (f + 156) != PlugBank::bankChunkSize)
+        return -1;
+    return tag;
+}
+
+bool PresetFiles::writeProgramPresetFile (const PlugBank& bank, const juce::File& file, int slot)
+{
+    if (! PlugBank::isSlot (slot))
+        return false;
+    return ProgramFolder::replaceFileWithData (file, makeProgramPresetFile (bank, slot));
+}
+
+bool PresetFiles::readProgramPresetFile (PlugBank& bank, const juce::File& file, int slot)
+{
+    if (! PlugBank::isSlot (slot))
+        return false;
+    const auto bytes = ProgramFolder::readFileData (file);
+    const int record = findProgramPresetRecord (bytes.getData(), bytes.getSize());
+    if (record < 0)
+        return false;
+    return bank.setRecord (slot, static_cast<const juce::uint8*> (bytes.getData()) + record, bytes.getSize() - (size_t) record);
+}
+
+bool PresetFiles::writeBankPresetFile (const PlugBank& bank, const juce::File& file, int form)
+{
+    const auto content = makeBankPresetFile (bank, form);
+    if (content.getSize() < 10)
+        return false;
+    return ProgramFolder::replaceFileWithData (file, content);
+}
+
+bool PresetFiles::readBankPresetFile (PlugBank& bank, const juce::File& file)
+{
+    const auto bytes = ProgramFolder::readFileData (file);
+    const int chunk = findBankPresetChunk (bytes.getData(), bytes.getSize());
+    if (chunk < 0)
+        return false;
+    return bank.readBankState (static_cast<const juce::uint8*> (bytes.getData()) + chunk, (size_t) PlugBank::bankChunkSize);
+}
+
+juce::String PresetFiles::proposedPresetFileName (const juce::String& arrangementName, const juce::String& extension)
+{
+    // Both separators go whatever the platform, and so do control characters.
+    auto name = arrangementName.replaceCharacters ("/\\", "  ");
+    juce::String kept;
+    for (auto c : name)
+        if (c >= 32 && c != 127)
+            kept += juce::String::charToString (c);
+    kept = juce::File::createLegalFileName (kept.trim()).trim();
+    while (kept.startsWithChar ('.'))
+        kept = kept.substring (1).trimStart();
+    if (kept.isEmpty())
+        kept = "Arrangement";
+    return kept + extension;
+}

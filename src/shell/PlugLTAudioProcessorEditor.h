@@ -1,0 +1,36 @@
+#pragma once
+
+#include "link/PlugLTAudioProcessor.h"
+
+#include <juce_audio_processors/juce_audio_processors.h>
+
+#include <memory>
+
+class MainComp;
+
+/** The processor's editor in the plug-in form: a MainComp filling it, a tooltip window,
+    size limits and a resize corner. */
+class PlugLTAudioProcessorEditor : public juce::AudioProcessorEditor,
+                                   public juce::ChangeListener
+{
+public:
+    explicit PlugLTAudioProcessorEditor (PlugLTAudioProcessor& processor);
+    ~PlugLTAudioProcessorEditor() override;
+
+    /** The factory the processor builds its editor with. */
+    static juce::AudioProcessorEditor* create (PlugLTAudioProcessor& processor);
+
+    void resized() override;
+    void changeListenerCallback (juce::ChangeBroadcaster*) override {}
+
+    MainComp* getMainComp() const { return mainComp.get(); }
+
+private:
+    PlugLTAudioProcessor& processor;
+    std::unique_ptr<MainComp> mainComp;
+    juce::TooltipWindow tooltips;
+    juce::ComponentBoundsConstrainer constrainer;
+    std::unique_ptr<juce::ResizableCornerComponent> corner;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (PlugLTAudioProcessorEditor)
+};
