@@ -10,7 +10,11 @@ constexpr int pluginVersion = 0x00010000;
 
 void putInt (juce::uint8* at, int value)
 {
-    juce::ByteOrder::writeBigEndianInt (at, (juce::uint32) value);
+    const auto v = (juce::uint32) value;
+    at[0] = (juce::uint8) (v >> 24);
+    at[1] = (juce::uint8) (v >> 16);
+    at[2] = (juce::uint8) (v >> 8);
+    at[3] = (juce::uint8) v;
 }
 
 int getInt (const juce::uint8* at)
