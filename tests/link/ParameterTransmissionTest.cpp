@@ -1,62 +1,20 @@
 #include "link/MidiCntrState.h"
 #include "sim/SimulatedInstrument.h"
-#include "support/RecordingOutputPort.h"
+#include "support/SentMessages.h"
 
 #include <gtest/gtest.h>
 
 namespace
 {
-using Bytes = std::vector<juce::uint8>;
-using Messages = std::vector<Bytes>;
-
-/** A link whose output is a recorder. What an action sends is everything recorded
-    before a marker message sent right after it (sends keep their order). */
+/** A link whose output is a recorder. */
 struct Transmission : testing::Test
 {
     MidiCntrState state;
 
     ~Transmission() override { state.saveStateAndClosePorts(); }
 
-    Messages sentBy (const std::function<void()>& action)
-    {
-        RecordingOutputPort recorder;
-        state.getPortPair()->attachOutput (std::make_unique<SharedRecordingPort> (recorder), 0);
-        action();
-        state.sendModWheel (16, 0x55);
-        const Bytes marker { 0xBF, 0x01, 0x55 };
-        for (int i = 0; i < 400; ++i)
-        {
-            const auto m = recorder.messages();
-            if (! m.empty() && m.back() == marker)
-                break;
-            recorder.waitForMessages (m.size() + 1, 10);
-        }
-        state.getPortPair()->releaseOutput();
-        auto m = recorder.messages();
-        EXPECT_FALSE (m.empty());
-        if (! m.empty() && m.back() == marker)
-            m.pop_back();
-        else
-            ADD_FAILURE() << "marker not seen";
-        return m;
-    }
+    Messages sentBy (const std::function<void()>& action) { return recordSentBy (state, action); }
 };
-
-Bytes cc (int channel, int controller, int data)
-{
-    return { (juce::uint8) (0xB0 + channel), (juce::uint8) controller, (juce::uint8) data };
-}
-
-Messages burst (int channel, std::array<int, 5> a, int high, int low)
-{
-    Messages m;
-    const int controllers[] = { 110, 111, 112, 113, 114 };
-    for (int i = 0; i < 5; ++i)
-        m.push_back (cc (channel, controllers[i], a[(size_t) i]));
-    m.push_back (cc (channel, 118, high));
-    m.push_back (cc (channel, 119, low));
-    return m;
-}
 
 Messages join (Messages a, const Messages& b)
 {
