@@ -41,6 +41,10 @@ void MidiCntrState::initialise()
     // 4. The controller-state table.
     buildControlMap();
 
+    // 5. The object banks, each from its cache file or the factory data.
+    for (int type : VX7Class::loadOrder)
+        model.loadFactoryBanks (type);
+
     // 8. The MIDI ports named in the port file.
     openPorts();
 
@@ -56,6 +60,7 @@ void MidiCntrState::initialise()
 void MidiCntrState::saveStateAndClosePorts()
 {
     loadOrSaveSettings (1);
+    saveObjectCaches();
     stopTimer();
     if (portPair != nullptr)
     {
@@ -349,6 +354,19 @@ void MidiCntrState::sendIdentityRequest()
 void MidiCntrState::loadOrSaveSettings (int mode)
 {
     SettingsFile::loadOrSave (mode, settings, ProgramFolder::getSettingsFile());
+}
+
+bool MidiCntrState::saveObjectCaches()
+{
+    // Arpeggiator presets and samples are never written.
+    static constexpr int writtenAtExit[] = { 138, 155, 156, 133, 103, 163, 164, 112, 149 };
+    bool allWritten = true;
+    for (int type : writtenAtExit)
+    {
+        const auto* bank = model.getBank (type);
+        allWritten = bank != nullptr && ProgramFolder::replaceFileWithData (VX7Class::getCacheFile (type), bank->getData()) && allWritten;
+    }
+    return allWritten;
 }
 
 //==============================================================================

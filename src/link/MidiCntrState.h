@@ -7,6 +7,7 @@
 #include "MidiPortPair.h"
 #include "PlugBank.h"
 #include "stateListener.h"
+#include "model/VX7Class.h"
 
 #include <juce_audio_devices/juce_audio_devices.h>
 #include <juce_events/juce_events.h>
@@ -93,6 +94,10 @@ public:
 
     // Settings ----------------------------------------------------------------
     void loadOrSaveSettings (int mode);
+    /** Writes the cache files of the program, setup, FX chain, key map, intonation, shift
+        and velocity pattern, song and algorithm banks, in that order; false when one of
+        them could not be written (its old file then stays). */
+    bool saveObjectCaches();
 
     // Controller-state table ------------------------------------------------------
     void buildControlMap();
@@ -136,7 +141,11 @@ public:
     std::array<int, 16> lastProgramNumber {};
     std::array<int, 16> loadedProgram {};
 
-    // (channelCcTables, model: added with their subsystems)
+    // (channelCcTables: added with the channel controller lists)
+
+    /** The data model; it guards its edit buffers with stateLock. */
+    VX7Class model { stateLock };
+
     PlugBank arrangementBank;
     // (frameLook: added with the control kit)
     juce::Array<juce::uint8> sysexAssembly;

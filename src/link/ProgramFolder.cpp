@@ -42,32 +42,6 @@ juce::File ProgramFolder::getBankStateFile()
     return getDataFolder().getChildFile (juce::String ("preset bank") + ".vx9ltarrbank");
 }
 
-const std::array<int, 9> ProgramFolder::cacheTypesWrittenAtExit { 138, 155, 156, 133, 103, 163, 164, 112, 149 };
-
-juce::String ProgramFolder::getObjectCacheFileName (int objectType)
-{
-    switch (objectType)
-    {
-        case 138: return "O_ProgramData.dat";
-        case 155: return "O_SetupData.dat";
-        case 156: return "O_FX_Chain_Data.dat";
-        case 133: return "O_KeyMap_Data.dat";
-        case 103: return "O_Pat_Int_Data.dat";
-        case 163: return "O_Pat_Shift_Data.dat";
-        case 164: return "O_Pat_Vel_Data.dat";
-        case 112: return "O_Song_Data.dat";
-        case 149: return "O_Alg_Data.dat";
-        case 168: return "O_Arp_Data.dat";
-        default: return {};
-    }
-}
-
-juce::File ProgramFolder::getObjectCacheFile (int objectType)
-{
-    const auto name = getObjectCacheFileName (objectType);
-    return name.isEmpty() ? juce::File() : getDataFolder().getChildFile (name);
-}
-
 juce::MemoryBlock ProgramFolder::readFileData (const juce::File& file)
 {
     juce::MemoryBlock block;

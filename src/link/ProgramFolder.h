@@ -2,8 +2,6 @@
 
 #include <juce_core/juce_core.h>
 
-#include <array>
-
 /** Where the program keeps its own files, and the small routines that read and
     replace them whole. */
 class ProgramFolder
@@ -25,14 +23,6 @@ public:
     /** "preset bank.vx9ltarrbank": a bank chunk read when the processor is created, never written. */
     static juce::File getBankStateFile();
 
-    /** The cache file of one object type's bank ("O_ProgramData.dat" for programs, 138, and
-        so on); a file that no cache file belongs to for any other type. */
-    static juce::File getObjectCacheFile (int objectType);
-    static juce::String getObjectCacheFileName (int objectType);
-    /** The types whose banks are written at exit, in the order they are written: programs,
-        setups, FX chains, key maps, intonation tables, shift and velocity patterns, songs,
-        algorithms. Arpeggiator presets and samples are never written. */
-    static const std::array<int, 9> cacheTypesWrittenAtExit;
 
     /** The file's bytes; no bytes when it is missing or unreadable. */
     static juce::MemoryBlock readFileData (const juce::File& file);
