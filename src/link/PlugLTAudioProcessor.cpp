@@ -1,5 +1,6 @@
 #include "PlugLTAudioProcessor.h"
 #include "ProgramFolder.h"
+#include "model/ParDes.h"
 
 namespace
 {
@@ -148,7 +149,8 @@ const juce::String PlugLTAudioProcessor::getParameterText (int index)
     int value = map.getValue (index);
     if (map.getDisplayCode (index) == 2102)
         value += 128 * map.getValue (index - 1);
-    return juce::String (value); // (value texts: replaced by the row's display code once they land)
+    // (Object names join the text once the data-model root answers for its banks.)
+    return formatValueText (value, map.getDisplayCode (index), nullptr);
 }
 
 JUCE_END_IGNORE_WARNINGS_GCC_LIKE

@@ -104,10 +104,19 @@ TEST_F (Processor, Parameters)
     EXPECT_FLOAT_EQ (processor.getParameter (256 + 7), 0.0f);
     EXPECT_FLOAT_EQ (processor.getParameter (5000), 0.0f);
 
+    // Texts follow the row's display code; a program number (2102) is built from the row
+    // before it (bank) and its own value.
+    state.controlMap.setValue (16 * 2 + 9, -5);
+    EXPECT_EQ (processor.getParameterText (16 * 2 + 9), "L: 5") << "a Pan text";
+    state.controlMap.setValue (14, 3);
+    state.controlMap.setValue (15, 5);
+    EXPECT_TRUE (processor.getParameterText (15).startsWith ("389 ")) << processor.getParameterText (15);
+    EXPECT_EQ (processor.getParameterText (2314), "");
+
     // The host cannot change the instrument.
     const auto sent = sentBy ([&] { processor.setParameter (16 * 2 + 9, 1.0f); });
     EXPECT_TRUE (sent.empty());
-    EXPECT_EQ (state.controlMap.getValue (16 * 2 + 9), 0);
+    EXPECT_EQ (state.controlMap.getValue (16 * 2 + 9), -5);
 }
 
 TEST_F (Processor, ProgramChangesApplyTheArrangement)
