@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
 JUCE_BEGIN_IGNORE_WARNINGS_GCC_LIKE ("-Wdeprecated-declarations")
 
 namespace
@@ -284,4 +286,34 @@ TEST_F (Processor, HostMidiBecomesScreenEvents)
                      m.addEvent (juce::MidiMessage::noteOn (1, 64, (juce::uint8) 64), 0);
                      processor.processBlock (audio, m);
                  }).empty());
+}
+
+TEST_F (Processor, ThreadedHostMidiWhileTheScreenDrains)
+{
+    // The host's audio thread posts while the message thread takes the queue.
+    constexpr int blocks = 200, notesPerBlock = 8;
+    std::thread audioThread ([&] {
+        juce::AudioBuffer<float> audio (0, 64);
+        for (int b = 0; b < blocks; ++b)
+        {
+            juce::MidiBuffer midi;
+            for (int n = 0; n < notesPerBlock; ++n)
+                midi.addEvent (juce::MidiMessage::noteOn (1 + n % 16, n, (juce::uint8) 1), n);
+            processor.processBlock (audio, midi);
+        }
+    });
+    int taken = 0;
+    const auto giveUp = juce::Time::getMillisecondCounter() + 60000; // only against a hang
+    while (taken < blocks * notesPerBlock && juce::Time::getMillisecondCounter() < giveUp)
+    {
+        const auto words = takeWords();
+        for (auto w : words)
+            EXPECT_EQ (w >> 24, 0x90u);
+        taken += words.size();
+        if (words.isEmpty())
+            std::this_thread::yield();
+    }
+    audioThread.join();
+    EXPECT_EQ (taken, blocks * notesPerBlock);
+    EXPECT_TRUE (takeWords().isEmpty());
 }
