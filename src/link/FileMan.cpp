@@ -54,6 +54,19 @@ juce::File FileMan::withDefaultExtension (const juce::File& file, const juce::St
     return juce::File (file.getFullPathName() + pattern.substring (1));
 }
 
+juce::String FileMan::legalFileName (const juce::String& name)
+{
+    // Both separators go whatever the platform, and so do control characters.
+    juce::String kept;
+    for (auto c : name.replaceCharacters ("/\\", "  "))
+        if (c >= 32 && c != 127)
+            kept += juce::String::charToString (c);
+    kept = juce::File::createLegalFileName (kept.trim()).trim();
+    while (kept.startsWithChar ('.'))
+        kept = kept.substring (1).trimStart();
+    return kept;
+}
+
 bool FileMan::browse (int mode, int kind, const juce::String& defaultName)
 {
     if (mode != openMode && mode != saveMode)
@@ -72,7 +85,7 @@ bool FileMan::browse (int mode, int kind, const juce::String& defaultName)
     }
 
     // The proposed name is a name, never a path.
-    const auto proposed = folder.getChildFile (juce::File::createLegalFileName (defaultName.replaceCharacters ("/\\", "  ")));
+    const auto proposed = folder.getChildFile (legalFileName (defaultName));
     if (! dialogs().chooseFileToSave (title, proposed, filter, chosen))
         return false;
     chosenFile = withDefaultExtension (chosen, patterns[0]);

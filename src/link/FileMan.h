@@ -37,6 +37,10 @@ public:
         included, is shorter than 3 characters. */
     static juce::File withDefaultExtension (const juce::File& file, const juce::String& pattern);
 
+    /** `name` as a file name: no path separators, control characters or characters that
+        file names may not hold, no leading dots; possibly empty. */
+    static juce::String legalFileName (const juce::String& name);
+
     static juce::String getArrangementLibraryExtension() { return ".vx9ltarrlib"; }
     static juce::String getBankPresetExtension() { return ".fxb"; }
     static juce::String getProgramPresetExtension() { return ".fxp"; }

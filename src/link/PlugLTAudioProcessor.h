@@ -83,7 +83,7 @@ private:
 
     MidiCntrState state;
     juce::CriticalSection hostMidiLock;
-    int parameterCount = 0;
+    int parameterCount = ControlMap::numRows;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (PlugLTAudioProcessor)
 };

@@ -1,4 +1,5 @@
 #include "PresetFiles.h"
+#include "FileMan.h"
 #include "ProgramFolder.h"
 
 #include <cstring>
@@ -138,16 +139,6 @@ bool PresetFiles::readBankPresetFile (PlugBank& bank, const juce::File& file)
 
 juce::String PresetFiles::proposedPresetFileName (const juce::String& arrangementName, const juce::String& extension)
 {
-    // Both separators go whatever the platform, and so do control characters.
-    auto name = arrangementName.replaceCharacters ("/\\", "  ");
-    juce::String kept;
-    for (auto c : name)
-        if (c >= 32 && c != 127)
-            kept += juce::String::charToString (c);
-    kept = juce::File::createLegalFileName (kept.trim()).trim();
-    while (kept.startsWithChar ('.'))
-        kept = kept.substring (1).trimStart();
-    if (kept.isEmpty())
-        kept = "Arrangement";
-    return kept + extension;
+    auto name = FileMan::legalFileName (arrangementName);
+    return (name.isEmpty() ? juce::String ("Arrangement") : name) + extension;
 }
