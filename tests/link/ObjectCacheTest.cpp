@@ -7,6 +7,13 @@ namespace
 {
 const int writtenTypes[] = { 138, 155, 156, 133, 103, 163, 164, 112, 149 };
 
+/** The bytes of a block (the framework's own comparison cannot take two empty blocks). */
+std::vector<juce::uint8> bytesOf (const juce::MemoryBlock& b)
+{
+    auto* d = static_cast<const juce::uint8*> (b.getData());
+    return d == nullptr ? std::vector<juce::uint8>() : std::vector<juce::uint8> (d, d + b.getSize());
+}
+
 void removeCaches()
 {
     for (const auto& f : ProgramFolder::getDataFolder().findChildFiles (juce::File::findFiles, false, "O_*.dat"))
@@ -28,7 +35,7 @@ TEST (ObjectCaches, ShutDownWritesNineCachesThatStartUpReloads)
         ASSERT_TRUE (state.model.getBank (138)->replaceEntry (1, program));
         edited = program;
         for (int type : writtenTypes)
-            saved[type] = state.model.getBank (type)->getData();
+            saved.emplace (type, state.model.getBank (type)->getData()); // (copied: an empty block cannot be assigned)
         state.saveStateAndClosePorts();
     }
 
@@ -41,13 +48,13 @@ TEST (ObjectCaches, ShutDownWritesNineCachesThatStartUpReloads)
                                            "O_Song_Data.dat" }))
         << "no cache for arpeggiator presets or samples";
     for (int type : writtenTypes)
-        EXPECT_EQ (ProgramFolder::readFileData (VX7Class::getCacheFile (type)), saved[type]) << type << ": the bank's block as it is";
+        EXPECT_EQ (bytesOf (ProgramFolder::readFileData (VX7Class::getCacheFile (type))), bytesOf (saved[type])) << type << ": the bank's block as it is";
 
     {
         MidiCntrState again;
-        EXPECT_EQ (again.model.getBank (138)->copyEntry (1), edited);
+        EXPECT_EQ (bytesOf (again.model.getBank (138)->copyEntry (1)), bytesOf (edited));
         for (int type : { 138, 155, 156, 133, 103, 163, 164 })
-            EXPECT_EQ (again.model.getBank (type)->getData(), saved[type]) << type;
+            EXPECT_EQ (bytesOf (again.model.getBank (type)->getData()), bytesOf (saved[type])) << type;
         again.saveStateAndClosePorts();
     }
     removeCaches();
