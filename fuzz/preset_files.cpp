@@ -27,7 +27,8 @@ extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
         {
             const auto file = PresetFiles::makeBankPresetFile (bank, form);
             const int c2 = PresetFiles::findBankPresetChunk (file.getData(), file.getSize());
-            if (c2 < 0 || std::memcmp (static_cast<const char*> (file.getData()) + c2, data + chunk, (size_t) PlugBank::bankChunkSize) != 0)
+            // The records come back; the version text is written anew.
+            if (c2 < 0 || std::memcmp (static_cast<const char*> (file.getData()) + c2 + 27, data + chunk + 27, (size_t) PlugBank::bankSize) != 0)
                 __builtin_trap();
         }
     }

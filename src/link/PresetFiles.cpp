@@ -65,9 +65,10 @@ int PresetFiles::findProgramPresetRecord (const void* data, size_t size)
     if (data == nullptr || size < (size_t) programFileSize)
         return -1;
     const auto* f = static_cast<const juce::uint8*> (data);
-    if (! headerMatches (f, "FPCh") || getInt (f + 56) != PlugBank::arrangementStateSize)
-        return -1;
-    if (PlugBank::findTagInBlock (PlugBank::arrangementTag, data, size, 300) != programHeaderSize)
+    // The tag is looked for where the layout puts it: a name that holds the tag's text
+    // cannot move the record.
+    if (! headerMatches (f, "FPCh") || getInt (f + 56) != PlugBank::arrangementStateSize
+        || std::memcmp (f + programHeaderSize, PlugBank::arrangementTag, (size_t) PlugBank::arrangementTagLength) != 0)
         return -1;
     return programHeaderSize + PlugBank::arrangementTagLength + PlugBank::versionLength;
 }
@@ -91,15 +92,18 @@ juce::MemoryBlock PresetFiles::makeBankPresetFile (const PlugBank& bank, int for
 
 int PresetFiles::findBankPresetChunk (const void* data, size_t size)
 {
-    const int tag = PlugBank::findTagInBlock (PlugBank::bankTag, data, size, 200);
-    if (tag < 0 || size - (size_t) tag < (size_t) PlugBank::bankChunkSize)
+    auto tagAt = [&] (size_t at) {
+        return size >= at + (size_t) PlugBank::bankChunkSize
+               && std::memcmp (static_cast<const juce::uint8*> (data) + at, PlugBank::bankTag, (size_t) PlugBank::bankTagLength) == 0;
+    };
+    if (data == nullptr)
         return -1;
-    if (tag == 0)
+    if (tagAt (0))
         return 0; // the bare chunk
     const auto* f = static_cast<const juce::uint8*> (data);
-    if (tag != bankHeaderSize || ! headerMatches (f, "FBCh") || getInt (f + 156) != PlugBank::bankChunkSize)
-        return -1;
-    return tag;
+    if (size >= (size_t) bankHeaderSize && headerMatches (f, "FBCh") && getInt (f + 156) == PlugBank::bankChunkSize && tagAt (bankHeaderSize))
+        return bankHeaderSize;
+    return -1;
 }
 
 bool PresetFiles::writeProgramPresetFile (const PlugBank& bank, const juce::File& file, int slot)

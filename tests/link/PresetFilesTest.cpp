@@ -99,6 +99,12 @@ TEST_F (PresetFilesTest, FilesRoundTrip)
     EXPECT_EQ (bank.getRecordName (9), "Slot five arrangement na");
     EXPECT_EQ (bank.getRecord (8), before8);
     EXPECT_FALSE (PresetFiles::readProgramPresetFile (bank, p, 64));
+
+    // A name that holds the tag's text does not move the record.
+    bank.setRecordName (6, "x VX9LTPluginSettings");
+    ASSERT_TRUE (PresetFiles::writeProgramPresetFile (bank, p, 6));
+    ASSERT_TRUE (PresetFiles::readProgramPresetFile (bank, p, 10));
+    EXPECT_EQ (bank.getRecord (10), bank.getRecord (6));
 }
 
 TEST_F (PresetFilesTest, ForeignOrBrokenFilesChangeNothing)
