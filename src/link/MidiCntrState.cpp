@@ -290,7 +290,11 @@ bool MidiCntrState::parsePortFile (const juce::MemoryBlock& bytes, juce::String&
             s += juce::String::charToString ((juce::juce_wchar) (juce::uint8) text[i]);
         return s;
     };
-    inputName = decode (data, first);
+    // A name of NUL bytes reads as nothing, which could not be written back: not a port file.
+    auto in = decode (data, first);
+    if (in.isEmpty())
+        return false;
+    inputName = in;
     outputName = decode (data + first + 1, second - first - 1);
     return true;
 }

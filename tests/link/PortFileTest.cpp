@@ -38,6 +38,7 @@ TEST (PortFile, ParsingTable)
         { "no separators", textBytes ("InOutX"), false, "", "" },
         { "0x0F at position 0", bytesOf ({ 0x0F, 'A', 0x10 }), false, "", "" },
         { "0x10 before 0x0F", bytesOf ({ 'A', 0x10, 'B', 0x0F }), false, "", "" },
+        { "input name of NUL bytes", bytesOf ({ 0, 0, 'I', 0x0F, 'O', 0x10 }), false, "", "" },
         { "two 0x0F bytes: split at the last", bytesOf ({ 'A', 0x0F, 'B', 0x0F, 'C', 0x10 }), true, "A\x0f" "B", "C" },
         { "empty output name", bytesOf ({ 'A', 0x0F, 0x10 }), true, "A", "" },
     };
