@@ -180,12 +180,15 @@ void SimulatedInstrument::receive (const juce::MidiMessage& message)
                 i += length - 1;
             }
         }
+        // Answers are queued before the message counts as received, so a test that saw it
+        // arrive also sees the answer on its way.
         for (auto& m : complete)
+        {
+            handleMessage (m);
             messages.push_back (m);
+        }
     }
     changed.signal();
-    for (auto& m : complete)
-        handleMessage (m);
 }
 
 std::vector<juce::uint8> SimulatedInstrument::identityReply()
