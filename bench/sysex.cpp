@@ -1,7 +1,7 @@
 // Throughput of the 7-in-8 packing against a plain copy of the same bytes, and of the
 // incoming path: controllers and a 64 KiB system-exclusive stream through the input callback.
 #include "link/MidiCntrState.h"
-#include "link/MidiDevices.h"
+#include "sim/HeadlessLink.h"
 #include "link/SevenInEight.h"
 
 #include <benchmark/benchmark.h>
@@ -70,30 +70,17 @@ BENCHMARK (BM_Memcpy)->Arg (2048)->Arg (64 << 10)->Arg (4 << 20);
 BENCHMARK (BM_Pack)->Arg (2048)->Arg (64 << 10)->Arg (4 << 20);
 BENCHMARK (BM_Unpack)->Arg (2048)->Arg (64 << 10)->Arg (4 << 20);
 
-MidiCntrState& link()
+HeadlessLink& harness()
 {
-    static MidiCntrState* state = [] {
-        const auto folder = juce::File::getSpecialLocation (juce::File::tempDirectory).getChildFile ("vx9lt-bench-sysex");
-        folder.createDirectory();
-        setenv ("VX9LT_APPDATA", folder.getFullPathName().toRawUTF8(), 1);
-        MidiDevices::setPlatformDevicesEnabled (false);
-        new juce::ScopedJuceInitialiser_GUI();
-        return new MidiCntrState();
-    }();
-    return *state;
+    static HeadlessLink link ("vx9lt-bench-sysex");
+    return link;
 }
 
-void drain (MidiCntrState& state)
-{
-    juce::Array<juce::uint32> words;
-    juce::Array<juce::uint64> pairs;
-    state.takeEvents (words, pairs);
-}
 
 /** Controllers on all channels, each a new value (so every one writes its row and posts a pair). */
 void BM_IncomingControllers (benchmark::State& st)
 {
-    auto& state = link();
+    auto& state = harness().getState();
     std::vector<juce::MidiMessage> messages;
     for (int i = 0; i < 4096; ++i)
         messages.push_back (juce::MidiMessage ((juce::uint8) (0xB0 | (i % 16)), (juce::uint8) (2 + i % 100), (juce::uint8) (i % 128)));
@@ -104,7 +91,7 @@ void BM_IncomingControllers (benchmark::State& st)
         if (++next == messages.size())
         {
             next = 0;
-            drain (state);
+            harness().drainEvents();
         }
     }
     st.SetItemsProcessed ((int64_t) st.iterations());
@@ -114,7 +101,7 @@ void BM_IncomingControllers (benchmark::State& st)
 /** A 64 KiB object reply in the driver's 256-byte pieces, with clock bytes between them. */
 void BM_IncomingSysExStream (benchmark::State& st)
 {
-    auto& state = link();
+    auto& state = harness().getState();
     state.transferRouting = true;
     auto stream = randomBytes (64 << 10, true);
     const juce::uint8 head[] = { 0xF0, 0x07, 0x46, 0x03, 0x00, 0x5A, 0x01, 0x00 };

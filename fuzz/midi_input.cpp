@@ -1,23 +1,13 @@
 // Random byte streams cut into random messages, fed to the link's two input callbacks.
 #include "link/MidiCntrState.h"
-#include "link/MidiDevices.h"
-
-#include <cstdlib>
+#include "sim/HeadlessLink.h"
 
 namespace
 {
-MidiCntrState& link()
+HeadlessLink& harness()
 {
-    static MidiCntrState* state = [] {
-        // A program folder of its own; no device of the machine.
-        const auto folder = juce::File::getSpecialLocation (juce::File::tempDirectory).getChildFile ("vx9lt-fuzz-midi_input");
-        folder.createDirectory();
-        setenv ("VX9LT_APPDATA", folder.getFullPathName().toRawUTF8(), 1);
-        MidiDevices::setPlatformDevicesEnabled (false);
-        new juce::ScopedJuceInitialiser_GUI();
-        return new MidiCntrState();
-    }();
-    return *state;
+    static HeadlessLink link ("vx9lt-fuzz-midi_input");
+    return link;
 }
 
 // What the reply buffer holds is always one whole instrument message without its F0:
@@ -40,7 +30,7 @@ void checkReply (MidiCntrState& state)
 
 extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
 {
-    auto& state = link();
+    auto& state = harness().getState();
     {
         const juce::ScopedLock sl (state.stateLock);
         state.sysexAssembly.reset();
@@ -69,8 +59,6 @@ extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
             __builtin_trap();
     }
 
-    juce::Array<juce::uint32> words;
-    juce::Array<juce::uint64> pairs;
-    state.takeEvents (words, pairs);
+    harness().drainEvents();
     return 0;
 }
