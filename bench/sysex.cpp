@@ -5,6 +5,7 @@
 #include "link/SevenInEight.h"
 
 #include <benchmark/benchmark.h>
+#include <juce_audio_basics/midi/juce_MidiDataConcatenator.h>
 
 #include <cstring>
 #include <random>
@@ -124,7 +125,29 @@ void BM_IncomingSysExStream (benchmark::State& st)
     st.SetBytesProcessed ((int64_t) st.iterations() * (int64_t) stream.size());
 }
 
+/** The same reply as the framework's MIDI input hands it over: its byte joiner gets the
+    driver's 256-byte buffers and calls back with the message so far, then the whole. */
+void BM_IncomingSysExThroughTheFrameworksJoiner (benchmark::State& st)
+{
+    auto& state = harness().getState();
+    state.transferRouting = true;
+    auto stream = randomBytes ((size_t) st.range (0), true);
+    const juce::uint8 head[] = { 0xF0, 0x07, 0x46, 0x03, 0x00, 0x5A, 0x01, 0x00 };
+    std::memcpy (stream.data(), head, sizeof (head));
+    stream.back() = 0xF7;
+    juce::MidiDataConcatenator joiner (256);
+    for (auto _ : st)
+        for (size_t pos = 0; pos < stream.size(); pos += 256)
+            joiner.pushMidiData (stream.data() + pos, (int) juce::jmin<size_t> (256, stream.size() - pos), 0.0,
+                                 (juce::MidiInput*) nullptr, state);
+    if (state.getReplyBuffer().getReply().getSize() != stream.size() - 1)
+        st.SkipWithError ("the stream did not arrive whole");
+    state.transferRouting = false;
+    st.SetBytesProcessed ((int64_t) st.iterations() * (int64_t) stream.size());
+}
+
 BENCHMARK (BM_IncomingControllers);
+BENCHMARK (BM_IncomingSysExThroughTheFrameworksJoiner)->Arg (64 << 10)->Arg (1 << 20);
 BENCHMARK (BM_IncomingSysExStream);
 } // namespace
 

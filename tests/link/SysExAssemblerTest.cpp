@@ -45,6 +45,30 @@ TEST (SysExAssembler, PiecesToWholeMessages)
         EXPECT_EQ (assemble (c.pieces), c.messages) << c.what;
 }
 
+TEST (SysExAssembler, TheMessageSoFarHandedOverAgainAndAgain)
+{
+    struct Case
+    {
+        const char* what;
+        std::vector<Bytes> soFar; // each fed from its start
+        std::vector<Bytes> messages;
+    };
+    const Case cases[] = {
+        { "growing, then whole", { { 0xF0, 1 }, { 0xF0, 1, 2, 3 }, { 0xF0, 1, 2, 3, 4, 0xF7 } }, { { 0xF0, 1, 2, 3, 4, 0xF7 } } },
+        { "a longer, different message", { { 0xF0, 1, 2 }, { 0xF0, 5, 6, 7, 0xF7 } }, { { 0xF0, 5, 6, 7, 0xF7 } } },
+        { "a shorter message", { { 0xF0, 1, 2, 3 }, { 0xF0, 9, 0xF7 } }, { { 0xF0, 9, 0xF7 } } },
+        { "the same message twice once complete", { { 0xF0, 1, 0xF7 }, { 0xF0, 1, 0xF7 } }, { { 0xF0, 1, 0xF7 }, { 0xF0, 1, 0xF7 } } },
+    };
+    for (auto& c : cases)
+    {
+        SysExAssembler assembler;
+        std::vector<Bytes> out;
+        for (auto& p : c.soFar)
+            assembler.feedFromStart (p.data(), p.size(), [&] (const juce::uint8* m, size_t n) { out.emplace_back (m, m + n); });
+        EXPECT_EQ (out, c.messages) << c.what;
+    }
+}
+
 TEST (SysExHeader, BlockHelpers)
 {
     const juce::MemoryBlock block ("\x01\x02\x03\x04\x05\x06", 6);
