@@ -1,4 +1,5 @@
 #include "PlugBank.h"
+#include "ObjectMessage.h"
 
 #include <cstring>
 
@@ -93,18 +94,13 @@ void PlugBank::loadDefaultBank()
     }
 }
 
-juce::uint8 PlugBank::nameCharacterCode (juce::juce_wchar c)
-{
-    return (c >= 20 && c <= 159) ? (juce::uint8) c : (juce::uint8) 32;
-}
-
 void PlugBank::writeName (juce::uint8* dest, const juce::String& name)
 {
     auto p = name.getCharPointer();
     for (int i = 0; i < nameLength; ++i)
     {
         const auto c = p.isEmpty() ? (juce::juce_wchar) ' ' : p.getAndAdvance();
-        dest[i] = nameCharacterCode (c);
+        dest[i] = ObjectMessage::mapNameCharacter (c);
     }
 }
 

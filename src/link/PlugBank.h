@@ -76,9 +76,6 @@ public:
     /** The record of an arrangement state: long enough and with the tag, else an empty block. */
     static juce::MemoryBlock readArrangementState (const void* data, size_t size);
 
-    /** The byte that a name character is stored as: its code when within 20-159, else a blank. */
-    static juce::uint8 nameCharacterCode (juce::juce_wchar c);
-
     /** The first position p below `limit` at which `tag` lies whole inside the block, or -1. */
     static int findTagInBlock (const char* tag, const void* block, size_t size, int limit);
 
