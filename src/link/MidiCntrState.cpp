@@ -41,6 +41,10 @@ void MidiCntrState::initialise()
         settings.set (42, "1");
     currentChannel = 1;
 
+    // 5. The object banks, each from its cache file or the factory data.
+    for (int type : VX7Class::loadOrder)
+        model.loadFactoryBanks (type);
+
     // 8. The MIDI ports named in the port file.
     openPorts();
 

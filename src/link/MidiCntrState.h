@@ -6,6 +6,7 @@
 #include "MidiPortPair.h"
 #include "SysExAssembler.h"
 #include "stateListener.h"
+#include "model/VX7Class.h"
 
 #include <juce_audio_devices/juce_audio_devices.h>
 #include <juce_events/juce_events.h>
@@ -144,7 +145,12 @@ public:
     std::array<int, 16> lastProgramNumber {};
     std::array<int, 16> loadedProgram {};
 
-    // (channelCcTables, model, arrangementBank, frameLook: added with their subsystems)
+    // (channelCcTables: added with the channel controller lists)
+
+    /** The data model; it guards its edit buffers with stateLock. */
+    VX7Class model { stateLock };
+
+    // (arrangementBank, frameLook: added with their subsystems)
     SysExAssembler sysexAssembly;
     std::array<bool, 128> noteActive {};
     juce::CriticalSection stateLock;

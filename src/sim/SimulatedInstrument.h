@@ -1,5 +1,6 @@
 #pragma once
 
+#include "SimObjectMemory.h"
 #include "link/MidiDeviceProvider.h"
 
 #include <deque>
@@ -56,6 +57,9 @@ public:
 
     static std::vector<juce::uint8> identityReply();
 
+    /** The instrument's memory of stored objects, loaded from the factory banks on first use. */
+    SimObjectMemory& getObjectMemory();
+
 private:
     class Input;
     class Output;
@@ -85,4 +89,6 @@ private:
     bool inputOpen = false, outputOpen = false;
     juce::WaitableEvent wake;
     mutable juce::WaitableEvent changed;
+
+    std::unique_ptr<SimObjectMemory> objectMemory;
 };
