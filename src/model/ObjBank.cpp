@@ -221,17 +221,19 @@ juce::MemoryBlock ObjBank::copyEntryRange (int n, int start, int count) const
 //==============================================================================
 bool ObjBank::replaceEntry (int n, const void* bytes, size_t size)
 {
+    // Refused: no start tag, no next start tag to end the entry, or tags so close together
+    // that the entry has no room for its own framing (a damaged block).
     const int offset = offsetOf (n);
-    if (offset == 0 || offsetOf (n + 1) == 0 || rawDistance (n) < 0)
+    const int framing = sizeSubtract - sizeAdd - hiddenTail;
+    if (offset == 0 || offsetOf (n + 1) == 0 || rawDistance (n) < framing)
         return false;
     if (size > (size_t) std::numeric_limits<int>::max() / 2 - data.getSize())
         return false;
 
     // A payload too short to carry the hidden tail (an empty FX chain entry) gets one, so
     // that the stored bytes lie wholly inside the entry as the bank sees it.
-    const int framing = sizeSubtract - sizeAdd - hiddenTail;
     const int payloadBefore = rawDistance (n) - framing;
-    const int pad = payloadBefore < hiddenTail ? hiddenTail - juce::jmax (0, payloadBefore) : 0;
+    const int pad = payloadBefore < hiddenTail ? hiddenTail - payloadBefore : 0;
 
     removeEntryData (n);
     if (size > 0)

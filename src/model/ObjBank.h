@@ -57,8 +57,9 @@ public:
 
     // Edits ---------------------------------------------------------------------------
     /** Replaces the payload of entry n; the tags stay and later entries move.
-        Refused (false) when entry n has no start tag or its end cannot be found
-        (no start tag for n + 1), so a store never inserts in front of an unknown payload. */
+        Refused (false) when entry n has no start tag, its end cannot be found (no start tag
+        for n + 1) or the tags leave no room for the entry's framing, so a store never
+        inserts in front of an unknown payload. Afterwards copyEntry (n) gives the bytes back. */
     bool replaceEntry (int n, const void* bytes, size_t size);
     bool replaceEntry (int n, const juce::MemoryBlock& bytes) { return replaceEntry (n, bytes.getData(), bytes.getSize()); }
     /** replaceEntry with head followed by body. */
