@@ -3,6 +3,10 @@
 
 #include <cstring>
 
+#if defined(__SSE2__)
+ #include <emmintrin.h>
+#endif
+
 namespace
 {
     struct TypeConstants
@@ -102,23 +106,47 @@ void ObjBank::findEntryTag (int n)
         offsets.resize ((size_t) n + 1, 0);
     offsets[(size_t) n] = 0;
 
-    const auto* bytes = static_cast<const char*> (data.getData());
-    const char first = *static_cast<const char*> (tag.getData());
-    int i = searchPosition;
-    while (i < searchEnd)
+    const int found = findTagFrom (searchPosition);
+    if (found >= 0)
     {
-        const void* hit = std::memchr (bytes + i, first, (size_t) (searchEnd - i));
-        if (hit == nullptr)
-            return;
-        i = (int) (static_cast<const char*> (hit) - bytes);
-        if (matchTagAt (i))
-        {
-            offsets[(size_t) n] = i + headerSkip;
-            searchPosition = i + headerSkip;
-            return;
-        }
-        ++i;
+        offsets[(size_t) n] = found + headerSkip;
+        searchPosition = found + headerSkip;
     }
+}
+
+int ObjBank::findTagFrom (int start) const noexcept
+{
+    // Candidates are positions holding the tag's first character with its '>' nine bytes
+    // on (every start tag has both); only they get the full comparison. Sixteen positions
+    // are tested at a time where the processor allows it.
+    const auto* bytes = static_cast<const juce::uint8*> (data.getData());
+    const auto* tagBytes = static_cast<const juce::uint8*> (tag.getData());
+    if (tagLength < 10 || start < 0)
+        return -1;
+    const juce::uint8 first = tagBytes[0], anchor = tagBytes[9];
+    int i = start;
+#if defined(__SSE2__)
+    const __m128i firsts = _mm_set1_epi8 ((char) first), anchors = _mm_set1_epi8 ((char) anchor);
+    while (i + 32 + 9 <= searchEnd)
+    {
+        const auto* p = bytes + i;
+        const int lo = _mm_movemask_epi8 (_mm_and_si128 (_mm_cmpeq_epi8 (_mm_loadu_si128 ((const __m128i*) p), firsts),
+                                                         _mm_cmpeq_epi8 (_mm_loadu_si128 ((const __m128i*) (p + 9)), anchors)));
+        const int hi = _mm_movemask_epi8 (_mm_and_si128 (_mm_cmpeq_epi8 (_mm_loadu_si128 ((const __m128i*) (p + 16)), firsts),
+                                                         _mm_cmpeq_epi8 (_mm_loadu_si128 ((const __m128i*) (p + 25)), anchors)));
+        for (juce::uint32 mask = (juce::uint32) lo | ((juce::uint32) hi << 16); mask != 0; mask &= mask - 1)
+        {
+            const int candidate = i + __builtin_ctz (mask);
+            if (matchTagAt (candidate))
+                return candidate;
+        }
+        i += 32;
+    }
+#endif
+    for (; i < searchEnd; ++i)
+        if (bytes[i] == first && matchTagAt (i))
+            return i;
+    return -1;
 }
 
 bool ObjBank::matchTagAt (int position) const noexcept

@@ -96,6 +96,8 @@ private:
     int hiddenTail = 0;
 
     int rawDistance (int n) const noexcept;
+    /** The first position from start on where the search tag stands whole, or -1. */
+    int findTagFrom (int start) const noexcept;
 
     JUCE_LEAK_DETECTOR (ObjBank)
 };
