@@ -5,10 +5,16 @@
 
 #include "model/ObjBank.h"
 
+#include <cstring>
 #include <vector>
 
 namespace
 {
+    bool same (const juce::MemoryBlock& a, const juce::MemoryBlock& b)
+    {
+        return a.getSize() == b.getSize() && (a.isEmpty() || std::memcmp (a.getData(), b.getData(), a.getSize()) == 0);
+    }
+
     const int types[] = { 138, 155, 156, 133, 103, 163, 164, 168, 112, 149, 158, 151 };
 }
 
@@ -47,10 +53,10 @@ extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
         object[i] = (char) (i * 7 + 1);
     if (bank.replaceEntry (target, object))
     {
-        if (bank.copyEntry (target) != object)
+        if (! same (bank.copyEntry (target), object))
             __builtin_trap();
         for (int n = -1; n <= highest + 2; ++n)
-            if (n != target && bank.copyEntry (n) != before[(size_t) (n + 1)])
+            if (n != target && ! same (bank.copyEntry (n), before[(size_t) (n + 1)]))
                 __builtin_trap();
         bank.removeEntryData (target);
         if (bank.exists (target))

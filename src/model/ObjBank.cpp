@@ -378,7 +378,11 @@ juce::String arpModeText (const ObjBank& bank, int n)
 
 void copyBlock (juce::MemoryBlock& destination, const juce::MemoryBlock& source)
 {
-    destination = source;
+    // The framework's assignment hands null pointers to memcpy for an empty source.
+    if (source.isEmpty())
+        destination.reset();
+    else
+        destination = source;
 }
 
 juce::MemoryBlock copyBlockRange (const juce::MemoryBlock& source, int offset, int count)

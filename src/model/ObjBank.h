@@ -108,7 +108,8 @@ juce::String programSubCategoryName (int category, int subCategory);
 juce::String fxCategoryName (int number);
 juce::String arpModeText (const ObjBank& bank, int n);
 
-/** The destination's bytes become a copy of the source's. */
+/** The destination's bytes become a copy of the source's (safe for empty blocks, which the
+    framework's assignment is not). */
 void copyBlock (juce::MemoryBlock& destination, const juce::MemoryBlock& source);
 /** count bytes of the source from offset; empty when the source is empty or the range leaves it. */
 juce::MemoryBlock copyBlockRange (const juce::MemoryBlock& source, int offset, int count);

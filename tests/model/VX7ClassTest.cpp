@@ -235,7 +235,8 @@ TEST (VX7Class, SevenBitPacking)
         for (size_t i = 0; i + 1 < packed.getSize(); ++i)
             EXPECT_LT ((juce::uint8) packed[i], 0x80) << c.data;
         SevenBitPacking::unpack (packed.getData(), packed.getSize(), back);
-        EXPECT_EQ (back, data) << c.data;
+        EXPECT_EQ (back.toString(), data.toString()) << c.data;
+        EXPECT_EQ (back.getSize(), data.getSize()) << c.data;
     }
     const juce::uint8 group[] = { 0x7F, 0x01, 0, 0, 0, 0, 0, 0, 0x55 };
     juce::MemoryBlock out;
