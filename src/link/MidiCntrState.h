@@ -128,8 +128,8 @@ public:
     // Settings ----------------------------------------------------------------
     void loadOrSaveSettings (int mode);
 
-    // Reply buffer: moves into the data-model root when that is merged ------------
-    FIFO_Class& getReplyBuffer() { return fifo; }
+    /** The transfer reply buffer, owned by the data model. */
+    FIFO_Class& getReplyBuffer() { return *model.fifo; }
 
     // Owned state, in construction order ----------------------------------------
     // (imageHolder: the skin images, added with the control kit)
@@ -193,9 +193,6 @@ private:
 
     juce::Array<stateListener*> stateListeners;
     std::unique_ptr<MidiPortPair> portPair;
-
-    // Reply buffer: moves into the data-model root when that is merged ------------
-    FIFO_Class fifo { stateLock };
 
 public:
     // Controller-state table seam: filled in when the ControlMap is merged ---------
