@@ -98,6 +98,21 @@ namespace
         return hits;
     }
 
+    /** One memchr pass over a fresh copy of the block, so that it meets the bytes in the
+        same state the indexing does. */
+    double memchrFreshMs (const juce::MemoryBlock& block)
+    {
+        double best = 1e30;
+        for (int run = 0; run < 7; ++run)
+        {
+            const juce::MemoryBlock copy (block);
+            const auto start = std::chrono::steady_clock::now();
+            benchmark::DoNotOptimize (memchrPass (copy));
+            best = std::min (best, std::chrono::duration<double, std::milli> (std::chrono::steady_clock::now() - start).count());
+        }
+        return best;
+    }
+
     void BM_IndexFactoryLibrary (benchmark::State& state)
     {
         size_t bytes = 0;
@@ -178,10 +193,10 @@ namespace
         {
             const double index = indexMovedMs (r.type, *r.block);
             const double withCopy = bestMs ([&] { indexOnce (r.type, *r.block); });
-            const double scan = bestMs ([&] { benchmark::DoNotOptimize (memchrPass (*r.block)); });
+            const double scan = memchrFreshMs (*r.block);
             std::printf ("%-28s %12.2f %12.2f %8.2f   (with the block copy: %.2f ms)\n", r.name, index, scan, index / scan, withCopy);
         }
-        const double libraryScan = bestMs ([&] { benchmark::DoNotOptimize (memchrPass (library)); });
+        const double libraryScan = memchrFreshMs (library);
         std::printf ("%-28s %12.2f %12.2f %8.2f\n", "factory library (8 banks)", libraryIndex, libraryScan, libraryIndex / libraryScan);
         const double startUp = bestMs ([] {
             VX7Class model;

@@ -127,20 +127,22 @@ int ObjBank::findTagFrom (int start) const noexcept
     int i = start;
 #if defined(__SSE2__)
     const __m128i firsts = _mm_set1_epi8 ((char) first), anchors = _mm_set1_epi8 ((char) anchor);
-    while (i + 32 + 9 <= searchEnd)
+    auto candidates = [&] (const juce::uint8* p) {
+        return (juce::uint32) _mm_movemask_epi8 (_mm_and_si128 (_mm_cmpeq_epi8 (_mm_loadu_si128 ((const __m128i*) p), firsts),
+                                                                _mm_cmpeq_epi8 (_mm_loadu_si128 ((const __m128i*) (p + 9)), anchors)));
+    };
+    while (i + 64 + 9 <= searchEnd)
     {
         const auto* p = bytes + i;
-        const int lo = _mm_movemask_epi8 (_mm_and_si128 (_mm_cmpeq_epi8 (_mm_loadu_si128 ((const __m128i*) p), firsts),
-                                                         _mm_cmpeq_epi8 (_mm_loadu_si128 ((const __m128i*) (p + 9)), anchors)));
-        const int hi = _mm_movemask_epi8 (_mm_and_si128 (_mm_cmpeq_epi8 (_mm_loadu_si128 ((const __m128i*) (p + 16)), firsts),
-                                                         _mm_cmpeq_epi8 (_mm_loadu_si128 ((const __m128i*) (p + 25)), anchors)));
-        for (juce::uint32 mask = (juce::uint32) lo | ((juce::uint32) hi << 16); mask != 0; mask &= mask - 1)
+        const juce::uint64 mask = (juce::uint64) candidates (p) | ((juce::uint64) candidates (p + 16) << 16)
+                                  | ((juce::uint64) candidates (p + 32) << 32) | ((juce::uint64) candidates (p + 48) << 48);
+        for (auto m = mask; m != 0; m &= m - 1)
         {
-            const int candidate = i + __builtin_ctz (mask);
+            const int candidate = i + __builtin_ctzll (m);
             if (matchTagAt (candidate))
                 return candidate;
         }
-        i += 32;
+        i += 64;
     }
 #endif
     for (; i < searchEnd; ++i)
