@@ -3,6 +3,8 @@
 #include "ObjectNameSource.h"
 #include "OrvaRes.h"
 
+#include <iterator>
+
 namespace
 {
 struct NamedValue
@@ -138,33 +140,24 @@ juce::String objectNameText (int code, int number, const ObjectNameSource* names
     if (number < 1)
         return "NONE";
 
+    // Codes 2100-2900 name a bank by their hundreds: x00 the number and the name, x01 the
+    // name alone; 2102 is a program number built from two rows, shown like 2100.
+    static const int bankTypes[] = { programType,    fxChainType, songType,  shiftPatternType, velocityPatternType,
+                                     intonationType, keyMapType,  setupType, arpType };
     const auto numbered = decimalText (number) + " ";
-    const auto nameIn = [&] (int type) { return names != nullptr ? names->getObjectName (type, number) : juce::String(); };
+    const auto bank = code / 100 - 21;
+    const auto form = code % 100;
+    if (bank < 0 || bank >= (int) std::size (bankTypes) || ! (form == 0 || form == 1 || (form == 2 && bank == 0)))
+        return numbered;
 
-    switch (code)
-    {
-        case 2100:
-        case 2102: return numbered + nameIn (programType);
-        case 2101: return nameIn (programType);
-        case 2200: return numbered + nameIn (fxChainType);
-        case 2201: return nameIn (fxChainType);
-        case 2300: return numbered + nameIn (songType);
-        case 2301: return nameIn (songType);
-        case 2400: return numbered + nameIn (shiftPatternType);
-        case 2401: return nameIn (shiftPatternType);
-        case 2500: return numbered + nameIn (velocityPatternType);
-        case 2501: return nameIn (velocityPatternType);
-        case 2600: return numbered + nameIn (intonationType);
-        case 2601: return nameIn (intonationType);
-        case 2700: return numbered + nameIn (keyMapType);
-        case 2701: return nameIn (keyMapType);
-        case 2800: return numbered + nameIn (setupType);
-        case 2801: return nameIn (setupType);
-        // Number 1 is the zone's own, edited arpeggiator, not a stored preset.
-        case 2900: return number == 1 ? juce::String ("Edited Arp") : numbered + nameIn (arpType);
-        case 2901: return nameIn (arpType);
-        default: return numbered;
-    }
+    const auto type = bankTypes[bank];
+    const auto name = names != nullptr ? names->getObjectName (type, number) : juce::String();
+    if (form == 1)
+        return name;
+    // Arpeggiator 1 is the zone's own, edited arpeggiator, not a stored preset.
+    if (type == arpType && number == 1)
+        return "Edited Arp";
+    return numbered + name;
 }
 
 // Shared vocabularies --------------------------------------------------------------------
