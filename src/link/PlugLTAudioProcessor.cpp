@@ -1,6 +1,5 @@
 #include "PlugLTAudioProcessor.h"
 #include "ProgramFolder.h"
-#include "model/ParDes.h"
 
 namespace
 {
@@ -149,8 +148,7 @@ const juce::String PlugLTAudioProcessor::getParameterText (int index)
     int value = map.getValue (index);
     if (map.getDisplayCode (index) == 2102)
         value += 128 * map.getValue (index - 1);
-    // (Object names join the text once the data-model root answers for its banks.)
-    return formatValueText (value, map.getDisplayCode (index), nullptr);
+    return state.model.formatValue (value, map.getDisplayCode (index));
 }
 
 JUCE_END_IGNORE_WARNINGS_GCC_LIKE

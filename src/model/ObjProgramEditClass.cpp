@@ -1,4 +1,5 @@
 #include "ObjProgramEditClass.h"
+#include "ObjBank.h"
 
 ObjProgramEditClass::ObjProgramEditClass (const juce::CriticalSection& l) : lock (l)
 {
@@ -23,7 +24,7 @@ void ObjProgramEditClass::setLayerData (int l, const juce::MemoryBlock& block)
         return;
     {
         const juce::ScopedLock sl (lock);
-        layers[l]->data = block;
+        copyBlock (layers[l]->data, block);
     }
     announce (l);
 }
@@ -32,7 +33,7 @@ void ObjProgramEditClass::setArpData (const juce::MemoryBlock& block)
 {
     {
         const juce::ScopedLock sl (lock);
-        arpData = block;
+        copyBlock (arpData, block);
     }
     announce (changeArp);
 }

@@ -112,7 +112,9 @@ TEST_F (Processor, Parameters)
     EXPECT_EQ (processor.getParameterText (16 * 2 + 9), "L: 5") << "a Pan text";
     state.controlMap.setValue (14, 3);
     state.controlMap.setValue (15, 5);
-    EXPECT_TRUE (processor.getParameterText (15).startsWith ("389 ")) << processor.getParameterText (15);
+    const auto name389 = state.model.getBank (138)->getEntryName (389);
+    EXPECT_TRUE (name389.trim().isNotEmpty()) << "a factory program";
+    EXPECT_EQ (processor.getParameterText (15), "389 " + name389);
     EXPECT_EQ (processor.getParameterText (2314), "");
 
     // The host cannot change the instrument.
