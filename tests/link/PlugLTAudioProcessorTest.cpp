@@ -112,9 +112,15 @@ TEST_F (Processor, Parameters)
     EXPECT_EQ (processor.getParameterText (16 * 2 + 9), "L: 5") << "a Pan text";
     state.controlMap.setValue (14, 3);
     state.controlMap.setValue (15, 5);
-    const auto name389 = state.model.getBank (138)->getEntryName (389);
-    EXPECT_TRUE (name389.trim().isNotEmpty()) << "a factory program";
-    EXPECT_EQ (processor.getParameterText (15), "389 " + name389);
+    EXPECT_EQ (processor.getParameterText (15), "389 " + state.model.getBank (138)->getEntryName (389));
+    const auto programs = state.model.getBank (138)->buildIdList (4, 0);
+    ASSERT_FALSE (programs.isEmpty());
+    const int p = programs.getLast();
+    state.controlMap.setValue (14, p / 128);
+    state.controlMap.setValue (15, p % 128);
+    const auto name = state.model.getBank (138)->getEntryName (p);
+    EXPECT_TRUE (name.trim().isNotEmpty());
+    EXPECT_EQ (processor.getParameterText (15), juce::String (p) + " " + name) << "with the program's name";
     EXPECT_EQ (processor.getParameterText (2314), "");
 
     // The host cannot change the instrument.
