@@ -2,6 +2,7 @@
 
 #include "SimObjectMemory.h"
 #include "link/MidiDeviceProvider.h"
+#include "SimulatedMultiBuffer.h"
 
 #include <deque>
 #include <functional>
@@ -57,6 +58,9 @@ public:
 
     static std::vector<juce::uint8> identityReply();
 
+    /** The instrument's multi edit buffer, whose parts it sends when asked. */
+    SimulatedMultiBuffer& getMultiBuffer() { return multiBuffer; }
+
     /** The instrument's memory of stored objects, loaded from the factory banks on first use. */
     SimObjectMemory& getObjectMemory();
 
@@ -89,6 +93,7 @@ private:
     bool inputOpen = false, outputOpen = false;
     juce::WaitableEvent wake;
     mutable juce::WaitableEvent changed;
+    SimulatedMultiBuffer multiBuffer;
 
     std::unique_ptr<SimObjectMemory> objectMemory;
 };
