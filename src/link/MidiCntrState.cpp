@@ -48,6 +48,9 @@ void MidiCntrState::initialise()
     for (int type : VX7Class::loadOrder)
         model.loadFactoryBanks (type);
 
+    // 6. Setup 1 into the multi edit buffer.
+    model.setupBank->copySetupTo (1, *model.multiEdit);
+
     // 8. The MIDI ports named in the port file.
     openPorts();
 

@@ -205,6 +205,10 @@ void SimulatedInstrument::handleMessage (const std::vector<juce::uint8>& m)
                                  && (m[2] == 0x7F || m[2] == 0x00);
     if (identityRequest)
         queueDelivery ({ Delivery::message, identityReply() });
+
+    if (SimulatedMultiBuffer::handles (m))
+        if (auto reply = multiBuffer.handle (m, getObjectMemory()); ! reply.empty())
+            queueDelivery ({ Delivery::message, std::move (reply) });
 }
 
 //==============================================================================

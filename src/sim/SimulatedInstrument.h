@@ -3,6 +3,7 @@
 #include "SimulatedInstrumentState.h"
 #include "SimObjectMemory.h"
 #include "link/MidiDeviceProvider.h"
+#include "SimulatedMultiBuffer.h"
 
 #include <deque>
 #include <functional>
@@ -60,6 +61,9 @@ public:
 
     /** What the instrument has been told: programs, multi, playing mode, parameter values. */
     const SimulatedInstrumentState& getState() const { return state; }
+    /** The instrument's multi edit buffer, whose parts it sends when asked. */
+    SimulatedMultiBuffer& getMultiBuffer() { return multiBuffer; }
+
     /** The instrument's memory of stored objects, loaded from the factory banks on first use. */
     SimObjectMemory& getObjectMemory();
 
@@ -93,6 +97,7 @@ private:
     juce::WaitableEvent wake;
     mutable juce::WaitableEvent changed;
     SimulatedInstrumentState state;
+    SimulatedMultiBuffer multiBuffer;
 
     std::unique_ptr<SimObjectMemory> objectMemory;
 };
