@@ -93,6 +93,11 @@ int ProgramLayout::layersEndFor (int layerCount) noexcept
     return n < maxLayers ? layerOffset (n) + 1 : layerOffset (maxLayers);
 }
 
+int ProgramLayout::getLayersEnd() const noexcept
+{
+    return numBytes > 0 ? layersEndFor (getLayerCount()) : 0;
+}
+
 int ProgramLayout::getVptEntriesSize() const noexcept
 {
     return walkEntries (sub (getLayersEnd()), [] (int, const Entry&) {});

@@ -63,8 +63,8 @@ public:
 
     // Virtual-parameter lists ----------------------------------------------------------
     /** P: where the entry list starts. One zero byte stands behind the last layer, except
-        with 32 layers, where the list follows directly. */
-    int getLayersEnd() const noexcept { return layersEndFor (getLayerCount()); }
+        with 32 layers, where the list follows directly. 0 for an empty view. */
+    int getLayersEnd() const noexcept;
     static int layersEndFor (int layerCount) noexcept;
 
     int getVptEntriesSize() const noexcept;
