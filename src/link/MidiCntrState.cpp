@@ -38,6 +38,9 @@ void MidiCntrState::initialise()
         settings.set (42, "1");
     currentChannel = 1;
 
+    // 4. The controller-state table.
+    buildControlMap();
+
     // 8. The MIDI ports named in the port file.
     openPorts();
 
@@ -346,4 +349,217 @@ void MidiCntrState::sendIdentityRequest()
 void MidiCntrState::loadOrSaveSettings (int mode)
 {
     SettingsFile::loadOrSave (mode, settings, ProgramFolder::getSettingsFile());
+}
+
+//==============================================================================
+// Controller-state table
+
+void MidiCntrState::buildControlMap()
+{
+    controlMap.build();
+}
+
+int MidiCntrState::getChannelProgram (int channel) const
+{
+    if (channel < 0 || channel > 15)
+        return 1;
+    return juce::jmax (1, controlMap.getValue (ControlMap::zoneRow (channel, ControlMap::programSlot)));
+}
+
+int MidiCntrState::getCurrentMulti() const
+{
+    return juce::jmax (1, controlMap.getValue (ControlMap::currentMultiRow));
+}
+
+juce::String MidiCntrState::getRowName (int row) const
+{
+    return controlMap.getRowName (row);
+}
+
+juce::String MidiCntrState::getRowNameWithChannel (int row) const
+{
+    return controlMap.getRowNameWithChannel (row);
+}
+
+void MidiCntrState::setRowValue (int row, int value, bool send)
+{
+    if (! ControlMap::isRow (row))
+        return;
+    const juce::ScopedLock sl (stateLock);
+    const int kind = controlMap.getSendKind (row);
+    if (kind == 2)
+    {
+        setChannelProgramRow (row, value, send, true);
+        return;
+    }
+    controlMap.setValue (row, value);
+    if (send)
+        transmitControl (row, value);
+    postControlValue (row, value);
+}
+
+void MidiCntrState::setRowValueAndSend (int row, int value)
+{
+    setRowValue (row, value, true);
+}
+
+void MidiCntrState::setChannelProgramRow (int row, int program, bool send, bool notify)
+{
+    if (! ControlMap::isRow (row))
+        return;
+    const juce::ScopedLock sl (stateLock);
+    if (send)
+        transmitControl (row, program);
+    if (notify)
+        postControlValue (row, program);
+}
+
+void MidiCntrState::setChannelProgramAndNotify (int row, int program, bool send)
+{
+    setChannelProgramRow (row, program, send, true);
+}
+
+void MidiCntrState::setCurrentMulti (int multi, bool send)
+{
+    const juce::ScopedLock sl (stateLock);
+    controlMap.setValue (ControlMap::currentMultiRow, multi);
+    if (send)
+        transmitControl (ControlMap::currentMultiRow, multi);
+    postControlValue (ControlMap::currentMultiRow, multi);
+}
+
+//==============================================================================
+// Parameter transmission
+
+namespace
+{
+struct ZoneAddress
+{
+    int a1, a2, a3, a4, a5;
+};
+
+/** The burst address of each zone slot; slots without an entry read as zeros. */
+ZoneAddress zoneSlotAddress (int slot)
+{
+    switch (slot)
+    {
+        case ControlMap::insertFxChainSlot: return { 1, 0, 5, 0, 1 };
+        case ControlMap::insertOutSlot:     return { 1, 0, 5, 0, 0 };
+        case ControlMap::aux1FxChainSlot:   return { 1, 0, 5, 1, 1 };
+        case ControlMap::aux1LevelSlot:     return { 1, 0, 5, 0, 2 };
+        case ControlMap::aux2FxChainSlot:   return { 1, 0, 5, 2, 1 };
+        case ControlMap::aux2LevelSlot:     return { 1, 0, 5, 0, 3 };
+        case ControlMap::panSlot:           return { 1, 0, 1, 0, 22 };
+        case ControlMap::levelSlot:         return { 1, 0, 1, 0, 20 };
+        default:                            return { 0, 0, 0, 0, 0 };
+    }
+}
+} // namespace
+
+AddressBurst::Triples MidiCntrState::buildAddressBurst (int value, int channel, int a1, int a2, int a3, int a4, int a5)
+{
+    return AddressBurst (channel, a1, a2, a3, a4, a5, value).getTriples();
+}
+
+AddressBurst::Triples MidiCntrState::lookupParameterAddress (int row, int channel, int value) const
+{
+    const auto a = zoneSlotAddress (controlMap.getGroup (row) == ControlMap::zoneGroup ? controlMap.getSlot (row) : -1);
+    return buildAddressBurst (value, channel, a.a1, a.a2, a.a3, a.a4, a.a5);
+}
+
+void MidiCntrState::transmitControl (int row, int value)
+{
+    const int kind = controlMap.getSendKind (row);
+    const int channel = controlMap.getChannel (row);
+    const int group = controlMap.getGroup (row);
+    const int slot = controlMap.getSlot (row);
+
+    juce::MidiBuffer buffer;
+    if (group == ControlMap::zoneGroup)
+    {
+        // Pan also goes out as the plain pan controller, centred at 63.
+        if (slot == ControlMap::panSlot)
+            AddressBurst::addController (buffer, channel, 10, value + 63);
+
+        // The instrument takes these from the program; they are never sent.
+        if (slot == ControlMap::fxAllocSlot || slot == ControlMap::aux1OutSlot || slot == ControlMap::aux2OutSlot)
+            return;
+    }
+
+    switch (kind)
+    {
+        case 1:
+        case 12:
+        case 13:
+        case 14:
+        {
+            const auto burst = lookupParameterAddress (row, channel, value);
+            AddressBurst::addTriples (buffer, burst.data(), burst.size());
+            break;
+        }
+        case 2:
+        {
+            const int program = juce::jlimit (0, 16383, value);
+            sendSelectMessage ({ 0x20, channel, program / 128, program % 128 });
+            return;
+        }
+        case 3:
+        {
+            const int multi = juce::jlimit (0, 16383, value);
+            sendSelectMessage ({ 0x11, multi / 128, multi % 128 });
+            return;
+        }
+        case 5:
+            if (value == 1 || value == 2)
+                sendAddressedParameter (12, 0, 0, 0, 0, 11, value);
+            return;
+        case 4:
+        case 18:
+            AddressBurst::addController (buffer, channel, controlMap.getNumber (row), value);
+            break;
+        default:
+            break;
+    }
+    sendBufferToInstrument (buffer);
+}
+
+void MidiCntrState::sendAddressedParameter (int a1, int channel, int a2, int a3, int a4, int a5, int value)
+{
+    juce::MidiBuffer buffer;
+    AddressBurst (channel, a1, a2, a3, a4, a5, value).addTo (buffer);
+    sendBufferToInstrument (buffer);
+}
+
+void MidiCntrState::sendAddressBurstParam (int channel, int parameter, int value)
+{
+    sendAddressedParameter (1, channel, 0, 0, 0, parameter, value);
+}
+
+void MidiCntrState::sendCommandBurst (int zone, int code)
+{
+    const int z = juce::jlimit (AddressBurst::minValue, AddressBurst::maxValue, zone) + 8192;
+    const AddressBurst::Triple triples[] = { { 0, 115, 4 },       { 0, 111, 0 },  { 0, 112, code }, { 0, 113, z / 128 }, { 0, 114, z % 128 },
+                                             { 0, 116, 64 },      { 0, 117, 0 },  { 0, 118, 64 },   { 0, 119, 0 } };
+    juce::MidiBuffer buffer;
+    AddressBurst::addTriples (buffer, triples, std::size (triples));
+    sendBufferToInstrument (buffer);
+}
+
+void MidiCntrState::sendBufferToInstrument (const juce::MidiBuffer& buffer)
+{
+    if (portPair != nullptr && ! buffer.isEmpty())
+        portPair->sendBuffer (buffer);
+}
+
+void MidiCntrState::sendSelectMessage (std::initializer_list<int> payload)
+{
+    if (portPair == nullptr)
+        return;
+    juce::MemoryOutputStream out;
+    for (int b : { 0xF0, 0x07, 0x46, 0x03, (int) portPair->deviceNumber })
+        out.writeByte ((char) b);
+    for (int b : payload)
+        out.writeByte ((char) (b & 0x7F));
+    out.writeByte ((char) 0xF7);
+    portPair->sendSysExData (out.getMemoryBlock());
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "AddressBurst.h"
+#include "ControlMap.h"
 #include "LinkEvents.h"
 #include "MIDI_OUTListener.h"
 #include "MidiPortPair.h"
@@ -91,6 +93,34 @@ public:
     // Settings ----------------------------------------------------------------
     void loadOrSaveSettings (int mode);
 
+    // Controller-state table ------------------------------------------------------
+    void buildControlMap();
+    /** The channel's program (row 16 * channel + 11), 1 when that holds less than 1. */
+    int getChannelProgram (int channel) const;
+    /** The current multi (row 2304), 1 when that holds less than 1. */
+    int getCurrentMulti() const;
+    juce::String getRowName (int row) const;
+    juce::String getRowNameWithChannel (int row) const;
+
+    /** Stores a row's value, sends it when asked and posts its pair; a program row loads
+        the program into its channel, an FX chain row first reloads the channel's chains. */
+    void setRowValue (int row, int value, bool send);
+    void setRowValueAndSend (int row, int value);
+    void setChannelProgramRow (int row, int program, bool send, bool notify);
+    void setChannelProgramAndNotify (int row, int program, bool send);
+    void setCurrentMulti (int multi, bool send);
+
+    // Parameter transmission --------------------------------------------------------
+    /** Sends a row's value the way its send kind says; nothing for kinds that are not sent. */
+    void transmitControl (int row, int value);
+    static AddressBurst::Triples buildAddressBurst (int value, int channel, int a1, int a2, int a3, int a4, int a5);
+    /** The burst of a zone row on `channel`; an address of zeros for a slot without one. */
+    AddressBurst::Triples lookupParameterAddress (int row, int channel, int value) const;
+    void sendAddressedParameter (int a1, int channel, int a2, int a3, int a4, int a5, int value);
+    void sendAddressBurstParam (int channel, int parameter, int value);
+    /** The zone command burst (duplicate 9, delete 10) on MIDI channel 1. */
+    void sendCommandBurst (int zone, int code);
+
     // Owned state, in construction order ----------------------------------------
     // (imageHolder: the skin images, added with the control kit)
     juce::StringArray portNames;
@@ -98,7 +128,7 @@ public:
     juce::Array<juce::uint64> controlValueQueue;
     juce::String connectedDeviceName;
     juce::StringArray settings;
-    // (controlMap: added with the controller-state table)
+    ControlMap controlMap { stateLock }; // values and labels are guarded by stateLock
 
     std::array<int, 16> bankSelect {};
     std::array<int, 16> lastProgramByte {};
@@ -130,6 +160,9 @@ public:
     int previousPage = 0;
 
 private:
+    void sendBufferToInstrument (const juce::MidiBuffer& buffer);
+    void sendSelectMessage (std::initializer_list<int> payload);
+
     juce::Array<stateListener*> stateListeners;
     std::unique_ptr<MidiPortPair> portPair;
 

@@ -183,9 +183,10 @@ void SimulatedInstrument::receive (const juce::MidiMessage& message)
         for (auto& m : complete)
             messages.push_back (m);
     }
-    changed.signal();
+    // The instrument takes each message in before a waiter is told it has arrived.
     for (auto& m : complete)
         handleMessage (m);
+    changed.signal();
 }
 
 std::vector<juce::uint8> SimulatedInstrument::identityReply()
@@ -196,6 +197,8 @@ std::vector<juce::uint8> SimulatedInstrument::identityReply()
 
 void SimulatedInstrument::handleMessage (const std::vector<juce::uint8>& m)
 {
+    state.apply (m);
+
     const bool identityRequest = m.size() == 6 && m[0] == 0xF0 && m[1] == 0x7E && m[3] == 0x06 && m[4] == 0x01 && m[5] == 0xF7
                                  && (m[2] == 0x7F || m[2] == 0x00);
     if (identityRequest)

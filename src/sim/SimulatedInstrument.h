@@ -1,5 +1,6 @@
 #pragma once
 
+#include "SimulatedInstrumentState.h"
 #include "link/MidiDeviceProvider.h"
 
 #include <deque>
@@ -56,6 +57,9 @@ public:
 
     static std::vector<juce::uint8> identityReply();
 
+    /** What the instrument has been told: programs, multi, playing mode, parameter values. */
+    const SimulatedInstrumentState& getState() const { return state; }
+
 private:
     class Input;
     class Output;
@@ -85,4 +89,5 @@ private:
     bool inputOpen = false, outputOpen = false;
     juce::WaitableEvent wake;
     mutable juce::WaitableEvent changed;
+    SimulatedInstrumentState state;
 };
