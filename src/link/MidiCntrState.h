@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AddressBurst.h"
+#include "ChannelCcTables.h"
 #include "ControlMap.h"
 #include "LinkEvents.h"
 #include "MIDI_OUTListener.h"
@@ -135,7 +136,9 @@ public:
     std::array<int, 16> lastProgramNumber {};
     std::array<int, 16> loadedProgram {};
 
-    // (channelCcTables, model, arrangementBank, frameLook: added with their subsystems)
+    /** The controllers each channel's program assigns to its virtual parameters (under stateLock). */
+    ChannelCcTables channelCcTables;
+    // (model, arrangementBank, frameLook: added with their subsystems)
     juce::Array<juce::uint8> sysexAssembly;
     std::array<bool, 128> noteActive {};
     juce::CriticalSection stateLock;
