@@ -13,13 +13,12 @@ class ObjProgramBankClass : public juce::Component,
                             public juce::ChangeBroadcaster
 {
 public:
-    static constexpr int objectType = 138;
+    static constexpr int type = 138;
 
     ObjProgramBankClass() = default;
     ~ObjProgramBankClass() override;
 
-    ObjBank& getBank() noexcept { return bank; }
-    const ObjBank& getBank() const noexcept { return bank; }
+    ObjBank bank;
 
     /** The bytes of program n as a bounded view (empty when n does not exist). The view
         lives as long as the bank's data is not changed. */
@@ -47,9 +46,6 @@ public:
     int getVptAssignmentsOffset (int n) const noexcept { return program (n).getVptAssignmentsOffset(); }
     /** The block is refilled with the bytes of program n's entry list (empty when absent). */
     void copyVptEntries (int n, juce::MemoryBlock& block) const { block = program (n).copyVptEntries(); }
-
-private:
-    ObjBank bank;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (ObjProgramBankClass)
 };

@@ -12,7 +12,7 @@ struct ProgramBank : ::testing::Test
 {
     ObjProgramBankClass programs;
 
-    void index (BankBuilder& b) { programs.getBank().indexBank (138, b.block(), 8191); }
+    void index (BankBuilder& b) { programs.bank.indexBank (138, b.block(), 8191); }
 };
 } // namespace
 
