@@ -41,10 +41,18 @@ void ObjBank::clear()
 
 void ObjBank::indexBank (int newType, const juce::MemoryBlock& block, int highestNumber)
 {
-    indexBank (newType, block.getData(), block.getSize(), highestNumber);
+    indexBank (newType, juce::MemoryBlock (block), highestNumber);
 }
 
 void ObjBank::indexBank (int newType, const void* bytes, size_t size, int highestNumber)
+{
+    juce::MemoryBlock block;
+    if (bytes != nullptr && size > 0)
+        block.append (bytes, size);
+    indexBank (newType, std::move (block), highestNumber);
+}
+
+void ObjBank::indexBank (int newType, juce::MemoryBlock&& block, int highestNumber)
 {
     clear();
     highestNumber = juce::jlimit (0, 9998, highestNumber); // four digits hold N + 1
@@ -71,8 +79,8 @@ void ObjBank::indexBank (int newType, const void* bytes, size_t size, int highes
     tag.replaceAll (templ.data(), templ.size());
     tagLength = (int) templ.size();
     searchPosition = 0;
-    if (bytes != nullptr && size > 0 && size < (size_t) std::numeric_limits<int>::max())
-        data.replaceAll (bytes, size);
+    if (block.getSize() < (size_t) std::numeric_limits<int>::max())
+        data = std::move (block);
     searchEnd = (int) data.getSize();
 
     auto* digits = static_cast<char*> (tag.getData()) + 10;

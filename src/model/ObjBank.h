@@ -21,6 +21,8 @@ public:
         Types without a bank format leave the bank empty. */
     void indexBank (int type, const juce::MemoryBlock& block, int highestNumber);
     void indexBank (int type, const void* data, size_t size, int highestNumber);
+    /** The same, taking the block over instead of copying it. */
+    void indexBank (int type, juce::MemoryBlock&& block, int highestNumber);
 
     // Reads ---------------------------------------------------------------------------
     int getType() const noexcept { return type; }

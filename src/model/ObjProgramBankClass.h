@@ -1,24 +1,19 @@
 #pragma once
 
-#include "ObjBank.h"
+#include "ObjBankHolder.h"
 #include "ProgramLayout.h"
-
-#include <juce_gui_basics/juce_gui_basics.h>
 
 /** All stored programs (object type 138) in one bank, with typed reads of program n.
     Every read is bounded by the program's own entry: a corrupt count or length reads as
     0 (or as the nearest valid count) and never reaches the neighbouring program's bytes.
     A number that the bank does not hold yields 0, false, an empty text or an empty block. */
-class ObjProgramBankClass : public juce::Component,
-                            public juce::ChangeBroadcaster
+class ObjProgramBankClass : public ObjBankHolder
 {
 public:
     static constexpr int type = 138;
 
-    ObjProgramBankClass() = default;
+    ObjProgramBankClass() : ObjBankHolder (type) {}
     ~ObjProgramBankClass() override;
-
-    ObjBank bank;
 
     /** The bytes of program n as a bounded view (empty when n does not exist). The view
         lives as long as the bank's data is not changed. */
@@ -47,5 +42,5 @@ public:
     /** The block is refilled with the bytes of program n's entry list (empty when absent). */
     void copyVptEntries (int n, juce::MemoryBlock& block) const { block = program (n).copyVptEntries(); }
 
-    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (ObjProgramBankClass)
+    JUCE_DECLARE_NON_COPYABLE (ObjProgramBankClass)
 };
