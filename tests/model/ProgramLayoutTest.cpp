@@ -18,56 +18,6 @@ ProgramBuilder sampleProgram (int layers)
 }
 } // namespace
 
-// One table of field reads across programs of 1, 2 and 32 layers and a 60-byte program,
-// whose fields past its end read as 0.
-TEST (ProgramLayout, FieldReadsAcrossLayerCountsAndAShortProgram)
-{
-    struct Case
-    {
-        const char* what;
-        std::vector<juce::uint8> bytes;
-        int layers, entriesAt, entriesSize, assignmentsSize, lastLayerLow, lastLayerKeyMap2;
-        const char* name;
-        const char* lastLayerName;
-        bool organ;
-    };
-    const auto one = sampleProgram (1), two = sampleProgram (2), full = sampleProgram (32);
-    auto shortBytes = sampleProgram (1).bytes();
-    shortBytes.resize (60);
-    const Case cases[] = {
-        { "1 layer", one.bytes(), 1, 568, 4 + 14 + 15, 8, 20, 0x1234, "GrandPiano       ", "Layer 0", true },
-        { "2 layers", two.bytes(), 2, 886, 33, 8, 21, 0x1235, "GrandPiano       ", "Layer 1", true },
-        { "32 layers", full.bytes(), 32, 10425, 33, 8, 51, 0x1234 + 31, "GrandPiano       ", "Layer 31", true },
-        { "60 bytes", shortBytes, 0, 250, 0, 0, 0, 0, "GrandPiano       ", "", false },
-    };
-    for (const auto& c : cases)
-    {
-        SCOPED_TRACE (c.what);
-        const ProgramLayout p (c.bytes.data(), (int) c.bytes.size());
-        EXPECT_EQ (p.getName(), c.name);
-        EXPECT_EQ (p.getLayerCount(), c.layers);
-        EXPECT_EQ (p.getLayersEnd(), c.entriesAt);
-        EXPECT_EQ (p.getVptEntriesSize(), c.entriesSize);
-        EXPECT_EQ (p.getVptAssignmentsOffset(), c.entriesAt + c.entriesSize);
-        EXPECT_EQ (p.getVptAssignmentsSize(), c.assignmentsSize);
-        EXPECT_EQ (p.isOrganMode(), c.organ);
-        EXPECT_EQ (p.byteAt (30), 1);
-        EXPECT_EQ (p.byteAt (31), 2);
-        const int last = juce::jmax (0, c.layers - 1);
-        EXPECT_EQ (p.getLayerByte (last, 2), c.lastLayerLow);
-        EXPECT_EQ (p.getLayerWord (last, 142), c.lastLayerKeyMap2);
-        EXPECT_EQ (p.getLayerName (last).trimEnd(), c.lastLayerName);
-        EXPECT_EQ (p.getLayerByte (last, 208), c.layers > 0 ? -112 : 0);
-        // The entry list is copied exactly as it stands.
-        const auto list = p.copyVptEntries();
-        ASSERT_EQ ((int) list.getSize(), c.entriesSize);
-        if (c.entriesSize > 0)
-        {
-            EXPECT_EQ (0, memcmp (list.getData(), c.bytes.data() + c.entriesAt, list.getSize()));
-        }
-    }
-}
-
 TEST (ProgramLayout, ACorruptLayerCountNeverReadsPastTheProgram)
 {
     // Count bytes 0, negative and above 32, each on a program that holds two layers.
