@@ -1,5 +1,6 @@
 #pragma once
 
+#include "SimProgramEditBuffers.h"
 #include "SimulatedInstrumentState.h"
 #include "link/MidiDeviceProvider.h"
 
@@ -60,6 +61,9 @@ public:
     /** What the instrument has been told: programs, multi, playing mode, parameter values. */
     const SimulatedInstrumentState& getState() const { return state; }
 
+    /** The instrument's program edit buffers, which answer edit-buffer requests. */
+    SimProgramEditBuffers& getProgramEditBuffers() { return programEditBuffers; }
+
 private:
     class Input;
     class Output;
@@ -90,4 +94,5 @@ private:
     juce::WaitableEvent wake;
     mutable juce::WaitableEvent changed;
     SimulatedInstrumentState state;
+    SimProgramEditBuffers programEditBuffers;
 };
