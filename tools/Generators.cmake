@@ -44,5 +44,9 @@ function(vx9_embed_factory_banks)
     add_custom_command(
         OUTPUT ${CMAKE_BINARY_DIR}/juce_binarydata_vx9resources/JuceLibraryCode/BinaryData1.cpp
         APPEND DEPENDS ${VX9_FACTORY_FILES})
+    # The tests read the catalogue back against the embedded banks.
+    if(TARGET vx9_tests)
+        target_compile_definitions(vx9_tests PRIVATE VX9_FACTORY_CATALOGUE="${CMAKE_SOURCE_DIR}/tools/factory")
+    endif()
 endfunction()
 cmake_language(DEFER CALL vx9_embed_factory_banks)

@@ -7,6 +7,7 @@
 #include "MIDI_OUTListener.h"
 #include "MidiPortPair.h"
 #include "stateListener.h"
+#include "model/VX7Class.h"
 
 #include <juce_audio_devices/juce_audio_devices.h>
 #include <juce_events/juce_events.h>
@@ -138,7 +139,11 @@ public:
 
     /** The controllers each channel's program assigns to its virtual parameters (under stateLock). */
     ChannelCcTables channelCcTables;
-    // (model, arrangementBank, frameLook: added with their subsystems)
+
+    /** The data model; it guards its edit buffers with stateLock. */
+    VX7Class model { stateLock };
+
+    // (arrangementBank, frameLook: added with their subsystems)
     juce::Array<juce::uint8> sysexAssembly;
     std::array<bool, 128> noteActive {};
     juce::CriticalSection stateLock;

@@ -84,9 +84,9 @@ juce::MemoryBlock VX7Class::readFactoryBlock (int type)
     {
         const Factory_Multi_A_VX9LT first;
         const Factory_Multi_B_VX9LT second;
-        block.ensureSize (first.getSize() + second.getSize());
-        block.append (first.getData(), first.getSize());
-        block.append (second.getData(), second.getSize());
+        block.setSize (first.getSize() + second.getSize());
+        block.copyFrom (first.getData(), 0, first.getSize());
+        block.copyFrom (second.getData(), (int) first.getSize(), second.getSize());
         return block;
     }
     const Factory_Banks_VX9LT banks;

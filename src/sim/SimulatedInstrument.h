@@ -1,5 +1,6 @@
 #pragma once
 
+#include "SimObjectMemory.h"
 #include "SimProgramEditBuffers.h"
 #include "SimulatedInstrumentState.h"
 #include "link/MidiDeviceProvider.h"
@@ -64,6 +65,9 @@ public:
     /** The instrument's program edit buffers, which answer edit-buffer requests. */
     SimProgramEditBuffers& getProgramEditBuffers() { return programEditBuffers; }
 
+    /** The instrument's memory of stored objects, loaded from the factory banks on first use. */
+    SimObjectMemory& getObjectMemory();
+
 private:
     class Input;
     class Output;
@@ -95,4 +99,6 @@ private:
     mutable juce::WaitableEvent changed;
     SimulatedInstrumentState state;
     SimProgramEditBuffers programEditBuffers;
+
+    std::unique_ptr<SimObjectMemory> objectMemory;
 };
