@@ -45,6 +45,17 @@ void MidiCntrState::initialise()
     for (int type : VX7Class::loadOrder)
         model.loadFactoryBanks (type);
 
+    // 7. Program 1 into every channel's edit buffer, with its virtual parameters and the
+    //    channel's controller lists.
+    for (int channel = 0; channel < VX7Class::numChannels; ++channel)
+    {
+        if (loadProgramIntoEditBuffer (channel, 1))
+        {
+            model.programEdit[channel]->loadVirtualParameters();
+            rebuildChannelCcTables (channel);
+        }
+    }
+
     // 8. The MIDI ports named in the port file.
     openPorts();
 
@@ -566,4 +577,22 @@ void MidiCntrState::sendSelectMessage (std::initializer_list<int> payload)
         out.writeByte ((char) (b & 0x7F));
     out.writeByte ((char) 0xF7);
     portPair->sendSysExData (out.getMemoryBlock());
+}
+
+//==============================================================================
+bool MidiCntrState::loadProgramIntoEditBuffer (int channel, int program)
+{
+    if (channel < 0 || channel >= VX7Class::numChannels || program < 1 || ! model.programBank->exists (program))
+        return false;
+    const juce::ScopedLock sl (stateLock);
+    model.programEdit[channel]->setProgramData (model.programBank->bank.copyEntry (program));
+    return true;
+}
+
+void MidiCntrState::rebuildChannelCcTables (int channel)
+{
+    if (channel < 0 || channel >= VX7Class::numChannels)
+        return;
+    const juce::ScopedLock sl (stateLock);
+    channelCcTables.rebuildChannel (channel, model.programEdit[channel]->getVirtualParameters(), controlMap);
 }

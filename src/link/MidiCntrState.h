@@ -123,6 +123,14 @@ public:
     /** The zone command burst (duplicate 9, delete 10) on MIDI channel 1. */
     void sendCommandBurst (int zone, int code);
 
+    // Program edit buffers and controller lists -----------------------------------
+    /** Copies program n of the program bank into the channel's edit buffer; false (and
+        nothing changed) when n is below 1 or the bank does not hold it. */
+    bool loadProgramIntoEditBuffer (int channel, int program);
+    /** Rebuilds the channel's controller lists from its edit buffer's virtual parameters,
+        labelling the channel's controller rows. */
+    void rebuildChannelCcTables (int channel);
+
     // Owned state, in construction order ----------------------------------------
     // (imageHolder: the skin images, added with the control kit)
     juce::StringArray portNames;
