@@ -2,6 +2,7 @@
 // bytes stand as a program on their own, and as a program between two others in a bank,
 // whose reads must never reach the neighbours.
 #include "model/ObjProgramBankClass.h"
+#include "model/ObjProgramEditClass.h"
 #include "model/ObjBankFormat.h"
 #include "model/ProgramLayout.h"
 #include "model/VirtualParameterTable.h"
@@ -54,6 +55,45 @@ void readEverything (const ProgramLayout& p)
         (void) table.getEntryValueText (r);
     }
 }
+/** The edit buffer's own reads of the same bytes: they agree with the bank's view. */
+void readAsEditBuffer (const ProgramLayout& p)
+{
+    juce::CriticalSection lock;
+    ObjProgramEditClass edit (lock);
+    edit.setProgramData (juce::MemoryBlock (p.bytes(), (size_t) p.size()));
+    check (edit.getLayerCount() == p.getLayerCount());
+    check (edit.getVptEntriesSize() == p.getVptEntriesSize());
+    for (int l = 0; l < ObjProgramEditClass::numLayers; ++l)
+    {
+        const auto* layer = edit.getLayer (l);
+        (void) layer->getName();
+        (void) layer->getKeyMap1();
+        (void) layer->getLevel();
+        (void) layer->getByte7Bit5();
+    }
+    (void) edit.getName();
+    (void) edit.getInfoBytes();
+    (void) edit.getAux2FxChain();
+    const int entries = edit.getVptEntryCount();
+    for (int r = 0; r <= entries; ++r)
+        (void) edit.getVptEntryName (r);
+    const int rows = edit.getVptRowCount();
+
+    edit.loadVirtualParameters();
+    const auto table = edit.getVirtualParameters();
+    check (table.getListCount (0) == entries);
+    check (table.getRowCount() == rows);
+
+    // Writes stay inside the program. (A count that claims more entries than fit makes the
+    // walk look at the bytes behind the list, so a row write may move where it ends.)
+    for (int r = -1; r <= rows; ++r)
+    {
+        (void) edit.getVptRowByte2 (r);
+        edit.setVptRowByte3 (r, 5);
+    }
+    edit.setInsertFxChain (300);
+    check (edit.getProgramData().getSize() == (size_t) p.size());
+}
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
@@ -61,6 +101,7 @@ extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
     if (size > 64 * 1024)
         return 0;
     readEverything (ProgramLayout (data, (int) size));
+    readAsEditBuffer (ProgramLayout (data, (int) size));
 
     const auto* t = ObjBankFormat::findType (138);
     const std::string neighbour (400, '\x7F');

@@ -31,6 +31,8 @@ public:
     ProgramLayout() = default;
     ProgramLayout (const void* bytes, int numBytes) noexcept;
     explicit ProgramLayout (const juce::MemoryBlock& block) noexcept;
+    /** A view must not outlive its bytes: no views of temporaries. */
+    explicit ProgramLayout (juce::MemoryBlock&&) = delete;
 
     int size() const noexcept { return numBytes; }
     const juce::uint8* bytes() const noexcept { return data; }

@@ -186,7 +186,8 @@ TEST_F (EditBuffer, VirtualParameterListsInTheProgramBytes)
     b.addRow (1, 1, 3, 14).addRow (4, 7, 9, 17).addRow (2, 7, 0, 18).addRow (0, 0, 0, 0);
     edit.setProgramData (b.block());
     // With 32 layers the lists stand at 10425, as the bank reports.
-    EXPECT_EQ (ProgramLayout (edit.getProgramData()).getLayersEnd(), 10425);
+    const auto loaded = edit.getProgramData();
+    EXPECT_EQ (ProgramLayout (loaded).getLayersEnd(), 10425);
     EXPECT_EQ (edit.getVptEntriesSize(), 4 + 15 + 15);
     EXPECT_EQ (edit.getVptAssignmentsSize(), 4 + 16);
     EXPECT_EQ (edit.getVptEntryCount(), 2);
@@ -212,7 +213,8 @@ TEST_F (EditBuffer, VirtualParameterListsInTheProgramBytes)
     // FX chain lists of 10 bytes or more are parsed (20 or more hold entries); shorter ones are not.
     ProgramBuilder fx (1);
     fx.addEntry (40, 1, "Fx Param");
-    const auto fxList = ProgramLayout (fx.block()).copyVptEntries();
+    const auto fxProgram = fx.block();
+    const auto fxList = ProgramLayout (fxProgram).copyVptEntries();
     edit.loadFxChainParameters (1, fxList);
     edit.loadFxChainParameters (2, juce::MemoryBlock (fxList.getData(), 9));
     EXPECT_EQ (edit.getVirtualParameters().getListName (1, 0), "Fx Param");
@@ -227,7 +229,8 @@ TEST_F (EditBuffer, AProgramWithShortListsLeavesNoParametersOfTheLastOne)
     full.addEntry (1, 0, "Cutoff Freq").addRow (1, 1, 0, 14).addRow (1, 1, 0, 17).addRow (1, 1, 0, 18).addRow (1, 1, 0, 24);
     edit.setProgramData (full.block());
     edit.loadVirtualParameters();
-    edit.loadFxChainParameters (3, ProgramLayout (full.block()).copyVptEntries());
+    const auto fullProgram = full.block();
+    edit.loadFxChainParameters (3, ProgramLayout (fullProgram).copyVptEntries());
     ASSERT_EQ (edit.getVirtualParameters().getParameterName (0), "Cutoff Freq");
 
     ProgramBuilder shortLists (1);

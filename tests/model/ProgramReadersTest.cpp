@@ -56,7 +56,8 @@ Fields fromEditBuffer (const ObjProgramEditClass& edit)
     const int last = juce::jmax (0, edit.getLayerCount() - 1);
     const auto* layer = edit.getLayer (last);
     const bool loaded = edit.getLayerCount() > 0;
-    const ProgramLayout bytes (edit.getProgramData());
+    const auto data = edit.getProgramData();
+    const ProgramLayout bytes (data);
     return { edit.getName(), loaded ? layer->getName().trimEnd() : juce::String(), edit.getCategory(), edit.getSubCategory(),
              edit.getLayerCount(), bytes.getLayersEnd(), edit.getVptEntriesSize(), bytes.getVptAssignmentsOffset(),
              loaded ? layer->getKeyZoneLow() : 0, loaded ? layer->getKeyZoneHigh() : 0, loaded ? layer->getLevel() : 0,

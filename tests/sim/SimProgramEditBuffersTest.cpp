@@ -117,7 +117,8 @@ TEST_F (SimEditBuffers, AChannelWithoutASelectHoldsProgramOneAndOtherMessagesGoU
     ASSERT_EQ (answers.size(), 6u) << "one layer";
     deliver (model, answers);
     EXPECT_EQ (model.programEdit[0]->getLayerData (0).getSize(), 318u);
-    EXPECT_EQ (ProgramLayout (sim.getProgram (0)).getName(), "First               ");
+    const auto programOne = sim.getProgram (0);
+    EXPECT_EQ (ProgramLayout (programOne).getName(), "First               ");
 
     answers.clear();
     handle (editBufferRequest (0, 1), answers);      // a request for one layer
