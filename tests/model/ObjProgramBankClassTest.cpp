@@ -1,4 +1,5 @@
 #include "model/ObjProgramBankClass.h"
+#include "model/VX7Class.h"
 #include "model/BankBuilder.h"
 #include "model/ProgramBuilder.h"
 
@@ -106,4 +107,24 @@ TEST_F (ProgramBank, ReadsStayInsideTheProgramsOwnEntry)
     programs.copyVptEntries (1, list);
     EXPECT_EQ (list.getSize(), 0u);
     EXPECT_EQ (programs.getLayerName (2, 31), "Next                ");
+}
+
+// The model hands out a stored program's entry list exactly as stored (for sending it as
+// part 4); program 0, which the bank never holds, gives nothing.
+TEST (ProgramVptEntryData, IsTheStoredListAsItStands)
+{
+    ProgramBuilder program (2, "Lists");
+    program.addEntry (5, 1, "Depth").addEntry (6, 2, "Speed").addRow (1, 5, 1, 14);
+    auto bank = BankBuilder::programs();
+    bank.with (1, asString (program.bytes())).upTo (2);
+    juce::CriticalSection lock;
+    VX7Class model (lock);
+    model.programBank->bank.indexBank (138, bank.block(), 8191);
+
+    juce::MemoryBlock out ("old", 3);
+    model.getProgramVptEntryData (1, out);
+    const auto bytes = program.bytes();
+    EXPECT_EQ (out, juce::MemoryBlock (bytes.data() + program.entriesOffset(), (size_t) program.entriesSize()));
+    model.getProgramVptEntryData (0, out);
+    EXPECT_TRUE (out.isEmpty());
 }
