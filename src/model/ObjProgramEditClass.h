@@ -39,7 +39,7 @@ public:
     void setLayerData (int l, const juce::MemoryBlock& block);
     /** The bytes replace the arpeggiator block; change code 36. */
     void setArpData (const juce::MemoryBlock& block);
-    /** Part 4 (change code 33) or part 2 (35) arrived; nothing is stored. */
+    /** The program's part 4 (change code 33) or part 2 (35) arrived from the instrument; nothing is stored. */
     void signalPart4();
     void signalPart2();
 

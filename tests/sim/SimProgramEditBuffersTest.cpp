@@ -160,10 +160,10 @@ TEST (SimulatedInstrument, ThreadedAnswersAnEditBufferRequest)
     output->sendMessageNow (juce::MidiMessage::createSysExMessage (request.data() + 1, (int) request.size() - 2));
     ASSERT_TRUE (sim->waitUntilDelivered (5000));
 
-    const juce::ScopedLock sl (collector.lock);
-    ASSERT_EQ (collector.messages.size(), 8u);
-    EXPECT_EQ (collector.messages[3][9], 1);
-    EXPECT_EQ (collector.messages[3][10], 2);
-    input.reset();
+    input.reset(); // returns once no delivery runs
     output.reset();
+    const auto messages = collector.messages;
+    ASSERT_EQ (messages.size(), 8u);
+    EXPECT_EQ (messages[3][9], 1);
+    EXPECT_EQ (messages[3][10], 2);
 }
