@@ -2,9 +2,11 @@
 
 #include "AddressBurst.h"
 #include "ControlMap.h"
+#include "FIFO_Class.h"
 #include "LinkEvents.h"
 #include "MIDI_OUTListener.h"
 #include "MidiPortPair.h"
+#include "SysExAssembler.h"
 #include "stateListener.h"
 
 #include <juce_audio_devices/juce_audio_devices.h>
@@ -12,6 +14,7 @@
 
 #include <array>
 #include <memory>
+#include <vector>
 
 /** The root of the instrument link: the port pair, the state tables, the event
     queues for the screen and the one lock that the MIDI input thread and the
@@ -86,9 +89,42 @@ public:
     /** The open pair, or null before openPorts and after shut-down. */
     MidiPortPair* getPortPair() const { return portPair.get(); }
 
-    // Identity exchange -----------------------------------------------------
+    // System-exclusive messages to the instrument -----------------------------
+    /** The five header bytes with the port pair's device byte. */
+    juce::MemoryBlock makeSysExHeader() const;
+    /** Sends header + payload + F7. */
+    void wrapSysEx (const void* payload, size_t size);
+    void wrapSysEx (std::initializer_list<juce::uint8> payload);
+    /** Sends a prepared object message: its four placeholder bytes become the header
+        (so it goes out one byte longer); nothing is added at its end. */
+    void sendObjectMessage (const juce::MemoryBlock& prepared);
+
     /** Marks the instrument off-line, posts the off-line word and sends the universal identity request. */
     void sendIdentityRequest();
+    /** Names the device of an identity reply, marks the connection, transmits row 250
+        and posts the connected word. */
+    void identifyDevice (const juce::uint8* reply, size_t size);
+    /** Thread-safe copy of the connected device's name. */
+    juce::String getConnectedDeviceName() const;
+
+    /** Program select: 0x20, channel 0-15, hi, lo. */
+    void sendParameterSysEx (int channel, int hi, int lo);
+    /** Multi select: 0x11, multi div 128, multi mod 128. */
+    void sendMultiSelect (int multi);
+    /** Makes channel (0-15) the keyboard's channel and sends the channel select. */
+    void selectChannel (int channel);
+    /** The channel select, only in program mode. */
+    void sendChannelSelectInProgramMode (int value);
+    /** Renames a stored object (number 1 and up) with the 18-byte name field. */
+    void sendObjectName (int number, int command, int p1, const juce::String& name);
+    /** Writes the virtual-parameter entry list of the channel's loaded program (part 4). */
+    void sendProgramPart4 (int channel);
+    /** Asks for one stored program (kind 2) or multi (kind 11) by a single-object transfer run. */
+    void requestStoredObject (int kind, int number);
+    /** Asks for one part of the multi edit buffer (zone 0-15, 16 common, 17 FX). */
+    void requestSetupPart (int part);
+
+    static juce::uint8 mapNameCharacter (const juce::String& character);
 
     // Settings ----------------------------------------------------------------
     void loadOrSaveSettings (int mode);
@@ -120,6 +156,8 @@ public:
     void sendAddressBurstParam (int channel, int parameter, int value);
     /** The zone command burst (duplicate 9, delete 10) on MIDI channel 1. */
     void sendCommandBurst (int zone, int code);
+    // Reply buffer: moves into the data-model root when that is merged ------------
+    FIFO_Class& getReplyBuffer() { return fifo; }
 
     // Owned state, in construction order ----------------------------------------
     // (imageHolder: the skin images, added with the control kit)
@@ -136,7 +174,7 @@ public:
     std::array<int, 16> loadedProgram {};
 
     // (channelCcTables, model, arrangementBank, frameLook: added with their subsystems)
-    juce::Array<juce::uint8> sysexAssembly;
+    SysExAssembler sysexAssembly;
     std::array<bool, 128> noteActive {};
     juce::CriticalSection stateLock;
 
@@ -161,10 +199,35 @@ public:
 
 private:
     void sendBufferToInstrument (const juce::MidiBuffer& buffer);
-    void sendSelectMessage (std::initializer_list<int> payload);
+    // Incoming MIDI, all under stateLock --------------------------------------
+    /** One channel message, its missing data bytes read as 0. */
+    struct ShortMessage
+    {
+        int type = 0, channel = 0, data1 = 0, data2 = 0;
+    };
+    void handleIncomingBytes (const juce::uint8* data, size_t size);
+    void handleNote (const ShortMessage& m);
+    void handleController (const ShortMessage& m);
+    void handleProgramChange (const ShortMessage& m);
+    void handlePitchBend (const ShortMessage& m);
+    void setControllerRowFromMidi (int channel, int controller, int value);
+    void updateChannelProgramFromMidi (int channel, int program);
+    void handleSysEx (const juce::uint8* message, size_t size);
+    void routeObjectMessageToModel (const juce::uint8* payload, size_t size);
 
     juce::Array<stateListener*> stateListeners;
     std::unique_ptr<MidiPortPair> portPair;
+
+    // Reply buffer: moves into the data-model root when that is merged ------------
+    FIFO_Class fifo { stateLock };
+
+public:
+    // The incoming side's access to the table --------------------------------------
+    int getControlValueForInput (int row) const;
+    void setControlValueFromInput (int row, int value);
+    /** Loads the program into the channel without sending (the program row's setter). */
+    void setChannelProgramFromInput (int channel, int program);
+    void syncProgramsFromMaster();
 
     JUCE_DECLARE_NON_COPYABLE (MidiCntrState)
 };
