@@ -44,6 +44,10 @@ void MidiCntrState::initialise()
     // 4. The controller-state table.
     buildControlMap();
 
+    // 5. The object banks, each from its cache file or the factory data.
+    for (int type : VX7Class::loadOrder)
+        model.loadFactoryBanks (type);
+
     // 8. The MIDI ports named in the port file.
     openPorts();
 

@@ -8,6 +8,7 @@
 #include "MidiPortPair.h"
 #include "SysExAssembler.h"
 #include "stateListener.h"
+#include "model/VX7Class.h"
 
 #include <juce_audio_devices/juce_audio_devices.h>
 #include <juce_events/juce_events.h>
@@ -173,7 +174,10 @@ public:
     std::array<int, 16> lastProgramNumber {};
     std::array<int, 16> loadedProgram {};
 
-    // (channelCcTables, model, arrangementBank, frameLook: added with their subsystems)
+    /** The data model; it guards its edit buffers with stateLock. */
+    VX7Class model { stateLock };
+
+    // (channelCcTables, arrangementBank, frameLook: added with their subsystems)
     SysExAssembler sysexAssembly;
     std::array<bool, 128> noteActive {};
     juce::CriticalSection stateLock;

@@ -312,3 +312,12 @@ void SimulatedInstrument::run()
         changed.signal();
     }
 }
+
+//==============================================================================
+SimObjectMemory& SimulatedInstrument::getObjectMemory()
+{
+    const juce::ScopedLock sl (lock);
+    if (objectMemory == nullptr)
+        objectMemory = std::make_unique<SimObjectMemory>();
+    return *objectMemory;
+}

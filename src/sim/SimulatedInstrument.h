@@ -1,6 +1,7 @@
 #pragma once
 
 #include "SimulatedInstrumentState.h"
+#include "SimObjectMemory.h"
 #include "link/MidiDeviceProvider.h"
 
 #include <deque>
@@ -59,6 +60,8 @@ public:
 
     /** What the instrument has been told: programs, multi, playing mode, parameter values. */
     const SimulatedInstrumentState& getState() const { return state; }
+    /** The instrument's memory of stored objects, loaded from the factory banks on first use. */
+    SimObjectMemory& getObjectMemory();
 
 private:
     class Input;
@@ -90,4 +93,6 @@ private:
     juce::WaitableEvent wake;
     mutable juce::WaitableEvent changed;
     SimulatedInstrumentState state;
+
+    std::unique_ptr<SimObjectMemory> objectMemory;
 };

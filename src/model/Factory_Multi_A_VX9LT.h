@@ -1,0 +1,16 @@
+#pragma once
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+/** Holds the first block of the embedded factory setup bank (it begins with the bank head). Never shown. */
+class Factory_Multi_A_VX9LT : public juce::Component
+{
+public:
+    Factory_Multi_A_VX9LT();
+    ~Factory_Multi_A_VX9LT() override;
+
+    const void* getData() const;
+    size_t getSize() const;
+
+    JUCE_DECLARE_NON_COPYABLE (Factory_Multi_A_VX9LT)
+};

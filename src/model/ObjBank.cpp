@@ -1,0 +1,359 @@
+#include "ObjBank.h"
+#include "ObjBankFormat.h"
+
+#include <cstring>
+
+namespace
+{
+    struct TypeConstants
+    {
+        int headerSkip, categoryOffset, subCategoryOffset, sizeAdd, sizeSubtract;
+    };
+
+    // Programs and setups subtract 48 in all (closing sub-tag, end tag, next start tag,
+    // next sub-tag); FX chains 68, which leaves their last 20 payload bytes outside the entry.
+    TypeConstants constantsFor (int type)
+    {
+        switch (type)
+        {
+            case 138: return { 24, 30, 31, 20, 68 };
+            case 155: return { 24, 26, 26, 20, 68 };
+            case 156: return { 24, 26, 26, 0, 68 };
+            default:  return { 14, 50, 50, 0, 28 };
+        }
+    }
+}
+
+ObjBank::ObjBank() = default;
+
+ObjBank::~ObjBank()
+{
+    offsets.clear();
+    data.reset();
+    tag.reset();
+}
+
+void ObjBank::clear()
+{
+    offsets.clear();
+    data.reset();
+}
+
+void ObjBank::indexBank (int newType, const juce::MemoryBlock& block, int highestNumber)
+{
+    indexBank (newType, juce::MemoryBlock (block), highestNumber);
+}
+
+void ObjBank::indexBank (int newType, const void* bytes, size_t size, int highestNumber)
+{
+    juce::MemoryBlock block;
+    if (bytes != nullptr && size > 0)
+        block.append (bytes, size);
+    indexBank (newType, std::move (block), highestNumber);
+}
+
+void ObjBank::indexBank (int newType, juce::MemoryBlock&& block, int highestNumber)
+{
+    clear();
+    highestNumber = juce::jlimit (0, 9998, highestNumber); // four digits hold N + 1
+    numberLimit = highestNumber + 1;
+    offsets.assign ((size_t) highestNumber + 1, 0);
+    type = newType;
+    sizeAdd = 0;
+    hiddenTail = 0;
+
+    const auto* info = ObjBankFormat::findType (newType);
+    if (info == nullptr)
+        return;
+
+    const auto c = constantsFor (newType);
+    headerSkip = c.headerSkip;
+    categoryOffset = c.categoryOffset;
+    subCategoryOffset = c.subCategoryOffset;
+    sizeAdd = c.sizeAdd;
+    sizeSubtract = c.sizeSubtract;
+    const int framing = ObjBankFormat::hasSubTags (*info) ? 48 : 28;
+    hiddenTail = sizeSubtract - sizeAdd - framing;
+
+    const auto templ = ObjBankFormat::startTag (*info, 0);
+    tag.replaceAll (templ.data(), templ.size());
+    tagLength = (int) templ.size();
+    searchPosition = 0;
+    if (block.getSize() < (size_t) std::numeric_limits<int>::max())
+        data = std::move (block);
+    searchEnd = (int) data.getSize();
+
+    auto* digits = static_cast<char*> (tag.getData()) + 10;
+    for (int n = 1; n <= highestNumber + 1; ++n)
+    {
+        digits[0] = (char) ('0' + n / 1000);
+        digits[1] = (char) ('0' + n / 100 % 10);
+        digits[2] = (char) ('0' + n / 10 % 10);
+        digits[3] = (char) ('0' + n % 10);
+        findEntryTag (n);
+    }
+}
+
+void ObjBank::findEntryTag (int n)
+{
+    if (n < 0)
+        return;
+    if ((size_t) n >= offsets.size())
+        offsets.resize ((size_t) n + 1, 0);
+    offsets[(size_t) n] = 0;
+
+    const auto* bytes = static_cast<const char*> (data.getData());
+    const char first = *static_cast<const char*> (tag.getData());
+    int i = searchPosition;
+    while (i < searchEnd)
+    {
+        const void* hit = std::memchr (bytes + i, first, (size_t) (searchEnd - i));
+        if (hit == nullptr)
+            return;
+        i = (int) (static_cast<const char*> (hit) - bytes);
+        if (matchTagAt (i))
+        {
+            offsets[(size_t) n] = i + headerSkip;
+            searchPosition = i + headerSkip;
+            return;
+        }
+        ++i;
+    }
+}
+
+bool ObjBank::matchTagAt (int position) const noexcept
+{
+    if (position < 0 || tagLength <= 0 || (size_t) position + (size_t) tagLength > data.getSize())
+        return false;
+    return std::memcmp (static_cast<const char*> (data.getData()) + position, tag.getData(), (size_t) tagLength) == 0;
+}
+
+//==============================================================================
+int ObjBank::offsetOf (int n) const noexcept
+{
+    return n >= 0 && (size_t) n < offsets.size() ? offsets[(size_t) n] : 0;
+}
+
+int ObjBank::rawDistance (int n) const noexcept
+{
+    return offsetOf (n + 1) - offsetOf (n);
+}
+
+int ObjBank::getEntrySize (int n) const noexcept
+{
+    if (offsetOf (n) == 0)
+        return 0;
+    return juce::jmax (0, rawDistance (n) + sizeAdd - sizeSubtract);
+}
+
+juce::uint8 ObjBank::getEntryByte (int n, int position) const noexcept
+{
+    const int offset = offsetOf (n);
+    if (offset == 0 || rawDistance (n) < 50)
+        return 0;
+    const juce::int64 at = (juce::int64) offset + position;
+    if (at < 0 || at >= (juce::int64) data.getSize())
+        return 0;
+    return static_cast<const juce::uint8*> (data.getData())[at];
+}
+
+int ObjBank::getEntryWord (int n, int position) const noexcept
+{
+    const int offset = offsetOf (n);
+    if (offset == 0 || rawDistance (n) < 20)
+        return 0;
+    const juce::int64 at = (juce::int64) offset + position;
+    if (at < 0 || at + 1 >= (juce::int64) data.getSize())
+        return 0;
+    const auto* bytes = static_cast<const juce::uint8*> (data.getData());
+    return bytes[at] * 256 + bytes[at + 1];
+}
+
+juce::String ObjBank::getEntryName (int n) const
+{
+    if (getEntrySize (n) < 25 || (size_t) offsetOf (n) + 20 > data.getSize())
+        return {};
+    const auto* bytes = static_cast<const char*> (data.getData()) + offsetOf (n);
+    char name[21];
+    int length = 0;
+    for (int i = 0; i < 20; ++i)
+        if ((juce::int8) bytes[i] > 0)
+            name[length++] = bytes[i];
+    return juce::String (name, (size_t) length);
+}
+
+int ObjBank::getCategory (int n) const noexcept
+{
+    return getEntrySize (n) < 24 ? 0 : getCategoryByte (n);
+}
+
+int ObjBank::getSubCategory (int n) const noexcept
+{
+    return getEntrySize (n) < 24 ? 0 : getSubCategoryByte (n);
+}
+
+juce::String ObjBank::getCategoryName (int n) const
+{
+    if (type != 138 || getEntrySize (n) < 24)
+        return {};
+    return programCategoryName (getCategoryByte (n));
+}
+
+juce::MemoryBlock ObjBank::copyEntry (int n) const
+{
+    const int size = getEntrySize (n);
+    if (size < 24 || ! exists (n) || (size_t) offsetOf (n) + (size_t) size > data.getSize())
+        return {};
+    return juce::MemoryBlock (static_cast<const char*> (data.getData()) + offsetOf (n), (size_t) size);
+}
+
+juce::MemoryBlock ObjBank::copyEntryRange (int n, int start, int count) const
+{
+    const int offset = offsetOf (n);
+    if (offset == 0 || rawDistance (n) < 20 || start < 0 || count <= 0)
+        return {};
+    const juce::int64 begin = (juce::int64) offset + start;
+    if (begin + count > (juce::int64) data.getSize())
+        return {};
+    return juce::MemoryBlock (static_cast<const char*> (data.getData()) + begin, (size_t) count);
+}
+
+//==============================================================================
+bool ObjBank::replaceEntry (int n, const void* bytes, size_t size)
+{
+    const int offset = offsetOf (n);
+    if (offset == 0 || offsetOf (n + 1) == 0 || rawDistance (n) < 0)
+        return false;
+    if (size > (size_t) std::numeric_limits<int>::max() / 2 - data.getSize())
+        return false;
+
+    // A payload too short to carry the hidden tail (an empty FX chain entry) gets one, so
+    // that the stored bytes lie wholly inside the entry as the bank sees it.
+    const int framing = sizeSubtract - sizeAdd - hiddenTail;
+    const int payloadBefore = rawDistance (n) - framing;
+    const int pad = payloadBefore < hiddenTail ? hiddenTail - juce::jmax (0, payloadBefore) : 0;
+
+    removeEntryData (n);
+    if (size > 0)
+        data.insert (bytes, size, (size_t) offset);
+    if (pad > 0)
+    {
+        const juce::HeapBlock<char> zeros ((size_t) pad, true);
+        data.insert (zeros.get(), (size_t) pad, (size_t) offset + size);
+    }
+    shiftOffsets (n + 1, (int) size + pad);
+    return true;
+}
+
+bool ObjBank::storeEntry (int n, const juce::MemoryBlock& head, const juce::MemoryBlock& body)
+{
+    juce::MemoryBlock joined (head);
+    joined.append (body.getData(), body.getSize());
+    return replaceEntry (n, joined);
+}
+
+void ObjBank::removeEntryData (int n)
+{
+    const int size = getEntrySize (n);
+    if (size == 0 || (size_t) offsetOf (n) + (size_t) size > data.getSize())
+        return;
+    data.removeSection ((size_t) offsetOf (n), (size_t) size);
+    shiftOffsets (n + 1, -size);
+}
+
+void ObjBank::shiftOffsets (int first, int delta)
+{
+    for (size_t i = (size_t) juce::jmax (0, first); i < offsets.size(); ++i)
+        if (offsets[i] != 0)
+            offsets[i] += delta;
+}
+
+juce::Array<int> ObjBank::buildIdList (int mode, int value) const
+{
+    juce::Array<int> ids;
+    auto addRange = [&] (int from, int to, bool existingOnly) {
+        for (int n = from; n <= to; ++n)
+            if (! existingOnly || exists (n))
+                ids.add (n);
+    };
+
+    if (mode == 0)
+        addRange (1, numberLimit, false);
+    else if (mode == 1 && value == 0)
+        addRange (1, ObjBankFormat::firstUserNumber - 1, true);
+    else if (mode == 1 && value == 1)
+        addRange (ObjBankFormat::firstUserNumber, numberLimit, true);
+    else if (mode == 1 && value == 100)
+        addRange (ObjBankFormat::firstUserNumber, numberLimit, false);
+    else if (mode == 2)
+    {
+        for (int n = 0; n < numberLimit; ++n)
+            if (getCategoryByte (n) == value)
+                ids.add (n);
+    }
+    else if (mode == 4)
+        addRange (1, numberLimit, true);
+    return ids;
+}
+
+//==============================================================================
+juce::String programCategoryName (int category)
+{
+    static const char* const names[] = { "-----------", "PIANO", "E. PIANO", "CLAV", "ORGAN", "STRINGS/PAD",
+                                         "BRASS/WIND", "SYNTH", "GUITAR/BASS", "DRUM/PERC", "MISC", "FM" };
+    if (category >= 0 && category < (int) juce::numElementsInArray (names))
+        return names[category];
+    return juce::String (category);
+}
+
+juce::String programSubCategoryName (int category, int subCategory)
+{
+    struct Row { int category, subCategory; const char* name; };
+    static const Row rows[] = {
+        { 1, 1, "German" }, { 1, 2, "Japanese" }, { 1, 3, "Triple" },
+        { 2, 1, "77 Rhodes" }, { 2, 2, "73 Rhodes" }, { 2, 3, "Wurly" },
+        { 3, 1, "Clavier" }, { 3, 2, "Harpsichord" }, { 3, 3, "Celeste" },
+        { 4, 1, "B3" }, { 4, 2, "Farsifa" }, { 4, 3, "Vox" }, { 4, 4, "Pipe" },
+        { 5, 1, "Strings" }, { 5, 2, "Pad" },
+        { 8, 1, "Acoustic" }, { 8, 2, "Electric" },
+        { 9, 1, "Drum" }, { 9, 2, "Perc" },
+    };
+    for (const auto& r : rows)
+        if (r.category == category && r.subCategory == subCategory)
+            return r.name;
+    return {};
+}
+
+juce::String fxCategoryName (int number)
+{
+    static const char* const names[] = { "------", "Reverb", "Chorus", "Flanger", "Phaser", "Tremolo", "Panner",
+                                         "Organ", "Delay", "Echo", "Distortion", "Compressor", "Enhancer",
+                                         "Filter", "Drums", "Pitcher", "Guitar", "EQ", "", "", "" };
+    if (number >= 0 && number < (int) juce::numElementsInArray (names))
+        return names[number];
+    return juce::String (number);
+}
+
+juce::String arpModeText (const ObjBank& bank, int n)
+{
+    if (bank.getEntrySize (n) < 24)
+        return {};
+    const auto mode = (juce::int8) bank.getEntryByte (n, 61);
+    if (mode == 0)
+        return "CLASSIC";
+    if (mode == 1)
+        return "STEP. SEQ: " + juce::String ((int) (juce::int8) bank.getEntryByte (n, 71));
+    return {};
+}
+
+void copyBlock (juce::MemoryBlock& destination, const juce::MemoryBlock& source)
+{
+    destination = source;
+}
+
+juce::MemoryBlock copyBlockRange (const juce::MemoryBlock& source, int offset, int count)
+{
+    if (source.isEmpty() || offset < 0 || count <= 0 || (size_t) offset + (size_t) count > source.getSize())
+        return {};
+    return juce::MemoryBlock (static_cast<const char*> (source.getData()) + offset, (size_t) count);
+}

@@ -1,0 +1,3 @@
+#include "ObjBankHolder.h"
+
+ObjBankHolder::~ObjBankHolder() = default;

@@ -1,0 +1,4 @@
+#include "SubObjLayerClass.h"
+
+SubObjLayerClass::SubObjLayerClass() = default;
+SubObjLayerClass::~SubObjLayerClass() = default;

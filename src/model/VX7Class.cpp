@@ -1,0 +1,260 @@
+#include "VX7Class.h"
+#include "Factory_Banks_VX9LT.h"
+#include "Factory_Multi_A_VX9LT.h"
+#include "Factory_Multi_B_VX9LT.h"
+#include "ObjBankFormat.h"
+#include "SevenBitPacking.h"
+#include "link/ProgramFolder.h"
+
+#include <cstring>
+
+VX7Class::VX7Class() : ownLock (std::make_unique<juce::CriticalSection>()), lock (*ownLock)
+{
+    buildMembers();
+}
+
+VX7Class::VX7Class (juce::CriticalSection& l) : lock (l)
+{
+    buildMembers();
+}
+
+void VX7Class::buildMembers()
+{
+    programBank = std::make_unique<ObjProgramBankClass>();
+    for (int c = 0; c < numChannels; ++c)
+        programEdit.add (new ObjProgramEditClass (lock));
+    setupBank = std::make_unique<ObjSetupBankClass>();
+    multiEdit = std::make_unique<ObjMultiClass> (lock);
+    fxChainBank = std::make_unique<ObjFXChainClass>();
+    master = std::make_unique<ObjMasterClass> (lock);
+    for (juce::Component* child : { (juce::Component*) programBank.get(), (juce::Component*) setupBank.get(),
+                                    (juce::Component*) multiEdit.get(), (juce::Component*) fxChainBank.get(),
+                                    (juce::Component*) master.get() })
+        addChildComponent (child);
+}
+
+VX7Class::~VX7Class()
+{
+    removeAllChildren();
+}
+
+//==============================================================================
+ObjBank* VX7Class::getBank (int type)
+{
+    return const_cast<ObjBank*> (static_cast<const VX7Class*> (this)->getBank (type));
+}
+
+const ObjBank* VX7Class::getBank (int type) const
+{
+    switch (type)
+    {
+        case 138: return &programBank->bank;
+        case 155: return &setupBank->bank;
+        case 156: return &fxChainBank->bank;
+        case 133: return &keyMapBank.bank;
+        case 103: return &intonationBank.bank;
+        case 163: return &shiftPatternBank.bank;
+        case 164: return &velocityPatternBank.bank;
+        case 168: return &arpBank.bank;
+        case 112: return &songBank.bank;
+        case 149: return &algorithmBank.bank;
+        case 158: return &sampleBank.bank;
+        default: return nullptr;
+    }
+}
+
+juce::File VX7Class::getCacheFile (int type)
+{
+    const auto* info = ObjBankFormat::findType (type);
+    if (info == nullptr || info->cacheFile[0] == 0)
+        return {};
+    return ProgramFolder::getDataFolder().getChildFile (info->cacheFile);
+}
+
+juce::MemoryBlock VX7Class::readCacheFile (int type)
+{
+    const auto file = getCacheFile (type);
+    return file == juce::File() ? juce::MemoryBlock() : ProgramFolder::readFileData (file);
+}
+
+juce::MemoryBlock VX7Class::readFactoryBlock (int type)
+{
+    juce::MemoryBlock block;
+    if (type == 155)
+    {
+        const Factory_Multi_A_VX9LT first;
+        const Factory_Multi_B_VX9LT second;
+        block.setSize (first.getSize() + second.getSize());
+        block.copyFrom (first.getData(), 0, first.getSize());
+        block.copyFrom (second.getData(), (int) first.getSize(), second.getSize());
+        return block;
+    }
+    const Factory_Banks_VX9LT banks;
+    const auto b = banks.getBlock (type);
+    if (b.size > 0)
+        block.append (b.data, b.size);
+    return block;
+}
+
+bool VX7Class::isUsableBank (int type, const juce::MemoryBlock& block)
+{
+    const auto* info = ObjBankFormat::findType (type);
+    if (info == nullptr)
+        return false;
+    const auto head = ObjBankFormat::bankHead (*info);
+    if (block.getSize() < head.size() || std::memcmp (block.getData(), head.data(), head.size()) != 0)
+        return false;
+
+    // Some start tag of the type must stand in it. This is one pass; indexing a block
+    // without any tag would cost a scan of the whole block for every number.
+    const auto prefix = ObjBankFormat::startTag (*info, 0).substr (0, 10);
+    const auto* bytes = static_cast<const char*> (block.getData());
+    const size_t size = block.getSize();
+    for (size_t i = head.size(); i + ObjBankFormat::tagLength <= size;)
+    {
+        const auto* hit = static_cast<const char*> (std::memchr (bytes + i, prefix[0], size - ObjBankFormat::tagLength + 1 - i));
+        if (hit == nullptr)
+            return false;
+        if (std::memcmp (hit, prefix.data(), prefix.size()) == 0)
+            return true;
+        i = (size_t) (hit - bytes) + 1;
+    }
+    return false;
+}
+
+bool VX7Class::loadFactoryBanks (int type)
+{
+    const auto* info = ObjBankFormat::findType (type);
+    auto* bank = getBank (type);
+    if (info == nullptr || bank == nullptr || info->highestIndexed == 0)
+        return false;
+
+    // A cache that does not hold a bank of this type is passed over (and left in place).
+    auto block = readCacheFile (type);
+    const bool fromCache = ! block.isEmpty() && isUsableBank (type, block);
+    if (! fromCache)
+        block = readFactoryBlock (type);
+    bank->indexBank (type, std::move (block), info->highestIndexed);
+    return fromCache;
+}
+
+//==============================================================================
+void VX7Class::buildObjectMessage (juce::MemoryBlock& out, int command, int channel, int part, int subPart,
+                                   const juce::MemoryBlock& data, int operation)
+{
+    juce::MemoryBlock packed;
+    packSevenBit (data, packed);
+    out.setSize (11, false);
+    auto* b = static_cast<juce::uint8*> (out.getData());
+    b[0] = 0xF0;
+    b[1] = 0x07;
+    b[4] = (juce::uint8) command;
+    b[5] = 0;
+    b[6] = 0;
+    b[7] = (juce::uint8) channel;
+    b[8] = (juce::uint8) part;
+    b[9] = (juce::uint8) subPart;
+    b[10] = (juce::uint8) operation;
+    out.append (packed.getData(), packed.getSize());
+}
+
+namespace
+{
+    constexpr int headerSize = 11;
+
+    int byteAt (const juce::uint8* message, int size, int i) { return i < size ? message[i] : 0; }
+
+    juce::MemoryBlock unpackFrom (const juce::uint8* message, int size, int start)
+    {
+        juce::MemoryBlock data;
+        if (size > start)
+            SevenBitPacking::unpack (message + start, (size_t) (size - start), data);
+        return data;
+    }
+}
+
+void VX7Class::handleObjectMessage (const juce::uint8* message, int size)
+{
+    if (message == nullptr || size <= 0)
+        return;
+    const int command = byteAt (message, size, 4);
+    if (command == 0x5A)
+    {
+        handleTransferReply (message, size);
+        return;
+    }
+    if (command == 0x5B)
+        return;
+    if (size <= 12 || message[10] != 1 || message[7] == 0x20)
+        return;
+
+    if (command == 2)
+        receiveProgramPart (message[7], message[8], message[9], message, size);
+    else if (command == 4)
+        receiveMasterPart (message[8], message, size);
+    else if (command == 11)
+        receiveMultiPart (message[8], message[9], message, size);
+}
+
+void VX7Class::handleTransferReply (const juce::uint8*, int)
+{
+    // Transfer replies go to the reply buffer; the model keeps nothing of them.
+}
+
+void VX7Class::receiveProgramPart (int channel, int part, int subPart, const juce::uint8* message, int size)
+{
+    if (channel < 0 || channel >= numChannels)
+        return;
+    auto* buffer = programEdit[channel];
+    switch (part)
+    {
+        case 1:
+            if (size == 376)
+                buffer->setLayerData (subPart, unpackFrom (message, size, headerSize));
+            break;
+        case 2:
+            if (size == 118)
+                buffer->signalPart2();
+            break;
+        case 4:
+            buffer->signalPart4();
+            break;
+        case 6:
+            buffer->setArpData (unpackFrom (message, size, headerSize));
+            break;
+        default:
+            break;
+    }
+}
+
+void VX7Class::receiveMultiPart (int part, int subPart, const juce::uint8* message, int size)
+{
+    switch (part)
+    {
+        case 0:
+            if (size == 84)
+                multiEdit->setNameMessage (juce::MemoryBlock (message + headerSize, 20), unpackFrom (message, size, 31));
+            break;
+        case 1:
+            if (size == 463)
+                multiEdit->setCommonMessage (unpackFrom (message, size, headerSize));
+            break;
+        case 2:
+            multiEdit->setZoneMessage (unpackFrom (message, size, headerSize), subPart);
+            break;
+        default:
+            break;
+    }
+}
+
+void VX7Class::receiveMasterPart (int part, const juce::uint8* message, int size)
+{
+    switch (part)
+    {
+        case 0: master->setBlock3 (unpackFrom (message, size, headerSize)); break;
+        case 1: master->setBlock2 (unpackFrom (message, size, headerSize)); break;
+        case 2: master->setBlock1 (unpackFrom (message, size, headerSize)); break;
+        case 3: master->setBlock4 (unpackFrom (message, size, headerSize)); break;
+        default: break;
+    }
+}

@@ -1,0 +1,110 @@
+#pragma once
+
+#include "ObjAlgClass.h"
+#include "ObjArpClass.h"
+#include "ObjFXChainClass.h"
+#include "ObjKeyMapClass.h"
+#include "ObjMasterClass.h"
+#include "ObjMultiClass.h"
+#include "ObjPatIntClass.h"
+#include "ObjPatShiftClass.h"
+#include "ObjPatVelClass.h"
+#include "ObjProgramBankClass.h"
+#include "ObjProgramEditClass.h"
+#include "ObjSampleClass.h"
+#include "ObjSetupBankClass.h"
+#include "ObjSongClass.h"
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+#include <memory>
+
+/** The root of the instrument's data model: one bank per object type, the 16 program
+    edit buffers (one per MIDI channel), the multi edit buffer and the master object.
+    It fills the banks at start-up from the cache files or the embedded factory data,
+    builds prepared object messages, and dispatches the object messages the instrument
+    sends into the edit buffers and the master object.
+
+    The edit buffers and the master object are written on the MIDI input thread under
+    the link's lock; they take the lock given here around every access. */
+class VX7Class : public juce::Component,
+                 public juce::ChangeBroadcaster
+{
+public:
+    /** The model guards its edit buffers with its own lock. */
+    VX7Class();
+    /** The model guards its edit buffers with the given (re-entrant) lock, which must outlive it. */
+    explicit VX7Class (juce::CriticalSection& lock);
+    ~VX7Class() override;
+
+    static constexpr int numChannels = 16;
+    /** The eight banks filled at start-up, in their loading order. */
+    static constexpr int loadOrder[] = { 138, 155, 156, 133, 103, 163, 164, 168 };
+
+    // Banks -----------------------------------------------------------------------------
+    /** Fills the bank of one of the eight loaded types from its cache file when that holds
+        a usable bank, else from the factory data, and indexes it. True when the cache was used. */
+    bool loadFactoryBanks (int type);
+    /** The bank of an object type; null for types without one. */
+    ObjBank* getBank (int type);
+    const ObjBank* getBank (int type) const;
+
+    /** The cache file of an object type in the program folder (an invalid file for types without one). */
+    static juce::File getCacheFile (int type);
+    /** The whole content of a type's cache file; empty when it is missing. */
+    static juce::MemoryBlock readCacheFile (int type);
+    /** The type's factory bank, the setup bank's two blocks joined; empty for other types. */
+    static juce::MemoryBlock readFactoryBlock (int type);
+    /** Whether a block can serve as a type's bank: it begins with the bank head and holds
+        at least one entry of the type. */
+    static bool isUsableBank (int type, const juce::MemoryBlock& block);
+
+    // Messages --------------------------------------------------------------------------
+    /** out = F0 07 ?? ?? command 0 0 channel part subPart operation, the data 7-in-8 packed, F7.
+        Bytes 2-3 are placeholders the sender overwrites. */
+    static void buildObjectMessage (juce::MemoryBlock& out, int command, int channel, int part, int subPart,
+                                    const juce::MemoryBlock& data, int operation);
+
+    /** One object message from the instrument, without its F0 and with its closing F7.
+        Runs on the MIDI input thread while the link holds its lock. */
+    void handleObjectMessage (const juce::uint8* message, int size);
+    void handleObjectMessage (const juce::MemoryBlock& message)
+    {
+        handleObjectMessage (static_cast<const juce::uint8*> (message.getData()), (int) message.getSize());
+    }
+    void receiveProgramPart (int channel, int part, int subPart, const juce::uint8* message, int size);
+    void receiveMultiPart (int part, int subPart, const juce::uint8* message, int size);
+    void receiveMasterPart (int part, const juce::uint8* message, int size);
+
+    juce::CriticalSection& getLock() const noexcept { return lock; }
+
+private:
+    std::unique_ptr<juce::CriticalSection> ownLock;
+    juce::CriticalSection& lock;
+
+public:
+    // Members, in construction order ------------------------------------------------------
+    ObjKeyMapClass keyMapBank;
+    ObjArpClass arpBank;
+    ObjPatIntClass intonationBank;
+    ObjPatShiftClass shiftPatternBank;
+    ObjPatVelClass velocityPatternBank;
+    ObjAlgClass algorithmBank;
+    ObjSampleClass sampleBank;
+    ObjSongClass songBank;
+    // (parDes, the value texts, and fifo, the transfer reply buffer: added with their subsystems)
+    std::unique_ptr<ObjProgramBankClass> programBank;
+    juce::OwnedArray<ObjProgramEditClass> programEdit;
+    std::unique_ptr<ObjSetupBankClass> setupBank;
+    std::unique_ptr<ObjMultiClass> multiEdit;
+    std::unique_ptr<ObjFXChainClass> fxChainBank;
+    std::unique_ptr<ObjMasterClass> master;
+    /** The multi the multi browser shows last; the write dialog writes this one. */
+    int shownMultiNumber = 1;
+
+private:
+    void buildMembers();
+    void handleTransferReply (const juce::uint8* message, int size);
+
+    JUCE_DECLARE_NON_COPYABLE (VX7Class)
+};

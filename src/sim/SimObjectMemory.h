@@ -1,0 +1,31 @@
+#pragma once
+
+#include <juce_core/juce_core.h>
+
+#include <map>
+
+/** The simulated instrument's own memory of stored objects, by object type and number,
+    loaded from the same factory banks the program carries, so that the simulator can
+    answer requests for stored programs, setups, FX chains and the rest as the instrument
+    would. It keeps its own copies; nothing the program does to its banks reaches it.
+    Guarded by its own lock: the simulator's thread and the tests both reach it. */
+class SimObjectMemory
+{
+public:
+    SimObjectMemory();
+
+    bool holds (int type, int n) const;
+    /** The object's bytes as the instrument keeps them (an FX chain with its control
+        block); empty when it is not stored. */
+    juce::MemoryBlock getObject (int type, int n) const;
+    /** The 20-character name, blank padding kept; empty when it is not stored. */
+    juce::String getName (int type, int n) const;
+    void store (int type, int n, const juce::MemoryBlock& bytes);
+    void remove (int type, int n);
+    /** The numbers of the stored objects of a type, ascending. */
+    juce::Array<int> storedNumbers (int type) const;
+
+private:
+    mutable juce::CriticalSection lock;
+    std::map<int, std::map<int, juce::MemoryBlock>> objects;
+};

@@ -1,0 +1,52 @@
+# Build-time generators. Included by cmake/Resources.cmake before the embedded data are
+# declared; whatever is appended to VX9_GENERATED_RESOURCES is embedded in the program.
+
+# ---------------------------------------------------------------------------
+# The factory library: the host program vx9_factorygen turns the readable catalogue in
+# tools/factory/ into the eight factory banks (the setup bank in two blocks).
+set(VX9_FACTORY_DIR ${CMAKE_BINARY_DIR}/factory)
+file(GLOB VX9_FACTORYGEN_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tools/factorygen/*.cpp)
+file(GLOB VX9_FACTORY_CATALOGUE CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tools/factory/*.txt)
+
+add_executable(vx9_factorygen ${VX9_FACTORYGEN_SOURCES})
+target_include_directories(vx9_factorygen PRIVATE ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/tools)
+target_compile_options(vx9_factorygen PRIVATE -Wall -Wextra)
+
+set(VX9_FACTORY_FILES
+    FactoryPrograms.bank FactorySetupsA.bank FactorySetupsB.bank FactoryFxChains.bank
+    FactoryKeyMaps.bank FactoryIntonations.bank FactoryShiftPatterns.bank
+    FactoryVelocityPatterns.bank FactoryArpeggios.bank)
+list(TRANSFORM VX9_FACTORY_FILES PREPEND ${VX9_FACTORY_DIR}/)
+
+# The embedding step checks at configure time that its inputs exist: stand empty files in
+# until the generator has run once.
+file(MAKE_DIRECTORY ${VX9_FACTORY_DIR})
+foreach(bank ${VX9_FACTORY_FILES})
+    if(NOT EXISTS ${bank})
+        file(TOUCH ${bank})
+    endif()
+endforeach()
+
+add_custom_command(
+    OUTPUT ${VX9_FACTORY_FILES}
+    COMMAND vx9_factorygen ${CMAKE_SOURCE_DIR}/tools/factory ${VX9_FACTORY_DIR}
+    DEPENDS vx9_factorygen ${VX9_FACTORY_CATALOGUE}
+    COMMENT "Writing the factory library"
+    VERBATIM)
+add_custom_target(vx9_factory_banks DEPENDS ${VX9_FACTORY_FILES})
+list(APPEND VX9_GENERATED_RESOURCES ${VX9_FACTORY_FILES})
+
+# The embedding step depends only on its list of files, not on their content: once the
+# embedded-data target exists (at the end of this directory), make it wait for the banks
+# and re-run when they change.
+function(vx9_embed_factory_banks)
+    add_dependencies(vx9resources vx9_factory_banks)
+    add_custom_command(
+        OUTPUT ${CMAKE_BINARY_DIR}/juce_binarydata_vx9resources/JuceLibraryCode/BinaryData1.cpp
+        APPEND DEPENDS ${VX9_FACTORY_FILES})
+    # The tests read the catalogue back against the embedded banks.
+    if(TARGET vx9_tests)
+        target_compile_definitions(vx9_tests PRIVATE VX9_FACTORY_CATALOGUE="${CMAKE_SOURCE_DIR}/tools/factory")
+    endif()
+endfunction()
+cmake_language(DEFER CALL vx9_embed_factory_banks)
