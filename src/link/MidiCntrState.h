@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AddressBurst.h"
+#include "ChannelCcTables.h"
 #include "ControlMap.h"
 #include "FIFO_Class.h"
 #include "LinkEvents.h"
@@ -174,10 +175,13 @@ public:
     std::array<int, 16> lastProgramNumber {};
     std::array<int, 16> loadedProgram {};
 
+    /** The controllers each channel's program assigns to its virtual parameters (under stateLock). */
+    ChannelCcTables channelCcTables;
+
     /** The data model; it guards its edit buffers with stateLock. */
     VX7Class model { stateLock };
 
-    // (channelCcTables, arrangementBank, frameLook: added with their subsystems)
+    // (arrangementBank, frameLook: added with their subsystems)
     SysExAssembler sysexAssembly;
     std::array<bool, 128> noteActive {};
     juce::CriticalSection stateLock;

@@ -203,6 +203,11 @@ void SimulatedInstrument::handleMessage (const std::vector<juce::uint8>& m)
                                  && (m[2] == 0x7F || m[2] == 0x00);
     if (identityRequest)
         queueDelivery ({ Delivery::message, identityReply() });
+
+    std::vector<std::vector<juce::uint8>> programParts;
+    programEditBuffers.handle (m, programParts);
+    for (auto& part : programParts)
+        queueDelivery ({ Delivery::message, std::move (part) });
 }
 
 //==============================================================================

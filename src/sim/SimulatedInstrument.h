@@ -1,7 +1,8 @@
 #pragma once
 
-#include "SimulatedInstrumentState.h"
 #include "SimObjectMemory.h"
+#include "SimProgramEditBuffers.h"
+#include "SimulatedInstrumentState.h"
 #include "link/MidiDeviceProvider.h"
 
 #include <deque>
@@ -60,6 +61,10 @@ public:
 
     /** What the instrument has been told: programs, multi, playing mode, parameter values. */
     const SimulatedInstrumentState& getState() const { return state; }
+
+    /** The instrument's program edit buffers, which answer edit-buffer requests. */
+    SimProgramEditBuffers& getProgramEditBuffers() { return programEditBuffers; }
+
     /** The instrument's memory of stored objects, loaded from the factory banks on first use. */
     SimObjectMemory& getObjectMemory();
 
@@ -93,6 +98,7 @@ private:
     juce::WaitableEvent wake;
     mutable juce::WaitableEvent changed;
     SimulatedInstrumentState state;
+    SimProgramEditBuffers programEditBuffers;
 
     std::unique_ptr<SimObjectMemory> objectMemory;
 };
