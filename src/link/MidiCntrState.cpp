@@ -48,6 +48,12 @@ void MidiCntrState::initialise()
     for (int type : VX7Class::loadOrder)
         model.loadFactoryBanks (type);
 
+    // 6. (the multi edit buffer takes setup 1: added with the multi edit buffer)
+
+    // 7. Program 1 on every channel.
+    for (int channel = 0; channel < 16; ++channel)
+        setChannelProgram (1, channel);
+
     // 8. The MIDI ports named in the port file.
     openPorts();
 
@@ -630,9 +636,10 @@ void MidiCntrState::setControlValueFromInput (int row, int value)
     controlMap.setValue (row, value);
 }
 
-void MidiCntrState::setChannelProgramFromInput (int, int) {}
-
-void MidiCntrState::syncProgramsFromMaster() {}
+void MidiCntrState::setChannelProgramFromInput (int channel, int program)
+{
+    setChannelProgram (program, channel);
+}
 
 //==============================================================================
 void MidiCntrState::loadOrSaveSettings (int mode)
@@ -681,6 +688,8 @@ void MidiCntrState::setRowValue (int row, int value, bool send)
         setChannelProgramRow (row, value, send, true);
         return;
     }
+    if (kind == 12 || kind == 13 || kind == 14)
+        selectFxChain (value, kind, controlMap.getChannel (row));
     controlMap.setValue (row, value);
     if (send)
         transmitControl (row, value);
@@ -697,6 +706,7 @@ void MidiCntrState::setChannelProgramRow (int row, int program, bool send, bool 
     if (! ControlMap::isRow (row))
         return;
     const juce::ScopedLock sl (stateLock);
+    setChannelProgram (program, controlMap.getChannel (row));
     if (send)
         transmitControl (row, program);
     if (notify)
@@ -715,6 +725,112 @@ void MidiCntrState::setCurrentMulti (int multi, bool send)
     if (send)
         transmitControl (ControlMap::currentMultiRow, multi);
     postControlValue (ControlMap::currentMultiRow, multi);
+}
+
+void MidiCntrState::setChannelProgram (int program, int channel)
+{
+    if (channel < 0 || channel > 15 || program < 1)
+        return;
+    const juce::ScopedLock sl (stateLock);
+    if (program == loadedProgram[(size_t) channel])
+        return;
+    // The number counts as loaded only once its bytes are in the buffer, so a program the
+    // bank lacks leaves the channel as it was and loads when asked for again after it arrives.
+    if (! loadProgramIntoEditBuffer (channel, program))
+        return;
+    loadedProgram[(size_t) channel] = program;
+
+    const auto info = model.programEdit[channel]->getInfoBytes();
+    if (info.size() < 30)
+        return;
+
+    // Offsets in the info block are program byte numbers less 25.
+    auto byte = [&info] (int programByte) { return (int) info[programByte - 25]; }; // 0 past the end
+    auto word = [&byte] (int programByte) { return byte (programByte) * 256 + byte (programByte + 1); };
+    auto set = [this, channel] (int slot, int value) { controlMap.setValue (ControlMap::zoneRow (channel, slot), value); };
+
+    set (ControlMap::insertFxChainSlot, word (109));
+    set (ControlMap::insertOutSlot, byte (108) & 1);
+    set (ControlMap::aux1FxChainSlot, word (121));
+    set (ControlMap::aux1LevelSlot, byte (111) & 0x7F);
+    set (ControlMap::aux1OutSlot, byte (111) >> 7);
+    set (ControlMap::aux2FxChainSlot, word (133));
+    set (ControlMap::aux2LevelSlot, byte (112) & 0x7F);
+    set (ControlMap::aux2OutSlot, byte (112) >> 7);
+    set (ControlMap::panSlot, (juce::int8) byte (83));
+    set (ControlMap::levelSlot, (juce::int8) byte (80));
+    set (ControlMap::programSlot, program);
+    set (ControlMap::programBankSlot, program / 128);
+    set (ControlMap::programNumberSlot, program % 128);
+
+    auto row = [channel, this] (int slot) { return controlMap.getValue (ControlMap::zoneRow (channel, slot)); };
+    loadChannelFxChains (channel, row (ControlMap::insertFxChainSlot), row (ControlMap::aux1FxChainSlot), row (ControlMap::aux2FxChainSlot));
+}
+
+void MidiCntrState::selectFxChain (int chain, int kind, int channel)
+{
+    if (channel < 0 || channel > 15 || kind < 12 || kind > 14)
+        return;
+    const juce::ScopedLock sl (stateLock);
+    auto chainOf = [&] (int k, int slot) { return kind == k ? chain : controlMap.getValue (ControlMap::zoneRow (channel, slot)); };
+    loadChannelFxChains (channel, chainOf (12, ControlMap::insertFxChainSlot), chainOf (13, ControlMap::aux1FxChainSlot),
+                         chainOf (14, ControlMap::aux2FxChainSlot));
+}
+
+bool MidiCntrState::loadProgramIntoEditBuffer (int channel, int program)
+{
+    if (channel < 0 || channel > 15 || program < 1 || model.programBank == nullptr || ! model.programBank->exists (program))
+        return false;
+    const auto bytes = model.programBank->bank.copyEntry (program);
+    if (bytes.isEmpty())
+        return false;
+    model.programEdit[channel]->setProgramData (bytes);
+    return true;
+}
+
+void MidiCntrState::loadChannelFxChains (int channel, int insert, int aux1, int aux2)
+{
+    if (channel < 0 || channel > 15)
+        return;
+    const juce::ScopedLock sl (stateLock);
+    auto& edit = *model.programEdit[channel];
+    edit.loadVirtualParameters();
+    edit.loadFxChainParameters (1, getFxChainControlBlock (insert));
+    edit.loadFxChainParameters (2, getFxChainControlBlock (aux1));
+    edit.loadFxChainParameters (3, getFxChainControlBlock (aux2));
+    rebuildChannelCcTables (channel);
+}
+
+void MidiCntrState::rebuildChannelCcTables (int channel)
+{
+    if (channel < 0 || channel > 15)
+        return;
+    const juce::ScopedLock sl (stateLock);
+    channelCcTables.rebuildChannel (channel, model.programEdit[channel]->getVirtualParameters(), controlMap);
+}
+
+juce::MemoryBlock MidiCntrState::getFxChainControlBlock (int chain)
+{
+    if (model.fxChainBank == nullptr)
+        return {};
+    auto& chains = *model.fxChainBank;
+    chains.parseUnits (chain);
+    if (chains.findHeaderMarker (chain) == -1)
+        return {};
+    return chains.bank.copyEntryRange (chain, chains.endOfUnits, chains.getControlBlockSize (chain));
+}
+
+void MidiCntrState::syncProgramsFromMaster()
+{
+    if (model.master == nullptr)
+        return;
+    const juce::ScopedLock sl (stateLock);
+    for (int channel = 0; channel < 16; ++channel)
+    {
+        const int word = model.master->getChannelWord (channel);
+        if (word != getChannelProgram (channel))
+            setRowValue (ControlMap::zoneRow (channel, ControlMap::programSlot), word, false);
+    }
 }
 
 //==============================================================================

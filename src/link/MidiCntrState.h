@@ -148,6 +148,22 @@ public:
     void setChannelProgramAndNotify (int row, int program, bool send);
     void setCurrentMulti (int multi, bool send);
 
+    /** Loads the program into the channel's edit buffer, fills the channel's zone rows from
+        it (values only) and loads its FX chains. Nothing when the program is below 1, is
+        already loaded, or is not in the program bank: the channel then stays as it was. */
+    void setChannelProgram (int program, int channel);
+    /** Reloads the channel's three FX chains with `chain` in the slot of kind 12 (insert),
+        13 (AUX 1) or 14 (AUX 2) and the rows' current chains in the other two. */
+    void selectFxChain (int chain, int kind, int channel);
+    /** Copies the stored program into the channel's edit buffer; false when the bank lacks it. */
+    bool loadProgramIntoEditBuffer (int channel, int program);
+    /** Refills the channel's virtual parameters from its program and the three chains, then
+        its controller lists. */
+    void loadChannelFxChains (int channel, int insert, int aux1, int aux2);
+    void rebuildChannelCcTables (int channel);
+    /** The parameter block of a stored FX chain; empty when the chain has no header marker. */
+    juce::MemoryBlock getFxChainControlBlock (int chain);
+
     // Parameter transmission --------------------------------------------------------
     /** Sends a row's value the way its send kind says; nothing for kinds that are not sent. */
     void transmitControl (int row, int value);
