@@ -155,7 +155,8 @@ public:
     /** Reloads the channel's three FX chains with `chain` in the slot of kind 12 (insert),
         13 (AUX 1) or 14 (AUX 2) and the rows' current chains in the other two. */
     void selectFxChain (int chain, int kind, int channel);
-    /** Copies the stored program into the channel's edit buffer; false when the bank lacks it. */
+    /** Copies program n of the program bank into the channel's edit buffer; false (and
+        nothing changed) when n is below 1 or the bank does not hold it. */
     bool loadProgramIntoEditBuffer (int channel, int program);
     /** Refills the channel's virtual parameters from its program and the three chains, then
         its controller lists. */
@@ -174,6 +175,7 @@ public:
     void sendAddressBurstParam (int channel, int parameter, int value);
     /** The zone command burst (duplicate 9, delete 10) on MIDI channel 1. */
     void sendCommandBurst (int zone, int code);
+
     // Reply buffer: moves into the data-model root when that is merged ------------
     FIFO_Class& getReplyBuffer() { return fifo; }
 

@@ -1,8 +1,7 @@
 #include "SimProgramEditBuffers.h"
-#include "model/ObjProgramBankClass.h"
+#include "SimObjectMemory.h"
 #include "model/ProgramLayout.h"
 #include "model/SevenBitPacking.h"
-#include "model/VX7Class.h"
 
 namespace
 {
@@ -10,6 +9,7 @@ constexpr int programCommand = 2;
 constexpr int requestOperation = 0;
 constexpr int dataOperation = 1;
 constexpr int programSelect = 0x20;
+constexpr int programType = 138;
 
 bool hasHeader (const std::vector<juce::uint8>& m)
 {
@@ -42,40 +42,22 @@ juce::MemoryBlock slice (const juce::MemoryBlock& program, int position, int cou
 SimProgramEditBuffers::SimProgramEditBuffers() = default;
 SimProgramEditBuffers::~SimProgramEditBuffers() = default;
 
-void SimProgramEditBuffers::setProgramBank (const juce::MemoryBlock& bankData)
-{
-    const juce::ScopedLock sl (lock);
-    bank = std::make_unique<ObjProgramBankClass>();
-    bank->bank.indexBank (ObjProgramBankClass::type, bankData, 8191);
-}
-
-ObjProgramBankClass& SimProgramEditBuffers::programs()
-{
-    if (bank == nullptr)
-    {
-        bank = std::make_unique<ObjProgramBankClass>();
-        bank->bank.indexBank (ObjProgramBankClass::type, VX7Class::readFactoryBlock (ObjProgramBankClass::type), 8191);
-    }
-    return *bank;
-}
-
-void SimProgramEditBuffers::select (int channel, int program)
-{
-    buffers[(size_t) channel] = programs().bank.copyEntry (program);
-    loaded[(size_t) channel] = true;
-}
-
 juce::MemoryBlock SimProgramEditBuffers::getProgram (int channel) const
 {
     const juce::ScopedLock sl (lock);
     return channel >= 0 && channel < 16 ? buffers[(size_t) channel] : juce::MemoryBlock();
 }
 
-void SimProgramEditBuffers::handle (const std::vector<juce::uint8>& m, std::vector<std::vector<juce::uint8>>& replies)
+void SimProgramEditBuffers::handle (const std::vector<juce::uint8>& m, const std::function<SimObjectMemory&()>& memory,
+                                    std::vector<std::vector<juce::uint8>>& replies)
 {
     if (! hasHeader (m))
         return;
     const juce::ScopedLock sl (lock);
+    auto select = [&] (int channel, int program) {
+        buffers[(size_t) channel] = memory().getObject (programType, program);
+        loaded[(size_t) channel] = true;
+    };
 
     // Program select: F0 07 46 03 dd 20 channel hi lo F7.
     if (m.size() == 10 && m[5] == programSelect && m[6] < 16)

@@ -3,13 +3,13 @@
 #include <juce_core/juce_core.h>
 
 #include <array>
-#include <memory>
+#include <functional>
 #include <vector>
 
-class ObjProgramBankClass;
+class SimObjectMemory;
 
 /** The simulated instrument's 16 program edit buffers. A program select on a channel
-    copies that program from the instrument's program bank into the channel's buffer; a
+    copies that program from the instrument's memory into the channel's buffer; a
     request for a channel's edit buffer (object message command 2, part 0) is answered
     part by part from that copy, as the instrument sends a program:
 
@@ -31,13 +31,11 @@ public:
     SimProgramEditBuffers();
     ~SimProgramEditBuffers();
 
-    /** The instrument's stored programs, in the bank format; without a call the factory
-        programs are used, indexed on first use. */
-    void setProgramBank (const juce::MemoryBlock& bankData);
-
     /** Takes one complete message from the host; appends the instrument's answers (whole
-        system-exclusive messages) to `replies`. */
-    void handle (const std::vector<juce::uint8>& message, std::vector<std::vector<juce::uint8>>& replies);
+        system-exclusive messages) to `replies`. `memory` is asked for only when a program
+        is to be copied. */
+    void handle (const std::vector<juce::uint8>& message, const std::function<SimObjectMemory&()>& memory,
+                 std::vector<std::vector<juce::uint8>>& replies);
 
     /** The program bytes the channel's buffer holds (empty before the first request or select). */
     juce::MemoryBlock getProgram (int channel) const;
@@ -46,11 +44,7 @@ public:
     static std::vector<std::vector<juce::uint8>> editBufferParts (int channel, const juce::MemoryBlock& program);
 
 private:
-    void select (int channel, int program);
-    ObjProgramBankClass& programs();
-
     mutable juce::CriticalSection lock;
-    std::unique_ptr<ObjProgramBankClass> bank;
     std::array<juce::MemoryBlock, 16> buffers;
     std::array<bool, 16> loaded {};
 };

@@ -205,7 +205,7 @@ void SimulatedInstrument::handleMessage (const std::vector<juce::uint8>& m)
         queueDelivery ({ Delivery::message, identityReply() });
 
     std::vector<std::vector<juce::uint8>> programParts;
-    programEditBuffers.handle (m, programParts);
+    programEditBuffers.handle (m, [this]() -> SimObjectMemory& { return getObjectMemory(); }, programParts);
     for (auto& part : programParts)
         queueDelivery ({ Delivery::message, std::move (part) });
 }

@@ -1,9 +1,9 @@
+#include "sim/SimObjectMemory.h"
 #include "sim/SimProgramEditBuffers.h"
 #include "sim/SimulatedInstrument.h"
 #include "link/MidiInputPort.h"
 #include "link/MidiOutputPort.h"
 #include "model/VX7Class.h"
-#include "model/BankBuilder.h"
 #include "model/ProgramBuilder.h"
 
 #include <gtest/gtest.h>
@@ -33,19 +33,6 @@ ProgramBuilder layered()
     return b;
 }
 
-juce::MemoryBlock bankOf (std::initializer_list<std::pair<int, ProgramBuilder>> programs)
-{
-    auto bank = BankBuilder::programs();
-    int last = 1;
-    for (auto& [n, p] : programs)
-    {
-        const auto bytes = p.bytes();
-        bank.with (n, std::string (bytes.begin(), bytes.end()));
-        last = std::max (last, n);
-    }
-    return bank.upTo (last + 1).block();
-}
-
 /** Hands each answer to the model as the link does: without its F0. */
 void deliver (VX7Class& model, const std::vector<Message>& answers)
 {
@@ -55,20 +42,31 @@ void deliver (VX7Class& model, const std::vector<Message>& answers)
 
 struct SimEditBuffers : ::testing::Test
 {
+    SimObjectMemory memory; // the factory programs, with 1 and 300 replaced
     SimProgramEditBuffers sim;
     juce::CriticalSection lock;
     VX7Class model { lock };
 
-    SimEditBuffers() { sim.setProgramBank (bankOf ({ { 1, ProgramBuilder (1, "First") }, { 300, layered() } })); }
+    SimEditBuffers()
+    {
+        memory.store (138, 1, ProgramBuilder (1, "First").block());
+        memory.store (138, 300, layered().block());
+        memory.remove (138, 77);
+    }
+
+    void handle (const Message& m, std::vector<Message>& answers)
+    {
+        sim.handle (m, [this]() -> SimObjectMemory& { return memory; }, answers);
+    }
 };
 } // namespace
 
 TEST_F (SimEditBuffers, AnswersARequestPartByPartFromTheSelectedProgram)
 {
     std::vector<Message> answers;
-    sim.handle (programSelect (4, 300), answers);
+    handle (programSelect (4, 300), answers);
     EXPECT_TRUE (answers.empty());
-    sim.handle (editBufferRequest (4), answers);
+    handle (editBufferRequest (4), answers);
 
     // Parts 0, 1 (one per layer), 2, 4, 5 and 6, each a data message of channel 4.
     ASSERT_EQ (answers.size(), 8u);
@@ -115,25 +113,25 @@ TEST_F (SimEditBuffers, AnswersARequestPartByPartFromTheSelectedProgram)
 TEST_F (SimEditBuffers, AChannelWithoutASelectHoldsProgramOneAndOtherMessagesGoUnanswered)
 {
     std::vector<Message> answers;
-    sim.handle (editBufferRequest (0), answers);
+    handle (editBufferRequest (0), answers);
     ASSERT_EQ (answers.size(), 6u) << "one layer";
     deliver (model, answers);
     EXPECT_EQ (model.programEdit[0]->getLayerData (0).getSize(), 318u);
     EXPECT_EQ (ProgramLayout (sim.getProgram (0)).getName(), "First               ");
 
     answers.clear();
-    sim.handle (editBufferRequest (0, 1), answers);      // a request for one layer
-    sim.handle (editBufferRequest (0, 0, 1), answers);   // data, not a request
-    sim.handle (editBufferRequest (0x20), answers);      // a stored program, not an edit buffer
-    sim.handle (programSelect (16, 300), answers);       // no channel 16
-    sim.handle ({ 0xF0, 0x07, 0x46, 0x03, 0xF7 }, answers);
-    sim.handle ({}, answers);
+    handle (editBufferRequest (0, 1), answers);      // a request for one layer
+    handle (editBufferRequest (0, 0, 1), answers);   // data, not a request
+    handle (editBufferRequest (0x20), answers);      // a stored program, not an edit buffer
+    handle (programSelect (16, 300), answers);       // no channel 16
+    handle ({ 0xF0, 0x07, 0x46, 0x03, 0xF7 }, answers);
+    handle ({}, answers);
     EXPECT_TRUE (answers.empty());
 
     // A program the instrument does not hold leaves the buffer empty: the answer carries
     // the parts of an empty program and no layers.
-    sim.handle (programSelect (2, 77), answers);
-    sim.handle (editBufferRequest (2), answers);
+    handle (programSelect (2, 77), answers);
+    handle (editBufferRequest (2), answers);
     EXPECT_EQ (answers.size(), 5u);
 }
 
@@ -152,7 +150,7 @@ TEST (SimulatedInstrument, ThreadedAnswersAnEditBufferRequest)
     } collector;
 
     auto sim = std::make_shared<SimulatedInstrument>();
-    sim->getProgramEditBuffers().setProgramBank (bankOf ({ { 1, ProgramBuilder (1) }, { 2, layered() } }));
+    sim->getObjectMemory().store (138, 2, layered().block());
     auto input = sim->openInput (0, &collector);
     auto output = sim->openOutput (0);
     input->start();

@@ -1,0 +1,98 @@
+#include "link/MidiCntrState.h"
+#include "model/BankBuilder.h"
+#include "model/VX7Class.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+    /** Removes every cache file before and after each test. */
+    struct BankLoading : testing::Test
+    {
+        void SetUp() override { removeCaches(); }
+        void TearDown() override { removeCaches(); }
+        static void removeCaches()
+        {
+            for (int type : VX7Class::loadOrder)
+                VX7Class::getCacheFile (type).deleteFile();
+        }
+        static void writeCache (int type, const juce::MemoryBlock& bytes)
+        {
+            const auto file = VX7Class::getCacheFile (type);
+            file.deleteFile();
+            ASSERT_TRUE (file.create());
+            ASSERT_TRUE (bytes.isEmpty() || file.replaceWithData (bytes.getData(), bytes.getSize()));
+        }
+    };
+
+    juce::MemoryBlock text (const char* t) { return juce::MemoryBlock (t, std::strlen (t)); }
+}
+
+TEST_F (BankLoading, TheCacheServesWhenItHoldsABankOfTheType)
+{
+    const auto cache = BankBuilder::keyMaps().upTo (4).with (2, BankBuilder::payload ("Cached Map", 60)).block();
+    writeCache (133, cache);
+    VX7Class model;
+    EXPECT_TRUE (model.loadFactoryBanks (133));
+    EXPECT_EQ (model.keyMapBank.bank.getData(), cache);
+    EXPECT_EQ (model.keyMapBank.bank.getEntryName (2).trimEnd(), "Cached Map");
+    EXPECT_FALSE (model.keyMapBank.bank.exists (1));
+}
+
+TEST_F (BankLoading, UnusableCachesFallBackToTheFactoryDataAndStayInPlace)
+{
+    struct Case { const char* what; juce::MemoryBlock bytes; };
+    const Case cases[] = {
+        { "empty file", {} },
+        { "no bank head", text ("KeyM*Dat*>0001 garbage") },
+        { "another type's bank", BankBuilder::programs().upTo (3).with (1, BankBuilder::payload ("P", 40)).block() },
+        { "a head and no entry", text ("KeyM*Bank>and then nothing that indexes<KeyM*Bank") },
+        { "head only", text ("KeyM*Bank>") },
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.what);
+        writeCache (133, c.bytes);
+        VX7Class model;
+        EXPECT_FALSE (model.loadFactoryBanks (133));
+        EXPECT_EQ (model.keyMapBank.bank.getEntryName (1).trimEnd(), "Full Range") << "factory data";
+        EXPECT_TRUE (VX7Class::getCacheFile (133).existsAsFile());
+        juce::MemoryBlock still;
+        VX7Class::getCacheFile (133).loadFileAsData (still);
+        EXPECT_EQ (still, c.bytes) << "left as it was";
+    }
+}
+
+TEST_F (BankLoading, WithoutCachesEveryBankComesFromTheFactory)
+{
+    VX7Class model;
+    for (int type : VX7Class::loadOrder)
+    {
+        EXPECT_FALSE (model.loadFactoryBanks (type)) << type;
+        EXPECT_TRUE (model.getBank (type)->exists (1)) << type;
+        EXPECT_EQ (model.getBank (type)->getData(), VX7Class::readFactoryBlock (type)) << type;
+    }
+    EXPECT_EQ (model.programBank->bank.getEntryName (1).trimEnd(), "Concert Grand");
+    EXPECT_EQ (model.fxChainBank->bank.getEntryName (1).trimEnd(), "Little Booth");
+    EXPECT_TRUE (model.songBank.bank.getData().isEmpty());
+    EXPECT_FALSE (model.loadFactoryBanks (112)) << "songs are never loaded";
+    EXPECT_FALSE (model.loadFactoryBanks (151));
+    EXPECT_EQ (model.getBank (151), nullptr);
+}
+
+TEST_F (BankLoading, StartUpFillsTheBanksInOrder)
+{
+    const auto arps = BankBuilder::arps().upTo (3).with (1, BankBuilder::payload ("My Arp", 80)).block();
+    writeCache (168, arps);
+    MidiCntrState state;
+    EXPECT_EQ (state.model.programBank->bank.getEntryName (2).trimEnd(), "Grand Bright");
+    EXPECT_TRUE (state.model.setupBank->bank.exists (64));
+    EXPECT_TRUE (state.model.fxChainBank->bank.exists (128));
+    EXPECT_TRUE (state.model.keyMapBank.bank.exists (32));
+    EXPECT_TRUE (state.model.intonationBank.bank.exists (17));
+    EXPECT_TRUE (state.model.shiftPatternBank.bank.exists (32));
+    EXPECT_TRUE (state.model.velocityPatternBank.bank.exists (32));
+    EXPECT_EQ (state.model.arpBank.bank.getEntryName (1).trimEnd(), "My Arp") << "the arpeggio file is read when present";
+    EXPECT_EQ (state.model.shownMultiNumber, 1);
+    EXPECT_EQ (&state.model.getLock(), &state.stateLock);
+}
