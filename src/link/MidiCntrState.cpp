@@ -184,8 +184,11 @@ void MidiCntrState::handlePartialSysexMessage (juce::MidiInput*, const juce::uin
         sysexAssembly.reset();
         return;
     }
-    if (data[0] == 0xF0 || sysexAssembly.isAssembling())
-        sysexAssembly.feed (data, (size_t) numBytes, [this] (const juce::uint8* m, size_t n) { handleSysEx (m, n); });
+    auto route = [this] (const juce::uint8* m, size_t n) { handleSysEx (m, n); };
+    if (data[0] == 0xF0)
+        sysexAssembly.feedFromStart (data, (size_t) numBytes, route);
+    else if (sysexAssembly.isAssembling())
+        sysexAssembly.feed (data, (size_t) numBytes, route);
 }
 
 void MidiCntrState::handleIncomingBytes (const juce::uint8* data, size_t size)
@@ -228,8 +231,11 @@ void MidiCntrState::handleIncomingBytes (const juce::uint8* data, size_t size)
 
     // F0 starts a message; data bytes and F7 continue one. Real-time and system common
     // messages stand apart from the message being assembled and leave it as it is.
-    if (status == 0xF0 || ((status < 0x80 || status == 0xF7) && sysexAssembly.isAssembling()))
-        sysexAssembly.feed (data, size, [this] (const juce::uint8* m, size_t n) { handleSysEx (m, n); });
+    auto route = [this] (const juce::uint8* m, size_t n) { handleSysEx (m, n); };
+    if (status == 0xF0)
+        sysexAssembly.feedFromStart (data, size, route);
+    else if ((status < 0x80 || status == 0xF7) && sysexAssembly.isAssembling())
+        sysexAssembly.feed (data, size, route);
 }
 
 void MidiCntrState::handleNote (const ShortMessage& m)

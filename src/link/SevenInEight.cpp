@@ -97,6 +97,17 @@ void unpackGroupsPortable (const juce::uint8* packed, size_t groups, juce::uint8
 __attribute__ ((target ("bmi2"))) void packGroupsBmi2 (const juce::uint8* data, size_t groups, juce::uint8* out)
 {
     size_t g = 0;
+    // Four groups at a time while a fifth follows (the eight-byte loads reach into it).
+    for (; g + 4 < groups; g += 4)
+    {
+        const auto* d = data + 7 * g;
+        const auto v0 = load64 (d), v1 = load64 (d + 7), v2 = load64 (d + 14), v3 = load64 (d + 21);
+        auto* o = out + 8 * g;
+        store64 (o, _pdep_u64 (v0, lowSevenBits));
+        store64 (o + 8, _pdep_u64 (v1, lowSevenBits));
+        store64 (o + 16, _pdep_u64 (v2, lowSevenBits));
+        store64 (o + 24, _pdep_u64 (v3, lowSevenBits));
+    }
     for (; g + 1 < groups; ++g)
         store64 (out + 8 * g, _pdep_u64 (load64 (data + 7 * g), lowSevenBits));
     for (; g < groups; ++g)
@@ -105,7 +116,21 @@ __attribute__ ((target ("bmi2"))) void packGroupsBmi2 (const juce::uint8* data, 
 
 __attribute__ ((target ("bmi2"))) void unpackGroupsBmi2 (const juce::uint8* packed, size_t groups, juce::uint8* out)
 {
-    for (size_t g = 0; g < groups; ++g)
+    size_t g = 0;
+    // Four groups at a time while a fifth follows (the eight-byte stores reach into it).
+    for (; g + 4 < groups; g += 4)
+    {
+        const auto* p = packed + 8 * g;
+        const auto v0 = load64 (p), v1 = load64 (p + 8), v2 = load64 (p + 16), v3 = load64 (p + 24);
+        if (((v0 | v1 | v2 | v3) & highBits) != 0)
+            break;
+        auto* o = out + 7 * g;
+        store64 (o, _pext_u64 (v0, lowSevenBits));
+        store64 (o + 7, _pext_u64 (v1, lowSevenBits));
+        store64 (o + 14, _pext_u64 (v2, lowSevenBits));
+        store64 (o + 21, _pext_u64 (v3, lowSevenBits));
+    }
+    for (; g < groups; ++g)
     {
         const auto v = load64 (packed + 8 * g);
         if ((v & highBits) != 0)

@@ -2,6 +2,7 @@
 
 #include <juce_core/juce_core.h>
 
+#include <cstring>
 #include <vector>
 
 /** Joins the pieces of one system-exclusive message, as the MIDI input delivers them,
@@ -65,6 +66,20 @@ public:
                 reset();
             }
         }
+    }
+
+    /** Feeds a message that begins with F0 and may repeat, in front, what has been
+        assembled so far: the framework's MIDI input hands over the whole message so far
+        each time a driver buffer arrives. When the assembly holds exactly the first bytes
+        of it, only the rest is fed (which gives the same result as feeding it all). */
+    template <typename Callback>
+    void feedFromStart (const juce::uint8* data, size_t size, Callback&& onComplete)
+    {
+        const size_t held = bytes.size();
+        if (assembling && held > 0 && held <= size && std::memcmp (bytes.data(), data, held) == 0)
+            feed (data + held, size - held, onComplete);
+        else
+            feed (data, size, onComplete);
     }
 
     /** Drops whatever has been assembled. */

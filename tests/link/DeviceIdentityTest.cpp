@@ -89,7 +89,7 @@ TEST (DeviceIdentity, ThreadedRepliesNameTheDeviceThroughTheInput)
     }
 }
 
-TEST (DeviceIdentity, AConnectedInstrumentStaysConnectedUntilTheNextRequest)
+TEST (DeviceIdentity, ThreadedAConnectedInstrumentStaysConnectedUntilTheNextRequest)
 {
     SimulatorLink link;
     link.deliver (reply (0x46, 0x00, 3, 0));
