@@ -1,7 +1,10 @@
 #include "MidiCntrState.h"
+#include "DeviceIdentity.h"
 #include "MidiDevices.h"
+#include "ObjectMessage.h"
 #include "ProgramFolder.h"
 #include "SettingsFile.h"
+#include "SysExHeader.h"
 
 MidiCntrState::MidiCntrState()
 {
@@ -45,16 +48,11 @@ void MidiCntrState::initialise()
     for (int type : VX7Class::loadOrder)
         model.loadFactoryBanks (type);
 
-    // 7. Program 1 into every channel's edit buffer, with its virtual parameters and the
-    //    channel's controller lists.
-    for (int channel = 0; channel < VX7Class::numChannels; ++channel)
-    {
-        if (loadProgramIntoEditBuffer (channel, 1))
-        {
-            model.programEdit[channel]->loadVirtualParameters();
-            rebuildChannelCcTables (channel);
-        }
-    }
+    // 6. (the multi edit buffer takes setup 1: added with the multi edit buffer)
+
+    // 7. Program 1 on every channel.
+    for (int channel = 0; channel < 16; ++channel)
+        setChannelProgram (1, channel);
 
     // 8. The MIDI ports named in the port file.
     openPorts();
@@ -166,15 +164,180 @@ void MidiCntrState::clearNoteState()
 }
 
 //==============================================================================
-void MidiCntrState::handleIncomingMidiMessage (juce::MidiInput*, const juce::MidiMessage&)
+void MidiCntrState::handleIncomingMidiMessage (juce::MidiInput*, const juce::MidiMessage& message)
+{
+    const int size = message.getRawDataSize();
+    if (size > 0)
+        handleIncomingBytes (message.getRawData(), (size_t) size);
+}
+
+void MidiCntrState::handlePartialSysexMessage (juce::MidiInput*, const juce::uint8* data, int numBytes, double)
+{
+    // Only collects: what it delivers so far is unfinished and is never routed as a whole.
+    // A driver that hands over the message so far (from its F0 on) restarts the assembly
+    // with it; one that hands over the next raw piece adds to it.
+    if (data == nullptr || numBytes <= 0)
+        return;
+    const juce::ScopedLock sl (stateLock);
+    if (ignoreMidiInput)
+    {
+        sysexAssembly.reset();
+        return;
+    }
+    auto route = [this] (const juce::uint8* m, size_t n) { handleSysEx (m, n); };
+    if (data[0] == 0xF0)
+        sysexAssembly.feedFromStart (data, (size_t) numBytes, route);
+    else if (sysexAssembly.isAssembling())
+        sysexAssembly.feed (data, (size_t) numBytes, route);
+}
+
+void MidiCntrState::handleIncomingBytes (const juce::uint8* data, size_t size)
 {
     const juce::ScopedLock sl (stateLock);
     if (ignoreMidiInput)
+    {
+        // A message that loses pieces in the window cannot come out whole.
+        sysexAssembly.reset();
         return;
+    }
+
+    const int status = data[0];
+    if (status >= 0x80 && status < 0xF0)
+    {
+        ShortMessage m;
+        m.type = status & 0xF0;
+        m.channel = status & 0x0F;
+        const int length = juce::MidiMessage::getMessageLengthFromFirstByte ((juce::uint8) status);
+        m.data1 = length > 1 ? SysExHeader::byteAt (data, size, 1) : 0;
+        m.data2 = length > 2 ? SysExHeader::byteAt (data, size, 2) : 0;
+        if (m.data1 >= 0x80 || m.data2 >= 0x80)
+            return; // not a channel message
+
+        switch (m.type)
+        {
+            case 0x80:
+            case 0x90: handleNote (m); return;
+            case 0xB0:
+                if (m.data1 == 123)
+                    handleNote (m);
+                else
+                    handleController (m);
+                return;
+            case 0xC0: handleProgramChange (m); return;
+            case 0xE0: handlePitchBend (m); return;
+            default: return; // aftertouch and channel pressure: not part of any system-exclusive message
+        }
+    }
+
+    // F0 starts a message; data bytes and F7 continue one. Real-time and system common
+    // messages stand apart from the message being assembled and leave it as it is.
+    auto route = [this] (const juce::uint8* m, size_t n) { handleSysEx (m, n); };
+    if (status == 0xF0)
+        sysexAssembly.feedFromStart (data, size, route);
+    else if ((status < 0x80 || status == 0xF7) && sysexAssembly.isAssembling())
+        sysexAssembly.feed (data, size, route);
 }
 
-void MidiCntrState::handlePartialSysexMessage (juce::MidiInput*, const juce::uint8*, int, double)
+void MidiCntrState::handleNote (const ShortMessage& m)
 {
+    if (m.type == 0xB0)
+    {
+        noteActive.fill (false);
+        return;
+    }
+    if (m.type == 0x90 && m.data2 > 0)
+    {
+        noteActive[(size_t) m.data1] = true;
+        postMidiEvent (LinkEvents::noteOn, m.channel, m.data1, m.data2);
+    }
+    else
+    {
+        noteActive[(size_t) m.data1] = false;
+        postMidiEvent (LinkEvents::noteOff, m.channel, m.data1, 0);
+    }
+}
+
+void MidiCntrState::handleController (const ShortMessage& m)
+{
+    switch (m.data1)
+    {
+        case 0: return;
+        case 32: bankSelect[(size_t) m.channel] = m.data2; return;
+        case 1:
+            setControllerRowFromMidi (m.channel, 1, m.data2);
+            postMidiEvent (LinkEvents::controller, m.channel, 1, m.data2);
+            return;
+        default: setControllerRowFromMidi (m.channel, m.data1, m.data2); return;
+    }
+}
+
+void MidiCntrState::handleProgramChange (const ShortMessage& m)
+{
+    const auto c = (size_t) m.channel;
+    lastProgramByte[c] = m.data1;
+    const int n = bankSelect[c] * 128 + m.data1;
+    if (n != lastProgramNumber[c])
+    {
+        lastProgramNumber[c] = n;
+        updateChannelProgramFromMidi (m.channel, n);
+    }
+}
+
+void MidiCntrState::handlePitchBend (const ShortMessage& m)
+{
+    postMidiEvent (LinkEvents::pitchBend, m.channel, 0, m.data1 | (m.data2 << 7));
+}
+
+void MidiCntrState::setControllerRowFromMidi (int channel, int controller, int value)
+{
+    if (controller == 0 || controller == 32)
+        return;
+    const int row = 256 + 128 * channel + controller;
+    if (getControlValueForInput (row) != value)
+    {
+        setControlValueFromInput (row, value);
+        postControlValue (row, value);
+    }
+}
+
+void MidiCntrState::updateChannelProgramFromMidi (int channel, int program)
+{
+    // The pair goes out only for a program the row now really holds: a number the
+    // channel cannot load (0, or one the bank lacks) leaves the row and the screen alone.
+    const int row = 16 * channel + 11;
+    const int before = getControlValueForInput (row);
+    setChannelProgramFromInput (channel, program);
+    if (before != program && getControlValueForInput (row) == program)
+        postControlValue (row, program);
+}
+
+void MidiCntrState::handleSysEx (const juce::uint8* message, size_t size)
+{
+    if (SysExHeader::isIdentityMessage (message, size))
+    {
+        identifyDevice (message, size);
+        sendObjectMessage (FIFO_Class::buildMasterPart3Request());
+        return;
+    }
+    if (! SysExHeader::isInstrumentMessage (message, size))
+        return;
+
+    // The payload: the message without its F0, so that its byte 4 is the command.
+    const juce::uint8* payload = message + 1;
+    const size_t payloadSize = size - 1;
+    if (transferRouting)
+    {
+        fifo.queueReply (payload, payloadSize);
+        return;
+    }
+    routeObjectMessageToModel (payload, payloadSize);
+    if (payloadSize >= 10 && payload[4] == ObjectMessage::masterCommand && payload[8] == 3)
+        syncProgramsFromMaster();
+}
+
+void MidiCntrState::routeObjectMessageToModel (const juce::uint8*, size_t)
+{
+    // The data model's dispatch comes here when it is merged.
 }
 
 //==============================================================================
@@ -351,13 +514,137 @@ void MidiCntrState::sendPitchWheel (int channel, int value14)
 }
 
 //==============================================================================
+juce::MemoryBlock MidiCntrState::makeSysExHeader() const
+{
+    return SysExHeader::make (portPair != nullptr ? portPair->deviceNumber : 0);
+}
+
+void MidiCntrState::wrapSysEx (const void* payload, size_t size)
+{
+    if (portPair != nullptr)
+        portPair->sendSysExData (SysExHeader::wrap (payload, size, portPair->deviceNumber));
+}
+
+void MidiCntrState::wrapSysEx (std::initializer_list<juce::uint8> payload)
+{
+    wrapSysEx (payload.begin(), payload.size());
+}
+
+void MidiCntrState::sendObjectMessage (const juce::MemoryBlock& prepared)
+{
+    if (portPair == nullptr || prepared.getSize() < 4)
+        return;
+    auto message = makeSysExHeader();
+    message.append (static_cast<const char*> (prepared.getData()) + 4, prepared.getSize() - 4);
+    portPair->sendSysExData (message);
+}
+
 void MidiCntrState::sendIdentityRequest()
 {
     instrumentConnected = false;
     postDeviceEvent (LinkEvents::makeDeviceEventWord (LinkEvents::offline, 0, 0, 0));
-    static const juce::uint8 request[] = { 0xF0, 0x7E, 0x7F, 0x06, 0x01, 0xF7 };
     if (portPair != nullptr)
-        portPair->sendSysExData (request, sizeof (request));
+        portPair->sendSysExData (DeviceIdentity::request, sizeof (DeviceIdentity::request));
+}
+
+void MidiCntrState::identifyDevice (const juce::uint8* reply, size_t size)
+{
+    {
+        const juce::ScopedLock sl (stateLock);
+        const auto result = DeviceIdentity::identify (reply, size, connectedDeviceName);
+        connectedDeviceName = result.name;
+        if (result.connected)
+            instrumentConnected = true;
+    }
+    transmitControl (250, -1);
+    postDeviceEvent (LinkEvents::makeDeviceEventWord (LinkEvents::connected, 0, 0, 0));
+}
+
+juce::String MidiCntrState::getConnectedDeviceName() const
+{
+    const juce::ScopedLock sl (stateLock);
+    return connectedDeviceName;
+}
+
+void MidiCntrState::sendParameterSysEx (int channel, int hi, int lo)
+{
+    wrapSysEx ({ 0x20, (juce::uint8) (channel & 0x7F), (juce::uint8) (hi & 0x7F), (juce::uint8) (lo & 0x7F) });
+}
+
+void MidiCntrState::sendMultiSelect (int multi)
+{
+    wrapSysEx ({ 0x11, (juce::uint8) ((multi >> 7) & 0x7F), (juce::uint8) (multi & 0x7F) });
+}
+
+void MidiCntrState::selectChannel (int channel)
+{
+    currentChannel = channel + 1;
+    wrapSysEx ({ 0x40, (juce::uint8) (channel & 0x7F) });
+}
+
+void MidiCntrState::sendChannelSelectInProgramMode (int value)
+{
+    if (playingMode == 1)
+        wrapSysEx ({ 0x40, (juce::uint8) (value & 0x7F) });
+}
+
+void MidiCntrState::sendObjectName (int number, int command, int p1, const juce::String& name)
+{
+    if (number < 1)
+        return;
+    juce::uint8 field[ObjectMessage::nameFieldSize];
+    ObjectMessage::encodeName16 (name, field);
+    sendObjectMessage (ObjectMessage::prepare (command, number, p1, 0, 0, ObjectMessage::renameOperation, field, sizeof (field)));
+}
+
+void MidiCntrState::sendProgramPart4 (int channel)
+{
+    // The entry list of the stored program the channel last loaded; the program bank
+    // supplies it once the data model is merged, until then the list is empty.
+    juce::MemoryBlock entries;
+    sendObjectMessage (ObjectMessage::preparePacked (ObjectMessage::programCommand, 0, channel, 4, 0,
+                                                     ObjectMessage::writeOperation, entries.getData(), entries.getSize()));
+}
+
+void MidiCntrState::requestStoredObject (int kind, int number)
+{
+    if (number < 1 || (kind != ObjectMessage::programCommand && kind != ObjectMessage::multiCommand))
+        return;
+    const int type = kind == ObjectMessage::programCommand ? 138 : 155;
+    fifo.runActive = true;
+    fifo.objectType = type;
+    fifo.firstNumber = fifo.lastNumber = fifo.currentNumber = number;
+    fifo.runMode = FIFO_Class::singleObjectRun;
+    wrapSysEx ({ ObjectMessage::transferCommand, 0x20, 0,
+                 (juce::uint8) (type & 0x7F), (juce::uint8) ((type >> 7) & 0x7F),
+                 (juce::uint8) (number & 0x7F), (juce::uint8) ((number >> 7) & 0x7F) });
+}
+
+void MidiCntrState::requestSetupPart (int part)
+{
+    sendObjectMessage (FIFO_Class::buildSetupPartRequest (part));
+}
+
+juce::uint8 MidiCntrState::mapNameCharacter (const juce::String& character)
+{
+    return ObjectMessage::mapNameCharacter (character.isEmpty() ? (juce::juce_wchar) 0 : character[0]);
+}
+
+//==============================================================================
+// The incoming side's access to the table.
+int MidiCntrState::getControlValueForInput (int row) const
+{
+    return controlMap.getValue (row);
+}
+
+void MidiCntrState::setControlValueFromInput (int row, int value)
+{
+    controlMap.setValue (row, value);
+}
+
+void MidiCntrState::setChannelProgramFromInput (int channel, int program)
+{
+    setChannelProgram (program, channel);
 }
 
 //==============================================================================
@@ -407,6 +694,8 @@ void MidiCntrState::setRowValue (int row, int value, bool send)
         setChannelProgramRow (row, value, send, true);
         return;
     }
+    if (kind == 12 || kind == 13 || kind == 14)
+        selectFxChain (value, kind, controlMap.getChannel (row));
     controlMap.setValue (row, value);
     if (send)
         transmitControl (row, value);
@@ -423,6 +712,7 @@ void MidiCntrState::setChannelProgramRow (int row, int program, bool send, bool 
     if (! ControlMap::isRow (row))
         return;
     const juce::ScopedLock sl (stateLock);
+    setChannelProgram (program, controlMap.getChannel (row));
     if (send)
         transmitControl (row, program);
     if (notify)
@@ -441,6 +731,112 @@ void MidiCntrState::setCurrentMulti (int multi, bool send)
     if (send)
         transmitControl (ControlMap::currentMultiRow, multi);
     postControlValue (ControlMap::currentMultiRow, multi);
+}
+
+void MidiCntrState::setChannelProgram (int program, int channel)
+{
+    if (channel < 0 || channel > 15 || program < 1)
+        return;
+    const juce::ScopedLock sl (stateLock);
+    if (program == loadedProgram[(size_t) channel])
+        return;
+    // The number counts as loaded only once its bytes are in the buffer, so a program the
+    // bank lacks leaves the channel as it was and loads when asked for again after it arrives.
+    if (! loadProgramIntoEditBuffer (channel, program))
+        return;
+    loadedProgram[(size_t) channel] = program;
+
+    const auto info = model.programEdit[channel]->getInfoBytes();
+    if (info.size() < 30)
+        return;
+
+    // Offsets in the info block are program byte numbers less 25.
+    auto byte = [&info] (int programByte) { return (int) info[programByte - 25]; }; // 0 past the end
+    auto word = [&byte] (int programByte) { return byte (programByte) * 256 + byte (programByte + 1); };
+    auto set = [this, channel] (int slot, int value) { controlMap.setValue (ControlMap::zoneRow (channel, slot), value); };
+
+    set (ControlMap::insertFxChainSlot, word (109));
+    set (ControlMap::insertOutSlot, byte (108) & 1);
+    set (ControlMap::aux1FxChainSlot, word (121));
+    set (ControlMap::aux1LevelSlot, byte (111) & 0x7F);
+    set (ControlMap::aux1OutSlot, byte (111) >> 7);
+    set (ControlMap::aux2FxChainSlot, word (133));
+    set (ControlMap::aux2LevelSlot, byte (112) & 0x7F);
+    set (ControlMap::aux2OutSlot, byte (112) >> 7);
+    set (ControlMap::panSlot, (juce::int8) byte (83));
+    set (ControlMap::levelSlot, (juce::int8) byte (80));
+    set (ControlMap::programSlot, program);
+    set (ControlMap::programBankSlot, program / 128);
+    set (ControlMap::programNumberSlot, program % 128);
+
+    auto row = [channel, this] (int slot) { return controlMap.getValue (ControlMap::zoneRow (channel, slot)); };
+    loadChannelFxChains (channel, row (ControlMap::insertFxChainSlot), row (ControlMap::aux1FxChainSlot), row (ControlMap::aux2FxChainSlot));
+}
+
+void MidiCntrState::selectFxChain (int chain, int kind, int channel)
+{
+    if (channel < 0 || channel > 15 || kind < 12 || kind > 14)
+        return;
+    const juce::ScopedLock sl (stateLock);
+    auto chainOf = [&] (int k, int slot) { return kind == k ? chain : controlMap.getValue (ControlMap::zoneRow (channel, slot)); };
+    loadChannelFxChains (channel, chainOf (12, ControlMap::insertFxChainSlot), chainOf (13, ControlMap::aux1FxChainSlot),
+                         chainOf (14, ControlMap::aux2FxChainSlot));
+}
+
+bool MidiCntrState::loadProgramIntoEditBuffer (int channel, int program)
+{
+    if (channel < 0 || channel > 15 || program < 1 || model.programBank == nullptr || ! model.programBank->exists (program))
+        return false;
+    const auto bytes = model.programBank->bank.copyEntry (program);
+    if (bytes.isEmpty())
+        return false;
+    model.programEdit[channel]->setProgramData (bytes);
+    return true;
+}
+
+void MidiCntrState::loadChannelFxChains (int channel, int insert, int aux1, int aux2)
+{
+    if (channel < 0 || channel > 15)
+        return;
+    const juce::ScopedLock sl (stateLock);
+    auto& edit = *model.programEdit[channel];
+    edit.loadVirtualParameters();
+    edit.loadFxChainParameters (1, getFxChainControlBlock (insert));
+    edit.loadFxChainParameters (2, getFxChainControlBlock (aux1));
+    edit.loadFxChainParameters (3, getFxChainControlBlock (aux2));
+    rebuildChannelCcTables (channel);
+}
+
+void MidiCntrState::rebuildChannelCcTables (int channel)
+{
+    if (channel < 0 || channel > 15)
+        return;
+    const juce::ScopedLock sl (stateLock);
+    channelCcTables.rebuildChannel (channel, model.programEdit[channel]->getVirtualParameters(), controlMap);
+}
+
+juce::MemoryBlock MidiCntrState::getFxChainControlBlock (int chain)
+{
+    if (model.fxChainBank == nullptr)
+        return {};
+    auto& chains = *model.fxChainBank;
+    chains.parseUnits (chain);
+    if (chains.findHeaderMarker (chain) == -1)
+        return {};
+    return chains.bank.copyEntryRange (chain, chains.endOfUnits, chains.getControlBlockSize (chain));
+}
+
+void MidiCntrState::syncProgramsFromMaster()
+{
+    if (model.master == nullptr)
+        return;
+    const juce::ScopedLock sl (stateLock);
+    for (int channel = 0; channel < 16; ++channel)
+    {
+        const int word = model.master->getChannelWord (channel);
+        if (word != getChannelProgram (channel))
+            setRowValue (ControlMap::zoneRow (channel, ControlMap::programSlot), word, false);
+    }
 }
 
 //==============================================================================
@@ -515,13 +911,13 @@ void MidiCntrState::transmitControl (int row, int value)
         case 2:
         {
             const int program = juce::jlimit (0, 16383, value);
-            sendSelectMessage ({ 0x20, channel, program / 128, program % 128 });
+            sendParameterSysEx (channel, program / 128, program % 128);
             return;
         }
         case 3:
         {
             const int multi = juce::jlimit (0, 16383, value);
-            sendSelectMessage ({ 0x11, multi / 128, multi % 128 });
+            sendMultiSelect (multi);
             return;
         }
         case 5:
@@ -564,35 +960,4 @@ void MidiCntrState::sendBufferToInstrument (const juce::MidiBuffer& buffer)
 {
     if (portPair != nullptr && ! buffer.isEmpty())
         portPair->sendBuffer (buffer);
-}
-
-void MidiCntrState::sendSelectMessage (std::initializer_list<int> payload)
-{
-    if (portPair == nullptr)
-        return;
-    juce::MemoryOutputStream out;
-    for (int b : { 0xF0, 0x07, 0x46, 0x03, (int) portPair->deviceNumber })
-        out.writeByte ((char) b);
-    for (int b : payload)
-        out.writeByte ((char) (b & 0x7F));
-    out.writeByte ((char) 0xF7);
-    portPair->sendSysExData (out.getMemoryBlock());
-}
-
-//==============================================================================
-bool MidiCntrState::loadProgramIntoEditBuffer (int channel, int program)
-{
-    if (channel < 0 || channel >= VX7Class::numChannels || program < 1 || ! model.programBank->exists (program))
-        return false;
-    const juce::ScopedLock sl (stateLock);
-    model.programEdit[channel]->setProgramData (model.programBank->bank.copyEntry (program));
-    return true;
-}
-
-void MidiCntrState::rebuildChannelCcTables (int channel)
-{
-    if (channel < 0 || channel >= VX7Class::numChannels)
-        return;
-    const juce::ScopedLock sl (stateLock);
-    channelCcTables.rebuildChannel (channel, model.programEdit[channel]->getVirtualParameters(), controlMap);
 }

@@ -3,9 +3,11 @@
 #include "AddressBurst.h"
 #include "ChannelCcTables.h"
 #include "ControlMap.h"
+#include "FIFO_Class.h"
 #include "LinkEvents.h"
 #include "MIDI_OUTListener.h"
 #include "MidiPortPair.h"
+#include "SysExAssembler.h"
 #include "stateListener.h"
 #include "model/VX7Class.h"
 
@@ -14,6 +16,7 @@
 
 #include <array>
 #include <memory>
+#include <vector>
 
 /** The root of the instrument link: the port pair, the state tables, the event
     queues for the screen and the one lock that the MIDI input thread and the
@@ -88,9 +91,42 @@ public:
     /** The open pair, or null before openPorts and after shut-down. */
     MidiPortPair* getPortPair() const { return portPair.get(); }
 
-    // Identity exchange -----------------------------------------------------
+    // System-exclusive messages to the instrument -----------------------------
+    /** The five header bytes with the port pair's device byte. */
+    juce::MemoryBlock makeSysExHeader() const;
+    /** Sends header + payload + F7. */
+    void wrapSysEx (const void* payload, size_t size);
+    void wrapSysEx (std::initializer_list<juce::uint8> payload);
+    /** Sends a prepared object message: its four placeholder bytes become the header
+        (so it goes out one byte longer); nothing is added at its end. */
+    void sendObjectMessage (const juce::MemoryBlock& prepared);
+
     /** Marks the instrument off-line, posts the off-line word and sends the universal identity request. */
     void sendIdentityRequest();
+    /** Names the device of an identity reply, marks the connection, transmits row 250
+        and posts the connected word. */
+    void identifyDevice (const juce::uint8* reply, size_t size);
+    /** Thread-safe copy of the connected device's name. */
+    juce::String getConnectedDeviceName() const;
+
+    /** Program select: 0x20, channel 0-15, hi, lo. */
+    void sendParameterSysEx (int channel, int hi, int lo);
+    /** Multi select: 0x11, multi div 128, multi mod 128. */
+    void sendMultiSelect (int multi);
+    /** Makes channel (0-15) the keyboard's channel and sends the channel select. */
+    void selectChannel (int channel);
+    /** The channel select, only in program mode. */
+    void sendChannelSelectInProgramMode (int value);
+    /** Renames a stored object (number 1 and up) with the 18-byte name field. */
+    void sendObjectName (int number, int command, int p1, const juce::String& name);
+    /** Writes the virtual-parameter entry list of the channel's loaded program (part 4). */
+    void sendProgramPart4 (int channel);
+    /** Asks for one stored program (kind 2) or multi (kind 11) by a single-object transfer run. */
+    void requestStoredObject (int kind, int number);
+    /** Asks for one part of the multi edit buffer (zone 0-15, 16 common, 17 FX). */
+    void requestSetupPart (int part);
+
+    static juce::uint8 mapNameCharacter (const juce::String& character);
 
     // Settings ----------------------------------------------------------------
     void loadOrSaveSettings (int mode);
@@ -112,6 +148,23 @@ public:
     void setChannelProgramAndNotify (int row, int program, bool send);
     void setCurrentMulti (int multi, bool send);
 
+    /** Loads the program into the channel's edit buffer, fills the channel's zone rows from
+        it (values only) and loads its FX chains. Nothing when the program is below 1, is
+        already loaded, or is not in the program bank: the channel then stays as it was. */
+    void setChannelProgram (int program, int channel);
+    /** Reloads the channel's three FX chains with `chain` in the slot of kind 12 (insert),
+        13 (AUX 1) or 14 (AUX 2) and the rows' current chains in the other two. */
+    void selectFxChain (int chain, int kind, int channel);
+    /** Copies program n of the program bank into the channel's edit buffer; false (and
+        nothing changed) when n is below 1 or the bank does not hold it. */
+    bool loadProgramIntoEditBuffer (int channel, int program);
+    /** Refills the channel's virtual parameters from its program and the three chains, then
+        its controller lists. */
+    void loadChannelFxChains (int channel, int insert, int aux1, int aux2);
+    void rebuildChannelCcTables (int channel);
+    /** The parameter block of a stored FX chain; empty when the chain has no header marker. */
+    juce::MemoryBlock getFxChainControlBlock (int chain);
+
     // Parameter transmission --------------------------------------------------------
     /** Sends a row's value the way its send kind says; nothing for kinds that are not sent. */
     void transmitControl (int row, int value);
@@ -123,13 +176,8 @@ public:
     /** The zone command burst (duplicate 9, delete 10) on MIDI channel 1. */
     void sendCommandBurst (int zone, int code);
 
-    // Program edit buffers and controller lists -----------------------------------
-    /** Copies program n of the program bank into the channel's edit buffer; false (and
-        nothing changed) when n is below 1 or the bank does not hold it. */
-    bool loadProgramIntoEditBuffer (int channel, int program);
-    /** Rebuilds the channel's controller lists from its edit buffer's virtual parameters,
-        labelling the channel's controller rows. */
-    void rebuildChannelCcTables (int channel);
+    // Reply buffer: moves into the data-model root when that is merged ------------
+    FIFO_Class& getReplyBuffer() { return fifo; }
 
     // Owned state, in construction order ----------------------------------------
     // (imageHolder: the skin images, added with the control kit)
@@ -152,7 +200,7 @@ public:
     VX7Class model { stateLock };
 
     // (arrangementBank, frameLook: added with their subsystems)
-    juce::Array<juce::uint8> sysexAssembly;
+    SysExAssembler sysexAssembly;
     std::array<bool, 128> noteActive {};
     juce::CriticalSection stateLock;
 
@@ -177,10 +225,35 @@ public:
 
 private:
     void sendBufferToInstrument (const juce::MidiBuffer& buffer);
-    void sendSelectMessage (std::initializer_list<int> payload);
+    // Incoming MIDI, all under stateLock --------------------------------------
+    /** One channel message, its missing data bytes read as 0. */
+    struct ShortMessage
+    {
+        int type = 0, channel = 0, data1 = 0, data2 = 0;
+    };
+    void handleIncomingBytes (const juce::uint8* data, size_t size);
+    void handleNote (const ShortMessage& m);
+    void handleController (const ShortMessage& m);
+    void handleProgramChange (const ShortMessage& m);
+    void handlePitchBend (const ShortMessage& m);
+    void setControllerRowFromMidi (int channel, int controller, int value);
+    void updateChannelProgramFromMidi (int channel, int program);
+    void handleSysEx (const juce::uint8* message, size_t size);
+    void routeObjectMessageToModel (const juce::uint8* payload, size_t size);
 
     juce::Array<stateListener*> stateListeners;
     std::unique_ptr<MidiPortPair> portPair;
+
+    // Reply buffer: moves into the data-model root when that is merged ------------
+    FIFO_Class fifo { stateLock };
+
+public:
+    // The incoming side's access to the table --------------------------------------
+    int getControlValueForInput (int row) const;
+    void setControlValueFromInput (int row, int value);
+    /** Loads the program into the channel without sending (the program row's setter). */
+    void setChannelProgramFromInput (int channel, int program);
+    void syncProgramsFromMaster();
 
     JUCE_DECLARE_NON_COPYABLE (MidiCntrState)
 };

@@ -180,12 +180,14 @@ void SimulatedInstrument::receive (const juce::MidiMessage& message)
                 i += length - 1;
             }
         }
+        // Answers are queued before the message counts as received, so a test that saw it
+        // arrive also sees the answer on its way.
         for (auto& m : complete)
+        {
+            handleMessage (m);
             messages.push_back (m);
+        }
     }
-    // The instrument takes each message in before a waiter is told it has arrived.
-    for (auto& m : complete)
-        handleMessage (m);
     changed.signal();
 }
 

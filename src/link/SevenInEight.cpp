@@ -1,0 +1,216 @@
+#include "SevenInEight.h"
+
+#include <cstring>
+
+#if JUCE_INTEL && (defined(__GNUC__) || defined(__clang__))
+ #include <immintrin.h>
+ #define VX9_HAVE_BMI2_PATH 1
+#else
+ #define VX9_HAVE_BMI2_PATH 0
+#endif
+
+namespace
+{
+constexpr juce::uint64 lowSevenBits = 0x7F7F7F7F7F7F7F7FULL;
+constexpr juce::uint64 highBits = 0x8080808080808080ULL;
+
+// The 7 bytes of a group as the low 56 bits of a little-endian number, and back.
+inline juce::uint64 readGroup (const juce::uint8* p, size_t n)
+{
+    juce::uint64 v = 0;
+    for (size_t i = n; i-- > 0;)
+        v = (v << 8) | p[i];
+    return v;
+}
+
+inline void writeBytes (juce::uint64 v, juce::uint8* out, size_t n)
+{
+    for (size_t i = 0; i < n; ++i, v >>= 8)
+        out[i] = (juce::uint8) v;
+}
+
+// Spreads 56 bits over eight bytes of 7 bits, and gathers them again.
+inline juce::uint64 spread (juce::uint64 x)
+{
+    x = (x & 0x000000000FFFFFFFULL) | ((x << 4) & 0x0FFFFFFF00000000ULL);
+    x = (x & 0x00003FFF00003FFFULL) | ((x << 2) & 0x3FFF00003FFF0000ULL);
+    x = (x & 0x007F007F007F007FULL) | ((x << 1) & 0x7F007F007F007F00ULL);
+    return x;
+}
+
+inline juce::uint64 gather (juce::uint64 x)
+{
+    x = (x & 0x007F007F007F007FULL) | ((x & 0x7F007F007F007F00ULL) >> 1);
+    x = (x & 0x00003FFF00003FFFULL) | ((x & 0x3FFF00003FFF0000ULL) >> 2);
+    x = (x & 0x000000000FFFFFFFULL) | ((x & 0x0FFFFFFF00000000ULL) >> 4);
+    return x;
+}
+
+/** One packed group of m bytes (m <= 8) unpacked byte by byte: byte j is
+    ((p[j] >> j) | (p[j + 1] << (7 - j))) & 0xFF, which also fixes what a packed
+    byte with its top bit set gives. */
+inline void unpackGroupExactly (const juce::uint8* p, size_t m, juce::uint8* out)
+{
+    for (size_t j = 0; j + 1 < m; ++j)
+        out[j] = (juce::uint8) ((p[j] >> j) | (p[j + 1] << (7 - j)));
+}
+
+inline juce::uint64 load64 (const juce::uint8* p)
+{
+    juce::uint64 v;
+    std::memcpy (&v, p, 8);
+    return juce::ByteOrder::swapIfBigEndian (v);
+}
+
+inline void store64 (juce::uint8* p, juce::uint64 v)
+{
+    v = juce::ByteOrder::swapIfBigEndian (v);
+    std::memcpy (p, &v, 8);
+}
+
+// The full groups. The eight-byte loads and stores may reach one byte beyond a
+// group, so the last group always goes the byte-wise way.
+void packGroupsPortable (const juce::uint8* data, size_t groups, juce::uint8* out)
+{
+    size_t g = 0;
+    for (; g + 1 < groups; ++g)
+        store64 (out + 8 * g, spread (load64 (data + 7 * g) & 0x00FFFFFFFFFFFFFFULL));
+    for (; g < groups; ++g)
+        store64 (out + 8 * g, spread (readGroup (data + 7 * g, 7)));
+}
+
+void unpackGroupsPortable (const juce::uint8* packed, size_t groups, juce::uint8* out)
+{
+    for (size_t g = 0; g < groups; ++g)
+    {
+        const auto v = load64 (packed + 8 * g);
+        if ((v & highBits) != 0)
+            unpackGroupExactly (packed + 8 * g, 8, out + 7 * g);
+        else if (g + 1 < groups)
+            store64 (out + 7 * g, gather (v));
+        else
+            writeBytes (gather (v), out + 7 * g, 7);
+    }
+}
+
+#if VX9_HAVE_BMI2_PATH
+__attribute__ ((target ("bmi2"))) void packGroupsBmi2 (const juce::uint8* data, size_t groups, juce::uint8* out)
+{
+    size_t g = 0;
+    // Four groups at a time while a fifth follows (the eight-byte loads reach into it).
+    for (; g + 4 < groups; g += 4)
+    {
+        const auto* d = data + 7 * g;
+        const auto v0 = load64 (d), v1 = load64 (d + 7), v2 = load64 (d + 14), v3 = load64 (d + 21);
+        auto* o = out + 8 * g;
+        store64 (o, _pdep_u64 (v0, lowSevenBits));
+        store64 (o + 8, _pdep_u64 (v1, lowSevenBits));
+        store64 (o + 16, _pdep_u64 (v2, lowSevenBits));
+        store64 (o + 24, _pdep_u64 (v3, lowSevenBits));
+    }
+    for (; g + 1 < groups; ++g)
+        store64 (out + 8 * g, _pdep_u64 (load64 (data + 7 * g), lowSevenBits));
+    for (; g < groups; ++g)
+        store64 (out + 8 * g, _pdep_u64 (readGroup (data + 7 * g, 7), lowSevenBits));
+}
+
+__attribute__ ((target ("bmi2"))) void unpackGroupsBmi2 (const juce::uint8* packed, size_t groups, juce::uint8* out)
+{
+    size_t g = 0;
+    // Four groups at a time while a fifth follows (the eight-byte stores reach into it).
+    for (; g + 4 < groups; g += 4)
+    {
+        const auto* p = packed + 8 * g;
+        const auto v0 = load64 (p), v1 = load64 (p + 8), v2 = load64 (p + 16), v3 = load64 (p + 24);
+        if (((v0 | v1 | v2 | v3) & highBits) != 0)
+            break;
+        auto* o = out + 7 * g;
+        store64 (o, _pext_u64 (v0, lowSevenBits));
+        store64 (o + 7, _pext_u64 (v1, lowSevenBits));
+        store64 (o + 14, _pext_u64 (v2, lowSevenBits));
+        store64 (o + 21, _pext_u64 (v3, lowSevenBits));
+    }
+    for (; g < groups; ++g)
+    {
+        const auto v = load64 (packed + 8 * g);
+        if ((v & highBits) != 0)
+            unpackGroupExactly (packed + 8 * g, 8, out + 7 * g);
+        else if (g + 1 < groups)
+            store64 (out + 7 * g, _pext_u64 (v, lowSevenBits));
+        else
+            writeBytes (_pext_u64 (v, lowSevenBits), out + 7 * g, 7);
+    }
+}
+
+bool haveBmi2()
+{
+    static const bool have = __builtin_cpu_supports ("bmi2");
+    return have;
+}
+#endif
+} // namespace
+
+size_t SevenInEight::packedSize (size_t n)
+{
+    const size_t tail = n % 7;
+    return n / 7 * 8 + (tail > 0 ? tail + 1 : 0);
+}
+
+size_t SevenInEight::unpackedSize (size_t m)
+{
+    const size_t tail = m % 8;
+    return m / 8 * 7 + (tail > 1 ? tail - 1 : 0);
+}
+
+void SevenInEight::pack (const juce::uint8* data, size_t numBytes, juce::uint8* out)
+{
+    const size_t groups = numBytes / 7;
+#if VX9_HAVE_BMI2_PATH
+    if (haveBmi2())
+        packGroupsBmi2 (data, groups, out);
+    else
+#endif
+        packGroupsPortable (data, groups, out);
+
+    if (const size_t tail = numBytes % 7; tail > 0)
+        writeBytes (spread (readGroup (data + 7 * groups, tail)), out + 8 * groups, tail + 1);
+}
+
+void SevenInEight::unpack (const juce::uint8* packed, size_t numBytes, juce::uint8* out)
+{
+    const size_t groups = numBytes / 8;
+#if VX9_HAVE_BMI2_PATH
+    if (haveBmi2())
+        unpackGroupsBmi2 (packed, groups, out);
+    else
+#endif
+        unpackGroupsPortable (packed, groups, out);
+
+    if (const size_t tail = numBytes % 8; tail > 1)
+        unpackGroupExactly (packed + 8 * groups, tail, out + 7 * groups);
+}
+
+void SevenInEight::appendPacked (const void* data, size_t numBytes, juce::MemoryBlock& out)
+{
+    const size_t start = out.getSize();
+    const size_t size = packedSize (numBytes);
+    if (size == 0)
+        return;
+    out.setSize (start + size);
+    pack (static_cast<const juce::uint8*> (data), numBytes, static_cast<juce::uint8*> (out.getData()) + start);
+}
+
+void SevenInEight::unpack7BitData (const void* packed, size_t numBytes, juce::MemoryBlock& out)
+{
+    auto* bytes = static_cast<const juce::uint8*> (packed);
+    if (numBytes > 0 && bytes[numBytes - 1] == 0xF7)
+        --numBytes;
+    out.setSize (unpackedSize (numBytes));
+    if (out.getSize() > 0)
+        unpack (bytes, numBytes, static_cast<juce::uint8*> (out.getData()));
+}
+
+void SevenInEight::unpack7BitData (const juce::MemoryBlock& packed, juce::MemoryBlock& out)
+{
+    unpack7BitData (packed.getData(), packed.getSize(), out);
+}

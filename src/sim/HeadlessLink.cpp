@@ -1,0 +1,21 @@
+#include "HeadlessLink.h"
+#include "link/MidiDevices.h"
+
+#include <cstdlib>
+
+HeadlessLink::Folder::Folder (const juce::String& name)
+{
+    const auto dir = juce::File::getSpecialLocation (juce::File::tempDirectory).getChildFile (name);
+    dir.createDirectory();
+    setenv ("VX9LT_APPDATA", dir.getFullPathName().toRawUTF8(), 1);
+    MidiDevices::setPlatformDevicesEnabled (false);
+}
+
+HeadlessLink::HeadlessLink (const juce::String& folderName) : folder (folderName) {}
+
+void HeadlessLink::drainEvents()
+{
+    juce::Array<juce::uint32> words;
+    juce::Array<juce::uint64> pairs;
+    state.takeEvents (words, pairs);
+}

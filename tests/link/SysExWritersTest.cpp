@@ -1,0 +1,194 @@
+#include "link/FIFO_Class.h"
+#include "link/MidiCntrState.h"
+#include "link/ObjectMessage.h"
+#include "support/RecordingOutputPort.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace
+{
+using Bytes = std::vector<juce::uint8>;
+
+Bytes bytesOf (const juce::MemoryBlock& b)
+{
+    auto* p = static_cast<const juce::uint8*> (b.getData());
+    return Bytes (p, p + b.getSize());
+}
+
+Bytes withHeader (Bytes body)
+{
+    Bytes m { 0xF0, 0x07, 0x46, 0x03, 0x00 };
+    m.insert (m.end(), body.begin(), body.end());
+    return m;
+}
+
+Bytes blanks (size_t n) { return Bytes (n, 0x20); }
+
+Bytes join (std::initializer_list<Bytes> parts)
+{
+    Bytes all;
+    for (auto& p : parts)
+        all.insert (all.end(), p.begin(), p.end());
+    return all;
+}
+
+/** A link whose output is a recorder. */
+struct RecordedLink
+{
+    RecordedLink()
+    {
+        state.getPortPair()->attachOutput (std::make_unique<SharedRecordingPort> (recorder), 0);
+    }
+    ~RecordedLink() { state.saveStateAndClosePorts(); }
+
+    /** Everything sent by `call`, marked off by a controller message sent after it. */
+    std::vector<Bytes> sentBy (const std::function<void (MidiCntrState&)>& call)
+    {
+        const Bytes marker { 0xBF, 0x01, 0x55 };
+        const auto before = recorder.messages().size();
+        call (state);
+        state.sendModWheel (16, 0x55);
+        const auto end = juce::Time::getMillisecondCounter() + 2000;
+        auto all = recorder.messages();
+        while (all.size() <= before || all.back() != marker)
+        {
+            if (juce::Time::getMillisecondCounter() > end)
+            {
+                ADD_FAILURE() << "the marker never came";
+                return {};
+            }
+            juce::Thread::sleep (1);
+            all = recorder.messages();
+        }
+        return std::vector<Bytes> (all.begin() + (long) before, all.end() - 1);
+    }
+
+    RecordingOutputPort recorder;
+    MidiCntrState state;
+};
+} // namespace
+
+TEST (SysExWriters, WireBytesOfEveryWriter)
+{
+    const Bytes piano = { 'P', 'i', 'a', 'n', 'o' };
+    struct Case
+    {
+        const char* what;
+        std::function<void (MidiCntrState&)> call;
+        std::vector<Bytes> sent;
+    };
+    const Case cases[] = {
+        { "program select", [] (MidiCntrState& s) { s.sendParameterSysEx (3, 1, 5); }, { withHeader ({ 0x20, 0x03, 0x01, 0x05, 0xF7 }) } },
+        { "multi select 200", [] (MidiCntrState& s) { s.sendMultiSelect (200); }, { withHeader ({ 0x11, 0x01, 0x48, 0xF7 }) } },
+        { "channel select", [] (MidiCntrState& s) { s.selectChannel (4); }, { { 0xF0, 0x07, 0x46, 0x03, 0x00, 0x40, 0x04, 0xF7 } } },
+        { "channel select outside program mode", [] (MidiCntrState& s) { s.playingMode = 2; s.sendChannelSelectInProgramMode (6); }, {} },
+        { "channel select in program mode", [] (MidiCntrState& s) { s.playingMode = 1; s.sendChannelSelectInProgramMode (6); }, { withHeader ({ 0x40, 0x06, 0xF7 }) } },
+        { "program name", [] (MidiCntrState& s) { s.sendObjectName (200, 2, 3, "Piano"); },
+          { withHeader (join ({ { 0x02, 0x01, 0x48, 0x03, 0x00, 0x00, 0x11 }, piano, blanks (11), { 0x00, 0x00, 0xF7 } })) } },
+        { "multi name, long and with characters outside 20-159", [] (MidiCntrState& s) {
+              s.sendObjectName (5, 11, 0, juce::String::fromUTF8 ("Caf\xc3\xa9\tStrings & Pads Plus")); },
+          { withHeader (join ({ { 0x0B, 0x00, 0x05, 0x00, 0x00, 0x00, 0x11 },
+                                { 'C', 'a', 'f', 0x20, 0x20, 'S', 't', 'r', 'i', 'n', 'g', 's', ' ', '&', ' ', 'P' },
+                                { 0x00, 0x00, 0xF7 } })) } },
+        { "name of number 0", [] (MidiCntrState& s) { s.sendObjectName (0, 2, 0, "Piano"); }, {} },
+        { "stored program request", [] (MidiCntrState& s) { s.requestStoredObject (2, 200); },
+          { withHeader ({ 0x5A, 0x20, 0x00, 0x0A, 0x01, 0x48, 0x01, 0xF7 }) } },
+        { "stored multi request", [] (MidiCntrState& s) { s.requestStoredObject (11, 5); },
+          { withHeader ({ 0x5A, 0x20, 0x00, 0x1B, 0x01, 0x05, 0x00, 0xF7 }) } },
+        { "stored object of another kind", [] (MidiCntrState& s) { s.requestStoredObject (4, 5); }, {} },
+        { "stored object number 0", [] (MidiCntrState& s) { s.requestStoredObject (2, 0); }, {} },
+        { "setup part", [] (MidiCntrState& s) { s.requestSetupPart (17); }, { withHeader ({ 0x0B, 0x00, 0x00, 0x00, 0x02, 0x11, 0x00, 0xF7 }) } },
+        { "program part 4 without entries", [] (MidiCntrState& s) { s.sendProgramPart4 (5); },
+          { withHeader ({ 0x02, 0x00, 0x00, 0x05, 0x04, 0x00, 0x03, 0xF7 }) } },
+        { "a 12-byte prepared message goes out as 13 bytes", [] (MidiCntrState& s) {
+              s.sendObjectMessage (juce::MemoryBlock ("\x55\x66\x77\x01\x02\x00\x00\x03\x00\x00\x00\xF7", 12)); },
+          { withHeader ({ 0x02, 0x00, 0x00, 0x03, 0x00, 0x00, 0x00, 0xF7 }) } },
+        { "a prepared message too short for its placeholders", [] (MidiCntrState& s) { s.sendObjectMessage (juce::MemoryBlock ("\x01\x02\x03", 3)); }, {} },
+        { "identity request", [] (MidiCntrState& s) { s.sendIdentityRequest(); }, { { 0xF0, 0x7E, 0x7F, 0x06, 0x01, 0xF7 } } },
+    };
+
+    RecordedLink link;
+    for (auto& c : cases)
+        EXPECT_EQ (link.sentBy (c.call), c.sent) << c.what;
+
+    EXPECT_EQ (link.state.currentChannel, 5);
+    auto& fifo = link.state.getReplyBuffer();
+    EXPECT_TRUE (fifo.runActive);
+    EXPECT_EQ (fifo.runMode, FIFO_Class::singleObjectRun);
+    EXPECT_EQ (fifo.objectType, 155); // the last run set up: multi 5
+    EXPECT_EQ (fifo.firstNumber, 5);
+    EXPECT_EQ (fifo.lastNumber, 5);
+    EXPECT_EQ (fifo.currentNumber, 5);
+    EXPECT_FALSE (link.state.transferRouting.load());
+}
+
+TEST (SysExWriters, IdentityRequestMarksTheInstrumentOffLineFirst)
+{
+    MidiCntrState state; // no output open: the words still go to the screen
+    state.instrumentConnected = true;
+    state.sendIdentityRequest();
+    EXPECT_FALSE (state.instrumentConnected.load());
+    juce::Array<juce::uint32> words;
+    juce::Array<juce::uint64> pairs;
+    state.takeEvents (words, pairs);
+    EXPECT_EQ (words, juce::Array<juce::uint32> ({ 0x04000000u }));
+    state.saveStateAndClosePorts();
+}
+
+TEST (SysExWriters, NothingLeavesAClosedLink)
+{
+    RecordingOutputPort recorder;
+    MidiCntrState state;
+    state.getPortPair()->attachOutput (std::make_unique<SharedRecordingPort> (recorder), 0);
+    state.saveStateAndClosePorts();
+    state.playingMode = 1;
+    state.sendParameterSysEx (0, 0, 1);
+    state.sendMultiSelect (1);
+    state.selectChannel (0);
+    state.sendChannelSelectInProgramMode (0);
+    state.sendObjectName (1, 2, 0, "x");
+    state.sendProgramPart4 (0);
+    state.requestStoredObject (2, 1);
+    state.requestSetupPart (0);
+    state.sendObjectMessage (FIFO_Class::buildMasterRequest());
+    state.sendIdentityRequest();
+    EXPECT_TRUE (recorder.messages().empty());
+}
+
+TEST (SysExWriters, RequestBuilders)
+{
+    struct Case
+    {
+        const char* what;
+        juce::MemoryBlock block;
+        Bytes bytes;
+    };
+    const Case cases[] = {
+        { "general", FIFO_Class::buildObjectRequest (2, 200, 0x20, 1, 3), { 0, 0, 0, 0, 2, 1, 72, 0x20, 1, 3, 0, 0xF7 } },
+        { "master", FIFO_Class::buildMasterRequest(), { 0, 0, 0, 0, 4, 0, 0, 0, 0, 0, 0, 0xF7 } },
+        { "master part 3", FIFO_Class::buildMasterPart3Request(), { 0, 0, 0, 0, 4, 0, 0, 0, 3, 0, 0, 0xF7 } },
+        { "program edit 15", FIFO_Class::buildProgramEditRequest (15), { 0, 0, 0, 0, 2, 0, 0, 15, 0, 0, 0, 0xF7 } },
+        { "program part 6", FIFO_Class::buildProgramPart6Request (7), { 0, 0, 0, 0, 2, 0, 0, 7, 6, 0, 0, 0xF7 } },
+        { "setup edit", FIFO_Class::buildSetupEditRequest(), { 0, 0, 0, 0, 11, 0, 0, 0, 0, 0, 0, 0xF7 } },
+        { "setup part 1", FIFO_Class::buildSetupPart1Request(), { 0, 0, 0, 0, 11, 0, 0, 0, 1, 0, 0, 0xF7 } },
+        { "setup part 17", FIFO_Class::buildSetupPartRequest (17), { 0, 0, 0, 0, 11, 0, 0, 0, 2, 17, 0, 0xF7 } },
+    };
+    for (auto& c : cases)
+        EXPECT_EQ (bytesOf (c.block), c.bytes) << c.what;
+}
+
+TEST (SysExWriters, NameCharacterCodes)
+{
+    struct Case
+    {
+        juce::String character;
+        int code;
+    };
+    const Case cases[] = { { "A", 65 }, { " ", 32 }, { juce::String::charToString (20), 20 }, { juce::String::charToString (19), 32 },
+                           { juce::String::charToString (159), 159 }, { juce::String::charToString (160), 32 },
+                           { juce::String::charToString (0x263A), 32 }, { "", 32 } };
+    for (auto& c : cases)
+        EXPECT_EQ (MidiCntrState::mapNameCharacter (c.character), c.code) << (int) c.character[0];
+}

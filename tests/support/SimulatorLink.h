@@ -1,0 +1,62 @@
+#pragma once
+
+#include "link/MidiCntrState.h"
+#include "sim/SimulatedInstrument.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+/** A link whose input and output are the simulated instrument's port pair: what the
+    simulator sends reaches the link's real input callback on the simulator's thread. */
+class SimulatorLink
+{
+public:
+    using Bytes = std::vector<juce::uint8>;
+
+    SimulatorLink() : sim (SimulatedInstrument::install()), state (std::make_unique<MidiCntrState>())
+    {
+        state->selectInputPort (1);
+        state->selectOutputPort (1);
+        EXPECT_TRUE (sim->isInputOpen());
+        EXPECT_TRUE (sim->isOutputOpen());
+    }
+
+    ~SimulatorLink()
+    {
+        state->saveStateAndClosePorts();
+        state.reset();
+        sim->uninstall();
+    }
+
+    /** Delivers the bytes as the given pieces and waits until the link has had them all. */
+    void deliver (const Bytes& bytes, const std::vector<size_t>& pieces = {})
+    {
+        sim->sendBytesToHost (bytes, pieces);
+        ASSERT_TRUE (sim->waitUntilDelivered (5000));
+    }
+
+    struct Events
+    {
+        std::vector<juce::uint32> words;
+        std::vector<juce::uint64> pairs;
+    };
+
+    Events takeEvents()
+    {
+        juce::Array<juce::uint32> w;
+        juce::Array<juce::uint64> p;
+        state->takeEvents (w, p);
+        return { { w.begin(), w.end() }, { p.begin(), p.end() } };
+    }
+
+    /** The messages the simulator received from the link once `count` have come (or the timeout). */
+    std::vector<Bytes> received (size_t count)
+    {
+        sim->waitForReceivedMessages (count, 5000);
+        return sim->getReceivedMessages();
+    }
+
+    std::shared_ptr<SimulatedInstrument> sim;
+    std::unique_ptr<MidiCntrState> state;
+};
