@@ -327,7 +327,7 @@ void MidiCntrState::handleSysEx (const juce::uint8* message, size_t size)
     const size_t payloadSize = size - 1;
     if (transferRouting)
     {
-        fifo.queueReply (payload, payloadSize);
+        getReplyBuffer().queueReply (payload, payloadSize);
         return;
     }
     routeObjectMessageToModel (payload, payloadSize);
@@ -335,9 +335,9 @@ void MidiCntrState::handleSysEx (const juce::uint8* message, size_t size)
         syncProgramsFromMaster();
 }
 
-void MidiCntrState::routeObjectMessageToModel (const juce::uint8*, size_t)
+void MidiCntrState::routeObjectMessageToModel (const juce::uint8* payload, size_t size)
 {
-    // The data model's dispatch comes here when it is merged.
+    model.handleObjectMessage (payload, (int) juce::jmin (size, (size_t) std::numeric_limits<int>::max()));
 }
 
 //==============================================================================
@@ -611,6 +611,7 @@ void MidiCntrState::requestStoredObject (int kind, int number)
     if (number < 1 || (kind != ObjectMessage::programCommand && kind != ObjectMessage::multiCommand))
         return;
     const int type = kind == ObjectMessage::programCommand ? 138 : 155;
+    auto& fifo = getReplyBuffer();
     fifo.runActive = true;
     fifo.objectType = type;
     fifo.firstNumber = fifo.lastNumber = fifo.currentNumber = number;

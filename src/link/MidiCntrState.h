@@ -176,8 +176,8 @@ public:
     /** The zone command burst (duplicate 9, delete 10) on MIDI channel 1. */
     void sendCommandBurst (int zone, int code);
 
-    // Reply buffer: moves into the data-model root when that is merged ------------
-    FIFO_Class& getReplyBuffer() { return fifo; }
+    /** The transfer reply buffer, owned by the data model. */
+    FIFO_Class& getReplyBuffer() { return *model.fifo; }
 
     // Owned state, in construction order ----------------------------------------
     // (imageHolder: the skin images, added with the control kit)
@@ -243,9 +243,6 @@ private:
 
     juce::Array<stateListener*> stateListeners;
     std::unique_ptr<MidiPortPair> portPair;
-
-    // Reply buffer: moves into the data-model root when that is merged ------------
-    FIFO_Class fifo { stateLock };
 
 public:
     // The incoming side's access to the table --------------------------------------

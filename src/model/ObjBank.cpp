@@ -3,6 +3,10 @@
 
 #include <cstring>
 
+#if defined(__SSE2__)
+ #include <emmintrin.h>
+#endif
+
 namespace
 {
     struct TypeConstants
@@ -102,23 +106,49 @@ void ObjBank::findEntryTag (int n)
         offsets.resize ((size_t) n + 1, 0);
     offsets[(size_t) n] = 0;
 
-    const auto* bytes = static_cast<const char*> (data.getData());
-    const char first = *static_cast<const char*> (tag.getData());
-    int i = searchPosition;
-    while (i < searchEnd)
+    const int found = findTagFrom (searchPosition);
+    if (found >= 0)
     {
-        const void* hit = std::memchr (bytes + i, first, (size_t) (searchEnd - i));
-        if (hit == nullptr)
-            return;
-        i = (int) (static_cast<const char*> (hit) - bytes);
-        if (matchTagAt (i))
-        {
-            offsets[(size_t) n] = i + headerSkip;
-            searchPosition = i + headerSkip;
-            return;
-        }
-        ++i;
+        offsets[(size_t) n] = found + headerSkip;
+        searchPosition = found + headerSkip;
     }
+}
+
+int ObjBank::findTagFrom (int start) const noexcept
+{
+    // Candidates are positions holding the tag's first character with its '>' nine bytes
+    // on (every start tag has both); only they get the full comparison. Sixteen positions
+    // are tested at a time where the processor allows it.
+    const auto* bytes = static_cast<const juce::uint8*> (data.getData());
+    const auto* tagBytes = static_cast<const juce::uint8*> (tag.getData());
+    if (tagLength < 10 || start < 0)
+        return -1;
+    const juce::uint8 first = tagBytes[0], anchor = tagBytes[9];
+    int i = start;
+#if defined(__SSE2__)
+    const __m128i firsts = _mm_set1_epi8 ((char) first), anchors = _mm_set1_epi8 ((char) anchor);
+    auto candidates = [&] (const juce::uint8* p) {
+        return (juce::uint32) _mm_movemask_epi8 (_mm_and_si128 (_mm_cmpeq_epi8 (_mm_loadu_si128 ((const __m128i*) p), firsts),
+                                                                _mm_cmpeq_epi8 (_mm_loadu_si128 ((const __m128i*) (p + 9)), anchors)));
+    };
+    while (i + 64 + 9 <= searchEnd)
+    {
+        const auto* p = bytes + i;
+        const juce::uint64 mask = (juce::uint64) candidates (p) | ((juce::uint64) candidates (p + 16) << 16)
+                                  | ((juce::uint64) candidates (p + 32) << 32) | ((juce::uint64) candidates (p + 48) << 48);
+        for (auto m = mask; m != 0; m &= m - 1)
+        {
+            const int candidate = i + __builtin_ctzll (m);
+            if (matchTagAt (candidate))
+                return candidate;
+        }
+        i += 64;
+    }
+#endif
+    for (; i < searchEnd; ++i)
+        if (bytes[i] == first && matchTagAt (i))
+            return i;
+    return -1;
 }
 
 bool ObjBank::matchTagAt (int position) const noexcept
@@ -221,17 +251,19 @@ juce::MemoryBlock ObjBank::copyEntryRange (int n, int start, int count) const
 //==============================================================================
 bool ObjBank::replaceEntry (int n, const void* bytes, size_t size)
 {
+    // Refused: no start tag, no next start tag to end the entry, or tags so close together
+    // that the entry has no room for its own framing (a damaged block).
     const int offset = offsetOf (n);
-    if (offset == 0 || offsetOf (n + 1) == 0 || rawDistance (n) < 0)
+    const int framing = sizeSubtract - sizeAdd - hiddenTail;
+    if (offset == 0 || offsetOf (n + 1) == 0 || rawDistance (n) < framing)
         return false;
     if (size > (size_t) std::numeric_limits<int>::max() / 2 - data.getSize())
         return false;
 
     // A payload too short to carry the hidden tail (an empty FX chain entry) gets one, so
     // that the stored bytes lie wholly inside the entry as the bank sees it.
-    const int framing = sizeSubtract - sizeAdd - hiddenTail;
     const int payloadBefore = rawDistance (n) - framing;
-    const int pad = payloadBefore < hiddenTail ? hiddenTail - juce::jmax (0, payloadBefore) : 0;
+    const int pad = payloadBefore < hiddenTail ? hiddenTail - payloadBefore : 0;
 
     removeEntryData (n);
     if (size > 0)
@@ -348,7 +380,11 @@ juce::String arpModeText (const ObjBank& bank, int n)
 
 void copyBlock (juce::MemoryBlock& destination, const juce::MemoryBlock& source)
 {
-    destination = source;
+    // The framework's assignment hands null pointers to memcpy for an empty source.
+    if (source.isEmpty())
+        destination.reset();
+    else
+        destination = source;
 }
 
 juce::MemoryBlock copyBlockRange (const juce::MemoryBlock& source, int offset, int count)

@@ -57,8 +57,9 @@ public:
 
     // Edits ---------------------------------------------------------------------------
     /** Replaces the payload of entry n; the tags stay and later entries move.
-        Refused (false) when entry n has no start tag or its end cannot be found
-        (no start tag for n + 1), so a store never inserts in front of an unknown payload. */
+        Refused (false) when entry n has no start tag, its end cannot be found (no start tag
+        for n + 1) or the tags leave no room for the entry's framing, so a store never
+        inserts in front of an unknown payload. Afterwards copyEntry (n) gives the bytes back. */
     bool replaceEntry (int n, const void* bytes, size_t size);
     bool replaceEntry (int n, const juce::MemoryBlock& bytes) { return replaceEntry (n, bytes.getData(), bytes.getSize()); }
     /** replaceEntry with head followed by body. */
@@ -95,6 +96,8 @@ private:
     int hiddenTail = 0;
 
     int rawDistance (int n) const noexcept;
+    /** The first position from start on where the search tag stands whole, or -1. */
+    int findTagFrom (int start) const noexcept;
 
     JUCE_LEAK_DETECTOR (ObjBank)
 };
@@ -105,7 +108,8 @@ juce::String programSubCategoryName (int category, int subCategory);
 juce::String fxCategoryName (int number);
 juce::String arpModeText (const ObjBank& bank, int n);
 
-/** The destination's bytes become a copy of the source's. */
+/** The destination's bytes become a copy of the source's (safe for empty blocks, which the
+    framework's assignment is not). */
 void copyBlock (juce::MemoryBlock& destination, const juce::MemoryBlock& source);
 /** count bytes of the source from offset; empty when the source is empty or the range leaves it. */
 juce::MemoryBlock copyBlockRange (const juce::MemoryBlock& source, int offset, int count);

@@ -1,4 +1,5 @@
 #include "ObjMasterClass.h"
+#include "ObjBank.h"
 
 ObjMasterClass::ObjMasterClass (const juce::CriticalSection& l) : lock (l)
 {
@@ -12,7 +13,7 @@ void ObjMasterClass::setBlock (int number, const juce::MemoryBlock& block)
 {
     {
         const juce::ScopedLock sl (lock);
-        blocks[number - 1] = block;
+        copyBlock (blocks[number - 1], block);
         lastChanged = number;
     }
     sendChangeMessage();

@@ -1,4 +1,5 @@
 #include "ObjMultiClass.h"
+#include "ObjBank.h"
 
 ObjMultiClass::ObjMultiClass (const juce::CriticalSection& l) : lock (l)
 {
@@ -50,7 +51,7 @@ void ObjMultiClass::setZoneMessage (const juce::MemoryBlock& data, int i)
         const juce::ScopedLock sl (lock);
         if (i < 0 || i >= maxZones || i > getZoneCount() + 1)
             return;
-        zoneBytes[i] = data;
+        copyBlock (zoneBytes[i], data);
     }
     announce (i);
 }

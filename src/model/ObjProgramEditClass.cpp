@@ -23,7 +23,7 @@ void ObjProgramEditClass::announce (int code)
 void ObjProgramEditClass::setProgramData (const juce::MemoryBlock& block)
 {
     const juce::ScopedLock sl (lock);
-    programData = block;
+    copyBlock (programData, block);
     const ProgramLayout p (programData);
     for (int l = 0; l < p.getLayerCount(); ++l)
     {
@@ -41,7 +41,7 @@ void ObjProgramEditClass::setLayerData (int l, const juce::MemoryBlock& block)
         return;
     {
         const juce::ScopedLock sl (lock);
-        layers[l]->data = block;
+        copyBlock (layers[l]->data, block);
     }
     announce (l);
 }
@@ -50,7 +50,7 @@ void ObjProgramEditClass::setArpData (const juce::MemoryBlock& block)
 {
     {
         const juce::ScopedLock sl (lock);
-        arpData = block;
+        copyBlock (arpData, block);
     }
     announce (changeArp);
 }

@@ -39,7 +39,7 @@ public:
     void setLayerData (int l, const juce::MemoryBlock& block);
     /** The bytes replace the arpeggiator block; change code 36. */
     void setArpData (const juce::MemoryBlock& block);
-    /** The program's part 4 (change code 33) or part 2 (35) arrived from the instrument; nothing is stored. */
+    /** The instrument sent message part 4 (change code 33) or part 2 (35); nothing is stored. */
     void signalPart4();
     void signalPart2();
 

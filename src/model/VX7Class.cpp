@@ -3,8 +3,9 @@
 #include "Factory_Multi_A_VX9LT.h"
 #include "Factory_Multi_B_VX9LT.h"
 #include "ObjBankFormat.h"
-#include "SevenBitPacking.h"
+#include "link/ObjectMessage.h"
 #include "link/ProgramFolder.h"
+#include "link/SevenInEight.h"
 
 #include <cstring>
 
@@ -20,6 +21,7 @@ VX7Class::VX7Class (juce::CriticalSection& l) : lock (l)
 
 void VX7Class::buildMembers()
 {
+    fifo = std::make_unique<FIFO_Class> (lock);
     programBank = std::make_unique<ObjProgramBankClass>();
     for (int c = 0; c < numChannels; ++c)
         programEdit.add (new ObjProgramEditClass (lock));
@@ -27,7 +29,7 @@ void VX7Class::buildMembers()
     multiEdit = std::make_unique<ObjMultiClass> (lock);
     fxChainBank = std::make_unique<ObjFXChainClass>();
     master = std::make_unique<ObjMasterClass> (lock);
-    for (juce::Component* child : { (juce::Component*) programBank.get(), (juce::Component*) setupBank.get(),
+    for (juce::Component* child : { (juce::Component*) fifo.get(), (juce::Component*) programBank.get(), (juce::Component*) setupBank.get(),
                                     (juce::Component*) multiEdit.get(), (juce::Component*) fxChainBank.get(),
                                     (juce::Component*) master.get() })
         addChildComponent (child);
@@ -142,20 +144,10 @@ bool VX7Class::loadFactoryBanks (int type)
 void VX7Class::buildObjectMessage (juce::MemoryBlock& out, int command, int channel, int part, int subPart,
                                    const juce::MemoryBlock& data, int operation)
 {
-    juce::MemoryBlock packed;
-    packSevenBit (data, packed);
-    out.setSize (11, false);
-    auto* b = static_cast<juce::uint8*> (out.getData());
-    b[0] = 0xF0;
-    b[1] = 0x07;
-    b[4] = (juce::uint8) command;
-    b[5] = 0;
-    b[6] = 0;
-    b[7] = (juce::uint8) channel;
-    b[8] = (juce::uint8) part;
-    b[9] = (juce::uint8) subPart;
-    b[10] = (juce::uint8) operation;
-    out.append (packed.getData(), packed.getSize());
+    // Bytes 2-3 are placeholders that the sender overwrites with the rest of the header.
+    out = ObjectMessage::preparePacked (command, 0, channel, part, subPart, operation, data.getData(), data.getSize());
+    out[0] = (char) 0xF0;
+    out[1] = 0x07;
 }
 
 namespace
@@ -168,7 +160,7 @@ namespace
     {
         juce::MemoryBlock data;
         if (size > start)
-            SevenBitPacking::unpack (message + start, (size_t) (size - start), data);
+            SevenInEight::unpack7BitData (message + start, (size_t) (size - start), data);
         return data;
     }
 }
@@ -180,7 +172,7 @@ void VX7Class::handleObjectMessage (const juce::uint8* message, int size)
     const int command = byteAt (message, size, 4);
     if (command == 0x5A)
     {
-        handleTransferReply (message, size);
+        fifo->queueReply (message, (size_t) size);
         return;
     }
     if (command == 0x5B)
@@ -194,11 +186,6 @@ void VX7Class::handleObjectMessage (const juce::uint8* message, int size)
         receiveMasterPart (message[8], message, size);
     else if (command == 11)
         receiveMultiPart (message[8], message[9], message, size);
-}
-
-void VX7Class::handleTransferReply (const juce::uint8*, int)
-{
-    // Transfer replies go to the reply buffer; the model keeps nothing of them.
 }
 
 void VX7Class::receiveProgramPart (int channel, int part, int subPart, const juce::uint8* message, int size)

@@ -14,6 +14,7 @@
 #include "ObjSampleClass.h"
 #include "ObjSetupBankClass.h"
 #include "ObjSongClass.h"
+#include "link/FIFO_Class.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -96,7 +97,9 @@ public:
     ObjAlgClass algorithmBank;
     ObjSampleClass sampleBank;
     ObjSongClass songBank;
-    // (parDes, the value texts, and fifo, the transfer reply buffer: added with their subsystems)
+    // (parDes, the value texts: added with its subsystem)
+    /** The transfer reply buffer: object-transfer replies go here. */
+    std::unique_ptr<FIFO_Class> fifo;
     std::unique_ptr<ObjProgramBankClass> programBank;
     juce::OwnedArray<ObjProgramEditClass> programEdit;
     std::unique_ptr<ObjSetupBankClass> setupBank;
@@ -108,7 +111,6 @@ public:
 
 private:
     void buildMembers();
-    void handleTransferReply (const juce::uint8* message, int size);
 
     JUCE_DECLARE_NON_COPYABLE (VX7Class)
 };

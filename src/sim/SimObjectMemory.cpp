@@ -50,7 +50,7 @@ juce::String SimObjectMemory::getName (int type, int n) const
 void SimObjectMemory::store (int type, int n, const juce::MemoryBlock& bytes)
 {
     const juce::ScopedLock sl (lock);
-    objects[type][n] = bytes;
+    copyBlock (objects[type][n], bytes);
 }
 
 void SimObjectMemory::remove (int type, int n)

@@ -1,7 +1,7 @@
 #include "SimProgramEditBuffers.h"
 #include "SimObjectMemory.h"
 #include "model/ProgramLayout.h"
-#include "model/SevenBitPacking.h"
+#include "link/SevenInEight.h"
 
 namespace
 {
@@ -19,7 +19,8 @@ bool hasHeader (const std::vector<juce::uint8>& m)
 std::vector<juce::uint8> dataMessage (int channel, int part, int subPart, const juce::MemoryBlock& data)
 {
     juce::MemoryBlock packed;
-    SevenBitPacking::pack (data.getData(), data.getSize(), packed); // ends in F7
+    SevenInEight::appendPacked (data.getData(), data.getSize(), packed);
+    packed.append ("\xF7", 1);
     const juce::uint8 head[] = { 0xF0, 0x07, 0x46, 0x03, 0x00, programCommand, 0, 0,
                                  (juce::uint8) channel, (juce::uint8) part, (juce::uint8) subPart, dataOperation };
     std::vector<juce::uint8> m (sizeof (head) + packed.getSize());

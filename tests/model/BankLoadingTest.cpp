@@ -59,7 +59,8 @@ TEST_F (BankLoading, UnusableCachesFallBackToTheFactoryDataAndStayInPlace)
         EXPECT_TRUE (VX7Class::getCacheFile (133).existsAsFile());
         juce::MemoryBlock still;
         VX7Class::getCacheFile (133).loadFileAsData (still);
-        EXPECT_EQ (still, c.bytes) << "left as it was";
+        EXPECT_EQ (still.getSize(), c.bytes.getSize()) << "left as it was";
+        EXPECT_TRUE (c.bytes.isEmpty() || still == c.bytes) << "left as it was";
     }
 }
 

@@ -1,5 +1,5 @@
 #include "model/ObjProgramEditClass.h"
-#include "model/SevenBitPacking.h"
+#include "link/SevenInEight.h"
 #include "model/VX7Class.h"
 #include "model/ProgramBuilder.h"
 #include "support/MessageLoop.h"
@@ -19,7 +19,8 @@ juce::MemoryBlock filled (size_t size, int value)
 juce::MemoryBlock received (int command, int channel, int part, int subPart, const juce::MemoryBlock& data, int operation = 1)
 {
     juce::MemoryBlock packed;
-    SevenBitPacking::pack (data.getData(), data.getSize(), packed);
+    SevenInEight::appendPacked (data.getData(), data.getSize(), packed);
+    packed.append ("\xF7", 1);
     const juce::uint8 head[] = { 0x07, 0x46, 0x03, 0x00, (juce::uint8) command, 0, 0, (juce::uint8) channel, (juce::uint8) part, (juce::uint8) subPart, (juce::uint8) operation };
     juce::MemoryBlock m (head, sizeof (head));
     m.append (packed.getData(), packed.getSize());

@@ -1,6 +1,7 @@
-#include "model/SevenBitPacking.h"
+#include "link/SevenInEight.h"
 #include "model/VX7Class.h"
 #include "support/MessageLoop.h"
+#include "support/SimulatorLink.h"
 
 #include <gtest/gtest.h>
 
@@ -41,7 +42,7 @@ namespace
     juce::MemoryBlock unpackedData (const juce::MemoryBlock& message, int from = 11)
     {
         juce::MemoryBlock data;
-        SevenBitPacking::unpack (static_cast<const char*> (message.getData()) + from, message.getSize() - (size_t) from, data);
+        SevenInEight::unpack7BitData (static_cast<const char*> (message.getData()) + from, message.getSize() - (size_t) from, data);
         return data;
     }
 
@@ -76,7 +77,7 @@ namespace
 
 TEST (VX7Class, DispatchOfReceivedObjectMessages)
 {
-    enum Target { none, program, multi, master };
+    enum Target { none, program, multi, master, reply };
     struct Case
     {
         const char* what;
@@ -118,7 +119,8 @@ TEST (VX7Class, DispatchOfReceivedObjectMessages)
         { "command 3", 3, 0, 0, 0, 1, 100, none, 0, 0 },
         { "command 5", 5, 0, 0, 0, 1, 100, none, 0, 0 },
         { "command 13", 13, 0, 0, 0, 1, 100, none, 0, 0 },
-        { "transfer reply", 0x5A, 0, 1, 0, 1, 376, none, 0, 0 },
+        { "transfer reply", 0x5A, 0, 1, 0, 1, 376, reply, 0, 0 },
+        { "transfer reply, any operation", 0x5A, 0x20, 0, 0, 0, 12, reply, 0, 0 },
         { "transfer reply (alternative)", 0x5B, 0, 1, 0, 1, 376, none, 0, 0 },
     };
 
@@ -131,7 +133,8 @@ TEST (VX7Class, DispatchOfReceivedObjectMessages)
         model.handleObjectMessage (message);
         deliverPendingChanges();
 
-        EXPECT_EQ (watch.totalChanges(), c.target == none ? 0 : 1);
+        EXPECT_EQ (watch.totalChanges(), c.target == none || c.target == reply ? 0 : 1);
+        EXPECT_EQ (model.fifo->getReply().getSize(), c.target == reply ? message.getSize() : 0u);
         const auto data = unpackedData (message);
         switch (c.target)
         {
@@ -152,7 +155,9 @@ TEST (VX7Class, DispatchOfReceivedObjectMessages)
                     EXPECT_EQ (buffer->getLayerData (c.subPart), data);
                 }
                 if (c.part == 6)
+                {
                     EXPECT_EQ (buffer->getArpData(), data);
+                }
                 break;
             }
             case multi:
@@ -169,7 +174,12 @@ TEST (VX7Class, DispatchOfReceivedObjectMessages)
                     EXPECT_EQ (juce::MemoryBlock (model.multiEdit->getCommonBytes().begin() + 68, 394), data);
                 }
                 if (c.part == 2)
+                {
                     EXPECT_EQ (model.multiEdit->getZoneBytes (c.subPart), data);
+                }
+                break;
+            case reply:
+                EXPECT_EQ (model.fifo->getReply(), message) << "whole, for the transfer panel";
                 break;
             case master:
                 EXPECT_EQ (watch.master.count, 1);
@@ -188,8 +198,8 @@ TEST (VX7Class, ZoneMessagesFollowTheZoneCountFromTheNameMessage)
     juce::MemoryBlock info (45, true);
     info[44] = 4;
     juce::MemoryBlock packed;
-    SevenBitPacking::pack (info.getData(), info.getSize(), packed);
-    ASSERT_EQ (packed.getSize(), 53u);
+    SevenInEight::appendPacked (info.getData(), info.getSize(), packed);
+    ASSERT_EQ (packed.getSize(), 52u);
     name.copyFrom (packed.getData(), 31, packed.getSize());
     watch.model.handleObjectMessage (name);
     EXPECT_EQ (watch.model.multiEdit->getZoneCount(), 4);
@@ -217,31 +227,6 @@ TEST (VX7Class, PreparedObjectMessages)
     EXPECT_EQ ((juce::uint8) out[9], 7);
     EXPECT_EQ ((juce::uint8) out[out.getSize() - 1], 0xF7);
     EXPECT_EQ (unpackedData (out), data);
-}
-
-TEST (VX7Class, SevenBitPacking)
-{
-    struct Case { size_t data, packed; };
-    const Case cases[] = { { 0, 0 }, { 1, 2 }, { 6, 7 }, { 7, 8 }, { 8, 10 }, { 14, 16 }, { 15, 18 }, { 318, 364 } };
-    juce::Random random (7);
-    for (const auto& c : cases)
-    {
-        juce::MemoryBlock data (c.data);
-        random.fillBitsRandomly (data.getData(), data.getSize());
-        juce::MemoryBlock packed, back;
-        SevenBitPacking::pack (data.getData(), data.getSize(), packed);
-        ASSERT_EQ (packed.getSize(), c.packed + 1) << c.data;
-        EXPECT_EQ ((juce::uint8) packed[packed.getSize() - 1], 0xF7);
-        for (size_t i = 0; i + 1 < packed.getSize(); ++i)
-            EXPECT_LT ((juce::uint8) packed[i], 0x80) << c.data;
-        SevenBitPacking::unpack (packed.getData(), packed.getSize(), back);
-        EXPECT_EQ (back, data) << c.data;
-    }
-    const juce::uint8 group[] = { 0x7F, 0x01, 0, 0, 0, 0, 0, 0, 0x55 };
-    juce::MemoryBlock out;
-    SevenBitPacking::unpack (group, sizeof (group), out);
-    EXPECT_EQ (out.getSize(), 7u) << "a last group of one byte gives nothing";
-    EXPECT_EQ ((juce::uint8) out[0], 0xFF);
 }
 
 TEST (ObjMasterClass, BlocksAndReaders)
@@ -317,4 +302,29 @@ TEST (VX7Class, ThreadedLayerWritesAreNeverSeenHalfDone)
     juce::MemoryBlock last (318);
     last.fillWith (0xEE);
     EXPECT_EQ (model.programEdit[4]->getLayerData (9), last);
+}
+
+TEST (VX7Class, ThreadedObjectMessagesFromTheInstrumentReachTheModel)
+{
+    SimulatorLink link;
+    juce::MemoryBlock layer (318);
+    for (size_t i = 0; i < layer.getSize(); ++i)
+        layer[i] = (char) (i * 3);
+    juce::MemoryBlock prepared;
+    VX7Class::buildObjectMessage (prepared, 2, 6, 1, 2, layer, 1);
+    // On the wire: the five header bytes in place of the four placeholders.
+    SimulatorLink::Bytes wire { 0xF0, 0x07, 0x46, 0x03, 0x00 };
+    wire.insert (wire.end(), prepared.begin() + 4, prepared.end());
+    ASSERT_EQ (wire.size(), 377u);
+
+    link.deliver (wire, { 100, 200 });
+    EXPECT_EQ (link.state->model.programEdit[6]->getLayerData (2), layer);
+    EXPECT_EQ (link.state->model.programEdit[6]->getChangeCode(), 2);
+
+    // While a transfer runs, the same message goes to the reply buffer instead.
+    link.state->transferRouting = true;
+    wire[wire.size() - 2] ^= 1;
+    link.deliver (wire);
+    EXPECT_EQ (link.state->model.programEdit[6]->getLayerData (2), layer);
+    EXPECT_EQ (link.state->getReplyBuffer().getReply().getSize(), 376u);
 }
