@@ -3,6 +3,8 @@
 #include "Factory_Multi_A_VX9LT.h"
 #include "Factory_Multi_B_VX9LT.h"
 #include "ObjBankFormat.h"
+#include "ModalPopupMenuShower.h"
+#include "ValueMenu.h"
 #include "link/ObjectMessage.h"
 #include "link/ProgramFolder.h"
 #include "link/SevenInEight.h"
@@ -244,4 +246,34 @@ void VX7Class::receiveMasterPart (int part, const juce::uint8* message, int size
         case 3: master->setBlock4 (unpackFrom (message, size, headerSize)); break;
         default: break;
     }
+}
+
+//==============================================================================
+juce::String VX7Class::formatValue (int value, int code) const
+{
+    return formatValueText (value, code, this);
+}
+
+juce::String VX7Class::objectNameText (int code, int number) const
+{
+    return ::objectNameText (code, number, this);
+}
+
+std::optional<int> VX7Class::showValueMenu (int minimum, int code, int maximum) const
+{
+    ModalPopupMenuShower shower;
+    return showValueMenu (minimum, code, maximum, shower);
+}
+
+std::optional<int> VX7Class::showValueMenu (int minimum, int code, int maximum, PopupMenuShower& shower) const
+{
+    return ValueMenu::choose (minimum, code, maximum, this, shower);
+}
+
+juce::String VX7Class::getObjectName (int objectType, int number) const
+{
+    // Host parameter texts come on the host's thread while a transfer may rewrite a bank.
+    const juce::ScopedLock sl (lock);
+    const auto* bank = getBank (objectType);
+    return bank != nullptr ? bank->getEntryName (number) : juce::String();
 }

@@ -14,11 +14,16 @@
 #include "ObjSampleClass.h"
 #include "ObjSetupBankClass.h"
 #include "ObjSongClass.h"
+#include "ObjectNameSource.h"
+#include "ParDes.h"
 #include "link/FIFO_Class.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include <memory>
+#include <optional>
+
+class PopupMenuShower;
 
 /** The root of the instrument's data model: one bank per object type, the 16 program
     edit buffers (one per MIDI channel), the multi edit buffer and the master object.
@@ -29,7 +34,8 @@
     The edit buffers and the master object are written on the MIDI input thread under
     the link's lock; they take the lock given here around every access. */
 class VX7Class : public juce::Component,
-                 public juce::ChangeBroadcaster
+                 public juce::ChangeBroadcaster,
+                 public ObjectNameSource
 {
 public:
     /** The model guards its edit buffers with its own lock. */
@@ -83,6 +89,20 @@ public:
 
     juce::CriticalSection& getLock() const noexcept { return lock; }
 
+    // Value texts -----------------------------------------------------------------------
+    /** The text of a value under its DisplayCode: the value first, then the code. Any thread. */
+    juce::String formatValue (int value, int code) const;
+    /** The text of an object number under an object-name code (above 2000). */
+    juce::String objectNameText (int code, int number) const;
+    /** Shows the menu of the values minimum..maximum at the mouse and waits (message
+        thread); the value chosen, or nothing when the menu was dismissed. */
+    std::optional<int> showValueMenu (int minimum, int code, int maximum) const;
+    std::optional<int> showValueMenu (int minimum, int code, int maximum, PopupMenuShower& shower) const;
+
+    /** A copy of a bank entry's name, read under the model's lock: every rewrite of a
+        bank's data (indexing, replacing, storing or removing entries) must hold that lock too. */
+    juce::String getObjectName (int objectType, int number) const override;
+
 private:
     std::unique_ptr<juce::CriticalSection> ownLock;
     juce::CriticalSection& lock;
@@ -97,7 +117,7 @@ public:
     ObjAlgClass algorithmBank;
     ObjSampleClass sampleBank;
     ObjSongClass songBank;
-    // (parDes, the value texts: added with its subsystem)
+    ParDes parDes;
     /** The transfer reply buffer: object-transfer replies go here. */
     std::unique_ptr<FIFO_Class> fifo;
     std::unique_ptr<ObjProgramBankClass> programBank;
