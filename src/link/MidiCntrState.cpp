@@ -48,7 +48,8 @@ void MidiCntrState::initialise()
     for (int type : VX7Class::loadOrder)
         model.loadFactoryBanks (type);
 
-    // 6. (the multi edit buffer takes setup 1: added with the multi edit buffer)
+    // 6. Setup 1 into the multi edit buffer.
+    model.setupBank->copySetupTo (1, *model.multiEdit);
 
     // 7. Program 1 on every channel.
     for (int channel = 0; channel < 16; ++channel)

@@ -210,6 +210,10 @@ void SimulatedInstrument::handleMessage (const std::vector<juce::uint8>& m)
     programEditBuffers.handle (m, [this]() -> SimObjectMemory& { return getObjectMemory(); }, programParts);
     for (auto& part : programParts)
         queueDelivery ({ Delivery::message, std::move (part) });
+
+    if (SimulatedMultiBuffer::handles (m))
+        if (auto reply = multiBuffer.handle (m, getObjectMemory()); ! reply.empty())
+            queueDelivery ({ Delivery::message, std::move (reply) });
 }
 
 //==============================================================================

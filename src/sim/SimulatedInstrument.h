@@ -4,6 +4,7 @@
 #include "SimProgramEditBuffers.h"
 #include "SimulatedInstrumentState.h"
 #include "link/MidiDeviceProvider.h"
+#include "SimulatedMultiBuffer.h"
 
 #include <deque>
 #include <functional>
@@ -65,6 +66,9 @@ public:
     /** The instrument's program edit buffers, which answer edit-buffer requests. */
     SimProgramEditBuffers& getProgramEditBuffers() { return programEditBuffers; }
 
+    /** The instrument's multi edit buffer, whose parts it sends when asked. */
+    SimulatedMultiBuffer& getMultiBuffer() { return multiBuffer; }
+
     /** The instrument's memory of stored objects, loaded from the factory banks on first use. */
     SimObjectMemory& getObjectMemory();
 
@@ -99,6 +103,8 @@ private:
     mutable juce::WaitableEvent changed;
     SimulatedInstrumentState state;
     SimProgramEditBuffers programEditBuffers;
+
+    SimulatedMultiBuffer multiBuffer;
 
     std::unique_ptr<SimObjectMemory> objectMemory;
 };

@@ -121,7 +121,8 @@ TEST (FactoryLibrary, SetupBlocksJoinWithoutABrokenEntry)
         ASSERT_TRUE (setups.exists (n)) << n;
         EXPECT_EQ (setups.getEntryByte (n, 67), zones.size()) << n << ": zone count";
         EXPECT_EQ (setups.getEntryByte (n, 462 + 3), 1) << n << ": zone 0 on channel 1";
-        EXPECT_EQ (setups.copyEntry (n).getSize(), setups.copyEntry (1).getSize() + 253u * (size_t) (zones.size() - 5)) << n;
+        // The common block, zones of at least 1000 bytes each and 4-5 KB behind them.
+        EXPECT_GE (setups.copyEntry (n).getSize(), 462u + 1000u * (size_t) zones.size() + 4096u) << n;
     }
     EXPECT_EQ (setups.getEntryByte (1, 67), 5) << "setup 1 has five zones";
 }

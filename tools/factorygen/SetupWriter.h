@@ -8,7 +8,18 @@
 /** Writes the factory setups (multis).
 
     Catalogue (setups.txt): number | name | the program of each zone, in zone order
-    (4-16 zones; zone i plays on MIDI channel i + 1). */
+    (4-16 zones; zone i plays on MIDI channel i + 1).
+
+    A setup: the 462-byte common block (name, "VX7", setup information, the zone count at
+    67, the common parameters), the zones one behind the other from 462, then further
+    bytes that nothing reads. A zone: a 35-byte header; list A (controller assignments:
+    an 8-byte header with the item count at 5-8, items of 53 bytes, or 3 when their byte 3
+    is 0xFF); list B (switch and key-trigger assignments: items of 157 bytes, or 4 when
+    their byte 4 is 0xFF); eight typed blocks (type at 3-6; 6 bytes plus 4, 6, 15, 33 or 3
+    for types 0-4); 4 bytes; the arpeggiator block (byte 0, then an arpeggiator preset
+    from its byte 20 on, laid out by its mode); the 44-byte riff block; the 8-byte program
+    block; the final block (a count n at 0-1, 4 n + 4 bytes). The details of each zone
+    follow from the setup number and the zone index, the same on every run. */
 class SetupWriter
 {
 public:
@@ -21,8 +32,8 @@ public:
 
     static bool write (const Catalogue& catalogue, BankWriter& bank);
     static std::string makeSetup (const Spec& spec);
-    static std::string makeZone (int zone, int program);
+    static std::string makeZone (int setupNumber, int zone, int program);
 
     static constexpr int commonSize = 462;
-    static constexpr int trailerSize = 512;
+    static constexpr int minimumZoneSize = 1000;
 };

@@ -69,8 +69,8 @@ int main (int argc, char** argv)
         ok = writeFile (out + job.output, bank.write()) && ok;
     }
 
-    // The setup bank travels as two blocks: the cut lies inside the payload of the middle
-    // factory setup, so joining the blocks is needed to read it whole.
+    // The setup bank travels as two blocks: the cut lies inside the second zone of the
+    // middle factory setup, so joining the blocks is needed to read its zones whole.
     Catalogue setups;
     BankWriter setupBank (155, 8191);
     ok = setups.load (in + "setups.txt") && SetupWriter::write (setups, setupBank) && ok;
@@ -79,7 +79,7 @@ int main (int argc, char** argv)
     if (! setups.records().empty())
     {
         const int middle = setups.records()[setups.records().size() / 2].number (0);
-        cut = setupBank.payloadPosition (middle) + 300;
+        cut = setupBank.payloadPosition (middle) + SetupWriter::commonSize + SetupWriter::minimumZoneSize + 300;
     }
     ok = writeFile (out + "FactorySetupsA.bank", whole.substr (0, cut)) && ok;
     ok = writeFile (out + "FactorySetupsB.bank", whole.substr (cut)) && ok;

@@ -1,0 +1,181 @@
+#include "subObjMltCommon.h"
+#include "BigEndian.h"
+#include "ObjBank.h"
+
+namespace
+{
+/** The single fields of the common-id table with their accessors; a field without a
+    getter reads 0, one without a setter stores nothing. */
+struct SingleField
+{
+    int id;
+    int (subObjMltCommon::*get)() const;
+    void (subObjMltCommon::*set) (int);
+};
+
+const SingleField singleFields[] = {
+    { 3162, &subObjMltCommon::getAux1Chain, &subObjMltCommon::setAux1Chain },
+    { 3164, &subObjMltCommon::getAux2Chain, &subObjMltCommon::setAux2Chain },
+    { 3167, &subObjMltCommon::getAux1Override, &subObjMltCommon::setAux1Override },
+    { 3169, nullptr, &subObjMltCommon::setAux2Override },
+    { 3171, &subObjMltCommon::getByte307, &subObjMltCommon::setByte307 },
+    { 3173, &subObjMltCommon::getByte309, &subObjMltCommon::setByte309 },
+    { 3174, &subObjMltCommon::getAux1Modulation, &subObjMltCommon::setAux1Modulation },
+    { 3175, &subObjMltCommon::getAux2Modulation, &subObjMltCommon::setAux2Modulation },
+};
+
+const SingleField* findSingleField (int id)
+{
+    for (auto& f : singleFields)
+        if (f.id == id)
+            return &f;
+    return nullptr;
+}
+
+/** The byte of a parameter number, or -1 for a number that names no field. */
+int parameterPosition (int number)
+{
+    switch (number)
+    {
+        case 15: return 38;
+        case 16: return 39;
+        case 22: return 46;
+        case 24: return 48;
+        default: break;
+    }
+    // Configuration, spring and centre of the three ribbon sections lie at their own numbers.
+    if (number >= 26 && number <= 36 && (number - 26) % 4 != 3)
+        return number;
+    return -1;
+}
+} // namespace
+
+subObjMltCommon::subObjMltCommon() : data ((size_t) blockSize, true) {}
+
+subObjMltCommon::~subObjMltCommon() = default;
+
+void subObjMltCommon::setData (const juce::MemoryBlock& bytes)
+{
+    copyBlock (data, bytes);
+}
+
+void subObjMltCommon::setNameAndInfo (const juce::MemoryBlock& name, const juce::MemoryBlock& info)
+{
+    for (int i = 0; i < nameSize; ++i)
+    {
+        const auto c = i < (int) name.getSize() ? (juce::uint8) name[i] : (juce::uint8) ' ';
+        writeU8 (i, c == 0 ? ' ' : c);
+    }
+    if (info.getSize() == (size_t) infoSize)
+        for (int i = 0; i < infoSize; ++i)
+            writeU8 (infoStart + i, (juce::uint8) info[i]);
+}
+
+void subObjMltCommon::setCommonParameters (const juce::MemoryBlock& parameters)
+{
+    if (parameters.getSize() != (size_t) parametersSize)
+        return;
+    for (int i = 0; i < parametersSize; ++i)
+        writeU8 (parametersStart + i, (juce::uint8) parameters[i]);
+}
+
+juce::String subObjMltCommon::getName() const
+{
+    juce::String name;
+    for (int i = 0; i < nameSize && i < (int) data.getSize(); ++i)
+        if (const auto c = (juce::uint8) data[i]; c != 0)
+            name += juce::String::charToString ((juce::juce_wchar) c);
+    return name;
+}
+
+int subObjMltCommon::getZoneCount() const
+{
+    return juce::jmin (readU8 (zoneCountPosition), maxZones);
+}
+
+void subObjMltCommon::setZoneCount (int count)
+{
+    writeU8 (zoneCountPosition, count);
+}
+
+int subObjMltCommon::getByte (int position) const { return readU8 (position); }
+
+int subObjMltCommon::getParameter (int parameterNumber) const
+{
+    const int position = parameterPosition (parameterNumber);
+    return position < 0 ? 0 : readU8 (position);
+}
+
+void subObjMltCommon::setParameter (int parameterNumber, int value)
+{
+    if (const int position = parameterPosition (parameterNumber); position >= 0)
+        writeU8 (position, value);
+}
+
+int subObjMltCommon::getById (int commonId) const
+{
+    const int n = commonId % 100;
+    if (commonId >= 3000 && commonId < 3500 && n < 16)
+    {
+        switch (commonId / 100)
+        {
+            case 30: return readU8 (70 + n) == 0 ? 0 : readU8 (70 + n) + readU8 (86 + n);
+            case 31: return readU8 (199 + 2 * n);
+            case 32: return readU8 (231 + 2 * n);
+            case 33: return readS16 (102 + 2 * n);
+            case 34: return readS16 (134 + 2 * n);
+            default: return 0;
+        }
+    }
+    const auto* field = findSingleField (commonId);
+    return field != nullptr && field->get != nullptr ? (this->*field->get)() : 0;
+}
+
+void subObjMltCommon::setById (int commonId, int value)
+{
+    const int n = commonId % 100;
+    if (commonId >= 3300 && commonId < 3500 && n < 16)
+    {
+        writeS16 ((commonId < 3400 ? 102 : 134) + 2 * n, value);
+        return;
+    }
+    if (const auto* field = findSingleField (commonId); field != nullptr && field->set != nullptr)
+        (this->*field->set) (value);
+}
+
+int subObjMltCommon::getAux1Chain() const { return readS16 (294); }
+void subObjMltCommon::setAux1Chain (int value) { writeS16 (294, value); }
+int subObjMltCommon::getAux2Chain() const { return readS16 (296); }
+void subObjMltCommon::setAux2Chain (int value) { writeS16 (296, value); }
+int subObjMltCommon::getAux1Override() const { return readU8 (301); }
+void subObjMltCommon::setAux1Override (int value) { writeU8 (301, value); }
+int subObjMltCommon::getAux2Override() const { return readU8 (303); }
+void subObjMltCommon::setAux2Override (int value) { writeU8 (303, value); }
+int subObjMltCommon::getByte307() const { return readU8 (307); }
+void subObjMltCommon::setByte307 (int value) { writeU8 (307, value); }
+int subObjMltCommon::getByte309() const { return readU8 (309); }
+void subObjMltCommon::setByte309 (int value) { writeU8 (309, value); }
+int subObjMltCommon::getAux1Modulation() const { return readU8 (312); }
+void subObjMltCommon::setAux1Modulation (int value) { writeU8 (312, value); }
+int subObjMltCommon::getAux2Modulation() const { return readU8 (313); }
+void subObjMltCommon::setAux2Modulation (int value) { writeU8 (313, value); }
+
+int subObjMltCommon::readU8 (int position) const
+{
+    return (int) BigEndian::read8 (BigEndian::bytes (data), data.getSize(), position);
+}
+
+int subObjMltCommon::readS16 (int position) const
+{
+    return (juce::int16) BigEndian::read16 (BigEndian::bytes (data), data.getSize(), position);
+}
+
+void subObjMltCommon::writeU8 (int position, int value)
+{
+    BigEndian::write (BigEndian::bytes (data), data.getSize(), position, 1, (juce::uint32) value);
+}
+
+void subObjMltCommon::writeS16 (int position, int value)
+{
+    BigEndian::write (BigEndian::bytes (data), data.getSize(), position, 2, (juce::uint32) value);
+}

@@ -1,0 +1,122 @@
+#include "SimulatedMultiBuffer.h"
+#include "SimObjectMemory.h"
+#include "link/SevenInEight.h"
+#include "model/ObjBank.h"
+#include "model/ZoneLayout.h"
+
+namespace
+{
+constexpr size_t nameSize = 20, infoStart = 23, infoSize = 45;
+constexpr size_t parametersStart = 68, parametersSize = 394, firstZone = 462;
+
+void appendPacked (const juce::uint8* data, size_t size, std::vector<juce::uint8>& out)
+{
+    const auto at = out.size();
+    out.resize (at + SevenInEight::packedSize (size));
+    SevenInEight::pack (data, size, out.data() + at);
+}
+
+bool isHeader (const std::vector<juce::uint8>& m)
+{
+    return m.size() >= 5 && m[0] == 0xF0 && m[1] == 0x07 && m[2] == 0x46 && m[3] == 0x03;
+}
+
+bool isMultiSelect (const std::vector<juce::uint8>& m)
+{
+    return m.size() == 9 && isHeader (m) && m[5] == SimulatedMultiBuffer::multiSelect && m[8] == 0xF7;
+}
+
+// F0 07 46 03 device, command, number high, number low, p1, part, sub-part, operation 0, F7.
+bool isPartRequest (const std::vector<juce::uint8>& m)
+{
+    return m.size() == 13 && isHeader (m) && m[5] == SimulatedMultiBuffer::multiCommand && m[11] == 0 && m[12] == 0xF7;
+}
+
+constexpr int setupType = 155;
+} // namespace
+
+bool SimulatedMultiBuffer::handles (const std::vector<juce::uint8>& message)
+{
+    return isMultiSelect (message) || isPartRequest (message);
+}
+
+std::vector<juce::uint8> SimulatedMultiBuffer::handle (const std::vector<juce::uint8>& m, const SimObjectMemory& memory)
+{
+    const juce::ScopedLock sl (lock);
+    if (isMultiSelect (m))
+    {
+        if (const int n = m[6] * 128 + m[7]; memory.holds (setupType, n))
+            setup = memory.getObject (setupType, n);
+        return {};
+    }
+    if (setup.isEmpty())
+        setup = memory.getObject (setupType, 1);
+    return answer (m);
+}
+
+void SimulatedMultiBuffer::setSetup (const juce::MemoryBlock& bytes)
+{
+    const juce::ScopedLock sl (lock);
+    copyBlock (setup, bytes);
+}
+
+juce::MemoryBlock SimulatedMultiBuffer::getSetup() const
+{
+    const juce::ScopedLock sl (lock);
+    return setup;
+}
+
+std::vector<juce::uint8> SimulatedMultiBuffer::partData (int part, int subPart) const
+{
+    const auto* bytes = static_cast<const juce::uint8*> (setup.getData());
+    const auto size = setup.getSize();
+    auto range = [&] (size_t from, size_t count) {
+        return from + count <= size ? std::vector<juce::uint8> (bytes + from, bytes + from + count)
+                                    : std::vector<juce::uint8> {};
+    };
+    if (part == 1 || (part == 2 && (subPart == 16 || subPart == 17)))
+        return range (parametersStart, parametersSize);
+    if (part != 2 || subPart < 0 || subPart > 15 || size <= 67 || subPart >= bytes[67])
+        return {};
+
+    size_t start = firstZone;
+    for (int z = 0;; ++z)
+    {
+        const auto layout = ZoneLayout::walk (bytes, size, start);
+        if (! layout.complete)
+            return {};
+        if (z == subPart)
+            return range (start, layout.length());
+        start = layout.end;
+    }
+}
+
+std::vector<juce::uint8> SimulatedMultiBuffer::answer (const std::vector<juce::uint8>& m) const
+{
+    if (! isPartRequest (m))
+        return {};
+    const int part = m[9], subPart = m[10];
+
+    const juce::ScopedLock sl (lock);
+    std::vector<juce::uint8> reply (m.begin(), m.begin() + 11);
+    reply[6] = reply[7] = reply[8] = 0;
+    reply.push_back (1); // data
+    if (part == 0)
+    {
+        if (setup.getSize() < infoStart + infoSize)
+            return {};
+        const auto* bytes = static_cast<const juce::uint8*> (setup.getData());
+        // The name travels as it stands; only the information bytes are packed.
+        reply.insert (reply.end(), bytes, bytes + nameSize);
+        appendPacked (bytes + infoStart, infoSize, reply);
+    }
+    else
+    {
+        const auto data = partData (part, subPart);
+        if (data.empty())
+            return {};
+        appendPacked (data.data(), data.size(), reply);
+    }
+    reply.push_back (0xF7);
+    return reply;
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <juce_core/juce_core.h>
+
+#include <vector>
+
+class SimObjectMemory;
+
+/** The simulated instrument's multi edit buffer: it holds the current multi and answers
+    the requests for its parts (command 11) as the instrument does: part 0 the name and
+    the setup information, part 1 the common parameters, part 2 one zone (0-15), or 16 / 17
+    the common and FX settings, which both live in the common parameters. A multi select
+    makes that stored setup the current one; until the first, setup 1 is. */
+class SimulatedMultiBuffer
+{
+public:
+    static constexpr juce::uint8 multiCommand = 11;
+    static constexpr juce::uint8 multiSelect = 0x11;
+
+    /** Whether the message is a multi select or a request for a part of the multi. */
+    static bool handles (const std::vector<juce::uint8>& message);
+
+    /** Takes a message that handles() accepts: a multi select loads that setup from the
+        memory (an unknown number changes nothing); a request is answered. Returns the
+        reply, F0 to F7, or nothing. */
+    std::vector<juce::uint8> handle (const std::vector<juce::uint8>& message, const SimObjectMemory& memory);
+
+    /** The setup the instrument currently plays (a whole setup object's bytes). */
+    void setSetup (const juce::MemoryBlock& bytes);
+    juce::MemoryBlock getSetup() const;
+
+    /** The whole reply to one received message, F0 to F7; empty when the message is not
+        a request for a part of the multi edit buffer or the part is not there. */
+    std::vector<juce::uint8> answer (const std::vector<juce::uint8>& message) const;
+
+private:
+    std::vector<juce::uint8> partData (int part, int subPart) const;
+
+    mutable juce::CriticalSection lock;
+    juce::MemoryBlock setup;
+};

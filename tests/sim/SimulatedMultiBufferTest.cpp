@@ -1,0 +1,138 @@
+#include "link/MidiDevices.h"
+#include "link/SevenInEight.h"
+#include "model/SetupBuilder.h"
+#include "sim/SimObjectMemory.h"
+#include "sim/SimulatedInstrument.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+using Bytes = std::vector<juce::uint8>;
+
+Bytes unpack (const Bytes& packed)
+{
+    juce::MemoryBlock out;
+    SevenInEight::unpack7BitData (packed.data(), packed.size(), out);
+    auto* p = static_cast<const juce::uint8*> (out.getData());
+    return { p, p + out.getSize() };
+}
+
+Bytes request (int part, int subPart)
+{
+    return { 0xF0, 0x07, 0x46, 0x03, 0x00, 11, 0, 0, 0, (juce::uint8) part, (juce::uint8) subPart, 0, 0xF7 };
+}
+
+Bytes slice (const Bytes& v, size_t from, size_t to) { return { v.begin() + (long) from, v.begin() + (long) to }; }
+
+/** The simulator on the device list with both of its ports open from this side: what
+    is sent to its output is answered on its input, collected here. */
+struct SimulatorPorts : juce::MidiInputCallback
+{
+    SimulatorPorts()
+    {
+        input = MidiDevices::openInput (0, this);
+        output = MidiDevices::openOutput (0);
+        EXPECT_NE (input, nullptr);
+        EXPECT_NE (output, nullptr);
+        input->start();
+    }
+    ~SimulatorPorts() override
+    {
+        input->stop();
+        input.reset();
+        output.reset();
+        sim->uninstall();
+    }
+    void handleIncomingMidiMessage (juce::MidiInput*, const juce::MidiMessage& m) override
+    {
+        const juce::ScopedLock sl (lock);
+        auto* d = m.getRawData();
+        got.emplace_back (d, d + m.getRawDataSize());
+    }
+    /** Sends one message and returns what came back once the simulator has delivered it. */
+    std::vector<Bytes> ask (const Bytes& m)
+    {
+        output->sendMessageNow (juce::MidiMessage (m.data(), (int) m.size()));
+        EXPECT_TRUE (sim->waitUntilDelivered (2000));
+        const juce::ScopedLock sl (lock);
+        return std::exchange (got, {});
+    }
+
+    std::shared_ptr<SimulatedInstrument> sim = SimulatedInstrument::install();
+    std::unique_ptr<MidiInputPort> input;
+    std::unique_ptr<MidiOutputPort> output;
+    juce::CriticalSection lock;
+    std::vector<Bytes> got;
+};
+} // namespace
+
+TEST (SimulatedMultiBuffer, ThreadedAnswersThePartsOfItsMulti)
+{
+    const auto setup = SetupBuilder::buildSetup ("Simulated multi", SetupBuilder::variedZones (5));
+    const auto& b = setup.bytes;
+    SimulatorPorts ports;
+    ports.sim->getMultiBuffer().setSetup ({ b.data(), b.size() });
+    auto ask = [&] (const Bytes& m) { return ports.ask (m); };
+    auto headerOf = [] (int part, int subPart) {
+        return Bytes { 0xF0, 0x07, 0x46, 0x03, 0x00, 11, 0, 0, 0, (juce::uint8) part, (juce::uint8) subPart, 1 };
+    };
+
+    // Part 0: the name as it stands, then bytes 23-67 packed; 85 bytes in all.
+    auto replies = ask (request (0, 0));
+    ASSERT_EQ (replies.size(), 1u);
+    auto& head = replies[0];
+    ASSERT_EQ (head.size(), 85u);
+    EXPECT_EQ (slice (head, 0, 12), headerOf (0, 0));
+    EXPECT_EQ (slice (head, 12, 32), slice (b, 0, 20));
+    EXPECT_EQ (unpack (slice (head, 32, head.size())), slice (b, 23, 68));
+    EXPECT_EQ (head.back(), 0xF7);
+
+    // Part 1 and part 2 with 16 or 17: the 394 common parameters.
+    for (auto [part, sub] : { std::pair { 1, 0 }, std::pair { 2, 16 }, std::pair { 2, 17 } })
+    {
+        replies = ask (request (part, sub));
+        ASSERT_EQ (replies.size(), 1u) << part << "/" << sub;
+        EXPECT_EQ (replies[0].size(), 464u);
+        EXPECT_EQ (slice (replies[0], 0, 12), headerOf (part, sub));
+        EXPECT_EQ (unpack (slice (replies[0], 12, replies[0].size())), slice (b, 68, 462));
+    }
+
+    // Part 2 with a zone: that zone's bytes.
+    for (int z = 0; z < 5; ++z)
+    {
+        replies = ask (request (2, z));
+        ASSERT_EQ (replies.size(), 1u) << z;
+        EXPECT_EQ (slice (replies[0], 0, 12), headerOf (2, z));
+        const auto& at = setup.zones[(size_t) z];
+        EXPECT_EQ (unpack (slice (replies[0], 12, replies[0].size())), slice (b, at.start, at.end)) << z;
+    }
+
+    // Zones past the count, other parts, commands and operations get no answer.
+    auto other = request (2, 1);
+    other[11] = 1;
+    for (const auto& m : { request (2, 5), request (2, 15), request (5, 0), other })
+        EXPECT_TRUE (ask (m).empty());
+    auto program = request (0, 0);
+    program[5] = 2;
+    EXPECT_TRUE (ask (program).empty());
+}
+
+TEST (SimulatedMultiBuffer, ThreadedPlaysSetupOneUntilAMultiIsSelected)
+{
+    SimulatorPorts ports;
+    auto ask = [&] (const Bytes& m) { return ports.ask (m); };
+    auto nameOf = [] (const std::vector<Bytes>& replies) {
+        return replies.size() == 1 && replies[0].size() == 85 ? std::string (replies[0].begin() + 12, replies[0].begin() + 32)
+                                                               : std::string();
+    };
+    const auto& memory = ports.sim->getObjectMemory();
+    EXPECT_EQ (juce::String (nameOf (ask (request (0, 0)))), memory.getName (155, 1));
+
+    // Multi select 0x11, number high and low 7 bits; a number that holds nothing changes nothing.
+    EXPECT_TRUE (ask ({ 0xF0, 0x07, 0x46, 0x03, 0x00, 0x11, 0x00, 0x02, 0xF7 }).empty());
+    EXPECT_EQ (juce::String (nameOf (ask (request (0, 0)))), memory.getName (155, 2));
+    ask ({ 0xF0, 0x07, 0x46, 0x03, 0x00, 0x11, 0x3F, 0x7F, 0xF7 });
+    EXPECT_EQ (juce::String (nameOf (ask (request (0, 0)))), memory.getName (155, 2));
+    EXPECT_EQ (ports.sim->getMultiBuffer().getSetup(), memory.getObject (155, 2));
+}
