@@ -441,6 +441,40 @@ juce::MemoryBlock MidiCntrState::makePortFile (const juce::StringArray& names)
     return out.getMemoryBlock();
 }
 
+namespace
+{
+/** Strict UTF-8: the framework also takes overlong and out-of-range sequences, which it
+    later re-encodes to a different length than it stored. */
+bool isWellFormedUtf8 (const juce::uint8* s, int n)
+{
+    for (int i = 0; i < n;)
+    {
+        const juce::uint8 c = s[i];
+        int length = 1;
+        juce::uint32 code = c, lowest = 0;
+        if (c >= 0x80)
+        {
+            if ((c & 0xE0) == 0xC0)      { length = 2; code = c & 0x1F; lowest = 0x80; }
+            else if ((c & 0xF0) == 0xE0) { length = 3; code = c & 0x0F; lowest = 0x800; }
+            else if ((c & 0xF8) == 0xF0) { length = 4; code = c & 0x07; lowest = 0x10000; }
+            else return false;
+            if (length > n - i)
+                return false;
+            for (int k = 1; k < length; ++k)
+            {
+                if ((s[i + k] & 0xC0) != 0x80)
+                    return false;
+                code = (code << 6) | (s[i + k] & 0x3F);
+            }
+            if (code < lowest || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
+                return false;
+        }
+        i += length;
+    }
+    return true;
+}
+} // namespace
+
 bool MidiCntrState::parsePortFile (const juce::MemoryBlock& bytes, juce::String& inputName, juce::String& outputName)
 {
     auto* data = static_cast<const char*> (bytes.getData());
@@ -456,7 +490,7 @@ bool MidiCntrState::parsePortFile (const juce::MemoryBlock& bytes, juce::String&
         return false;
 
     auto decode = [] (const char* text, int length) {
-        if (juce::CharPointer_UTF8::isValidString (text, length))
+        if (isWellFormedUtf8 (reinterpret_cast<const juce::uint8*> (text), length))
             return juce::String::fromUTF8 (text, length);
         // Not UTF-8: one character per byte.
         juce::String s;
