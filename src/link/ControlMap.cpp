@@ -1,4 +1,5 @@
 #include "ControlMap.h"
+#include "model/ParDes.h"
 
 namespace
 {
@@ -40,30 +41,6 @@ const RowLayout globalLayout[ControlMap::numGlobalRows] = {
     { 409, 22, 84, 0, 31, 1, 744 },   // Multi Bank No
     { 408, 23, 84, 0, 127, 1, 2800 }, // Multi Prog No
 };
-
-/** The names of the zone rows (200-217) and of the global rows (400-410) by their
-    label number; the value-text vocabulary keeps the same lists. */
-juce::String rowParameterName (int group, int number)
-{
-    if (group == ControlMap::zoneGroup)
-    {
-        static const char* const zoneNames[] = { "Insert",      "Insert Out", "FX Alloc", "AUX 1 FXC", "Aux 1 Level", "AUX 1 Out",
-                                                  "AUX 2 FXC",   "Aux 2 Level", "AUX 2 Out", "Pan",     "Level",       "Program",
-                                                  "Solo",        "Mute",        nullptr,     "Program Bank", "RFU",      "Program No." };
-        if (number >= 200 && number <= 217 && zoneNames[number - 200] != nullptr)
-            return zoneNames[number - 200];
-        return "Index " + juce::String (number);
-    }
-    if (group == ControlMap::globalGroup)
-    {
-        static const char* const multiNames[] = { "Playing Mode",    "Multi",         "AUX 1 Override", "AUX 1 Ovr On/Off",
-                                                  "AUX 1 Ovr Mod",   "AUX 2 Override", "AUX 2 Ovr On/Off", "AUX 2 Ovr Mod",
-                                                  "Multi Prog No",   "Multi Bank No",  "RFU Multi" };
-        if (number >= 400 && number <= 410)
-            return multiNames[number - 400];
-    }
-    return {};
-}
 } // namespace
 
 const std::array<int, 27> ControlMap::defaultControllerRows = { 268, 269, 278, 279, 280, 281, 282, 283, 284,
@@ -151,7 +128,11 @@ juce::String ControlMap::getRowName (int row) const
         const auto label = getLabel (row);
         return label.isEmpty() ? "MIDI " + juce::String (getSlot (row)) : label;
     }
-    return rowParameterName (group, getLabel (row).getIntValue());
+    if (group == zoneGroup)
+        return zoneParameterName (getLabel (row).getIntValue());
+    if (group == globalGroup)
+        return multiParameterName (getLabel (row).getIntValue());
+    return {};
 }
 
 juce::String ControlMap::getRowNameWithChannel (int row) const

@@ -51,6 +51,10 @@ void MidiCntrState::initialise()
     // 6. Setup 1 into the multi edit buffer.
     model.setupBank->copySetupTo (1, *model.multiEdit);
 
+    // 7. Program 1 on every channel.
+    for (int channel = 0; channel < 16; ++channel)
+        setChannelProgram (1, channel);
+
     // 8. The MIDI ports named in the port file.
     openPorts();
 
@@ -438,6 +442,40 @@ juce::MemoryBlock MidiCntrState::makePortFile (const juce::StringArray& names)
     return out.getMemoryBlock();
 }
 
+namespace
+{
+/** Strict UTF-8: the framework also takes overlong and out-of-range sequences, which it
+    later re-encodes to a different length than it stored. */
+bool isWellFormedUtf8 (const juce::uint8* s, int n)
+{
+    for (int i = 0; i < n;)
+    {
+        const juce::uint8 c = s[i];
+        int length = 1;
+        juce::uint32 code = c, lowest = 0;
+        if (c >= 0x80)
+        {
+            if ((c & 0xE0) == 0xC0)      { length = 2; code = c & 0x1F; lowest = 0x80; }
+            else if ((c & 0xF0) == 0xE0) { length = 3; code = c & 0x0F; lowest = 0x800; }
+            else if ((c & 0xF8) == 0xF0) { length = 4; code = c & 0x07; lowest = 0x10000; }
+            else return false;
+            if (length > n - i)
+                return false;
+            for (int k = 1; k < length; ++k)
+            {
+                if ((s[i + k] & 0xC0) != 0x80)
+                    return false;
+                code = (code << 6) | (s[i + k] & 0x3F);
+            }
+            if (code < lowest || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
+                return false;
+        }
+        i += length;
+    }
+    return true;
+}
+} // namespace
+
 bool MidiCntrState::parsePortFile (const juce::MemoryBlock& bytes, juce::String& inputName, juce::String& outputName)
 {
     auto* data = static_cast<const char*> (bytes.getData());
@@ -453,7 +491,7 @@ bool MidiCntrState::parsePortFile (const juce::MemoryBlock& bytes, juce::String&
         return false;
 
     auto decode = [] (const char* text, int length) {
-        if (juce::CharPointer_UTF8::isValidString (text, length))
+        if (isWellFormedUtf8 (reinterpret_cast<const juce::uint8*> (text), length))
             return juce::String::fromUTF8 (text, length);
         // Not UTF-8: one character per byte.
         juce::String s;
@@ -634,8 +672,7 @@ juce::uint8 MidiCntrState::mapNameCharacter (const juce::String& character)
 }
 
 //==============================================================================
-// What the incoming side uses of the controller-state table. Loading a program into a
-// channel and the master object's programs wait for the program model.
+// The incoming side's access to the table.
 int MidiCntrState::getControlValueForInput (int row) const
 {
     return controlMap.getValue (row);
@@ -646,9 +683,10 @@ void MidiCntrState::setControlValueFromInput (int row, int value)
     controlMap.setValue (row, value);
 }
 
-void MidiCntrState::setChannelProgramFromInput (int, int) {}
-
-void MidiCntrState::syncProgramsFromMaster() {}
+void MidiCntrState::setChannelProgramFromInput (int channel, int program)
+{
+    setChannelProgram (program, channel);
+}
 
 //==============================================================================
 void MidiCntrState::loadOrSaveSettings (int mode)
@@ -710,6 +748,8 @@ void MidiCntrState::setRowValue (int row, int value, bool send)
         setChannelProgramRow (row, value, send, true);
         return;
     }
+    if (kind == 12 || kind == 13 || kind == 14)
+        selectFxChain (value, kind, controlMap.getChannel (row));
     controlMap.setValue (row, value);
     if (send)
         transmitControl (row, value);
@@ -726,6 +766,7 @@ void MidiCntrState::setChannelProgramRow (int row, int program, bool send, bool 
     if (! ControlMap::isRow (row))
         return;
     const juce::ScopedLock sl (stateLock);
+    setChannelProgram (program, controlMap.getChannel (row));
     if (send)
         transmitControl (row, program);
     if (notify)
@@ -744,6 +785,112 @@ void MidiCntrState::setCurrentMulti (int multi, bool send)
     if (send)
         transmitControl (ControlMap::currentMultiRow, multi);
     postControlValue (ControlMap::currentMultiRow, multi);
+}
+
+void MidiCntrState::setChannelProgram (int program, int channel)
+{
+    if (channel < 0 || channel > 15 || program < 1)
+        return;
+    const juce::ScopedLock sl (stateLock);
+    if (program == loadedProgram[(size_t) channel])
+        return;
+    // The number counts as loaded only once its bytes are in the buffer, so a program the
+    // bank lacks leaves the channel as it was and loads when asked for again after it arrives.
+    if (! loadProgramIntoEditBuffer (channel, program))
+        return;
+    loadedProgram[(size_t) channel] = program;
+
+    const auto info = model.programEdit[channel]->getInfoBytes();
+    if (info.size() < 30)
+        return;
+
+    // Offsets in the info block are program byte numbers less 25.
+    auto byte = [&info] (int programByte) { return (int) info[programByte - 25]; }; // 0 past the end
+    auto word = [&byte] (int programByte) { return byte (programByte) * 256 + byte (programByte + 1); };
+    auto set = [this, channel] (int slot, int value) { controlMap.setValue (ControlMap::zoneRow (channel, slot), value); };
+
+    set (ControlMap::insertFxChainSlot, word (109));
+    set (ControlMap::insertOutSlot, byte (108) & 1);
+    set (ControlMap::aux1FxChainSlot, word (121));
+    set (ControlMap::aux1LevelSlot, byte (111) & 0x7F);
+    set (ControlMap::aux1OutSlot, byte (111) >> 7);
+    set (ControlMap::aux2FxChainSlot, word (133));
+    set (ControlMap::aux2LevelSlot, byte (112) & 0x7F);
+    set (ControlMap::aux2OutSlot, byte (112) >> 7);
+    set (ControlMap::panSlot, (juce::int8) byte (83));
+    set (ControlMap::levelSlot, (juce::int8) byte (80));
+    set (ControlMap::programSlot, program);
+    set (ControlMap::programBankSlot, program / 128);
+    set (ControlMap::programNumberSlot, program % 128);
+
+    auto row = [channel, this] (int slot) { return controlMap.getValue (ControlMap::zoneRow (channel, slot)); };
+    loadChannelFxChains (channel, row (ControlMap::insertFxChainSlot), row (ControlMap::aux1FxChainSlot), row (ControlMap::aux2FxChainSlot));
+}
+
+void MidiCntrState::selectFxChain (int chain, int kind, int channel)
+{
+    if (channel < 0 || channel > 15 || kind < 12 || kind > 14)
+        return;
+    const juce::ScopedLock sl (stateLock);
+    auto chainOf = [&] (int k, int slot) { return kind == k ? chain : controlMap.getValue (ControlMap::zoneRow (channel, slot)); };
+    loadChannelFxChains (channel, chainOf (12, ControlMap::insertFxChainSlot), chainOf (13, ControlMap::aux1FxChainSlot),
+                         chainOf (14, ControlMap::aux2FxChainSlot));
+}
+
+bool MidiCntrState::loadProgramIntoEditBuffer (int channel, int program)
+{
+    if (channel < 0 || channel > 15 || program < 1 || model.programBank == nullptr || ! model.programBank->exists (program))
+        return false;
+    const auto bytes = model.programBank->bank.copyEntry (program);
+    if (bytes.isEmpty())
+        return false;
+    model.programEdit[channel]->setProgramData (bytes);
+    return true;
+}
+
+void MidiCntrState::loadChannelFxChains (int channel, int insert, int aux1, int aux2)
+{
+    if (channel < 0 || channel > 15)
+        return;
+    const juce::ScopedLock sl (stateLock);
+    auto& edit = *model.programEdit[channel];
+    edit.loadVirtualParameters();
+    edit.loadFxChainParameters (1, getFxChainControlBlock (insert));
+    edit.loadFxChainParameters (2, getFxChainControlBlock (aux1));
+    edit.loadFxChainParameters (3, getFxChainControlBlock (aux2));
+    rebuildChannelCcTables (channel);
+}
+
+void MidiCntrState::rebuildChannelCcTables (int channel)
+{
+    if (channel < 0 || channel > 15)
+        return;
+    const juce::ScopedLock sl (stateLock);
+    channelCcTables.rebuildChannel (channel, model.programEdit[channel]->getVirtualParameters(), controlMap);
+}
+
+juce::MemoryBlock MidiCntrState::getFxChainControlBlock (int chain)
+{
+    if (model.fxChainBank == nullptr)
+        return {};
+    auto& chains = *model.fxChainBank;
+    chains.parseUnits (chain);
+    if (chains.findHeaderMarker (chain) == -1)
+        return {};
+    return chains.bank.copyEntryRange (chain, chains.endOfUnits, chains.getControlBlockSize (chain));
+}
+
+void MidiCntrState::syncProgramsFromMaster()
+{
+    if (model.master == nullptr)
+        return;
+    const juce::ScopedLock sl (stateLock);
+    for (int channel = 0; channel < 16; ++channel)
+    {
+        const int word = model.master->getChannelWord (channel);
+        if (word != getChannelProgram (channel))
+            setRowValue (ControlMap::zoneRow (channel, ControlMap::programSlot), word, false);
+    }
 }
 
 //==============================================================================
@@ -818,13 +965,13 @@ void MidiCntrState::transmitControl (int row, int value)
         case 2:
         {
             const int program = juce::jlimit (0, 16383, value);
-            sendSelectMessage ({ 0x20, channel, program / 128, program % 128 });
+            sendParameterSysEx (channel, program / 128, program % 128);
             return;
         }
         case 3:
         {
             const int multi = juce::jlimit (0, 16383, value);
-            sendSelectMessage ({ 0x11, multi / 128, multi % 128 });
+            sendMultiSelect (multi);
             return;
         }
         case 5:
@@ -867,17 +1014,4 @@ void MidiCntrState::sendBufferToInstrument (const juce::MidiBuffer& buffer)
 {
     if (portPair != nullptr && ! buffer.isEmpty())
         portPair->sendBuffer (buffer);
-}
-
-void MidiCntrState::sendSelectMessage (std::initializer_list<int> payload)
-{
-    if (portPair == nullptr)
-        return;
-    juce::MemoryOutputStream out;
-    for (int b : { 0xF0, 0x07, 0x46, 0x03, (int) portPair->deviceNumber })
-        out.writeByte ((char) b);
-    for (int b : payload)
-        out.writeByte ((char) (b & 0x7F));
-    out.writeByte ((char) 0xF7);
-    portPair->sendSysExData (out.getMemoryBlock());
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AddressBurst.h"
+#include "ChannelCcTables.h"
 #include "ControlMap.h"
 #include "FIFO_Class.h"
 #include "LinkEvents.h"
@@ -152,6 +153,23 @@ public:
     void setChannelProgramAndNotify (int row, int program, bool send);
     void setCurrentMulti (int multi, bool send);
 
+    /** Loads the program into the channel's edit buffer, fills the channel's zone rows from
+        it (values only) and loads its FX chains. Nothing when the program is below 1, is
+        already loaded, or is not in the program bank: the channel then stays as it was. */
+    void setChannelProgram (int program, int channel);
+    /** Reloads the channel's three FX chains with `chain` in the slot of kind 12 (insert),
+        13 (AUX 1) or 14 (AUX 2) and the rows' current chains in the other two. */
+    void selectFxChain (int chain, int kind, int channel);
+    /** Copies program n of the program bank into the channel's edit buffer; false (and
+        nothing changed) when n is below 1 or the bank does not hold it. */
+    bool loadProgramIntoEditBuffer (int channel, int program);
+    /** Refills the channel's virtual parameters from its program and the three chains, then
+        its controller lists. */
+    void loadChannelFxChains (int channel, int insert, int aux1, int aux2);
+    void rebuildChannelCcTables (int channel);
+    /** The parameter block of a stored FX chain; empty when the chain has no header marker. */
+    juce::MemoryBlock getFxChainControlBlock (int chain);
+
     // Parameter transmission --------------------------------------------------------
     /** Sends a row's value the way its send kind says; nothing for kinds that are not sent. */
     void transmitControl (int row, int value);
@@ -180,7 +198,8 @@ public:
     std::array<int, 16> lastProgramNumber {};
     std::array<int, 16> loadedProgram {};
 
-    // (channelCcTables: added with the channel controller lists)
+    /** The controllers each channel's program assigns to its virtual parameters (under stateLock). */
+    ChannelCcTables channelCcTables;
 
     /** The data model; it guards its edit buffers with stateLock. */
     VX7Class model { stateLock };
@@ -213,8 +232,6 @@ public:
 
 private:
     void sendBufferToInstrument (const juce::MidiBuffer& buffer);
-    void sendSelectMessage (std::initializer_list<int> payload);
-
     // Incoming MIDI, all under stateLock --------------------------------------
     /** One channel message, its missing data bytes read as 0. */
     struct ShortMessage
@@ -235,7 +252,7 @@ private:
     std::unique_ptr<MidiPortPair> portPair;
 
 public:
-    // What the incoming side uses of the controller-state table.
+    // The incoming side's access to the table --------------------------------------
     int getControlValueForInput (int row) const;
     void setControlValueFromInput (int row, int value);
     /** Loads the program into the channel without sending (the program row's setter). */

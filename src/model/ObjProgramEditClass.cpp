@@ -1,10 +1,11 @@
 #include "ObjProgramEditClass.h"
 #include "ObjBank.h"
+#include "ProgramLayout.h"
 
 ObjProgramEditClass::ObjProgramEditClass (const juce::CriticalSection& l) : lock (l)
 {
     for (int i = 0; i < numLayers; ++i)
-        layers.add (new SubObjLayerClass());
+        layers.add (new SubObjLayerClass (lock));
 }
 
 ObjProgramEditClass::~ObjProgramEditClass() = default;
@@ -16,6 +17,22 @@ void ObjProgramEditClass::announce (int code)
         changeCode = code;
     }
     sendChangeMessage();
+}
+
+//==============================================================================
+void ObjProgramEditClass::setProgramData (const juce::MemoryBlock& block)
+{
+    const juce::ScopedLock sl (lock);
+    copyBlock (programData, block);
+    const ProgramLayout p (programData);
+    for (int l = 0; l < p.getLayerCount(); ++l)
+    {
+        // Bytes past the end of a short program read as 0.
+        juce::MemoryBlock layer ((size_t) ProgramLayout::layerSize, true);
+        const auto available = p.copyRange (ProgramLayout::layerOffset (l), ProgramLayout::layerSize);
+        layer.copyFrom (available.getData(), 0, available.getSize());
+        layers[l]->data = layer;
+    }
 }
 
 void ObjProgramEditClass::setLayerData (int l, const juce::MemoryBlock& block)
@@ -41,6 +58,29 @@ void ObjProgramEditClass::setArpData (const juce::MemoryBlock& block)
 void ObjProgramEditClass::signalPart4() { announce (changePart4); }
 void ObjProgramEditClass::signalPart2() { announce (changePart2); }
 
+void ObjProgramEditClass::loadVirtualParameters()
+{
+    const juce::ScopedLock sl (lock);
+    // Always rebuilt: a program whose lists are short must not keep the previous
+    // program's parameters. The FX lists are refilled after this by the chain loads.
+    virtualParameters.clear();
+    const ProgramLayout p (programData);
+    const auto entries = p.copyVptEntries();
+    const auto assignments = p.copyVptAssignments();
+    const auto minimum = (size_t) VirtualParameterTable::minimumListSize;
+    virtualParameters.parseProgramEntries (entries.getSize() >= minimum ? entries : juce::MemoryBlock());
+    virtualParameters.parseAssignments (assignments.getSize() >= minimum ? assignments : juce::MemoryBlock());
+}
+
+void ObjProgramEditClass::loadFxChainParameters (int which, const juce::MemoryBlock& block)
+{
+    if (block.getSize() < 10)
+        return;
+    const juce::ScopedLock sl (lock);
+    virtualParameters.parseFxEntries (which, block);
+}
+
+//==============================================================================
 int ObjProgramEditClass::getChangeCode() const
 {
     const juce::ScopedLock sl (lock);
@@ -63,4 +103,98 @@ juce::MemoryBlock ObjProgramEditClass::getProgramData() const
 {
     const juce::ScopedLock sl (lock);
     return programData;
+}
+
+VirtualParameterTable ObjProgramEditClass::getVirtualParameters() const
+{
+    const juce::ScopedLock sl (lock);
+    return virtualParameters;
+}
+
+//==============================================================================
+void ObjProgramEditClass::setWord (int position, int value)
+{
+    const juce::ScopedLock sl (lock);
+    if (position < 0 || position + 1 >= (int) programData.getSize())
+        return;
+    programData[(size_t) position] = (char) ((value >> 8) & 0xFF);
+    programData[(size_t) position + 1] = (char) (value & 0xFF);
+}
+
+juce::String ObjProgramEditClass::categoryName (int category)
+{
+    return programCategoryName (category);
+}
+
+juce::MemoryBlock ObjProgramEditClass::getInfoBlock() const
+{
+    return read ([] (const ProgramLayout& p) { return p.copyRange (ProgramLayout::infoStart, ProgramLayout::infoLength); });
+}
+
+juce::Array<juce::uint8> ObjProgramEditClass::getInfoBytes() const
+{
+    const auto block = getInfoBlock();
+    return juce::Array<juce::uint8> (static_cast<const juce::uint8*> (block.getData()), (int) block.getSize());
+}
+
+//==============================================================================
+ProgramLayout ObjProgramEditClass::entryList() const noexcept
+{
+    const ProgramLayout p (programData);
+    const int size = p.getVptEntriesSize();
+    return size >= VirtualParameterTable::minimumListSize ? p.sub (p.getLayersEnd(), size) : ProgramLayout();
+}
+
+int ObjProgramEditClass::getVptEntryCount() const
+{
+    const juce::ScopedLock sl (lock);
+    int count = 0;
+    ProgramLayout::walkEntries (entryList(), [&] (int, const ProgramLayout::Entry&) { ++count; });
+    return count;
+}
+
+juce::String ObjProgramEditClass::getVptEntryName (int r) const
+{
+    const juce::ScopedLock sl (lock);
+    const auto list = entryList();
+    juce::String name;
+    ProgramLayout::walkEntries (list, [&] (int i, const ProgramLayout::Entry& entry) {
+        if (i != r)
+            return;
+        for (int b = 0; b < entry.length; ++b)
+            if (const int c = list.unsignedByteAt (entry.offset + ProgramLayout::entryHeadSize + b); c != 0)
+                name += juce::String::charToString ((juce::juce_wchar) c);
+    });
+    return name;
+}
+
+int ObjProgramEditClass::getVptRowCount() const
+{
+    const juce::ScopedLock sl (lock);
+    const ProgramLayout p (programData);
+    if (p.getVptAssignmentsSize() < VirtualParameterTable::minimumListSize)
+        return 0;
+    return ProgramLayout::assignmentRowCount (p.sub (p.getVptAssignmentsOffset(), p.getVptAssignmentsSize()));
+}
+
+int ObjProgramEditClass::rowPosition (int r, int b) const
+{
+    const juce::ScopedLock sl (lock);
+    if (r < 0 || r >= getVptRowCount())
+        return -1;
+    return ProgramLayout (programData).getVptAssignmentsOffset() + ProgramLayout::listHeadSize + ProgramLayout::assignmentRowSize * r + b;
+}
+
+int ObjProgramEditClass::rowByte (int r, int b) const
+{
+    const juce::ScopedLock sl (lock);
+    return ProgramLayout (programData).byteAt (rowPosition (r, b));
+}
+
+void ObjProgramEditClass::setRowByte (int r, int b, int v)
+{
+    const juce::ScopedLock sl (lock);
+    const int at = rowPosition (r, b);
+    if (at >= 0 && at < (int) programData.getSize())
+        programData[(size_t) at] = (char) (v & 0xFF);
 }

@@ -72,6 +72,10 @@ public:
     static void buildObjectMessage (juce::MemoryBlock& out, int command, int channel, int part, int subPart,
                                     const juce::MemoryBlock& data, int operation);
 
+    /** out = the virtual-parameter entry list of stored program n, exactly as stored;
+        empty when the bank holds no program n. */
+    void getProgramVptEntryData (int n, juce::MemoryBlock& out) const { programBank->copyVptEntries (n, out); }
+
     /** One object message from the instrument, without its F0 and with its closing F7.
         Runs on the MIDI input thread while the link holds its lock. */
     void handleObjectMessage (const juce::uint8* message, int size);

@@ -206,6 +206,11 @@ void SimulatedInstrument::handleMessage (const std::vector<juce::uint8>& m)
     if (identityRequest)
         queueDelivery ({ Delivery::message, identityReply() });
 
+    std::vector<std::vector<juce::uint8>> programParts;
+    programEditBuffers.handle (m, [this]() -> SimObjectMemory& { return getObjectMemory(); }, programParts);
+    for (auto& part : programParts)
+        queueDelivery ({ Delivery::message, std::move (part) });
+
     if (SimulatedMultiBuffer::handles (m))
         if (auto reply = multiBuffer.handle (m, getObjectMemory()); ! reply.empty())
             queueDelivery ({ Delivery::message, std::move (reply) });

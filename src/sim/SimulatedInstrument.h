@@ -1,7 +1,8 @@
 #pragma once
 
-#include "SimulatedInstrumentState.h"
 #include "SimObjectMemory.h"
+#include "SimProgramEditBuffers.h"
+#include "SimulatedInstrumentState.h"
 #include "link/MidiDeviceProvider.h"
 #include "SimulatedMultiBuffer.h"
 
@@ -61,6 +62,10 @@ public:
 
     /** What the instrument has been told: programs, multi, playing mode, parameter values. */
     const SimulatedInstrumentState& getState() const { return state; }
+
+    /** The instrument's program edit buffers, which answer edit-buffer requests. */
+    SimProgramEditBuffers& getProgramEditBuffers() { return programEditBuffers; }
+
     /** The instrument's multi edit buffer, whose parts it sends when asked. */
     SimulatedMultiBuffer& getMultiBuffer() { return multiBuffer; }
 
@@ -97,6 +102,8 @@ private:
     juce::WaitableEvent wake;
     mutable juce::WaitableEvent changed;
     SimulatedInstrumentState state;
+    SimProgramEditBuffers programEditBuffers;
+
     SimulatedMultiBuffer multiBuffer;
 
     std::unique_ptr<SimObjectMemory> objectMemory;

@@ -57,11 +57,12 @@ void SimulatedInstrumentState::applySysEx (const std::vector<juce::uint8>& m)
     if (m.size() < 8 || m[1] != 0x07 || m[2] != 0x46 || m[3] != 0x03 || m.back() != 0xF7)
         return;
     const auto payload = m.size() - 6;
+    auto byte = [&m] (size_t i) { return m[i] & 0x7F; };
     const int command = m[5];
     if (command == 0x20 && payload == 4 && m[6] < 16)
-        programs[m[6]] = m[7] * 128 + m[8];
+        programs[m[6]] = byte (7) * 128 + byte (8);
     else if (command == 0x11 && payload == 3)
-        currentMulti = m[6] * 128 + m[7];
+        currentMulti = byte (6) * 128 + byte (7);
     else if (command == 0x40 && payload == 2 && m[6] < 16)
         selectedChannel = m[6];
 }

@@ -17,6 +17,21 @@ struct Table
     juce::CriticalSection lock;
     ControlMap map { lock };
     Table() { map.build(); }
+
+    void expectRow (int row, const RowCase& c, int group, int channel) const
+    {
+        SCOPED_TRACE (testing::Message() << "row " << row);
+        EXPECT_EQ (map.getSlot (row), c.slot);
+        EXPECT_EQ (map.getSendKind (row), c.sendKind);
+        EXPECT_EQ (map.getNumber (row), c.number);
+        EXPECT_EQ (map.getGroup (row), group);
+        EXPECT_EQ (map.getChannel (row), channel);
+        EXPECT_EQ (map.getMinValue (row), c.minValue);
+        EXPECT_EQ (map.getMaxValue (row), c.maxValue);
+        EXPECT_EQ (map.getValue (row), c.startValue);
+        EXPECT_EQ (map.getDisplayCode (row), c.displayCode);
+        EXPECT_EQ (map.getLabel (row), juce::String (c.labelNumber));
+    }
 };
 } // namespace
 
@@ -32,23 +47,8 @@ TEST (ControlMap, ZoneRowsOfEveryChannel)
     };
     Table t;
     for (int channel = 0; channel < 16; ++channel)
-    {
         for (auto& c : zone)
-        {
-            const int row = 16 * channel + c.slot;
-            SCOPED_TRACE (testing::Message() << "row " << row);
-            EXPECT_EQ (t.map.getSlot (row), c.slot);
-            EXPECT_EQ (t.map.getSendKind (row), c.sendKind);
-            EXPECT_EQ (t.map.getNumber (row), c.number);
-            EXPECT_EQ (t.map.getGroup (row), 15);
-            EXPECT_EQ (t.map.getChannel (row), channel);
-            EXPECT_EQ (t.map.getMinValue (row), c.minValue);
-            EXPECT_EQ (t.map.getMaxValue (row), c.maxValue);
-            EXPECT_EQ (t.map.getValue (row), c.startValue);
-            EXPECT_EQ (t.map.getDisplayCode (row), c.displayCode);
-            EXPECT_EQ (t.map.getLabel (row), juce::String (c.labelNumber));
-        }
-    }
+            t.expectRow (16 * channel + c.slot, c, 15, channel);
 }
 
 TEST (ControlMap, GlobalRows)
@@ -61,20 +61,7 @@ TEST (ControlMap, GlobalRows)
     };
     Table t;
     for (auto& c : global)
-    {
-        const int row = 2304 + c.slot;
-        SCOPED_TRACE (testing::Message() << "row " << row);
-        EXPECT_EQ (t.map.getSlot (row), c.slot);
-        EXPECT_EQ (t.map.getSendKind (row), c.sendKind);
-        EXPECT_EQ (t.map.getNumber (row), c.number);
-        EXPECT_EQ (t.map.getGroup (row), 19);
-        EXPECT_EQ (t.map.getChannel (row), 0);
-        EXPECT_EQ (t.map.getMinValue (row), c.minValue);
-        EXPECT_EQ (t.map.getMaxValue (row), c.maxValue);
-        EXPECT_EQ (t.map.getValue (row), c.startValue);
-        EXPECT_EQ (t.map.getDisplayCode (row), c.displayCode);
-        EXPECT_EQ (t.map.getLabel (row), juce::String (c.labelNumber));
-    }
+        t.expectRow (2304 + c.slot, c, 19, 0);
 }
 
 TEST (ControlMap, ControllerRowsAndTheDefaultControllerTable)

@@ -98,13 +98,16 @@ TEST (IncomingMidi, ThreadedShortMessagesTable)
         { "system common and real-time messages do nothing", { { 0xF8 }, { 0xF2, 1, 2 }, { 0xFE }, { 0xF7 } }, {}, {}, {}, {} },
         { "a message missing its data reads them as 0", { { 0x90, 62 }, { 0xB0, 9 } }, { word (0x80, 0, 62, 0) }, {}, { { 265, 0 } }, {} },
         { "data bytes with the top bit set are no channel message", { { 0x90, 0xC0, 1 }, { 0xB0, 0xC8, 5 } }, {}, {}, { { 256 + 72 + 128, 0 } }, {} },
-        { "program 0 selected posts no pair", { { 0xC0, 5 }, { 0xC0, 0 } }, {}, {}, { { 11, 0 } }, {} },
+        { "program 5 loads and posts its pair, program 0 posts none", { { 0xC0, 5 }, { 0xC0, 0 } }, {}, { pair (11, 5) }, { { 11, 5 } }, {} },
     };
 
     for (auto& c : cases)
     {
         SCOPED_TRACE (c.what);
         SimulatorLink link;
+        // Start from controller rows at 0, whatever program 1 assigns to its controllers.
+        for (int row = 256; row < 2304; ++row)
+            link.state->controlMap.setValue (row, 0);
         for (auto& m : c.input)
             link.deliver (m, { m.size() });
         const auto events = link.takeEvents();

@@ -137,8 +137,8 @@ TEST (MidiCntrState, StartUpWithoutFilesAndShutDownWrites)
         const juce::StringArray block { "333", "0", "0", "0", "0", "0", "0", "402", "0" };
         for (int i = 0; i < 9; ++i)
             EXPECT_EQ (state.settings[10 + i], block[i]) << i;
-        for (auto p : state.loadedProgram)
-            EXPECT_EQ (p, -1);
+        for (auto p : state.loadedProgram) // program 1 on every channel
+            EXPECT_EQ (p, 1);
         state.saveStateAndClosePorts();
     }
     const auto written = SettingsFile::splitSettingsEntries (SettingsFile::readSettingsText (ProgramFolder::getSettingsFile()));

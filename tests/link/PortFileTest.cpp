@@ -105,3 +105,18 @@ TEST (PortFile, ShortFileIsRewrittenAndUnusableFileIsLeftAlone)
         state.saveStateAndClosePorts();
     }
 }
+
+// An overlong UTF-8 sequence (F0 82 82 AE stands for U+20AE, which takes three bytes) is
+// not taken as UTF-8: the name reads one character per byte and survives a write.
+TEST (PortFile, OverlongUtf8NamesReadOneCharacterPerByte)
+{
+    const juce::uint8 file[] = { 'A', 0xF0, 0x82, 0x82, 0xAE, 0x0F, 'B', 0x10, 'C', 0x11 };
+    juce::String in, out;
+    ASSERT_TRUE (MidiCntrState::parsePortFile (juce::MemoryBlock (file, sizeof (file)), in, out));
+    EXPECT_EQ (in.length(), 5);
+    EXPECT_EQ (in[1], (juce::juce_wchar) 0xF0);
+    EXPECT_EQ (out, "B");
+    juce::String in2, out2;
+    ASSERT_TRUE (MidiCntrState::parsePortFile (MidiCntrState::makePortFile ({ in, out, "NONE" }), in2, out2));
+    EXPECT_EQ (in2, in);
+}

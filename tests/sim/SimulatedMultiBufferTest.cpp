@@ -113,9 +113,14 @@ TEST (SimulatedMultiBuffer, ThreadedAnswersThePartsOfItsMulti)
     other[11] = 1;
     for (const auto& m : { request (2, 5), request (2, 15), request (5, 0), other })
         EXPECT_TRUE (ask (m).empty());
+    // The same request with command 2 asks for channel 0's program edit buffer: the
+    // program answers it, not the multi.
     auto program = request (0, 0);
     program[5] = 2;
-    EXPECT_TRUE (ask (program).empty());
+    const auto programParts = ask (program);
+    EXPECT_FALSE (programParts.empty());
+    for (const auto& reply : programParts)
+        EXPECT_EQ (reply[5], 2);
 }
 
 TEST (SimulatedMultiBuffer, ThreadedPlaysSetupOneUntilAMultiIsSelected)

@@ -1,0 +1,4 @@
+#include "SubObjProgramCommClass.h"
+
+SubObjProgramCommClass::SubObjProgramCommClass() = default;
+SubObjProgramCommClass::~SubObjProgramCommClass() = default;

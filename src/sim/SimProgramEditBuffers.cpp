@@ -1,0 +1,94 @@
+#include "SimProgramEditBuffers.h"
+#include "SimObjectMemory.h"
+#include "model/ProgramLayout.h"
+#include "link/SevenInEight.h"
+
+namespace
+{
+constexpr int programCommand = 2;
+constexpr int requestOperation = 0;
+constexpr int dataOperation = 1;
+constexpr int programSelect = 0x20;
+constexpr int programType = 138;
+
+bool hasHeader (const std::vector<juce::uint8>& m)
+{
+    return m.size() >= 7 && m[0] == 0xF0 && m[1] == 0x07 && m[2] == 0x46 && m[3] == 0x03 && m.back() == 0xF7;
+}
+
+std::vector<juce::uint8> dataMessage (int channel, int part, int subPart, const juce::MemoryBlock& data)
+{
+    juce::MemoryBlock packed;
+    SevenInEight::appendPacked (data.getData(), data.getSize(), packed);
+    packed.append ("\xF7", 1);
+    const juce::uint8 head[] = { 0xF0, 0x07, 0x46, 0x03, 0x00, programCommand, 0, 0,
+                                 (juce::uint8) channel, (juce::uint8) part, (juce::uint8) subPart, dataOperation };
+    std::vector<juce::uint8> m (sizeof (head) + packed.getSize());
+    std::copy (std::begin (head), std::end (head), m.begin());
+    packed.copyTo (m.data() + sizeof (head), 0, packed.getSize());
+    return m;
+}
+
+/** count bytes of the program from position, zero-filled where the program is shorter. */
+juce::MemoryBlock slice (const juce::MemoryBlock& program, int position, int count)
+{
+    juce::MemoryBlock out ((size_t) juce::jmax (0, count), true);
+    const int available = juce::jlimit (0, count, (int) program.getSize() - position);
+    if (available > 0)
+        out.copyFrom (static_cast<const char*> (program.getData()) + position, 0, (size_t) available);
+    return out;
+}
+} // namespace
+
+SimProgramEditBuffers::SimProgramEditBuffers() = default;
+SimProgramEditBuffers::~SimProgramEditBuffers() = default;
+
+juce::MemoryBlock SimProgramEditBuffers::getProgram (int channel) const
+{
+    const juce::ScopedLock sl (lock);
+    return channel >= 0 && channel < 16 ? buffers[(size_t) channel] : juce::MemoryBlock();
+}
+
+void SimProgramEditBuffers::handle (const std::vector<juce::uint8>& m, const std::function<SimObjectMemory&()>& memory,
+                                    std::vector<std::vector<juce::uint8>>& replies)
+{
+    if (! hasHeader (m))
+        return;
+    const juce::ScopedLock sl (lock);
+    auto select = [&] (int channel, int program) {
+        buffers[(size_t) channel] = memory().getObject (programType, program);
+        loaded[(size_t) channel] = true;
+    };
+
+    // Program select: F0 07 46 03 dd 20 channel hi lo F7.
+    if (m.size() == 10 && m[5] == programSelect && m[6] < 16)
+    {
+        select (m[6], m[7] * 128 + m[8]);
+        return;
+    }
+
+    // Edit-buffer request: F0 07 46 03 dd 02 number-hi number-lo channel part sub-part 00 F7.
+    if (m.size() == 13 && m[5] == programCommand && m[8] < 16 && m[9] == 0 && m[11] == requestOperation)
+    {
+        const int channel = m[8];
+        if (! loaded[(size_t) channel])
+            select (channel, 1);
+        for (auto& part : editBufferParts (channel, buffers[(size_t) channel]))
+            replies.push_back (std::move (part));
+    }
+}
+
+std::vector<std::vector<juce::uint8>> SimProgramEditBuffers::editBufferParts (int channel, const juce::MemoryBlock& program)
+{
+    const ProgramLayout p (program);
+    std::vector<std::vector<juce::uint8>> parts;
+    parts.push_back (dataMessage (channel, 0, 0, slice (program, 0, commonPart0Size)));
+    for (int l = 0; l < p.getLayerCount(); ++l)
+        parts.push_back (dataMessage (channel, 1, l, slice (program, ProgramLayout::layerOffset (l), ProgramLayout::layerSize)));
+    parts.push_back (dataMessage (channel, 2, 0, slice (program, commonPart0Size, commonPart2Size)));
+    parts.push_back (dataMessage (channel, 4, 0, p.copyVptEntries()));
+    parts.push_back (dataMessage (channel, 5, 0, p.copyVptAssignments()));
+    const int tail = p.getVptAssignmentsOffset() + p.getVptAssignmentsSize();
+    parts.push_back (dataMessage (channel, 6, 0, p.copyRange (tail, p.size() - tail)));
+    return parts;
+}

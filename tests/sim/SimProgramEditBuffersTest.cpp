@@ -1,0 +1,169 @@
+#include "sim/SimObjectMemory.h"
+#include "sim/SimProgramEditBuffers.h"
+#include "sim/SimulatedInstrument.h"
+#include "link/MidiInputPort.h"
+#include "link/MidiOutputPort.h"
+#include "model/VX7Class.h"
+#include "model/ProgramBuilder.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+using Message = std::vector<juce::uint8>;
+
+Message programSelect (int channel, int program)
+{
+    return { 0xF0, 0x07, 0x46, 0x03, 0x00, 0x20, (juce::uint8) channel, (juce::uint8) (program / 128), (juce::uint8) (program % 128), 0xF7 };
+}
+
+Message editBufferRequest (int channel, int part = 0, int operation = 0)
+{
+    return { 0xF0, 0x07, 0x46, 0x03, 0x00, 0x02, 0, 0, (juce::uint8) channel, (juce::uint8) part, 0, (juce::uint8) operation, 0xF7 };
+}
+
+ProgramBuilder layered()
+{
+    ProgramBuilder b (3, "Layered");
+    for (int l = 0; l < 3; ++l)
+        b.setLayer (l, 2, 30 + l).setLayer (l, 208, 90 + l).setLayerName (l, "Part " + std::to_string (l));
+    b.set (100, 0x55).set (200, 0x66);
+    b.addEntry (1, 0, "Cutoff").addEntry (2, 3, "Res").addRow (1, 1, 0, 14).addRow (1, 2, 3, 17).addRow (2, 1, 0, 18).addRow (3, 2, 0, 24);
+    b.setTail ({ 0x10, 0x20, 0x30, 0xF0 });
+    return b;
+}
+
+/** Hands each answer to the model as the link does: without its F0. */
+void deliver (VX7Class& model, const std::vector<Message>& answers)
+{
+    for (auto& m : answers)
+        model.handleObjectMessage (m.data() + 1, (int) m.size() - 1);
+}
+
+struct SimEditBuffers : ::testing::Test
+{
+    SimObjectMemory memory; // the factory programs, with 1 and 300 replaced
+    SimProgramEditBuffers sim;
+    juce::CriticalSection lock;
+    VX7Class model { lock };
+
+    SimEditBuffers()
+    {
+        memory.store (138, 1, ProgramBuilder (1, "First").block());
+        memory.store (138, 300, layered().block());
+        memory.remove (138, 77);
+    }
+
+    void handle (const Message& m, std::vector<Message>& answers)
+    {
+        sim.handle (m, [this]() -> SimObjectMemory& { return memory; }, answers);
+    }
+};
+} // namespace
+
+TEST_F (SimEditBuffers, AnswersARequestPartByPartFromTheSelectedProgram)
+{
+    std::vector<Message> answers;
+    handle (programSelect (4, 300), answers);
+    EXPECT_TRUE (answers.empty());
+    handle (editBufferRequest (4), answers);
+
+    // Parts 0, 1 (one per layer), 2, 4, 5 and 6, each a data message of channel 4.
+    ASSERT_EQ (answers.size(), 8u);
+    const int parts[][2] = { { 0, 0 }, { 1, 0 }, { 1, 1 }, { 1, 2 }, { 2, 0 }, { 4, 0 }, { 5, 0 }, { 6, 0 } };
+    for (size_t i = 0; i < answers.size(); ++i)
+    {
+        SCOPED_TRACE (i);
+        const auto& m = answers[i];
+        EXPECT_EQ (Message (m.begin(), m.begin() + 6), (Message { 0xF0, 0x07, 0x46, 0x03, 0x00, 0x02 }));
+        EXPECT_EQ (m[8], 4);
+        EXPECT_EQ (m[9], parts[i][0]);
+        EXPECT_EQ (m[10], parts[i][1]);
+        EXPECT_EQ (m[11], 1);
+        EXPECT_EQ (m.back(), 0xF7);
+        for (size_t b = 1; b + 1 < m.size(); ++b)
+            ASSERT_LT (m[b], 0x80) << "byte " << b;
+    }
+    // The sizes the model takes: a layer 376 bytes and part 2 118 bytes, without the F0.
+    EXPECT_EQ (answers[1].size() - 1, 376u);
+    EXPECT_EQ (answers[4].size() - 1, 118u);
+
+    // The channel's buffer in the model first holds another program of three layers.
+    auto& edit = *model.programEdit[4];
+    ProgramBuilder other (3, "Other");
+    for (int l = 0; l < 3; ++l)
+        other.setLayer (l, 2, 1);
+    edit.setProgramData (other.block());
+    deliver (model, answers);
+
+    const auto program = layered().bytes();
+    for (int l = 0; l < 3; ++l)
+    {
+        const auto* begin = program.data() + 249 + 318 * l;
+        EXPECT_EQ (edit.getLayerData (l), juce::MemoryBlock (begin, 318)) << l;
+    }
+    EXPECT_EQ (edit.getLayer (2)->getName().trimEnd(), "Part 2");
+    const juce::uint8 tail[] = { 0x10, 0x20, 0x30, 0xF0 };
+    EXPECT_EQ (edit.getArpData(), juce::MemoryBlock (tail, sizeof (tail)));
+    EXPECT_EQ (edit.getChangeCode(), 36);
+    EXPECT_EQ (sim.getProgram (4), juce::MemoryBlock (program.data(), program.size()));
+    EXPECT_EQ (model.programEdit[5]->getLayerData (0).getSize(), 0u) << "no other channel's buffer";
+}
+
+TEST_F (SimEditBuffers, AChannelWithoutASelectHoldsProgramOneAndOtherMessagesGoUnanswered)
+{
+    std::vector<Message> answers;
+    handle (editBufferRequest (0), answers);
+    ASSERT_EQ (answers.size(), 6u) << "one layer";
+    deliver (model, answers);
+    EXPECT_EQ (model.programEdit[0]->getLayerData (0).getSize(), 318u);
+    const auto programOne = sim.getProgram (0);
+    EXPECT_EQ (ProgramLayout (programOne).getName(), "First               ");
+
+    answers.clear();
+    handle (editBufferRequest (0, 1), answers);      // a request for one layer
+    handle (editBufferRequest (0, 0, 1), answers);   // data, not a request
+    handle (editBufferRequest (0x20), answers);      // a stored program, not an edit buffer
+    handle (programSelect (16, 300), answers);       // no channel 16
+    handle ({ 0xF0, 0x07, 0x46, 0x03, 0xF7 }, answers);
+    handle ({}, answers);
+    EXPECT_TRUE (answers.empty());
+
+    // A program the instrument does not hold leaves the buffer empty: the answer carries
+    // the parts of an empty program and no layers.
+    handle (programSelect (2, 77), answers);
+    handle (editBufferRequest (2), answers);
+    EXPECT_EQ (answers.size(), 5u);
+}
+
+// Through the simulated instrument's ports: the answers arrive on its input side.
+TEST (SimulatedInstrument, ThreadedAnswersAnEditBufferRequest)
+{
+    struct Collector : juce::MidiInputCallback
+    {
+        juce::CriticalSection lock;
+        std::vector<Message> messages;
+        void handleIncomingMidiMessage (juce::MidiInput*, const juce::MidiMessage& m) override
+        {
+            const juce::ScopedLock sl (lock);
+            messages.emplace_back (m.getRawData(), m.getRawData() + m.getRawDataSize());
+        }
+    } collector;
+
+    auto sim = std::make_shared<SimulatedInstrument>();
+    sim->getObjectMemory().store (138, 2, layered().block());
+    auto input = sim->openInput (0, &collector);
+    auto output = sim->openOutput (0);
+    input->start();
+    const auto select = programSelect (9, 2), request = editBufferRequest (9);
+    output->sendMessageNow (juce::MidiMessage::createSysExMessage (select.data() + 1, (int) select.size() - 2));
+    output->sendMessageNow (juce::MidiMessage::createSysExMessage (request.data() + 1, (int) request.size() - 2));
+    ASSERT_TRUE (sim->waitUntilDelivered (5000));
+
+    input.reset(); // returns once no delivery runs
+    output.reset();
+    const auto messages = collector.messages;
+    ASSERT_EQ (messages.size(), 8u);
+    EXPECT_EQ (messages[3][9], 1);
+    EXPECT_EQ (messages[3][10], 2);
+}
