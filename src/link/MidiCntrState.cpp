@@ -769,6 +769,14 @@ void MidiCntrState::setCurrentMulti (int multi, bool send)
     postControlValue (ControlMap::currentMultiRow, multi);
 }
 
+void MidiCntrState::copyMultiToEditBuffer (int multi)
+{
+    if (multi < 1 || model.setupBank == nullptr || model.multiEdit == nullptr)
+        return;
+    const juce::ScopedLock sl (stateLock);
+    model.setupBank->copySetupTo (multi, *model.multiEdit);
+}
+
 void MidiCntrState::setChannelProgram (int program, int channel)
 {
     if (channel < 0 || channel > 15 || program < 1)

@@ -147,6 +147,8 @@ public:
     void setChannelProgramRow (int row, int program, bool send, bool notify);
     void setChannelProgramAndNotify (int row, int program, bool send);
     void setCurrentMulti (int multi, bool send);
+    /** Loads stored setup `multi` (above 0) into the multi edit buffer; nothing when the bank lacks it. */
+    void copyMultiToEditBuffer (int multi);
 
     /** Loads the program into the channel's edit buffer, fills the channel's zone rows from
         it (values only) and loads its FX chains. Nothing when the program is below 1, is
