@@ -719,6 +719,21 @@ juce::String MidiCntrState::getRowNameWithChannel (int row) const
     return controlMap.getRowNameWithChannel (row);
 }
 
+juce::String MidiCntrState::getValueText (int row, int value) const
+{
+    return model.formatValue (value, controlMap.getDisplayCode (row));
+}
+
+std::optional<int> MidiCntrState::chooseValueFromMenu (int row) const
+{
+    return model.showValueMenu (controlMap.getMinValue (row), controlMap.getDisplayCode (row), controlMap.getMaxValue (row));
+}
+
+std::optional<int> MidiCntrState::chooseValueFromMenu (int row, PopupMenuShower& shower) const
+{
+    return model.showValueMenu (controlMap.getMinValue (row), controlMap.getDisplayCode (row), controlMap.getMaxValue (row), shower);
+}
+
 void MidiCntrState::setRowValue (int row, int value, bool send)
 {
     if (! ControlMap::isRow (row))

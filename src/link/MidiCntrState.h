@@ -16,6 +16,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 
 /** The root of the instrument link: the port pair, the state tables, the event
@@ -139,6 +140,12 @@ public:
     int getCurrentMulti() const;
     juce::String getRowName (int row) const;
     juce::String getRowNameWithChannel (int row) const;
+    /** The text of a value under the row's display code. */
+    juce::String getValueText (int row, int value) const;
+    /** Offers the row's values in a menu at the mouse (message thread); the value chosen,
+        or nothing when the menu was dismissed. */
+    std::optional<int> chooseValueFromMenu (int row) const;
+    std::optional<int> chooseValueFromMenu (int row, PopupMenuShower& shower) const;
 
     /** Stores a row's value, sends it when asked and posts its pair; a program row loads
         the program into its channel, an FX chain row first reloads the channel's chains. */
