@@ -737,6 +737,21 @@ juce::String MidiCntrState::getRowNameWithChannel (int row) const
     return controlMap.getRowNameWithChannel (row);
 }
 
+juce::String MidiCntrState::getValueText (int row, int value) const
+{
+    return model.formatValue (value, controlMap.getDisplayCode (row));
+}
+
+std::optional<int> MidiCntrState::chooseValueFromMenu (int row) const
+{
+    return model.showValueMenu (controlMap.getMinValue (row), controlMap.getDisplayCode (row), controlMap.getMaxValue (row));
+}
+
+std::optional<int> MidiCntrState::chooseValueFromMenu (int row, PopupMenuShower& shower) const
+{
+    return model.showValueMenu (controlMap.getMinValue (row), controlMap.getDisplayCode (row), controlMap.getMaxValue (row), shower);
+}
+
 void MidiCntrState::setRowValue (int row, int value, bool send)
 {
     if (! ControlMap::isRow (row))
@@ -785,6 +800,14 @@ void MidiCntrState::setCurrentMulti (int multi, bool send)
     if (send)
         transmitControl (ControlMap::currentMultiRow, multi);
     postControlValue (ControlMap::currentMultiRow, multi);
+}
+
+void MidiCntrState::copyMultiToEditBuffer (int multi)
+{
+    if (multi < 1 || model.setupBank == nullptr || model.multiEdit == nullptr)
+        return;
+    const juce::ScopedLock sl (stateLock);
+    model.setupBank->copySetupTo (multi, *model.multiEdit);
 }
 
 void MidiCntrState::setChannelProgram (int program, int channel)

@@ -17,6 +17,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 
 /** The root of the instrument link: the port pair, the state tables, the event
@@ -144,6 +145,12 @@ public:
     int getCurrentMulti() const;
     juce::String getRowName (int row) const;
     juce::String getRowNameWithChannel (int row) const;
+    /** The text of a value under the row's display code. */
+    juce::String getValueText (int row, int value) const;
+    /** Offers the row's values in a menu at the mouse (message thread); the value chosen,
+        or nothing when the menu was dismissed. */
+    std::optional<int> chooseValueFromMenu (int row) const;
+    std::optional<int> chooseValueFromMenu (int row, PopupMenuShower& shower) const;
 
     /** Stores a row's value, sends it when asked and posts its pair; a program row loads
         the program into its channel, an FX chain row first reloads the channel's chains. */
@@ -152,6 +159,8 @@ public:
     void setChannelProgramRow (int row, int program, bool send, bool notify);
     void setChannelProgramAndNotify (int row, int program, bool send);
     void setCurrentMulti (int multi, bool send);
+    /** Loads stored setup `multi` (above 0) into the multi edit buffer; nothing when the bank lacks it. */
+    void copyMultiToEditBuffer (int multi);
 
     /** Loads the program into the channel's edit buffer, fills the channel's zone rows from
         it (values only) and loads its FX chains. Nothing when the program is below 1, is

@@ -1,5 +1,6 @@
 #include "link/ControlMap.h"
 #include "link/MidiCntrState.h"
+#include "model/PopupMenuShower.h"
 
 #include <gtest/gtest.h>
 
@@ -153,6 +154,39 @@ TEST (ControlMap, RowNames)
     MidiCntrState state;
     EXPECT_EQ (state.getRowNameWithChannel (16 * 2 + 9), "Pan Ch.3");
     EXPECT_EQ (state.getRowName (256 + 7), "MIDI 7");
+    state.saveStateAndClosePorts();
+}
+
+TEST (ControlMap, ValueTextsAndTheValueMenuOfARow)
+{
+    MidiCntrState state;
+    // By the row's display code: 744 bank, 778 on/off, 782 percent, 2100 a program (none below 1).
+    EXPECT_EQ (state.getValueText (16 * 3 + 14, 0), "Bank 1");
+    EXPECT_EQ (state.getValueText (2307, 1), "ON");
+    EXPECT_EQ (state.getValueText (16 + 4, 40), "40%");
+    EXPECT_EQ (state.getValueText (11, 0), "NONE");
+    EXPECT_EQ (state.getValueText (256 + 7, 99), "99");
+
+    struct Shower : PopupMenuShower
+    {
+        int answer = 0, items = 0;
+        juce::StringArray texts;
+        int showAndWait (juce::PopupMenu& menu, juce::LookAndFeel&) override
+        {
+            items = menu.getNumItems();
+            for (juce::PopupMenu::MenuItemIterator it (menu); it.next();)
+                texts.add (it.getItem().text);
+            return answer;
+        }
+    } shower;
+
+    // The playing-mode row offers its range 1-2 with their texts.
+    shower.answer = 2; // the second item
+    EXPECT_EQ (state.chooseValueFromMenu (2305, shower), std::optional<int> (2));
+    EXPECT_EQ (shower.items, 2);
+    EXPECT_EQ (shower.texts, (juce::StringArray { state.getValueText (2305, 1), state.getValueText (2305, 2) }));
+    shower.answer = 0; // dismissed
+    EXPECT_EQ (state.chooseValueFromMenu (2307, shower), std::nullopt);
     state.saveStateAndClosePorts();
 }
 

@@ -140,6 +140,25 @@ TEST_F (Transmission, SettersStoreSendAndPost)
     EXPECT_EQ (state.getChannelProgram (4), 77);
 }
 
+TEST_F (Transmission, AStoredMultiLoadsIntoTheMultiEditBuffer)
+{
+    auto raw = [this] { return state.model.multiEdit->getRawData(); };
+    const auto setup2 = state.model.setupBank->bank.copyEntry (2);
+    ASSERT_FALSE (setup2.isEmpty());
+    ASSERT_NE (raw(), setup2); // setup 1 since start-up
+
+    state.copyMultiToEditBuffer (2);
+    EXPECT_EQ (raw(), setup2);
+
+    // Numbers below 1 and setups the bank lacks leave the buffer as it was.
+    for (int multi : { 0, -3, 8000 })
+    {
+        ASSERT_TRUE (state.model.setupBank->bank.copyEntry (multi).isEmpty()) << multi;
+        state.copyMultiToEditBuffer (multi);
+        EXPECT_EQ (raw(), setup2) << multi;
+    }
+}
+
 TEST (TransmissionThroughTheSimulator, WhatTheTableSendsIsWhatTheInstrumentHolds)
 {
     auto sim = SimulatedInstrument::install();
