@@ -148,7 +148,7 @@ const juce::String PlugLTAudioProcessor::getParameterText (int index)
     int value = map.getValue (index);
     if (map.getDisplayCode (index) == 2102)
         value += 128 * map.getValue (index - 1);
-    return state.model.formatValue (value, map.getDisplayCode (index));
+    return state.getValueText (index, value);
 }
 
 JUCE_END_IGNORE_WARNINGS_GCC_LIKE
