@@ -4,6 +4,8 @@
 #include "model/ObjFXChainClass.h"
 #include "model/VX7Class.h"
 
+#include "model/VirtualParameterTable.h"
+
 #include <gtest/gtest.h>
 
 namespace
@@ -147,6 +149,11 @@ TEST (FactoryLibrary, FxChainsAreBuiltFromRealUnits)
         }
         EXPECT_EQ (chains.getControlBlockSize (n), 20) << n;
         EXPECT_EQ (chains.bank.copyEntryRange (n, chains.endOfUnits + 12, 8).toString(), " Wet/Dry") << n;
+        // The control block reads as the chain's virtual-parameter list.
+        VirtualParameterTable fxList;
+        fxList.parseFxEntries (1, chains.bank.copyEntryRange (n, chains.endOfUnits, chains.getControlBlockSize (n)));
+        ASSERT_EQ (fxList.getListCount (1), 1) << n;
+        EXPECT_EQ (fxList.getListName (1, 0), " Wet/Dry") << n;
         EXPECT_EQ (chains.bank.getCategoryByte (n), row.number (2)) << n;
         categories.insert (row.number (2));
     }

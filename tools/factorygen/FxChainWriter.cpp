@@ -25,12 +25,16 @@ std::string FxChainWriter::makeChain (const Spec& spec)
             p.append16 (values.next (0, 127));
     }
 
-    // Control block: three bytes, one item: seven bytes, then the length and the text.
+    // Control block: three bytes and the item count, then one item read like a virtual-parameter
+    // entry: two bytes, the parameter id, its value (the wet/dry balance), the length's high byte
+    // (0), the length and the text.
     const std::string text = " Wet/Dry";
     p.append (std::string (3, '\0'));
     p.append8 (1);
-    p.append (std::string (6, '\0'));
-    p.append8 (0x40);
+    p.append16 (0);
+    p.append16 (wetDryParameterId);
+    p.append16 (0x40);
+    p.append8 (0);
     p.append8 ((int) text.size());
     p.append (text);
     return p.str();

@@ -31,4 +31,6 @@ public:
     static std::string makeChain (const Spec& spec);
 
     static constexpr int marker = 30;
+    /** The id under which the " Wet/Dry" control item appears among virtual parameters. */
+    static constexpr int wetDryParameterId = 64;
 };
