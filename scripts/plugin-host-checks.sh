@@ -14,9 +14,20 @@ uri="https://orvanne.example/plugins/vx9lt"
 # Every host gets a home and a program folder of its own: nothing here touches the user's files.
 sandbox="$(mktemp -d)"
 pids=()
+# Ends one process this script started: asked first, forced after 2 s (a JACK client can
+# hang once its server is gone).
+stop() {
+    kill "$1" 2>/dev/null || return 0
+    for _ in $(seq 20); do
+        case "$(ps -o stat= -p "$1" 2>/dev/null)" in "" | Z*) break ;; esac
+        sleep 0.1
+    done
+    kill -9 "$1" 2>/dev/null || true
+    wait "$1" 2>/dev/null || true
+}
 cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
+    # The clients before the server.
+    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do stop "${pids[i]}"; done
     rm -rf "$sandbox"
 }
 trap cleanup EXIT
@@ -39,7 +50,8 @@ presets="$(sed -n '/Presets:/,/^\tPort 0:/p' "$sandbox/lv2info.txt" | grep -c -E
 echo "lv2info: name, MIDI-only ports and 64 presets"
 
 echo "== jalv on a JACK dummy server"
-export JACK_DEFAULT_SERVER="vx9ci-$$"
+# One fixed server name: a stale entry of an earlier run under it is taken over.
+export JACK_DEFAULT_SERVER=vx9ci
 jackd --no-realtime -n "$JACK_DEFAULT_SERVER" -d dummy -r 48000 -p 256 > "$sandbox/jackd.log" 2>&1 &
 pids+=($!)
 for _ in $(seq 50); do jack_lsp > /dev/null 2>&1 && break; sleep 0.1; done
@@ -69,6 +81,11 @@ kill -0 "$jalv_pid" 2>/dev/null || { cat "$sandbox/jalv.log"; fail "jalv ended w
 expect "$sandbox/connections.txt" "vx9seq:out" "the sequencer was not connected"
 kill -INT "$jalv_pid"
 exec 3>&-
+for _ in $(seq 50); do
+    case "$(ps -o stat= -p "$jalv_pid" 2>/dev/null)" in "" | Z*) break ;; esac
+    sleep 0.1
+done
+case "$(ps -o stat= -p "$jalv_pid" 2>/dev/null)" in "" | Z*) ;; *) fail "jalv did not close within 5 s" ;; esac
 status=0
 wait "$jalv_pid" || status=$?
 [ "$status" = 0 ] || { cat "$sandbox/jalv.log"; fail "jalv ended with status $status"; }
