@@ -295,9 +295,9 @@ void MidiCntrState::setControllerRowFromMidi (int channel, int controller, int v
     if (controller == 0 || controller == 32)
         return;
     const int row = 256 + 128 * channel + controller;
-    if (getControlValueForInput (row) != value)
+    if (controlMap.getValue (row) != value)
     {
-        setControlValueFromInput (row, value);
+        controlMap.setValue (row, value);
         postControlValue (row, value);
     }
 }
@@ -307,9 +307,9 @@ void MidiCntrState::updateChannelProgramFromMidi (int channel, int program)
     // The pair goes out only for a program the row now really holds: a number the
     // channel cannot load (0, or one the bank lacks) leaves the row and the screen alone.
     const int row = 16 * channel + 11;
-    const int before = getControlValueForInput (row);
-    setChannelProgramFromInput (channel, program);
-    if (before != program && getControlValueForInput (row) == program)
+    const int before = controlMap.getValue (row);
+    setChannelProgram (program, channel);
+    if (before != program && controlMap.getValue (row) == program)
         postControlValue (row, program);
 }
 
@@ -639,11 +639,26 @@ void MidiCntrState::sendObjectName (int number, int command, int p1, const juce:
 
 void MidiCntrState::sendProgramPart4 (int channel)
 {
-    // The entry list of the stored program the channel last loaded; the program bank
-    // supplies it once the data model is merged, until then the list is empty.
+    // The virtual-parameter entry list of the stored program the channel last loaded.
     juce::MemoryBlock entries;
+    {
+        const juce::ScopedLock sl (stateLock);
+        if (channel >= 0 && channel < 16 && loadedProgram[(size_t) channel] > 0)
+            model.getProgramVptEntryData (loadedProgram[(size_t) channel], entries);
+    }
     sendObjectMessage (ObjectMessage::preparePacked (ObjectMessage::programCommand, 0, channel, 4, 0,
                                                      ObjectMessage::writeOperation, entries.getData(), entries.getSize()));
+}
+
+void MidiCntrState::sendSetupZone (int zone, const juce::MemoryBlock& zoneData)
+{
+    {
+        const juce::ScopedLock sl (stateLock);
+        if (! model.multiEdit->storeZoneKeepingChannel (zone, zoneData))
+            return;
+    }
+    sendObjectMessage (ObjectMessage::preparePacked (ObjectMessage::multiCommand, 0, 0, 2, zone, ObjectMessage::dataOperation,
+                                                     zoneData.getData(), zoneData.getSize()));
 }
 
 void MidiCntrState::requestStoredObject (int kind, int number)
@@ -669,23 +684,6 @@ void MidiCntrState::requestSetupPart (int part)
 juce::uint8 MidiCntrState::mapNameCharacter (const juce::String& character)
 {
     return ObjectMessage::mapNameCharacter (character.isEmpty() ? (juce::juce_wchar) 0 : character[0]);
-}
-
-//==============================================================================
-// The incoming side's access to the table.
-int MidiCntrState::getControlValueForInput (int row) const
-{
-    return controlMap.getValue (row);
-}
-
-void MidiCntrState::setControlValueFromInput (int row, int value)
-{
-    controlMap.setValue (row, value);
-}
-
-void MidiCntrState::setChannelProgramFromInput (int channel, int program)
-{
-    setChannelProgram (program, channel);
 }
 
 //==============================================================================

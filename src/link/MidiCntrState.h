@@ -123,6 +123,9 @@ public:
     void sendObjectName (int number, int command, int p1, const juce::String& name);
     /** Writes the virtual-parameter entry list of the channel's loaded program (part 4). */
     void sendProgramPart4 (int channel);
+    /** Stores a zone copied from another setup into the multi edit buffer (keeping the
+        zone's channel) and sends it to the instrument as that zone of its edit buffer. */
+    void sendSetupZone (int zone, const juce::MemoryBlock& zoneData);
     /** Asks for one stored program (kind 2) or multi (kind 11) by a single-object transfer run. */
     void requestStoredObject (int kind, int number);
     /** Asks for one part of the multi edit buffer (zone 0-15, 16 common, 17 FX). */
@@ -261,11 +264,6 @@ private:
     std::unique_ptr<MidiPortPair> portPair;
 
 public:
-    // The incoming side's access to the table --------------------------------------
-    int getControlValueForInput (int row) const;
-    void setControlValueFromInput (int row, int value);
-    /** Loads the program into the channel without sending (the program row's setter). */
-    void setChannelProgramFromInput (int channel, int program);
     void syncProgramsFromMaster();
 
     JUCE_DECLARE_NON_COPYABLE (MidiCntrState)

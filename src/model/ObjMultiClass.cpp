@@ -164,6 +164,18 @@ void ObjMultiClass::setZoneMessage (const juce::MemoryBlock& data, int i)
     announce (i);
 }
 
+bool ObjMultiClass::storeZoneKeepingChannel (int z, const juce::MemoryBlock& data)
+{
+    const juce::ScopedLock sl (lock);
+    if (data.isEmpty() || ! isZoneIndex (z) || z >= getZoneCount())
+        return false;
+    auto& zone = *zones[(size_t) z];
+    const int channel = zone.getZoneField (3);
+    zone.setData (data, subObjZone::Reorder::none);
+    zone.setZoneChannel (channel);
+    return true;
+}
+
 int ObjMultiClass::getParameter (int zoneIndex, int parameterNumber, int objectId) const
 {
     if (! isZoneIndex (zoneIndex))

@@ -62,6 +62,10 @@ public:
         Any other index changes nothing and broadcasts nothing. */
     void setZoneMessage (const juce::MemoryBlock& data, int i);
 
+    /** Zone z (below the zone count) takes a zone copied from another setup, bytes already
+        in order, keeping its own MIDI channel (byte 3). Broadcasts nothing; false when refused. */
+    bool storeZoneKeepingChannel (int z, const juce::MemoryBlock& data);
+
     // Parameters by object id -------------------------------------------------------------
     int getParameter (int zoneIndex, int parameterNumber, int objectId) const;
     void setParameter (int zoneIndex, int parameterNumber, int objectId, int value);

@@ -114,7 +114,7 @@ TEST (IncomingMidi, ThreadedShortMessagesTable)
         EXPECT_EQ (events.words, c.words);
         EXPECT_EQ (events.pairs, c.pairs);
         for (auto& r : c.rows)
-            EXPECT_EQ (link.state->getControlValueForInput (r.row), r.value) << "row " << r.row;
+            EXPECT_EQ (link.state->controlMap.getValue (r.row), r.value) << "row " << r.row;
         EXPECT_EQ (activeNotes (*link.state), c.notes);
     }
 }
@@ -162,7 +162,7 @@ TEST (IncomingMidi, ThreadedSplitSysExInterleavedWithClockArrivesWhole)
     auto& fifo = link.state->getReplyBuffer();
     EXPECT_EQ (fifo.getStateWord(), FIFO_Class::replyStored);
     EXPECT_EQ (bytesOf (fifo.getReply()), withoutFirstByte (message));
-    EXPECT_EQ (link.state->getControlValueForInput (263), 42);
+    EXPECT_EQ (link.state->controlMap.getValue (263), 42);
 }
 
 TEST (IncomingMidi, ThreadedUnfinishedSysExIsNeverRouted)
@@ -280,7 +280,7 @@ TEST (IncomingMidi, TheFrameworksOwnByteJoinerDeliversWholeMessages)
         pos += n;
     }
     EXPECT_EQ (bytesOf (state.getReplyBuffer().getReply()), withoutFirstByte (message));
-    EXPECT_EQ (state.getControlValueForInput (263), 77);
+    EXPECT_EQ (state.controlMap.getValue (263), 77);
     state.saveStateAndClosePorts();
 }
 

@@ -3,6 +3,8 @@
 #include "link/ObjectMessage.h"
 #include "support/RecordingOutputPort.h"
 
+#include "link/SevenInEight.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -100,7 +102,7 @@ TEST (SysExWriters, WireBytesOfEveryWriter)
         { "stored object of another kind", [] (MidiCntrState& s) { s.requestStoredObject (4, 5); }, {} },
         { "stored object number 0", [] (MidiCntrState& s) { s.requestStoredObject (2, 0); }, {} },
         { "setup part", [] (MidiCntrState& s) { s.requestSetupPart (17); }, { withHeader ({ 0x0B, 0x00, 0x00, 0x00, 0x02, 0x11, 0x00, 0xF7 }) } },
-        { "program part 4 without entries", [] (MidiCntrState& s) { s.sendProgramPart4 (5); },
+        { "program part 4 of a channel with no program loaded", [] (MidiCntrState& s) { s.loadedProgram[5] = -1; s.sendProgramPart4 (5); },
           { withHeader ({ 0x02, 0x00, 0x00, 0x05, 0x04, 0x00, 0x03, 0xF7 }) } },
         { "a 12-byte prepared message goes out as 13 bytes", [] (MidiCntrState& s) {
               s.sendObjectMessage (juce::MemoryBlock ("\x55\x66\x77\x01\x02\x00\x00\x03\x00\x00\x00\xF7", 12)); },
@@ -122,6 +124,58 @@ TEST (SysExWriters, WireBytesOfEveryWriter)
     EXPECT_EQ (fifo.lastNumber, 5);
     EXPECT_EQ (fifo.currentNumber, 5);
     EXPECT_FALSE (link.state.transferRouting.load());
+}
+
+TEST (SysExWriters, ProgramPart4CarriesTheEntryListOfTheProgramTheChannelLoaded)
+{
+    RecordedLink link;
+    link.state.setChannelProgram (3, 5);
+    ASSERT_EQ (link.state.loadedProgram[5], 3);
+    juce::MemoryBlock entries;
+    link.state.model.getProgramVptEntryData (3, entries);
+    ASSERT_GT (entries.getSize(), 0u) << "factory program 3 has virtual parameters";
+
+    const auto sent = link.sentBy ([] (MidiCntrState& s) { s.sendProgramPart4 (5); });
+    ASSERT_EQ (sent.size(), 1u);
+    const auto& m = sent[0];
+    ASSERT_GT (m.size(), 13u);
+    EXPECT_EQ (Bytes (m.begin(), m.begin() + 12), Bytes ({ 0xF0, 0x07, 0x46, 0x03, 0x00, 0x02, 0x00, 0x00, 0x05, 0x04, 0x00, 0x03 }));
+    EXPECT_EQ (m.back(), 0xF7);
+    juce::MemoryBlock data;
+    SevenInEight::unpack7BitData (m.data() + 12, m.size() - 12, data);
+    EXPECT_EQ (data, entries);
+}
+
+TEST (SysExWriters, SetupZoneIsStoredWithItsOwnChannelAndSent)
+{
+    RecordedLink link;
+    auto& multi = *link.state.model.multiEdit;
+    ASSERT_EQ (multi.getZoneCount(), 5); // factory setup 1
+    const auto copied = multi.getZoneBytes (3);
+    const int channelOfZone1 = multi.getZoneBytes (1)[3];
+    ASSERT_NE ((int) copied[3], channelOfZone1);
+
+    const auto pieces = link.sentBy ([&] (MidiCntrState& s) { s.sendSetupZone (1, copied); });
+    ASSERT_GT (pieces.size(), 1u) << "a zone is longer than one 256-byte piece";
+    std::vector<Bytes> sent (1);
+    for (auto& piece : pieces)
+        sent[0].insert (sent[0].end(), piece.begin(), piece.end());
+    auto expected = copied;
+    expected[3] = (char) channelOfZone1;
+    EXPECT_EQ (multi.getZoneBytes (1), expected);
+    const auto& m = sent[0];
+    ASSERT_GT (m.size(), 13u);
+    EXPECT_EQ (Bytes (m.begin(), m.begin() + 12), Bytes ({ 0xF0, 0x07, 0x46, 0x03, 0x00, 0x0B, 0x00, 0x00, 0x00, 0x02, 0x01, 0x01 }));
+    juce::MemoryBlock data;
+    SevenInEight::unpack7BitData (m.data() + 12, m.size() - 12, data);
+    EXPECT_EQ (data, copied) << "the data go out as given";
+
+    // A zone at or past the count, or no data: nothing stored, nothing sent.
+    const auto zone4 = multi.getZoneBytes (4);
+    EXPECT_TRUE (link.sentBy ([&] (MidiCntrState& s) { s.sendSetupZone (5, copied); }).empty());
+    EXPECT_TRUE (link.sentBy ([&] (MidiCntrState& s) { s.sendSetupZone (4, {}); }).empty());
+    EXPECT_TRUE (link.sentBy ([&] (MidiCntrState& s) { s.sendSetupZone (-1, copied); }).empty());
+    EXPECT_EQ (multi.getZoneBytes (4), zone4);
 }
 
 TEST (SysExWriters, IdentityRequestMarksTheInstrumentOffLineFirst)
