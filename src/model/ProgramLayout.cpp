@@ -1,4 +1,5 @@
 #include "ProgramLayout.h"
+#include "BigEndian.h"
 
 ProgramLayout::ProgramLayout (const void* bytes, int size) noexcept
     : data (static_cast<const juce::uint8*> (bytes)), numBytes (bytes != nullptr ? juce::jmax (0, size) : 0)
@@ -12,7 +13,7 @@ ProgramLayout::ProgramLayout (const juce::MemoryBlock& block) noexcept
 
 int ProgramLayout::unsignedByteAt (int position) const noexcept
 {
-    return position >= 0 && position < numBytes ? data[position] : 0;
+    return (int) BigEndian::read8 (data, (size_t) numBytes, position);
 }
 
 int ProgramLayout::byteAt (int position) const noexcept
@@ -22,9 +23,7 @@ int ProgramLayout::byteAt (int position) const noexcept
 
 int ProgramLayout::wordAt (int position) const noexcept
 {
-    if (position < 0 || position >= numBytes - 1)
-        return 0;
-    return (data[position] << 8) | data[position + 1];
+    return (int) BigEndian::read16 (data, (size_t) numBytes, position);
 }
 
 int ProgramLayout::signedWordAt (int position) const noexcept
