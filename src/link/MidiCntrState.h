@@ -10,6 +10,8 @@
 #include "PlugBank.h"
 #include "SysExAssembler.h"
 #include "stateListener.h"
+#include "kit/FeelAndLook.h"
+#include "kit/WynResor.h"
 #include "model/VX7Class.h"
 
 #include <juce_audio_devices/juce_audio_devices.h>
@@ -197,7 +199,7 @@ public:
     FIFO_Class& getReplyBuffer() { return *model.fifo; }
 
     // Owned state, in construction order ----------------------------------------
-    // (imageHolder: the skin images, added with the control kit)
+    WynResor imageHolder; // the skin images that the controls share
     juce::StringArray portNames;
     juce::Array<juce::uint32> deviceEventQueue;
     juce::Array<juce::uint64> controlValueQueue;
@@ -217,7 +219,7 @@ public:
     VX7Class model { stateLock };
 
     PlugBank arrangementBank;
-    // (frameLook: added with the control kit)
+    FeelAndLook frameLook; // the framed-panel and thin-frame pieces
     SysExAssembler sysexAssembly;
     std::array<bool, 128> noteActive {};
     juce::CriticalSection stateLock;
