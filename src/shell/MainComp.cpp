@@ -228,6 +228,9 @@ juce::Rectangle<int> MainComp::getPageArea() const
 
 void MainComp::layoutPages()
 {
+    // The pages shown again below write their PageIds; a layout moves pages but does not
+    // change which page is current, so the drawer opens over the page without touching them.
+    const int current = state.currentPage, previous = state.previousPage;
     const int w = getWidth(), h = getHeight(), pageHeight = h - 84;
     const auto area = getPageArea();
     appBar->setBounds (16, 0, w, 64);
@@ -262,6 +265,8 @@ void MainComp::layoutPages()
         keyboard->setBounds (16, keyboard->getY(), drawerWidth (w), 460);
     if (itemChooser != nullptr)
         itemChooser->resized();
+    state.currentPage = current;
+    state.previousPage = previous;
 }
 
 //==============================================================================

@@ -246,7 +246,10 @@ TEST_F (Hub, AHiddenPageHiddenAgainComesBackAtItsLastShownBounds)
 
 TEST_F (Hub, TheDrawerIsAtLeast992WideAndAResizeClosesItAndKeepsTheSize)
 {
+    // While the splash is up the side panels stay where they are.
     hub->setSize (900, 700);
+    EXPECT_TRUE (hub->rightPanel->getBounds().isEmpty());
+    hub->showPage (102, false);
     EXPECT_EQ (hub->keyboard->getWidth(), 992);
     hub->showKeyboardDrawer (true);
     EXPECT_TRUE (hub->keyboard->isVisible());
