@@ -1,4 +1,5 @@
 #include "CopyDialogFrame.h"
+#include "shell/PageParking.h"
 #include "kit/KitFont.h"
 #include "shell/PageButtons.h"
 #include "link/MidiCntrState.h"
@@ -33,7 +34,7 @@ void CopyDialogFrame::showAt (int x, int y, int width, int height)
     open = true;
     setBounds (x + (width - panelWidth) / 2, y + (height - panelHeight) / 2, panelWidth, panelHeight);
     setVisible (true);
-    toFront (false);
+    keepInFront (*this);
 }
 
 void CopyDialogFrame::buttonClicked (WynBut*, int buttonId)

@@ -30,6 +30,8 @@ public:
     bool timerRunning = false;
 
 private:
+    juce::Image logo;
+
     void timerCallback() override;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (AboutPanel)

@@ -5,6 +5,7 @@
 #include "ChMixerComp.h"
 #include "KeyBrd.h"
 #include "MIDI_Setup.h"
+#include "PageParking.h"
 #include "RecTrn.h"
 #include "ShellSkin.h"
 #include "WriteSnd.h"
@@ -337,6 +338,8 @@ void MainComp::closeAllPages()
     if (programBrowser != nullptr && programBrowserOpen && programBrowser->isShown())
         showProgramPage (false, 0, 0);
     programBrowserOpen = false;
+    if (programPage != nullptr && programPage->isShown())
+        showProgramParameters (false, 0, 0);
     if (multiBrowserOpen && multiBrowser != nullptr && multiBrowser->isShown())
         showMultiBrowser (false, 0, 0);
     if (state.keyboardOpen)
@@ -517,7 +520,7 @@ void MainComp::showMidiSetupPage (bool open)
         midiSetup->inputOpen = ports->inputOpen;
         midiSetup->outputOpen = ports->outputOpen;
     }
-    midiSetup->toFront (false);
+    keepInFront (*midiSetup);
     midiSetup->placePanel (64, getWidth(), getHeight());
     state.sendIdentityRequest();
 }
@@ -531,7 +534,7 @@ void MainComp::showTransferDialog (bool open, int mode)
         transferDialog = std::make_unique<RecTrn> (state);
         addPage (*transferDialog, transferDialog.get());
         transferOpen = true;
-        transferDialog->toFront (false);
+        keepInFront (*transferDialog);
         transferDialog->showPanel (mode, getWidth(), getHeight());
         return;
     }
@@ -555,6 +558,8 @@ void MainComp::showWriteDialog (bool open, int objectKind, int channel, int obje
         writeDialog->showAt (area.getX(), area.getWidth(), requestKind);
         return;
     }
+    if (writeDialog == nullptr)
+        return;
     writeOpen = false;
     retire (writeDialog);
     if (objectKind == 11)
@@ -752,7 +757,7 @@ void MainComp::showMultiEditor (bool open, int multi)
         addPage (*multiEditor, multiEditor.get());
     }
     multiEditorOpen = true;
-    multiEditor->toFront (false);
+    keepInFront (*multiEditor);
     const auto area = getPageArea();
     multiEditor->showAt (multi, area.getX(), area.getY(), area.getWidth(), area.getHeight());
 }
@@ -775,10 +780,15 @@ void MainComp::showZoneCopyDialog (bool open, int zone)
         zoneCopyDialog->showAt (area.getX(), area.getY(), area.getWidth(), area.getHeight());
         return;
     }
+    if (zoneCopyDialog == nullptr)
+        return;
     zoneCopyOpen = false;
     retire (zoneCopyDialog);
     if (multiEditor != nullptr)
+    {
+        multiEditorOpen = true;
         multiEditor->showAt (0, area.getX(), area.getY(), area.getWidth(), area.getHeight());
+    }
 }
 
 void MainComp::showLayerCopyDialog (bool open, int channel, int targetLayer, bool flag)
@@ -799,10 +809,15 @@ void MainComp::showLayerCopyDialog (bool open, int channel, int targetLayer, boo
         layerCopyDialog->showAt (area.getX(), area.getY(), area.getWidth(), area.getHeight());
         return;
     }
+    if (layerCopyDialog == nullptr)
+        return;
     layerCopyOpen = false;
     retire (layerCopyDialog);
     if (programEditor != nullptr)
+    {
+        programEditorOpen = true;
         programEditor->showForChannel (programEditor->channel, area.getX(), area.getY(), area.getWidth(), area.getHeight());
+    }
 }
 
 void MainComp::showFxChainSelector (bool open, int slotType, int channel, int chain)

@@ -1,4 +1,5 @@
 #include "WriteSnd.h"
+#include "PageParking.h"
 #include "PageButtons.h"
 #include "link/MidiCntrState.h"
 
@@ -15,7 +16,7 @@ void WriteSnd::showAt (int x, int width, int kind)
     const int dx = (width - 80 - 274 - 100) / 2;
     cancelButton->setPosition (474 + dx, 414);
     setVisible (true);
-    toFront (false);
+    keepInFront (*this);
 }
 
 void WriteSnd::buttonClicked (WynBut* source, int)

@@ -471,3 +471,75 @@ TEST_F (Hub, TheLibraryManagerTakesTheMainWindowsXAndSize)
     EXPECT_EQ (hub->libraryManagerBounds(), juce::Rectangle<int> (120, 0, 1000, 700));
     hub->setWindow (nullptr);
 }
+
+TEST_F (Hub, EveryPageItOpensShowsInThePageArea)
+{
+    hub->showPage (102, false);
+    deliver();
+    auto snapshot = [&] { return hub->createComponentSnapshot (hub->getLocalBounds(), true, 1.0f); };
+    const auto bare = snapshot();
+    auto differingPixels = [&] (const juce::Image& image) {
+        int n = 0;
+        for (int y = 70; y < hub->getHeight() - 30; y += 9)
+            for (int x = 20; x < hub->getWidth() - 20; x += 9)
+                n += image.getPixelAt (x, y) != bare.getPixelAt (x, y) ? 1 : 0;
+        return n;
+    };
+    struct State
+    {
+        const char* name;
+        std::function<void()> open;
+    };
+    const State states[] = {
+        { "program browser", [&] { state.playingMode = 1; hub->showPage (122, true, 11, 0, 1); } },
+        { "program page", [&] { hub->showProgramParameters (true, 0, 1); } },
+        { "multi browser", [&] { hub->showPage (123, true, 114, 0, 1); } },
+        { "mixer", [&] { hub->showPage (113, true); } },
+        { "controllers", [&] { hub->showPage (111, true); } },
+        { "program editor", [&] { hub->openProgramEditorPage (true, 0); } },
+        { "multi editor", [&] { hub->showPage (114, true, 0, 0, 1); } },
+        { "FX chain selector", [&] { hub->showPage (117, true, 3, 0, 1); } },
+        { "FX edit page", [&] { hub->showFxEditPage (true, 3, 0, 1); } },
+        { "parameter table", [&] { hub->showParameterTable (true, 0); } },
+        { "copy to layer", [&] { hub->showLayerCopyDialog (true, 0, 1, false); } },
+        { "copy to zone", [&] { hub->showZoneCopyDialog (true, 1); } },
+        { "write dialog", [&] { hub->showWriteDialog (true, 11, 0, 1, 20); } },
+        { "MIDI setup", [&] { hub->showPage (104, true); } },
+        { "transfer dialog", [&] { hub->showTransferDialog (true, 2012); } },
+        { "drawer", [&] { hub->showPage (105, true); } },
+        { "About", [&] { hub->showPage (102, true); } },
+    };
+    const int columns = 4, scale = 4, cellW = hub->getWidth() / scale, cellH = hub->getHeight() / scale + 14;
+    juce::Image sheet (juce::Image::RGB, columns * cellW, (int) ((std::size (states) + 1 + columns - 1) / columns) * cellH, true);
+    juce::Graphics g (sheet);
+    auto place = [&] (int i, const juce::Image& image, const char* caption) {
+        const int x = (i % columns) * cellW, y = (i / columns) * cellH;
+        g.drawImage (image, x, y, cellW, cellH - 14, 0, 0, image.getWidth(), image.getHeight());
+        g.setColour (juce::Colours::white);
+        g.drawText (caption, x + 2, y + cellH - 14, cellW - 4, 14, juce::Justification::centredLeft);
+    };
+    place (0, bare, "closed");
+    int i = 1;
+    for (const auto& s : states)
+    {
+        SCOPED_TRACE (s.name);
+        s.open();
+        const auto shown = snapshot();
+        EXPECT_GT (differingPixels (shown), 200);
+        place (i++, shown, s.name);
+        hub->showPage (102, false);
+        hub->showPage (104, false);
+        hub->showTransferDialog (false);
+        hub->showWriteDialog (false, 0);
+        hub->showLayerCopyDialog (false, 0, 0, false);
+        hub->showZoneCopyDialog (false, 0);
+        hub->closeAllPages();
+        deliver();
+    }
+    const auto file = juce::File (VX9_ARTEFACT_DIR).getChildFile ("hub-pages.png");
+    file.getParentDirectory().createDirectory();
+    juce::FileOutputStream out (file);
+    out.setPosition (0);
+    out.truncate();
+    EXPECT_TRUE (juce::PNGImageFormat().writeImageToStream (sheet, out));
+}

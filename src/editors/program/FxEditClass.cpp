@@ -1,4 +1,5 @@
 #include "FxEditClass.h"
+#include "shell/PageParking.h"
 #include "shell/PageId.h"
 #include "shell/PageButtons.h"
 #include "link/MidiCntrState.h"
@@ -19,7 +20,7 @@ void FxEditClass::showAt (int slot, int ch, int chain, int x, int y, int width, 
     slotType = slot;
     channel = ch;
     chainNumber = chain;
-    toFront (false);
+    keepInFront (*this);
     makePageCurrent (state, 1171);
     open = true;
     setVisible (true);

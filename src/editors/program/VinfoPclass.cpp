@@ -1,4 +1,5 @@
 #include "VinfoPclass.h"
+#include "shell/PageParking.h"
 #include "kit/KitFont.h"
 #include "shell/PageButtons.h"
 #include "link/MidiCntrState.h"
@@ -27,7 +28,7 @@ void VinfoPclass::showForChannel (int ch, int x, int y, int width, int height)
 {
     channel = ch;
     open = true;
-    toFront (false);
+    keepInFront (*this);
     setVisible (true);
     setBounds (x + (width - panelWidth) / 2, y, panelWidth, height);
     repaint();
