@@ -13,7 +13,6 @@ constexpr int edge = 7;
 constexpr int bandWidth = 1009, bandHeight = 114;
 constexpr int inset = 5;
 constexpr int maxBandRows = 10;
-constexpr size_t panelCacheSize = 6;
 
 void drawPiece (juce::Graphics& g, const juce::Image& image, const FeelAndLook::Piece& p)
 {
@@ -108,9 +107,15 @@ std::vector<FeelAndLook::Piece> FeelAndLook::bandPlan (int width, int height)
             break;
         if (height - (y + bandHeight) < 10)
         {
-            const int rest = height - inset - y;
-            if (rest > 0)
-                rows.push_back ({ { 0, 0, sourceWidth, rest }, { inset, y, drawnWidth, rest } });
+            // The rest can be up to 118 rows; more than the band holds continue from its top
+            // again, so no source reaches past the band and no gap is left above the edge.
+            for (int rest = height - inset - y; rest > 0;)
+            {
+                const int piece = juce::jmin (rest, bandHeight);
+                rows.push_back ({ { 0, 0, sourceWidth, piece }, { inset, y, drawnWidth, piece } });
+                y += piece;
+                rest -= piece;
+            }
             break;
         }
     }
@@ -164,25 +169,15 @@ juce::Image FeelAndLook::composePanel (const PanelPieces& pieces, int width, int
     return panel;
 }
 
-const juce::Image& FeelAndLook::cachedPanel (int width, int height, bool dark, float opacity)
-{
-    for (auto& c : panelCache)
-        if (c.width == width && c.height == height && c.dark == dark && c.opacity == opacity)
-            return c.image;
-    if (panelCache.size() >= panelCacheSize)
-        panelCache.erase (panelCache.begin());
-    auto image = dark ? composePanel (panelPieces, width, height, juce::Colour (darkPanelColour), false, 0.0f)
-                      : composePanel (panelPieces, width, height, juce::Colours::black, true, opacity);
-    panelCache.push_back ({ width, height, dark, opacity, image });
-    return panelCache.back().image;
-}
-
 void FeelAndLook::drawFramedPanel (juce::Graphics& g, int width, int height, juce::Colour colour)
 {
     loadFramedPanelSet();
     if (width <= 0 || height <= 0)
         return;
-    g.drawImageAt (cachedPanel (width, height, false, colour.getFloatAlpha()), 0, 0);
+    const int opacity = colour.getAlpha();
+    g.drawImageAt (panels.get ({ 0, opacity, 0, width, height }, juce::Image::RGB, [&] (juce::Graphics& pg) {
+        pg.drawImageAt (composePanel (panelPieces, width, height, juce::Colours::black, true, (float) opacity / 255.0f), 0, 0);
+    }), 0, 0);
 }
 
 void FeelAndLook::drawDarkFramedPanel (juce::Graphics& g, int x, int y, int width, int height)
@@ -190,7 +185,9 @@ void FeelAndLook::drawDarkFramedPanel (juce::Graphics& g, int x, int y, int widt
     loadFramedPanelSet();
     if (width <= 0 || height <= 0)
         return;
-    g.drawImageAt (cachedPanel (width, height, true, 0.0f), x, y);
+    g.drawImageAt (panels.get ({ 1, 0, 0, width, height }, juce::Image::RGB, [&] (juce::Graphics& pg) {
+        pg.drawImageAt (composePanel (panelPieces, width, height, juce::Colour (darkPanelColour), false, 0.0f), 0, 0);
+    }), x, y);
 }
 
 void FeelAndLook::drawThinFrame (juce::Graphics& g, int x, int y, int width, int height)
@@ -200,5 +197,5 @@ void FeelAndLook::drawThinFrame (juce::Graphics& g, int x, int y, int width, int
     for (size_t i = 0; i < plan.corners.size(); ++i)
         drawPiece (g, thinCorners[i], plan.corners[i]);
     for (const auto& [which, piece] : plan.edges)
-        drawPiece (g, thinEdges[(size_t) which], piece);
+        thinEdgePictures.drawPiece (g, thinEdges[(size_t) which], piece.source, piece.destination, 0, (int) which);
 }

@@ -48,11 +48,8 @@ WynResor::BadgePlacement WynResor::badgePlacement (int x, int y, bool pressed, f
 void WynResor::drawKnob (juce::Graphics& g, int x, int y, int frame, bool secondStrip, float scale) const
 {
     const auto p = knobPlacement (x, y, frame, scale);
-    const auto& strip = secondStrip ? knobStripCentre : knobStrip;
-    g.drawImage (knobBase, p.baseDestination.getX(), p.baseDestination.getY(), p.baseDestination.getWidth(), p.baseDestination.getHeight(),
-                 p.baseSource.getX(), p.baseSource.getY(), p.baseSource.getWidth(), p.baseSource.getHeight());
-    g.drawImage (strip, p.frameDestination.getX(), p.frameDestination.getY(), p.frameDestination.getWidth(), p.frameDestination.getHeight(),
-                 p.frameSource.getX(), p.frameSource.getY(), p.frameSource.getWidth(), p.frameSource.getHeight());
+    scaled.drawPiece (g, knobBase, p.baseSource, p.baseDestination, 0, 0);
+    scaled.drawPiece (g, secondStrip ? knobStripCentre : knobStrip, p.frameSource, p.frameDestination, secondStrip ? 2 : 1, frame);
 }
 
 void WynResor::drawBadge (juce::Graphics& g, int x, int y, bool pressed, float scale) const
@@ -60,6 +57,5 @@ void WynResor::drawBadge (juce::Graphics& g, int x, int y, bool pressed, float s
     const auto p = badgePlacement (x, y, pressed, scale);
     g.setColour (juce::Colour (badgeColour));
     g.fillRoundedRectangle (p.badge, p.corner);
-    g.drawImage (faderThumb, p.thumbDestination.getX(), p.thumbDestination.getY(), p.thumbDestination.getWidth(), p.thumbDestination.getHeight(),
-                 0, 0, faderThumb.getWidth(), faderThumb.getHeight());
+    scaled.drawPiece (g, faderThumb, faderThumb.getBounds(), p.thumbDestination, 3, 0);
 }
