@@ -9,23 +9,15 @@ mkdir -p "$artefacts"
 work="$(mktemp -d)"
 trap 'kill "${xvfb_pid:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
 
-display=":$(( 100 + RANDOM % 800 ))"
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-export DISPLAY="$display"
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+. "$(dirname "$0")/../support/x11.sh"
+vx9_start_xvfb "$work/xvfb.log"
 
 export VX9LT_APPDATA="$work/appdata"
 mkdir -p "$VX9LT_APPDATA"
 "$app" --simulated-instrument >"$work/app.log" 2>&1 &
 app_pid=$!
 
-window=""
-for _ in $(seq 100); do
-    window="$(xdotool search --name '^Orvanne VX9 LT$' 2>/dev/null | head -n 1 || true)"
-    [ -n "$window" ] && break
-    sleep 0.1
-done
+window="$(vx9_find_window '^Orvanne VX9 LT$' 100)"
 [ -n "$window" ] || { echo "no window appeared"; cat "$work/app.log"; exit 1; }
 sleep 1.5
 
