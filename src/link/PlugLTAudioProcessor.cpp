@@ -25,7 +25,7 @@ PlugLTAudioProcessor::PlugLTAudioProcessor()
     const auto bankFile = ProgramFolder::getBankStateFile();
     if (bankFile.existsAsFile())
     {
-        const auto bytes = ProgramFolder::readFileData (bankFile);
+        const auto bytes = ProgramFolder::readFileData (bankFile, ProgramFolder::smallFileLimit);
         setStateInformation (bytes.getData(), (int) bytes.getSize());
     }
 }

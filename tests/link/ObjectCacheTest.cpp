@@ -43,7 +43,7 @@ TEST (ObjectCaches, ShutDownWritesNineCachesThatStartUpReloads)
                                            "O_Song_Data.dat" }))
         << "no cache for arpeggiator presets or samples";
     for (int type : writtenTypes)
-        EXPECT_EQ (bytesOf (ProgramFolder::readFileData (VX7Class::getCacheFile (type))), bytesOf (saved[type])) << type << ": the bank's block as it is";
+        EXPECT_EQ (bytesOf (ProgramFolder::readFileData (VX7Class::getCacheFile (type), ProgramFolder::cacheFileLimit)), bytesOf (saved[type])) << type << ": the bank's block as it is";
 
     {
         MidiCntrState again;
