@@ -2,7 +2,7 @@
 # test.sh and .ci/run; extra packages may be passed as arguments.
 vx9_install_packages() {
     local wanted="build-essential cmake ninja-build pkg-config ccache lld juce-modules-source
-                  libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool x11-utils imagemagick xauth $*"
+                  libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool x11-utils imagemagick xauth fonts-liberation $*"
     local missing=""
     for p in $wanted; do
         dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"
