@@ -94,9 +94,5 @@ function(vx9_embed_skin_images)
     add_custom_command(
         OUTPUT ${CMAKE_BINARY_DIR}/juce_binarydata_vx9resources/JuceLibraryCode/BinaryData1.cpp
         APPEND DEPENDS ${VX9_SKIN_FILES})
-    if(TARGET vx9_tests)
-        target_compile_definitions(vx9_tests PRIVATE VX9_SKINGEN="$<TARGET_FILE:vx9_skingen>" VX9_SKIN_DIR="${VX9_SKIN_DIR}")
-        add_dependencies(vx9_tests vx9_skingen)
-    endif()
 endfunction()
 cmake_language(DEFER CALL vx9_embed_skin_images)

@@ -1,5 +1,6 @@
 // The generated skin: sizes, painters' source rectangles, knob frames and determinism.
 #include "SkinTables.h"
+#include "TestPaths.h"
 #include "kit/KitBaseSkin.h"
 
 #include "VX9Resources.h"
