@@ -1,13 +1,10 @@
 #include "FeelAndLook.h"
 
+#include "SkinImage.h"
 #include "VX9Resources.h"
 
 namespace
 {
-juce::Image load (const char* data, int size)
-{
-    return juce::ImageCache::getFromMemory (data, size);
-}
 
 constexpr int edge = 7;
 constexpr int bandWidth = 1009, bandHeight = 114;
@@ -24,7 +21,7 @@ void drawPiece (juce::Graphics& g, const juce::Image& image, const FeelAndLook::
 } // namespace
 
 FeelAndLook::FeelAndLook()
-    : pagePlate (load (VX9Resources::PagePlate_png, VX9Resources::PagePlate_pngSize))
+    : pagePlate (loadSkinImage (VX9Resources::PagePlate_png, VX9Resources::PagePlate_pngSize))
 {
 }
 
@@ -33,20 +30,20 @@ void FeelAndLook::loadFramedPanelSet()
     if (framedPanelSetLoaded)
         return;
     using namespace VX9Resources;
-    panelPieces.frame = { load (PanelEdgeTop_png, PanelEdgeTop_pngSize),
-                          load (PanelEdgeBottom_png, PanelEdgeBottom_pngSize),
-                          load (PanelEdgeLeft_png, PanelEdgeLeft_pngSize),
-                          load (PanelEdgeRight_png, PanelEdgeRight_pngSize),
-                          load (PanelCornerTopLeft_png, PanelCornerTopLeft_pngSize),
-                          load (PanelCornerTopRight_png, PanelCornerTopRight_pngSize),
-                          load (PanelCornerBottomLeft_png, PanelCornerBottomLeft_pngSize),
-                          load (PanelCornerBottomRight_png, PanelCornerBottomRight_pngSize) };
-    sunkenCorners = { load (PanelSunkenTopLeft_png, PanelSunkenTopLeft_pngSize),
-                      load (PanelSunkenTopRight_png, PanelSunkenTopRight_pngSize),
-                      load (PanelSunkenBottomLeft_png, PanelSunkenBottomLeft_pngSize),
-                      load (PanelSunkenBottomRight_png, PanelSunkenBottomRight_pngSize) };
-    panelPieces.band = load (PanelBand_png, PanelBand_pngSize);
-    panelPieces.overlay = load (PanelOverlay_png, PanelOverlay_pngSize);
+    panelPieces.frame = { loadSkinImage (PanelEdgeTop_png, PanelEdgeTop_pngSize),
+                          loadSkinImage (PanelEdgeBottom_png, PanelEdgeBottom_pngSize),
+                          loadSkinImage (PanelEdgeLeft_png, PanelEdgeLeft_pngSize),
+                          loadSkinImage (PanelEdgeRight_png, PanelEdgeRight_pngSize),
+                          loadSkinImage (PanelCornerTopLeft_png, PanelCornerTopLeft_pngSize),
+                          loadSkinImage (PanelCornerTopRight_png, PanelCornerTopRight_pngSize),
+                          loadSkinImage (PanelCornerBottomLeft_png, PanelCornerBottomLeft_pngSize),
+                          loadSkinImage (PanelCornerBottomRight_png, PanelCornerBottomRight_pngSize) };
+    sunkenCorners = { loadSkinImage (PanelSunkenTopLeft_png, PanelSunkenTopLeft_pngSize),
+                      loadSkinImage (PanelSunkenTopRight_png, PanelSunkenTopRight_pngSize),
+                      loadSkinImage (PanelSunkenBottomLeft_png, PanelSunkenBottomLeft_pngSize),
+                      loadSkinImage (PanelSunkenBottomRight_png, PanelSunkenBottomRight_pngSize) };
+    panelPieces.band = loadSkinImage (PanelBand_png, PanelBand_pngSize);
+    panelPieces.overlay = loadSkinImage (PanelOverlay_png, PanelOverlay_pngSize);
     framedPanelSetLoaded = true;
 }
 
@@ -55,14 +52,14 @@ void FeelAndLook::loadThinFrameSet()
     if (thinFrameSetLoaded)
         return;
     using namespace VX9Resources;
-    thinCorners = { load (ThinCornerTopLeft_png, ThinCornerTopLeft_pngSize),
-                    load (ThinCornerTopRight_png, ThinCornerTopRight_pngSize),
-                    load (ThinCornerBottomRight_png, ThinCornerBottomRight_pngSize),
-                    load (ThinCornerBottomLeft_png, ThinCornerBottomLeft_pngSize) };
-    thinEdges = { load (ThinEdgeTop_png, ThinEdgeTop_pngSize),
-                  load (ThinEdgeBottom_png, ThinEdgeBottom_pngSize),
-                  load (ThinEdgeLeft_png, ThinEdgeLeft_pngSize),
-                  load (ThinEdgeRight_png, ThinEdgeRight_pngSize) };
+    thinCorners = { loadSkinImage (ThinCornerTopLeft_png, ThinCornerTopLeft_pngSize),
+                    loadSkinImage (ThinCornerTopRight_png, ThinCornerTopRight_pngSize),
+                    loadSkinImage (ThinCornerBottomRight_png, ThinCornerBottomRight_pngSize),
+                    loadSkinImage (ThinCornerBottomLeft_png, ThinCornerBottomLeft_pngSize) };
+    thinEdges = { loadSkinImage (ThinEdgeTop_png, ThinEdgeTop_pngSize),
+                  loadSkinImage (ThinEdgeBottom_png, ThinEdgeBottom_pngSize),
+                  loadSkinImage (ThinEdgeLeft_png, ThinEdgeLeft_pngSize),
+                  loadSkinImage (ThinEdgeRight_png, ThinEdgeRight_pngSize) };
     thinFrameSetLoaded = true;
 }
 
