@@ -15,7 +15,7 @@ Bytes bytesOf (const juce::MemoryBlock& b, size_t from, size_t count = std::stri
     return Bytes (d + from, d + end);
 }
 
-Bytes asciiBytes (const char* s)
+Bytes text (const char* s)
 {
     return Bytes (s, s + strlen (s));
 }
@@ -46,11 +46,11 @@ TEST_F (PresetFilesTest, ProgramFileHeaderIsGolden)
 {
     const auto file = PresetFiles::makeProgramPresetFile (bank, 5);
     ASSERT_EQ (file.getSize(), 389u);
-    const Bytes header = join ({ asciiBytes ("CcnK"), { 0, 0, 0x01, 0x7D }, asciiBytes ("FPCh"), { 0, 0, 0, 1 }, asciiBytes ("VX9L"),
-                                 { 0, 1, 0, 0 }, { 0, 0, 0x09, 0x0A }, asciiBytes ("Slot five arrangement n"), { ' ', 0, 0, 0, 0 },
+    const Bytes header = join ({ text ("CcnK"), { 0, 0, 0x01, 0x7D }, text ("FPCh"), { 0, 0, 0, 1 }, text ("VX9L"),
+                                 { 0, 1, 0, 0 }, { 0, 0, 0x09, 0x0A }, text ("Slot five arrangement n"), { ' ', 0, 0, 0, 0 },
                                  { 0, 0, 0x01, 0x49 } });
     EXPECT_EQ (bytesOf (file, 0, 60), header);
-    EXPECT_EQ (bytesOf (file, 60, 29), asciiBytes ("VX9LTPluginSettingsVersion100"));
+    EXPECT_EQ (bytesOf (file, 60, 29), text ("VX9LTPluginSettingsVersion100"));
     EXPECT_EQ (bytesOf (file, 89), bytesOf (bank.getRecord (5)));
 }
 
@@ -58,7 +58,7 @@ TEST_F (PresetFilesTest, BankFileHeaderIsGolden)
 {
     const auto file = PresetFiles::makeBankPresetFile (bank, PresetFiles::fxbForm);
     ASSERT_EQ (file.getSize(), 19387u);
-    Bytes header = join ({ asciiBytes ("CcnK"), { 0, 0, 0x4B, 0xB3 }, asciiBytes ("FBCh"), { 0, 0, 0, 1 }, asciiBytes ("VX9L"), { 0, 1, 0, 0 }, { 0, 0, 0, 64 } });
+    Bytes header = join ({ text ("CcnK"), { 0, 0, 0x4B, 0xB3 }, text ("FBCh"), { 0, 0, 0, 1 }, text ("VX9L"), { 0, 1, 0, 0 }, { 0, 0, 0, 64 } });
     header.resize (156, 0);
     header = join ({ header, { 0, 0, 0x4B, 0x1B } });
     EXPECT_EQ (bytesOf (file, 0, 160), header);
