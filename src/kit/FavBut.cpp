@@ -78,7 +78,9 @@ void FavBut::timerCallback()
 
 void FavBut::paint (juce::Graphics& g)
 {
-    g.fillAll (juce::Colour (0xFF000000));
+    // The button's own area, also where a painter has not clipped to it.
+    g.setColour (juce::Colour (0xFF000000));
+    g.fillRect (getLocalBounds());
     g.setColour (juce::Colour (outlineColour));
     g.drawRect (juce::Rectangle<float> (0.0f, 0.0f, buttonWidth * scale, buttonHeight * scale), 1.0f);
 }

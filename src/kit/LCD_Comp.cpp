@@ -237,7 +237,9 @@ void LCD_Comp::paint (juce::Graphics& g)
 void LCD_Comp::paintSmall (juce::Graphics& g)
 {
     const float s = scale;
-    g.fillAll (juce::Colour (0xFFFFFFFF));
+    // The component's own area, also where a painter has not clipped to it.
+    g.setColour (juce::Colour (0xFFFFFFFF));
+    g.fillRect (getLocalBounds());
     g.setOpacity (1.0f); // images take the current colour's opacity
     g.drawImage (faceImage, 0, 0, scaled (LcdSkin::smallFaceWidth, s), scaled (LcdSkin::smallFaceHeight, s),
                  0, 0, faceImage.getWidth(), faceImage.getHeight());
@@ -259,7 +261,10 @@ void LCD_Comp::paintLarge (juce::Graphics& g)
 {
     const float s = scale;
     if (style != 2)
-        g.fillAll (juce::Colour (0xFF000000));
+    {
+        g.setColour (juce::Colour (0xFF000000));
+        g.fillRect (getLocalBounds());
+    }
 
     // A pair whose cell lies outside the sheet shows no face.
     const auto source = faceSource (style, category, subCategory);

@@ -10,6 +10,8 @@
 #include "VX9Resources.h"
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 namespace
 {
@@ -29,20 +31,55 @@ int showMenu (const std::vector<WynGrid::MenuItem>& items, PopupMenuShower& show
     return WynGrid::menuDismissed;
 }
 
-/** Lays `over` (opaque, the same size and format) onto `image` at the given opacity: the
-    panel's second, faint pass over the rows. */
+/** Copies `from` into `image` (same size and format) row by row. */
+void copyPixels (juce::Image& image, const juce::Image& from)
+{
+    const juce::Image::BitmapData target (image, juce::Image::BitmapData::writeOnly);
+    const juce::Image::BitmapData source (from, juce::Image::BitmapData::readOnly);
+    const auto rowBytes = (size_t) (juce::jmin (target.width, source.width) * target.pixelStride);
+    for (int y = 0; y < juce::jmin (target.height, source.height); ++y)
+        std::memcpy (target.getLinePointer (y), source.getLinePointer (y), rowBytes);
+}
+
+/** Four bytes in the low halves of four 16-bit lanes, and back. */
+std::uint64_t spreadBytes (std::uint32_t v)
+{
+    std::uint64_t x = v;
+    x = (x | (x << 16)) & 0x0000FFFF0000FFFFull;
+    return (x | (x << 8)) & 0x00FF00FF00FF00FFull;
+}
+
+std::uint32_t gatherBytes (std::uint64_t x)
+{
+    x &= 0x00FF00FF00FF00FFull;
+    x = (x | (x >> 8)) & 0x0000FFFF0000FFFFull;
+    return (std::uint32_t) ((x | (x >> 16)) & 0xFFFFFFFFull);
+}
+
+/** Lays `over` (the same size and format, opaque) onto `image` at the given opacity: the
+    panel's second, faint pass over the rows. Each byte becomes (d * keep + s * weight) / 256,
+    four bytes at a time in 16-bit lanes (255 * 256 fits a lane, so lanes never carry). */
 void blendOver (juce::Image& image, const juce::Image& over, float opacity)
 {
     const juce::Image::BitmapData target (image, juce::Image::BitmapData::readWrite);
     const juce::Image::BitmapData source (over, juce::Image::BitmapData::readOnly);
-    const int weight = juce::roundToInt (opacity * 256.0f);
+    const unsigned weight = (unsigned) juce::jlimit (0, 256, juce::roundToInt (opacity * 256.0f)), keep = 256u - weight;
     const int rowBytes = juce::jmin (target.width, source.width) * target.pixelStride;
     for (int y = 0; y < juce::jmin (target.height, source.height); ++y)
     {
         auto* d = target.getLinePointer (y);
         const auto* s = source.getLinePointer (y);
-        for (int i = 0; i < rowBytes; ++i)
-            d[i] = (juce::uint8) (d[i] + (((int) s[i] - (int) d[i]) * weight >> 8));
+        int i = 0;
+        for (; i + 4 <= rowBytes; i += 4)
+        {
+            std::uint32_t a, b;
+            std::memcpy (&a, d + i, 4);
+            std::memcpy (&b, s + i, 4);
+            const auto mixed = gatherBytes ((spreadBytes (a) * keep + spreadBytes (b) * weight) >> 8);
+            std::memcpy (d + i, &mixed, 4);
+        }
+        for (; i < rowBytes; ++i)
+            d[i] = (juce::uint8) ((d[i] * keep + s[i] * weight) >> 8);
     }
 }
 
@@ -329,9 +366,9 @@ void WynGrid::resized()
     // The panel stretched to the grid once per size, and what every paint starts from:
     // black under the panel at 0.9. All three are opaque and of one format, so the paint
     // copies and blends them row by row.
-    cache = juce::Image (juce::Image::ARGB, getWidth(), getHeight(), true);
-    stretchedBackground = juce::Image (juce::Image::ARGB, getWidth(), getHeight(), true);
-    base = juce::Image (juce::Image::ARGB, getWidth(), getHeight(), true);
+    cache = juce::Image (juce::Image::RGB, getWidth(), getHeight(), true, juce::SoftwareImageType());
+    stretchedBackground = juce::Image (juce::Image::RGB, getWidth(), getHeight(), true, juce::SoftwareImageType());
+    base = juce::Image (juce::Image::RGB, getWidth(), getHeight(), true, juce::SoftwareImageType());
     {
         juce::Graphics s (stretchedBackground);
         s.fillAll (juce::Colours::black);
@@ -351,8 +388,8 @@ void WynGrid::paint (juce::Graphics& g)
     if (! cache.isValid())
         return;
     {
+        copyPixels (cache, base);
         juce::Graphics c (cache);
-        c.drawImageAt (base, 0, 0);
         paintRows (c);
         paintScrollColumn (c);
     }
