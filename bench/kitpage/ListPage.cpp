@@ -9,7 +9,7 @@
 
 #include <benchmark/benchmark.h>
 
-namespace
+namespace list_page
 {
 const ObjBank& factoryPrograms()
 {
@@ -19,6 +19,12 @@ const ObjBank& factoryPrograms()
         return b;
     }();
     return *bank;
+}
+
+/** Keeps a control where it was placed, at every scale of the page. */
+KitPage::Placer stay (juce::Rectangle<int> bounds)
+{
+    return [bounds] (juce::Component& c, float) { c.setBounds (bounds); };
 }
 
 std::unique_ptr<WynGrid_Prg> programGrid()
@@ -42,19 +48,19 @@ const KitPageRegistrar lists ("lists and displays", 30, [] (KitPageContext& c) {
     grid->selectRow (40);
     grid->setHomeBounds (0, 310, 544);
     grid->moveFromHome (700, 230);
-    c.page.addControl (std::move (grid));
+    { const auto b = grid->getBounds(); c.page.addControl (std::move (grid), stay (b)); }
 
     auto small = std::make_unique<LCD_Comp> (-1, 0, 0);
     small->setContent (117, 0, 0, "Hall And Chorus", "Bank A", "INSERT", "Reverb");
     small->setPositionAndScale (20, 700, 1.0f);
-    c.page.addControl (std::move (small));
+    { const auto b = small->getBounds(); c.page.addControl (std::move (small), stay (b)); }
     int x = 250;
     for (int style : { 0, 1, 2 })
     {
         auto face = std::make_unique<LCD_Comp> (style, 212, 103);
         face->setContent (4 + style, 4, 2, "Combo Organ", {}, {}, {});
         face->setPositionAndScale (x, 680, 1.0f);
-        c.page.addControl (std::move (face));
+        { const auto b = face->getBounds(); c.page.addControl (std::move (face), stay (b)); }
         x += 220;
     }
     auto favourite = std::make_unique<FavBut>();
@@ -62,9 +68,10 @@ const KitPageRegistrar lists ("lists and displays", 30, [] (KitPageContext& c) {
     favourite->baseX = 20;
     favourite->baseY = 560;
     favourite->restoreHomePosition();
-    c.page.addControl (std::move (favourite));
+    { const auto b = favourite->getBounds(); c.page.addControl (std::move (favourite), stay (b)); }
 });
-} // namespace
+} // namespace list_page
+using namespace list_page;
 
 // setFilter (mode 4, every existing program) on the factory bank, then one full paint of
 // the 310 x 544 grid: together they should fit one frame (16 ms).

@@ -13,7 +13,7 @@
 #include <map>
 #include <set>
 
-namespace
+namespace category_skin_test
 {
 juce::Image decode (const char* data, int size)
 {
@@ -64,7 +64,8 @@ int differingPixels (const juce::Image& image, juce::Rectangle<int> a, juce::Rec
         }
     return n;
 }
-} // namespace
+} // namespace category_skin_test
+using namespace category_skin_test;
 
 TEST (CategorySkin, TextOnTheFacesContrastsAtLeast4point5To1)
 {

@@ -6,7 +6,7 @@
 
 #include <vector>
 
-namespace
+namespace favbut_test
 {
 struct Codes : juce::ChangeListener
 {
@@ -16,7 +16,8 @@ struct Codes : juce::ChangeListener
     ~Codes() override { button.removeChangeListener (this); }
     void changeListenerCallback (juce::ChangeBroadcaster*) override { seen.push_back (button.resultCode); }
 };
-} // namespace
+} // namespace favbut_test
+using namespace favbut_test;
 
 TEST (FavBut, IsA214By105ButtonAroundAPassiveStyle0Face)
 {

@@ -8,7 +8,7 @@
 #include <functional>
 #include <vector>
 
-namespace
+namespace lcd_test
 {
 juce::MouseEvent mouseAt (juce::Component& target, float x, float y)
 {
@@ -40,7 +40,8 @@ juce::Image paintOf (juce::Component& c)
     c.paintEntireComponent (g, true);
     return image;
 }
-} // namespace
+} // namespace lcd_test
+using namespace lcd_test;
 
 TEST (LCD_Comp, NumberTextAndEditMode)
 {

@@ -8,7 +8,7 @@
 
 #include "VX9Resources.h"
 
-namespace
+namespace list_sheet_cells
 {
 template <typename Grid>
 std::shared_ptr<Grid> grid (int selectedRow, int scroll)
@@ -118,4 +118,5 @@ const KitSheetRegistrar icons ("Category icons", 32, [] (KitSheetContext&, std::
                           g.drawImage (sheet, 0, 0, (int) (1054 * scale), (int) (126 * scale), 0, 0, 1054, 126);
                       } });
 });
-} // namespace
+} // namespace list_sheet_cells
+using namespace list_sheet_cells;

@@ -3,7 +3,7 @@
 #include "kit/LCD_Comp.h"
 #include "kit/WynGrid_Prg.h"
 
-namespace
+namespace list_skin_rows
 {
 const SkinSizeRegistrar sizes {
     { "ListBackground_png", 246, 360 },  { "ListThumb_png", 25, 43 },      { "CategoryIcons_png", 1054, 126 },
@@ -29,4 +29,5 @@ const SourceRectRegistrar sources ([] {
         rows.push_back ({ "CategoryFaces_png", "face of style " + juce::String (style), LCD_Comp::faceSource (style, 4, 2) });
     return rows;
 });
-} // namespace
+} // namespace list_skin_rows
+using namespace list_skin_rows;

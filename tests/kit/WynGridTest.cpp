@@ -10,7 +10,7 @@
 #include <functional>
 #include <vector>
 
-namespace
+namespace wyngrid_test
 {
 juce::MouseEvent mouseAt (juce::Component& target, float x, float y, bool rightButton = false)
 {
@@ -84,7 +84,8 @@ bool sameArea (const juce::Image& a, const juce::Image& b, juce::Rectangle<int> 
                 return false;
     return true;
 }
-} // namespace
+} // namespace wyngrid_test
+using namespace wyngrid_test;
 
 TEST (WynGrid, SelectionAndScrollingFollowTheirRules)
 {
@@ -367,7 +368,7 @@ TEST (WynGrid, PlacementAndLayout)
     EXPECT_EQ (h.grid.scrollPosition, 0);
 }
 
-namespace
+namespace wyngrid_test
 {
 /** Answers for the user and keeps what each menu offered. */
 struct RecordingShower : PopupMenuShower
@@ -383,7 +384,8 @@ struct RecordingShower : PopupMenuShower
         return answer;
     }
 };
-} // namespace
+} // namespace wyngrid_test
+using namespace wyngrid_test;
 
 TEST (WynGrid, CategoryMenusOfferTheNamesAndReturnTheChosenNumber)
 {

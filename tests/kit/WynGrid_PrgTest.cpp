@@ -7,7 +7,7 @@
 
 #include <vector>
 
-namespace
+namespace wyngrid_prg_test
 {
 struct Calls : PrGridListener
 {
@@ -33,7 +33,8 @@ juce::Image paintOf (juce::Component& c)
     c.paintEntireComponent (g, true);
     return image;
 }
-} // namespace
+} // namespace wyngrid_prg_test
+using namespace wyngrid_prg_test;
 
 TEST (WynGrid_Prg, DoubleClickCallsTheListenersLastAddedFirstWithTheSelectedNumber)
 {

@@ -9,7 +9,7 @@
 #include "model/ObjProgramBankClass.h"
 #include "model/VX7Class.h"
 
-namespace
+namespace list_controls
 {
 class LoggedGrid : public WynGrid_Prg
 {
@@ -92,4 +92,5 @@ const KitWindowRegistrar programList ({ "program-grid", 310, 544, [] (KitWindowC
 const KitWindowRegistrar display ({ "lcd-display", 212, 131, [] (KitWindowContext& c, juce::Rectangle<int> b) {
                                        return std::unique_ptr<juce::Component> (std::make_unique<LoggedDisplay> (c, b));
                                    } });
-} // namespace
+} // namespace list_controls
+using namespace list_controls;
