@@ -203,12 +203,7 @@ void OrvCont::updateBounds()
 
 void OrvCont::setBackgroundFrom (const juce::Image& pageImage)
 {
-    if (getWidth() < 1 || getHeight() < 1 || ! pageImage.isValid())
-        return;
-    setOpaque (true);
-    background = pageImage.getClippedImage (getBounds()).createCopy();
-    hasBackground = true;
-    repaint();
+    background.take (*this, pageImage);
 }
 
 // Values -------------------------------------------------------------------------------------------
@@ -450,8 +445,7 @@ void OrvCont::drawValueIn (juce::Graphics& g, juce::Rectangle<int> area)
 
 void OrvCont::paint (juce::Graphics& g)
 {
-    if (hasBackground)
-        g.drawImageAt (background, 0, 0);
+    background.draw (g);
 
     const float s = scale, w = home.getWidth(), h = home.getHeight();
     const float top = hideLabel ? 0.0f : 16.0f * s;

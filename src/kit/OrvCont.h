@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BackgroundSnapshot.h"
 #include "PendingControlEvents.h"
 #include "WynResor.h"
 
@@ -174,8 +175,7 @@ private:
     float dragFactor = 2.0f;
 
     std::array<juce::Image, 4> styleImages;
-    juce::Image background;
-    bool hasBackground = false;
+    BackgroundSnapshot background;
     int knobFrame = 0, thumbOffset = 1, sliderOffset = 0;
 
     bool dragging = false;

@@ -113,12 +113,7 @@ void WynCont::moveScaled (int dx, int dy)
 
 void WynCont::setBackgroundFrom (const juce::Image& pageImage)
 {
-    if (getWidth() < 1 || getHeight() < 1 || ! pageImage.isValid())
-        return;
-    setOpaque (true);
-    background = pageImage.getClippedImage (getBounds()).createCopy();
-    hasBackground = true;
-    repaint();
+    background.take (*this, pageImage);
 }
 
 void WynCont::addListener (WynContListener* listener)
@@ -326,8 +321,7 @@ void WynCont::drawText (juce::Graphics& g, const juce::String& text, float heigh
 
 void WynCont::paint (juce::Graphics& g)
 {
-    if (hasBackground)
-        g.drawImageAt (background, 0, 0);
+    background.draw (g);
 
     const int w = home.getWidth(), h = home.getHeight();
     switch (type)
@@ -399,24 +393,20 @@ void WynCont::paintLamp (juce::Graphics& g, juce::Rectangle<int> area)
 
 void WynCont::paintKnob (juce::Graphics& g)
 {
-    const int w = home.getWidth();
-    const int x = w / 2 - 23;
     const bool labelled = label.isNotEmpty();
-    resor.drawKnob (g, x, labelled ? 30 : 14, knobFrame, useSecondStrip, 1.0f);
-    if (labelled)
-    {
-        drawText (g, label, 12.0f, textColour, { 0, 0, w, 14 }, juce::Justification::centred);
-        drawText (g, valueText, 11.0f, valueColour, { 0, 64, w, 14 }, juce::Justification::centred);
-    }
-    else
-    {
-        drawText (g, valueText, 11.0f, valueColour, { 0, 46, w, 14 }, juce::Justification::centred);
-    }
+    resor.drawKnob (g, home.getWidth() / 2 - 23, labelled ? 30 : 14, knobFrame, useSecondStrip, 1.0f);
+    paintCaptions (g, 14, labelled ? 64 : 46);
+}
+
+void WynCont::paintCaptions (juce::Graphics& g, int rowHeight, int valueTop)
+{
+    const int w = home.getWidth();
+    drawText (g, label, 12.0f, textColour, { 0, 0, w, rowHeight }, juce::Justification::centred);
+    drawText (g, valueText, 11.0f, valueColour, { 0, valueTop, w, rowHeight }, juce::Justification::centred);
 }
 
 void WynCont::paintFader (juce::Graphics& g)
 {
-    const int w = home.getWidth();
     const bool labelled = label.isNotEmpty();
     const float t = labelled ? (float) faderLabelShift : 0.0f;
     g.setColour (juce::Colour (tickColour));
@@ -432,15 +422,7 @@ void WynCont::paintFader (juce::Graphics& g)
     g.drawRoundedRectangle (track, 7.0f, 1.0f);
 
     resor.drawBadge (g, 0, thumbOffset + (int) t, dragging, 1.0f);
-    if (labelled)
-    {
-        drawText (g, label, 12.0f, textColour, { 0, 0, w, 12 }, juce::Justification::centred);
-        drawText (g, valueText, 11.0f, valueColour, { 0, 170, w, 12 }, juce::Justification::centred);
-    }
-    else
-    {
-        drawText (g, valueText, 11.0f, valueColour, { 0, 158, w, 12 }, juce::Justification::centred);
-    }
+    paintCaptions (g, 12, labelled ? 170 : 158);
 }
 
 void WynCont::paintBarFader (juce::Graphics& g)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BackgroundSnapshot.h"
 #include "TypedListenerList.h"
 #include "WynContListener.h"
 
@@ -121,6 +122,8 @@ private:
     void paintField (juce::Graphics& g);
     void paintLamp (juce::Graphics& g, juce::Rectangle<int> area);
     void paintKnob (juce::Graphics& g);
+    /** The label (when there is one) at the top and the value text at valueTop, centred. */
+    void paintCaptions (juce::Graphics& g, int rowHeight, int valueTop);
     void paintFader (juce::Graphics& g);
     void paintBarFader (juce::Graphics& g);
     void paintLatch (juce::Graphics& g);
@@ -137,8 +140,7 @@ private:
     juce::String label, valueText;
     juce::Rectangle<int> home;
     std::array<juce::Image, 3> images; // the type's own pictures
-    juce::Image background;
-    bool hasBackground = false;
+    BackgroundSnapshot background;
 
     int knobFrame = 0, thumbOffset = 0, thumbLength = 0, trackSteps = 0;
 

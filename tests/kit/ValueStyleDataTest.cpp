@@ -67,37 +67,38 @@ TEST (ValueStyleData, FaderAndSliderOffsets)
 TEST (ValueStyleData, ControlsShowTheirStyleData)
 {
     MidiCntrState state;
-    OrvCont box (&state);
-    box.setParameter (1, "Cutoff", 0, 127, 0);
-    box.setStyle (OrvCont::knob, 0, 0, 80, 84);
-    box.setValue (127);
-    EXPECT_EQ (box.getKnobFrame(), 54);
-    box.setRange (0, 0);
-    box.setValue (0);
-    EXPECT_EQ (box.getKnobFrame(), 0) << "a range of zero";
+    auto box = [&state] (int style, float width, float height) {
+        auto b = std::make_unique<OrvCont> (&state);
+        b->setParameter (1, "x", 0, 127, 0);
+        b->setStyle (style, 0, 0, width, height);
+        return b;
+    };
+    auto knob = box (OrvCont::knob, 80, 84);
+    knob->setValue (127);
+    EXPECT_EQ (knob->getKnobFrame(), 54);
+    knob->setRange (0, 0);
+    knob->setValue (0);
+    EXPECT_EQ (knob->getKnobFrame(), 0) << "a range of zero";
 
-    OrvCont fader (&state);
-    fader.setParameter (1, "Level", 0, 127, 0);
-    fader.setStyle (OrvCont::fader, 0, 0, 60, 190);
-    EXPECT_EQ (fader.getThumbOffset(), 134);
-    fader.setValue (127);
-    EXPECT_EQ (fader.getThumbOffset(), 1);
-    fader.setRange (9, 9);
-    fader.setValue (9);
-    EXPECT_EQ (fader.getThumbOffset(), 1) << "a range of zero";
+    auto fader = box (OrvCont::fader, 60, 190);
+    EXPECT_EQ (fader->getThumbOffset(), 134);
+    fader->setValue (127);
+    EXPECT_EQ (fader->getThumbOffset(), 1);
+    fader->setRange (9, 9);
+    fader->setValue (9);
+    EXPECT_EQ (fader->getThumbOffset(), 1) << "a range of zero";
 
-    OrvCont slider (&state);
-    slider.setParameter (1, "Rate", 0, 127, 0);
-    slider.setStyle (OrvCont::slider, 0, 0, 260, 40);
-    EXPECT_EQ (slider.getSliderOffset(), 110);
-    EXPECT_EQ (slider.getThumbOffset(), 10);
+    auto slider = box (OrvCont::slider, 260, 40);
+    EXPECT_EQ (slider->getSliderOffset(), 110);
+    EXPECT_EQ (slider->getThumbOffset(), 10);
 
-    WynCont knob (state.imageHolder);
-    knob.setup (1, "", 0, 0, 60, 60, 0, 127, WynCont::rotaryKnob);
-    knob.setValue (64, "64");
-    EXPECT_EQ (knob.getKnobFrame(), 29);
+    WynCont control (state.imageHolder);
+    control.setup (1, "", 0, 0, 60, 60, 0, 127, WynCont::rotaryKnob);
+    control.setValue (64, "64");
+    EXPECT_EQ (control.getKnobFrame(), 29);
     WynCont drawbar (state.imageHolder);
     drawbar.setup (1, "", 0, 0, 40, 170, 0, 8, WynCont::drawbar);
     EXPECT_EQ (drawbar.getThumbLength(), 41);
     EXPECT_EQ (drawbar.getThumbOffset(), 110);
+    state.saveStateAndClosePorts();
 }

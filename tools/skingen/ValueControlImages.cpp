@@ -138,6 +138,18 @@ void drawSmallButton (juce::Graphics& g, juce::Rectangle<float> area, bool press
     g.strokePath (shape, juce::PathStrokeType (0.9f));
 }
 
+/** The stepper button: a small face with an upward arrow, pushed in and lighter while pressed. */
+void drawStepper (juce::Image& image, bool pressed)
+{
+    juce::Graphics g (image);
+    drawSmallButton (g, { 0.5f, 0.5f, (float) stepperWidth - 1.0f, (float) stepperHeight - 1.0f }, pressed, 63);
+    const float cx = stepperWidth / 2.0f, drop = pressed ? 0.5f : 0.0f;
+    juce::Path up;
+    up.addTriangle (cx - 4.0f, 7.5f + drop, cx + 4.0f, 7.5f + drop, cx, 3.0f + drop);
+    g.setColour (juce::Colour (pressed ? stepperGlyphPressedColour : stepperGlyphColour));
+    g.fillPath (up);
+}
+
 /** One slice of the value box face: the well spans the slice from side to side, rounded at
     the left (`leftEnd`) or the right (`rightEnd`) end, every column alike otherwise, so that
     the middle slice stretches without a seam. */
@@ -236,22 +248,12 @@ VX9_SKIN_IMAGE ("ValueBox.png", valueBoxWidth, valueBoxHeight)
 
 VX9_SKIN_IMAGE ("StepperFace.png", stepperWidth, stepperHeight)
 {
-    juce::Graphics g (image);
-    drawSmallButton (g, { 0.5f, 0.5f, (float) stepperWidth - 1.0f, (float) stepperHeight - 1.0f }, false, 63);
-    juce::Path up;
-    up.addTriangle (stepperWidth / 2.0f - 4.0f, 7.5f, stepperWidth / 2.0f + 4.0f, 7.5f, stepperWidth / 2.0f, 3.0f);
-    g.setColour (juce::Colour (stepperGlyphColour));
-    g.fillPath (up);
+    drawStepper (image, false);
 }
 
 VX9_SKIN_IMAGE ("StepperFacePressed.png", stepperWidth, stepperHeight)
 {
-    juce::Graphics g (image);
-    drawSmallButton (g, { 0.5f, 0.5f, (float) stepperWidth - 1.0f, (float) stepperHeight - 1.0f }, true, 63);
-    juce::Path up;
-    up.addTriangle (stepperWidth / 2.0f - 4.0f, 8.0f, stepperWidth / 2.0f + 4.0f, 8.0f, stepperWidth / 2.0f, 3.5f);
-    g.setColour (juce::Colour (stepperGlyphPressedColour));
-    g.fillPath (up);
+    drawStepper (image, true);
 }
 
 VX9_SKIN_IMAGE ("BoxFaceMiddle.png", faceSliceWidth, faceSliceHeight)
