@@ -44,6 +44,8 @@ public:
         {
             juce::Graphics::ScopedSaveState save (g);
             g.addTransform (juce::AffineTransform::translation ((float) c->getX(), (float) c->getY()).scaled (scale));
+            // As its parent would: a control's fillAll fills the control, not the page.
+            g.reduceClipRegion (c->getLocalBounds());
             c->paintEntireComponent (g, true);
         }
     }
