@@ -6,7 +6,8 @@
 # tools/factory/ into the eight factory banks (the setup bank in two blocks).
 set(VX9_FACTORY_DIR ${CMAKE_BINARY_DIR}/factory)
 file(GLOB VX9_FACTORYGEN_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tools/factorygen/*.cpp)
-file(GLOB VX9_FACTORY_CATALOGUE CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tools/factory/*.txt)
+set(VX9_FACTORY_CATALOGUE_DIR ${CMAKE_SOURCE_DIR}/tools/factory)
+file(GLOB VX9_FACTORY_CATALOGUE CONFIGURE_DEPENDS ${VX9_FACTORY_CATALOGUE_DIR}/*.txt)
 
 add_executable(vx9_factorygen ${VX9_FACTORYGEN_SOURCES})
 target_include_directories(vx9_factorygen PRIVATE ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/tools)
@@ -29,7 +30,7 @@ endforeach()
 
 add_custom_command(
     OUTPUT ${VX9_FACTORY_FILES}
-    COMMAND vx9_factorygen ${CMAKE_SOURCE_DIR}/tools/factory ${VX9_FACTORY_DIR}
+    COMMAND vx9_factorygen ${VX9_FACTORY_CATALOGUE_DIR} ${VX9_FACTORY_DIR}
     DEPENDS vx9_factorygen ${VX9_FACTORY_CATALOGUE}
     COMMENT "Writing the factory library"
     VERBATIM)
@@ -44,10 +45,6 @@ function(vx9_embed_factory_banks)
     add_custom_command(
         OUTPUT ${CMAKE_BINARY_DIR}/juce_binarydata_vx9resources/JuceLibraryCode/BinaryData1.cpp
         APPEND DEPENDS ${VX9_FACTORY_FILES})
-    # The tests read the catalogue back against the embedded banks.
-    if(TARGET vx9_tests)
-        target_compile_definitions(vx9_tests PRIVATE VX9_FACTORY_CATALOGUE="${CMAKE_SOURCE_DIR}/tools/factory")
-    endif()
 endfunction()
 cmake_language(DEFER CALL vx9_embed_factory_banks)
 

@@ -36,9 +36,14 @@ const KitPageRegistrar base ("base kit", 10, [] (KitPageContext& c) {
         for (int column = 0; column < 8; ++column)
         {
             auto button = std::make_unique<WynBut> ("BUTTON " + juce::String (row * 8 + column + 1), 0, false, 12.0f, 20);
-            button->setHomeBounds (30 + 122 * column, 470 + 34 * row, 110, 24);
             button->setToggleState ((row + column) % 5 == 0);
-            c.page.addControl (std::move (button));
+            const int x = 30 + 122 * column, y = 470 + 34 * row;
+            c.page.addControl (std::move (button), [x, y] (juce::Component& component, float scale) {
+                auto& b = static_cast<WynBut&> (component);
+                b.fontHeight = 12.0f * scale;
+                b.boxHeight = (int) (20.0f * scale);
+                b.setHomeBounds ((int) ((float) x * scale), (int) ((float) y * scale), (int) (110.0f * scale), (int) (24.0f * scale));
+            });
         }
 });
 } // namespace

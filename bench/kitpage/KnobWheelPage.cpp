@@ -18,11 +18,19 @@
 
 namespace
 {
+/** Adds a control that is placed at scale 1.0 after this call; at another scale its
+    bounds are scaled. */
 template <typename Control>
 Control& add (KitPage& page, std::unique_ptr<Control> control)
 {
     auto& c = *control;
-    page.addControl (std::move (control));
+    auto home = std::make_shared<juce::Rectangle<int>>();
+    page.addControl (std::move (control), [home] (juce::Component& placed, float scale) {
+        if (home->isEmpty())
+            *home = placed.getBounds();
+        if (! home->isEmpty())
+            placed.setBounds ((home->toFloat() * scale).toNearestInt());
+    });
     return c;
 }
 

@@ -42,7 +42,7 @@ const KitSheetRegistrar skinPainters ("Skin painters", 20, [] (KitSheetContext& 
                               c.resor.drawKnob (g, 2, 16, frame, false, scale);
                           } });
     for (int frame : { 0, 13, 27, 41, 54 })
-        cells.push_back ({ "centre knob, frame " + juce::String (frame), 60, 50, [&c, frame] (juce::Graphics& g, float scale) {
+        cells.push_back ({ "centre-zero " + juce::String (frame), 60, 50, [&c, frame] (juce::Graphics& g, float scale) {
                               c.resor.drawKnob (g, 2, 16, frame, true, scale);
                           } });
     for (bool pressed : { false, true })

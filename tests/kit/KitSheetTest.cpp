@@ -1,6 +1,7 @@
 // The contact sheet of every registered control and the atlas of every skin image.
 #include "KitSheet.h"
 #include "kit/KitFont.h"
+#include "TestPaths.h"
 
 #include "VX9Resources.h"
 

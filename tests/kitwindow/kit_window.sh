@@ -15,11 +15,8 @@ mkdir -p "$artefacts"
 work="$(mktemp -d)"
 trap 'kill "${app_pid:-}" 2>/dev/null || true; kill "${xvfb_pid:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
 
-display=":$(( 100 + RANDOM % 800 ))"
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-export DISPLAY="$display"
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+. "$here/../support/x11.sh"
+vx9_start_xvfb "$work/xvfb.log"
 
 export VX9LT_APPDATA="$work/appdata"
 mkdir -p "$VX9LT_APPDATA"
@@ -35,12 +32,7 @@ wait_log() {
 log_line() { grep -En "$1" "$log" | head -n 1 | cut -d: -f1 | grep . || echo 0; }
 
 wait_log '^ready$' || fail "the window did not come up"
-window=""
-for _ in $(seq 50); do
-    window="$(xdotool search --name '^VX9 Kit Window$' 2>/dev/null | head -n 1 || true)"
-    [ -n "$window" ] && break
-    sleep 0.1
-done
+window="$(vx9_find_window '^VX9 Kit Window$' 50)"
 [ -n "$window" ] || fail "no window named VX9 Kit Window"
 sleep 1
 eval "$(xdotool getwindowgeometry --shell "$window")"
