@@ -3,17 +3,14 @@
 #include "KitFont.h"
 #include "KnobWheelSkin.h"
 
+#include "SkinImage.h"
+
 #include "VX9Resources.h"
 
 using namespace KnobWheelSkin;
 
 namespace
 {
-juce::Image load (const char* data, int size)
-{
-    return juce::ImageCache::getFromMemory (data, size);
-}
-
 constexpr int levelThresholds[] = { 1, 14, 28, 42, 56, 70, 84, 98, 112, 126 };
 constexpr int hiddenBarX = -1000;
 constexpr int firstVisibleBar = 4;
@@ -21,10 +18,10 @@ constexpr int firstVisibleBar = 4;
 
 ChannelCntrClass::ChannelCntrClass (int channelNumber)
     : channel (channelNumber),
-      background (load (VX9Resources::ChannelBackground_png, VX9Resources::ChannelBackground_pngSize)),
-      barHandle (load (VX9Resources::ChannelBarHandle_png, VX9Resources::ChannelBarHandle_pngSize)),
-      levelStrip (load (VX9Resources::ChannelLevelStrip_png, VX9Resources::ChannelLevelStrip_pngSize)),
-      wheelMarker (load (VX9Resources::ChannelWheelMarker_png, VX9Resources::ChannelWheelMarker_pngSize))
+      background (loadSkinImage (VX9Resources::ChannelBackground_png, VX9Resources::ChannelBackground_pngSize)),
+      barHandle (loadSkinImage (VX9Resources::ChannelBarHandle_png, VX9Resources::ChannelBarHandle_pngSize)),
+      levelStrip (loadSkinImage (VX9Resources::ChannelLevelStrip_png, VX9Resources::ChannelLevelStrip_pngSize)),
+      wheelMarker (loadSkinImage (VX9Resources::ChannelWheelMarker_png, VX9Resources::ChannelWheelMarker_pngSize))
 {
     values[pitchWheel] = 64;
     setOpaque (true);

@@ -2,17 +2,14 @@
 
 #include "ScrollKeysSkin.h"
 
+#include "SkinImage.h"
+
 #include "VX9Resources.h"
 
 using namespace ScrollKeysSkin;
 
 namespace
 {
-juce::Image load (const char* data, int size)
-{
-    return juce::ImageCache::getFromMemory (data, size);
-}
-
 /** trunc(distance / (span / steps)): how many steps a pointer movement makes; no movement
     when the bar has no span or no steps. */
 int stepsFor (int distance, float span, int steps)
@@ -41,15 +38,15 @@ void LscrollClass::setStyleAndBounds (int newOrientation, int x, int y, int widt
     {
         if (orientation == horizontal)
         {
-            firstCap = load (VX9Resources::LscrollCapLeft_png, VX9Resources::LscrollCapLeft_pngSize);
-            secondCap = load (VX9Resources::LscrollCapRight_png, VX9Resources::LscrollCapRight_pngSize);
-            thumb = load (VX9Resources::LscrollThumbHorizontal_png, VX9Resources::LscrollThumbHorizontal_pngSize);
+            firstCap = loadSkinImage (VX9Resources::LscrollCapLeft_png, VX9Resources::LscrollCapLeft_pngSize);
+            secondCap = loadSkinImage (VX9Resources::LscrollCapRight_png, VX9Resources::LscrollCapRight_pngSize);
+            thumb = loadSkinImage (VX9Resources::LscrollThumbHorizontal_png, VX9Resources::LscrollThumbHorizontal_pngSize);
         }
         else
         {
-            firstCap = load (VX9Resources::LscrollCapUp_png, VX9Resources::LscrollCapUp_pngSize);
-            secondCap = load (VX9Resources::LscrollCapDown_png, VX9Resources::LscrollCapDown_pngSize);
-            thumb = load (VX9Resources::LscrollThumbVertical_png, VX9Resources::LscrollThumbVertical_pngSize);
+            firstCap = loadSkinImage (VX9Resources::LscrollCapUp_png, VX9Resources::LscrollCapUp_pngSize);
+            secondCap = loadSkinImage (VX9Resources::LscrollCapDown_png, VX9Resources::LscrollCapDown_pngSize);
+            thumb = loadSkinImage (VX9Resources::LscrollThumbVertical_png, VX9Resources::LscrollThumbVertical_pngSize);
         }
         capSize = ScrollKeysSkin::capSize;
         thumbSize = thumbLength;
