@@ -53,6 +53,8 @@ public:
         {
             juce::Graphics::ScopedSaveState save (g);
             g.setOrigin (c.component->getPosition());
+            // As its parent would: a control's fillAll fills the control, not the page.
+            g.reduceClipRegion (c.component->getLocalBounds());
             c.component->paintEntireComponent (g, true);
         }
     }
