@@ -24,13 +24,7 @@ template <typename Control>
 Control& add (KitPage& page, std::unique_ptr<Control> control)
 {
     auto& c = *control;
-    auto home = std::make_shared<juce::Rectangle<int>>();
-    page.addControl (std::move (control), [home] (juce::Component& placed, float scale) {
-        if (home->isEmpty())
-            *home = placed.getBounds();
-        if (! home->isEmpty())
-            placed.setBounds ((home->toFloat() * scale).toNearestInt());
-    });
+    page.addControl (std::move (control));
     return c;
 }
 

@@ -1,6 +1,7 @@
 #include "OrvCont.h"
 
 #include "KitFont.h"
+#include "SkinImage.h"
 #include "ValueControlSkin.h"
 #include "ValueStyleData.h"
 #include "link/MidiCntrState.h"
@@ -10,11 +11,6 @@
 
 namespace
 {
-juce::Image embedded (const char* data, int size)
-{
-    return juce::ImageCache::getFromMemory (data, size);
-}
-
 /** Truncates a scaled length toward zero. */
 int px (float x)
 {
@@ -22,14 +18,11 @@ int px (float x)
 }
 
 // The fader runs its range over 133 pixels, the slider over 109 (its thumb starting 10 in).
-constexpr int faderTrackSteps = 133;
+constexpr int boxFaderTrackSteps = 133;
 constexpr int sliderTrackSteps = 109;
 constexpr int sliderLead = 10;
 constexpr int sliderReach = 150; // the slider takes the right 150 pixels of the box
 constexpr int faderThumbHalf = 6;
-
-constexpr float lampOffOpacity = 0.4f;
-constexpr float lampOnOpacity = 0.9f;
 
 /** The second burst of a sendTwice box carries address3 = 1 for these second address bytes. */
 bool takesCompanionAddress (const ParameterAddress& a)
@@ -89,13 +82,13 @@ void OrvCont::loadStyleImages()
         case field:
         case dragField:
         case fieldAlt:
-            styleImages = { embedded (BoxFaceMiddle_png, BoxFaceMiddle_pngSize), embedded (BoxFaceLeft_png, BoxFaceLeft_pngSize),
-                            embedded (BoxFaceRight_png, BoxFaceRight_pngSize), {} };
+            styleImages = { loadSkinImage (BoxFaceMiddle_png, BoxFaceMiddle_pngSize), loadSkinImage (BoxFaceLeft_png, BoxFaceLeft_pngSize),
+                            loadSkinImage (BoxFaceRight_png, BoxFaceRight_pngSize), {} };
             break;
         case wideField:
             // A face of its own whose field ends where the box stops showing it.
             if (state != nullptr)
-                styleImages = { embedded (WideFieldFace_png, WideFieldFace_pngSize), state->imageHolder.fieldEnd,
+                styleImages = { loadSkinImage (WideFieldFace_png, WideFieldFace_pngSize), state->imageHolder.fieldEnd,
                                 state->imageHolder.fieldPiece, {} };
             break;
         case faceField:
@@ -104,7 +97,7 @@ void OrvCont::loadStyleImages()
             break;
         case lamp:
         case lampCentred:
-            styleImages = { embedded (LampOff_png, LampOff_pngSize), embedded (LampOn_png, LampOn_pngSize), {}, {} };
+            styleImages = { loadSkinImage (LampOff_png, LampOff_pngSize), loadSkinImage (LampOn_png, LampOn_pngSize), {}, {} };
             break;
         case knob:
             if (state != nullptr)
@@ -115,11 +108,11 @@ void OrvCont::loadStyleImages()
                 styleImages = { state->imageHolder.faderThumb, {}, {}, {} };
             break;
         case slider:
-            styleImages = { embedded (SliderThumb_png, SliderThumb_pngSize), {}, {}, {} };
+            styleImages = { loadSkinImage (SliderThumb_png, SliderThumb_pngSize), {}, {}, {} };
             break;
         case abButton:
         case prePostButton:
-            styleImages = { embedded (BoxButtonFace_png, BoxButtonFace_pngSize), {}, {}, {} };
+            styleImages = { loadSkinImage (BoxButtonFace_png, BoxButtonFace_pngSize), {}, {}, {} };
             break;
         default:
             break;
@@ -151,7 +144,7 @@ void OrvCont::applyColours (int variant)
     {
         // Only the faces are replaced: the other styles' first pictures are no faces.
         if (showsFace())
-            styleImages[0] = embedded (VX9Resources::BoxWideFace_png, VX9Resources::BoxWideFace_pngSize);
+            styleImages[0] = loadSkinImage (VX9Resources::BoxWideFace_png, VX9Resources::BoxWideFace_pngSize);
         valueColour = juce::Colours::white;
         valueJustification = juce::Justification::centred;
         valueBold = true;
@@ -221,7 +214,7 @@ void OrvCont::setValue (int newValue)
 void OrvCont::updateStyleData()
 {
     knobFrame = ValueStyleData::knobFrame (value, minimum, range());
-    thumbOffset = ValueStyleData::faderThumbOffset (value, maximum, range(), faderTrackSteps);
+    thumbOffset = ValueStyleData::faderThumbOffset (value, maximum, range(), boxFaderTrackSteps);
     if (style == slider)
     {
         sliderOffset = px (home.getWidth() - (float) sliderReach);
@@ -354,7 +347,7 @@ void OrvCont::mouseDrag (const juce::MouseEvent& e)
             commit (ValueStyleData::knobDragValue (startValue, e.x - downPosition.x, e.y - downPosition.y, dragFactor));
             break;
         case fader:
-            commit (ValueStyleData::faderValueAt (px ((float) e.y - 20.0f * scale) - faderThumbHalf, maximum, range(), faderTrackSteps));
+            commit (ValueStyleData::faderValueAt (px ((float) e.y - 20.0f * scale) - faderThumbHalf, maximum, range(), boxFaderTrackSteps));
             break;
         case slider:
             commit (ValueStyleData::sliderValueAt (e.x - 20 - sliderOffset, minimum, range(), sliderTrackSteps));
@@ -548,7 +541,7 @@ void OrvCont::paintLamp (juce::Graphics& g, float x, float y)
 {
     const auto& image = styleImages[value == 0 ? 0 : 1];
     juce::Graphics::ScopedSaveState save (g);
-    g.setOpacity (value == 0 ? lampOffOpacity : lampOnOpacity);
+    g.setOpacity (value == 0 ? ValueControlSkin::lampOffOpacity : ValueControlSkin::lampOnOpacity);
     drawImage (g, image, { px (x), px (y), px (24.0f * scale), px (16.0f * scale) }, image.getBounds());
 }
 

@@ -7,6 +7,8 @@ namespace ValueControlSkin
 {
 // Lamps, shared by the lamp switches of WynCont and the lamp styles of OrvCont.
 constexpr int lampWidth = 19, lampHeight = 12;
+/** How strongly a lamp picture is laid over its control, out and lit. */
+constexpr float lampOffOpacity = 0.4f, lampOnOpacity = 0.9f;
 
 // WynCont's own pictures.
 constexpr int barThumbWidth = 19, barThumbHeight = 41;

@@ -1,6 +1,7 @@
 #include "WynCont.h"
 
 #include "KitFont.h"
+#include "SkinImage.h"
 #include "ValueControlSkin.h"
 #include "ValueStyleData.h"
 #include "WynBut.h"
@@ -10,11 +11,6 @@
 
 namespace
 {
-juce::Image embedded (const char* data, int size)
-{
-    return juce::ImageCache::getFromMemory (data, size);
-}
-
 // Fader tracks: the vertical faders run their range over 137 pixels, the drawbar over 109.
 constexpr int faderTrackSteps = 137;
 constexpr int drawbarTrackSteps = 109;
@@ -22,9 +18,6 @@ constexpr int faderThumbLength = 13;
 constexpr int drawbarThumbLength = 41;
 /** A vertical fader with a label sits this much lower. */
 constexpr int faderLabelShift = 14;
-
-constexpr float lampOffOpacity = 0.4f;
-constexpr float lampOnOpacity = 0.9f;
 } // namespace
 
 WynCont::WynCont (WynResor& sharedImages) : resor (sharedImages) {}
@@ -68,23 +61,23 @@ void WynCont::loadTypeImages()
     {
         case lampSwitch:
         case lampBelow:
-            images = { embedded (LampOff_png, LampOff_pngSize), embedded (LampOn_png, LampOn_pngSize), {} };
+            images = { loadSkinImage (LampOff_png, LampOff_pngSize), loadSkinImage (LampOn_png, LampOn_pngSize), {} };
             break;
         case barFader:
-            images = { embedded (BarFaderThumb_png, BarFaderThumb_pngSize), embedded (BarFaderTrack_png, BarFaderTrack_pngSize),
-                       embedded (BarFaderMark_png, BarFaderMark_pngSize) };
+            images = { loadSkinImage (BarFaderThumb_png, BarFaderThumb_pngSize), loadSkinImage (BarFaderTrack_png, BarFaderTrack_pngSize),
+                       loadSkinImage (BarFaderMark_png, BarFaderMark_pngSize) };
             break;
         case indicator:
-            images = { embedded (IndicatorOff_png, IndicatorOff_pngSize), embedded (IndicatorOn_png, IndicatorOn_pngSize), {} };
+            images = { loadSkinImage (IndicatorOff_png, IndicatorOff_pngSize), loadSkinImage (IndicatorOn_png, IndicatorOn_pngSize), {} };
             break;
         case barIndicator:
-            images = { embedded (BarIndicatorOff_png, BarIndicatorOff_pngSize), embedded (BarIndicatorOn_png, BarIndicatorOn_pngSize), {} };
+            images = { loadSkinImage (BarIndicatorOff_png, BarIndicatorOff_pngSize), loadSkinImage (BarIndicatorOn_png, BarIndicatorOn_pngSize), {} };
             break;
         case valueBox:
-            images = { embedded (ValueBox_png, ValueBox_pngSize), {}, {} };
+            images = { loadSkinImage (ValueBox_png, ValueBox_pngSize), {}, {} };
             break;
         case stepperButton:
-            images = { embedded (StepperFace_png, StepperFace_pngSize), embedded (StepperFacePressed_png, StepperFacePressed_pngSize), {} };
+            images = { loadSkinImage (StepperFace_png, StepperFace_pngSize), loadSkinImage (StepperFacePressed_png, StepperFacePressed_pngSize), {} };
             break;
         default:
             break;
@@ -387,7 +380,7 @@ void WynCont::paintLamp (juce::Graphics& g, juce::Rectangle<int> area)
 {
     const auto& lamp = images[value == 0 ? 0 : 1];
     juce::Graphics::ScopedSaveState save (g);
-    g.setOpacity (value == 0 ? lampOffOpacity : lampOnOpacity);
+    g.setOpacity (value == 0 ? ValueControlSkin::lampOffOpacity : ValueControlSkin::lampOnOpacity);
     g.drawImage (lamp, area.getX(), area.getY(), area.getWidth(), area.getHeight(), 0, 0, lamp.getWidth(), lamp.getHeight());
 }
 

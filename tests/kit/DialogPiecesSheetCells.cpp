@@ -6,7 +6,7 @@
 
 namespace
 {
-const KitSheetRegistrar boxes ("Message_Box", 68, [] (KitSheetContext&, std::vector<KitSheetCell>& cells) {
+const KitSheetRegistrar dialogBoxes ("Message_Box", 68, [] (KitSheetContext&, std::vector<KitSheetCell>& cells) {
     cells.push_back (componentCell ("question", std::make_shared<Message_Box> ("Delete zone 3?", deleteZoneQuestion, 0, 0, 400, 200)));
     auto waiting = std::make_shared<Message_Box> ("Receiving...", receivingWait, 0, 0, 400, 200);
     waiting->getOkButton().setVisible (false);

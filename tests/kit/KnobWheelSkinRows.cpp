@@ -8,7 +8,7 @@
 
 namespace
 {
-const SkinSizeRegistrar sizes {
+const SkinSizeRegistrar knobWheelSizes {
     { "BigKnobStrip_png", 7235, 200 },     { "WheelStrip_png", 2378, 260 },       { "MeterColumn_png", 3, 107 },
     { "ChannelBackground_png", 230, 80 },  { "ChannelBarHandle_png", 6, 15 },     { "ChannelLevelStrip_png", 33, 42 },
     { "ChannelWheelMarker_png", 13, 17 },  { "LscrollCapUp_png", 16, 16 },        { "LscrollCapDown_png", 16, 16 },

@@ -1,5 +1,6 @@
 // The pictures of the big dial, the wheel, the meters and the key strips, checked where
 // their painters depend on them.
+#include "SkinTables.h"
 #include "kit/KnobWheelSkin.h"
 #include "kit/ScrollKeysSkin.h"
 
@@ -11,13 +12,6 @@
 
 namespace
 {
-juce::Image decode (const char* resource)
-{
-    int size = 0;
-    const auto* data = VX9Resources::getNamedResource (resource, size);
-    return data == nullptr ? juce::Image() : juce::ImageCache::getFromMemory (data, size);
-}
-
 /** `radius` from `centre`, `degrees` clockwise from straight down. */
 juce::Point<int> fromDown (juce::Point<float> centre, double degrees, double radius)
 {
@@ -32,7 +26,7 @@ bool isRed (juce::Colour c) { return c.getRed() > c.getGreen() + 60 && c.getRed(
 TEST (KnobWheelSkin, EachDialFramePointsAtItsValueOnTheSameFace)
 {
     using namespace KnobWheelSkin;
-    const auto strip = decode ("BigKnobStrip_png");
+    const auto strip = decodeSkinResource ("BigKnobStrip_png");
     ASSERT_EQ (strip.getWidth(), dialStripWidth);
     for (int n = 0; n < dialFrameCount; ++n)
     {
@@ -77,7 +71,7 @@ TEST (KnobWheelSkin, EachDialFramePointsAtItsValueOnTheSameFace)
 TEST (KnobWheelSkin, TheWheelsCentreMarkRisesFrameByFrameAndStandsMidWindowAtRest)
 {
     using namespace KnobWheelSkin;
-    const auto strip = decode ("WheelStrip_png");
+    const auto strip = decodeSkinResource ("WheelStrip_png");
     ASSERT_EQ (strip.getWidth(), wheelStripWidth);
     auto markRow = [&] (int frame) {
         // The mark is the wheel's one blue band: the middle of its rows down the frame's middle.
@@ -116,14 +110,14 @@ TEST (KnobWheelSkin, TheWheelsCentreMarkRisesFrameByFrameAndStandsMidWindowAtRes
 
 TEST (KnobWheelSkin, MetersAreGreenAtTheBottomAndRedAtTheTop)
 {
-    const auto meter = decode ("MeterColumn_png");
+    const auto meter = decodeSkinResource ("MeterColumn_png");
     ASSERT_TRUE (meter.isValid());
     EXPECT_TRUE (isGreen (meter.getPixelAt (1, 106))) << meter.getPixelAt (1, 106).toDisplayString (true);
     EXPECT_TRUE (isGreen (meter.getPixelAt (1, 60)));
     EXPECT_TRUE (isRed (meter.getPixelAt (1, 0))) << meter.getPixelAt (1, 0).toDisplayString (true);
 
     // Column n of the channel strip's level strip lights n segments from its bottom.
-    const auto levels = decode ("ChannelLevelStrip_png");
+    const auto levels = decodeSkinResource ("ChannelLevelStrip_png");
     for (int n = 0; n < KnobWheelSkin::levelColumnCount; ++n)
     {
         int lit = 0;
@@ -144,7 +138,7 @@ TEST (KnobWheelSkin, KeyEdgesFallWhereTheStripShades)
     for (auto [resource, width, blackRow] : { std::tuple { "ZoneKeys505_png", 505, 10 }, std::tuple { "ZoneKeys341_png", 341, 4 } })
     {
         SCOPED_TRACE (resource);
-        const auto keys = decode (resource);
+        const auto keys = decodeSkinResource (resource);
         ASSERT_EQ (keys.getWidth(), width);
         const int bottomRow = keys.getHeight() - 3;
         for (int key = 1; key < 128 && keyX (width, key) < width - 1; ++key)

@@ -1,3 +1,5 @@
+#include "ControlProbes.h"
+#include "SyntheticMouse.h"
 #include "kit/LCD_Comp.h"
 #include "kit/LcdSkin.h"
 
@@ -10,22 +12,13 @@
 
 namespace lcd_test
 {
-juce::MouseEvent mouseAt (juce::Component& target, float x, float y)
-{
-    const auto now = juce::Time::getCurrentTime();
-    const juce::Point<float> at (x, y);
-    return juce::MouseEvent (juce::Desktop::getInstance().getMainMouseSource(), at,
-                             juce::ModifierKeys (juce::ModifierKeys::leftButtonModifier), 1.0f, 0.0f, 0.0f, 0.0f, 0.0f,
-                             &target, &target, now, at, now, 1, false);
-}
-
 /** Reads the result code at every change message, as an owner does. */
-struct Codes : juce::ChangeListener
+struct LcdCodes : juce::ChangeListener
 {
     LCD_Comp& display;
     std::vector<int> seen;
-    explicit Codes (LCD_Comp& d) : display (d) { display.addChangeListener (this); }
-    ~Codes() override { display.removeChangeListener (this); }
+    explicit LcdCodes (LCD_Comp& d) : display (d) { display.addChangeListener (this); }
+    ~LcdCodes() override { display.removeChangeListener (this); }
     void changeListenerCallback (juce::ChangeBroadcaster* source) override
     {
         EXPECT_EQ (source, &display);
@@ -33,13 +26,6 @@ struct Codes : juce::ChangeListener
     }
 };
 
-juce::Image paintOf (juce::Component& c)
-{
-    juce::Image image (juce::Image::ARGB, c.getWidth(), c.getHeight(), true);
-    juce::Graphics g (image);
-    c.paintEntireComponent (g, true);
-    return image;
-}
 } // namespace lcd_test
 using namespace lcd_test;
 
@@ -135,7 +121,7 @@ TEST (LCD_Comp, ClicksReportTheirAreaAndTheReleaseInOrder)
 
     LCD_Comp display (0, 212, 103);
     display.setPositionAndScale (0, 0, 1.5f);
-    Codes codes (display);
+    LcdCodes codes (display);
     display.mouseDown (mouseAt (display, 40, 40));
     EXPECT_TRUE (display.isPressed());
     display.mouseUp (mouseAt (display, 40, 40));
@@ -152,7 +138,7 @@ TEST (LCD_Comp, APassiveDisplayReports507And506AndIsNeverPressed)
 {
     LCD_Comp display (0, 212, 103);
     display.passive = true;
-    Codes codes (display);
+    LcdCodes codes (display);
     display.mouseDown (mouseAt (display, 10, 10));
     EXPECT_FALSE (display.isPressed());
     display.mouseUp (mouseAt (display, 10, 10));
@@ -201,7 +187,7 @@ TEST (LCD_Comp, PaintsTheFixedColoursOfBothFaces)
     // reach, the component is white.
     LCD_Comp small (-1, 0, 0);
     small.setBounds (0, 0, 240, 60);
-    const auto smallImage = paintOf (small);
+    const auto smallImage = paintedImage (small);
     EXPECT_EQ (smallImage.getPixelAt (230, 10).getARGB(), 0xFFFFFFFFu);
     EXPECT_EQ (smallImage.getPixelAt (10, 55).getARGB(), 0xFFFFFFFFu);
 
@@ -226,7 +212,7 @@ TEST (LCD_Comp, PaintsTheFixedColoursOfBothFaces)
         SCOPED_TRACE (style);
         LCD_Comp display (style, 240, 160);
         display.setContent (12, 4, 2, "WWWWWW", {}, "LINE THREE", "LINE FOUR");
-        const auto image = paintOf (display);
+        const auto image = paintedImage (display);
         const auto offset = display.getFaceOffset();
         ASSERT_EQ (offset, juce::Point<int> (14, 28));
         // Styles 0 and 1 fill black; style 2 leaves what is behind it.

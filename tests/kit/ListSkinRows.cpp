@@ -5,7 +5,7 @@
 
 namespace list_skin_rows
 {
-const SkinSizeRegistrar sizes {
+const SkinSizeRegistrar listSizes {
     { "ListBackground_png", 246, 360 },  { "ListThumb_png", 25, 43 },      { "CategoryIcons_png", 1054, 126 },
     { "CategoryFaces_png", 4453, 520 },  { "LcdSmallFace_png", 216, 48 },
 };

@@ -9,9 +9,9 @@
 namespace
 {
 /** Logs every report as "<name> <what> <code>". */
-struct Recorder : MSGBListener
+struct AnswerRecorder : MSGBListener
 {
-    Recorder (std::vector<juce::String>& l, const char* n) : log (l), name (n) {}
+    AnswerRecorder (std::vector<juce::String>& l, const char* n) : log (l), name (n) {}
     void okPressed (Message_Box*, int code) override { log.push_back (name + " ok " + juce::String (code)); }
     void cancelPressed (Message_Box*, int code) override { log.push_back (name + " cancel " + juce::String (code)); }
     void timerExpired (Message_Box*, int code) override { log.push_back (name + " timer " + juce::String (code)); }
@@ -56,7 +56,7 @@ TEST (Message_Box, PlacesItsLineAndButtonsFromItsSize)
 TEST (Message_Box, ReportsEachButtonToEveryListenerLastAddedFirst)
 {
     std::vector<juce::String> log;
-    Recorder first (log, "first"), second (log, "second"), third (log, "third");
+    AnswerRecorder first (log, "first"), second (log, "second"), third (log, "third");
     Message_Box box ("Delete zone?", 27, 0, 0, 400, 200);
     box.addListener (&first);
     box.addListener (&second);
@@ -72,7 +72,7 @@ TEST (Message_Box, ReportsEachButtonToEveryListenerLastAddedFirst)
 TEST (Message_Box, ATimerStartedByTheOwnerReportsOncePerStart)
 {
     std::vector<juce::String> log;
-    Recorder waiting (log, "wait");
+    AnswerRecorder waiting (log, "wait");
     Message_Box box ("Receiving...", receivingWait, 0, 0, 400, 200);
     box.addListener (&waiting);
     box.startTimer (1200);
@@ -88,7 +88,7 @@ TEST (Message_Box, ATimerStartedByTheOwnerReportsOncePerStart)
 TEST (Message_Box, AListenerMayDeleteTheBoxFromItsCallback)
 {
     std::vector<juce::String> log;
-    Recorder earlier (log, "earlier");
+    AnswerRecorder earlier (log, "earlier");
     struct Closer : MSGBListener
     {
         void okPressed (Message_Box*, int) override {}
@@ -114,7 +114,7 @@ TEST (Message_Box, AListenerMayDeleteTheBoxFromItsCallback)
 TEST (Message_Box, AListenerRemovedDuringTheWalkIsNotCalled)
 {
     std::vector<juce::String> log;
-    Recorder removed (log, "removed");
+    AnswerRecorder removed (log, "removed");
     struct Remover : MSGBListener
     {
         MSGBListener* other = nullptr;

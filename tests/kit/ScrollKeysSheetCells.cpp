@@ -8,7 +8,7 @@
 
 namespace
 {
-std::shared_ptr<LscrollClass> scroller (int orientation, int width, int height, int mode)
+std::shared_ptr<LscrollClass> sheetScroller (int orientation, int width, int height, int mode)
 {
     auto s = std::make_shared<LscrollClass>();
     s->setStyleAndBounds (orientation, 0, 0, width, height, mode);
@@ -16,20 +16,20 @@ std::shared_ptr<LscrollClass> scroller (int orientation, int width, int height, 
 }
 
 const KitSheetRegistrar scrollers ("LscrollClass", 64, [] (KitSheetContext&, std::vector<KitSheetCell>& cells) {
-    auto vertical = scroller (LscrollClass::vertical, 16, 200, LscrollClass::scrollBar);
+    auto vertical = sheetScroller (LscrollClass::vertical, 16, 200, LscrollClass::scrollBar);
     vertical->setPosition (30);
     cells.push_back (componentCell ("scroll bar, vertical", vertical));
-    auto wide = scroller (LscrollClass::vertical, 36, 200, LscrollClass::scrollBar);
+    auto wide = sheetScroller (LscrollClass::vertical, 36, 200, LscrollClass::scrollBar);
     wide->setPosition (100);
     cells.push_back (componentCell ("vertical, 36 wide, at the end", wide));
-    auto horizontal = scroller (LscrollClass::horizontal, 220, 16, LscrollClass::scrollBar);
+    auto horizontal = sheetScroller (LscrollClass::horizontal, 220, 16, LscrollClass::scrollBar);
     horizontal->setPosition (70);
     cells.push_back (componentCell ("scroll bar, horizontal", horizontal));
-    auto range = scroller (LscrollClass::vertical, 20, 127, LscrollClass::rangeBar);
+    auto range = sheetScroller (LscrollClass::vertical, 20, 127, LscrollClass::rangeBar);
     range->setRangeMarks (40, 60);
     cells.push_back (componentCell ("range bar 40-60", range));
-    cells.push_back (componentCell ("drag surface, vertical", scroller (LscrollClass::vertical, 40, 120, LscrollClass::dragSurface)));
-    auto toggle = scroller (LscrollClass::horizontal, 120, 30, LscrollClass::dragSurface);
+    cells.push_back (componentCell ("drag surface, vertical", sheetScroller (LscrollClass::vertical, 40, 120, LscrollClass::dragSurface)));
+    auto toggle = sheetScroller (LscrollClass::horizontal, 120, 30, LscrollClass::dragSurface);
     toggle->clickMode = 2;
     toggle->maximum = 1;
     cells.push_back (componentCell ("switch surface", toggle));

@@ -1,4 +1,5 @@
 // Where the value controls put their pieces, and the colours the look fixes.
+#include "ControlProbes.h"
 #include "SyntheticMouse.h"
 #include "kit/OrvCont.h"
 #include "kit/WynCont.h"
@@ -9,13 +10,6 @@
 
 namespace
 {
-juce::Image paintedImage (juce::Component& c)
-{
-    juce::Image image (juce::Image::ARGB, juce::jmax (1, c.getWidth()), juce::jmax (1, c.getHeight()), true);
-    juce::Graphics g (image);
-    c.paintEntireComponent (g, true);
-    return image;
-}
 
 bool closeTo (juce::Colour c, juce::uint32 argb, int tolerance = 3)
 {

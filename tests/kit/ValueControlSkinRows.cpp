@@ -5,7 +5,7 @@
 
 namespace
 {
-const SkinSizeRegistrar sizes {
+const SkinSizeRegistrar valueControlSizes {
     { "LampOff_png", 19, 12 },           { "LampOn_png", 19, 12 },
     { "BarFaderThumb_png", 19, 41 },     { "BarFaderTrack_png", 29, 130 },    { "BarFaderMark_png", 6, 12 },
     { "IndicatorOff_png", 17, 11 },      { "IndicatorOn_png", 17, 11 },

@@ -1,3 +1,5 @@
+#include "ControlProbes.h"
+#include "SyntheticMouse.h"
 #include "ListTestBanks.h"
 #include "kit/ControlEvent.h"
 #include "kit/ListSkin.h"
@@ -12,15 +14,6 @@
 
 namespace wyngrid_test
 {
-juce::MouseEvent mouseAt (juce::Component& target, float x, float y, bool rightButton = false)
-{
-    const auto now = juce::Time::getCurrentTime();
-    const juce::Point<float> at (x, y);
-    return juce::MouseEvent (juce::Desktop::getInstance().getMainMouseSource(), at,
-                             juce::ModifierKeys (rightButton ? juce::ModifierKeys::rightButtonModifier : juce::ModifierKeys::leftButtonModifier),
-                             1.0f, 0.0f, 0.0f, 0.0f, 0.0f, &target, &target, now, at, now, 1, false);
-}
-
 juce::MouseWheelDetails wheel (float deltaY)
 {
     juce::MouseWheelDetails w {};
@@ -68,13 +61,6 @@ struct Grid
     }
 };
 
-juce::Image paintOf (juce::Component& c)
-{
-    juce::Image image (juce::Image::ARGB, c.getWidth(), c.getHeight(), true);
-    juce::Graphics g (image);
-    c.paintEntireComponent (g, true);
-    return image;
-}
 
 bool sameArea (const juce::Image& a, const juce::Image& b, juce::Rectangle<int> area)
 {
@@ -176,7 +162,7 @@ TEST (WynGrid, RowsWithoutAnIdAreNeitherSelectableNorPainted)
     none.setDefaultColours();
     none.setHomeBounds (0, 310, 544);
     none.setIdList ({});
-    const auto withRows = paintOf (grid), withoutRows = paintOf (none);
+    const auto withRows = paintedImage (grid), withoutRows = paintedImage (none);
     EXPECT_TRUE (sameArea (withRows, withoutRows, { 0, 0, grid.listWidth, 544 }));
     EXPECT_FALSE (sameArea (withRows, withoutRows, { grid.listWidth, 0, 310 - grid.listWidth, 544 }));
 }
@@ -185,7 +171,7 @@ TEST (WynGrid, TheThumbShowsOnlyWhenTheRowsDoNotFit)
 {
     const auto shot = [] (int rows) {
         Grid g (numbers (rows));
-        return paintOf (g.grid);
+        return paintedImage (g.grid);
     };
     const juce::Rectangle<int> column (242, 0, 68, 544);
     const auto none = shot (0), fitting = shot (16), overflowing = shot (17);

@@ -1,3 +1,4 @@
+#include "ControlProbes.h"
 #include "ListTestBanks.h"
 #include "SyntheticMouse.h"
 #include "kit/ControlEvent.h"
@@ -26,13 +27,6 @@ void setUp (WynGrid_Prg& grid, int channel)
     grid.setEventChannel (channel);
 }
 
-juce::Image paintOf (juce::Component& c)
-{
-    juce::Image image (juce::Image::ARGB, c.getWidth(), c.getHeight(), true);
-    juce::Graphics g (image);
-    c.paintEntireComponent (g, true);
-    return image;
-}
 } // namespace wyngrid_prg_test
 using namespace wyngrid_prg_test;
 
@@ -129,7 +123,7 @@ TEST (WynGrid_Prg, RowsShowTheIconOfTheirPairAndNoneOutsideTheSheet)
     WynGrid_Prg grid (*bank);
     setUp (grid, 0);
     grid.setIdList ({ 1, 2, 3, 4 });
-    const auto image = paintOf (grid);
+    const auto image = paintedImage (grid);
     auto iconArea = [&grid] (int row) { return grid.iconDestination (row * 34); };
     // The same rows without icons: the plain grid with the name where the program grid has it.
     WynGrid plain (*bank);
@@ -140,7 +134,7 @@ TEST (WynGrid_Prg, RowsShowTheIconOfTheirPairAndNoneOutsideTheSheet)
     plain.setHomeBounds (0, 310, 544);
     plain.nameIndent = 66;
     plain.setIdList ({ 1, 2, 3, 4 });
-    const auto withoutIcons = paintOf (plain);
+    const auto withoutIcons = paintedImage (plain);
     auto cropOf = [] (const juce::Image& from, juce::Rectangle<int> area) {
         std::vector<juce::uint32> pixels;
         for (int y = area.getY(); y < area.getBottom(); ++y)

@@ -51,7 +51,7 @@ public:
     {
         setName ("VX9 Kit Window");
         setOpaque (true);
-        constexpr int width = 1024, gap = 16;
+        constexpr int width = 1600, gap = 16; // the virtual display is 1920 x 1200
         int x = gap, y = gap, rowHeight = 0;
         for (auto& control : kitWindowControls())
         {
