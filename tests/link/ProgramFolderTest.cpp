@@ -85,7 +85,9 @@ TEST_F (ProgramFolderTest, DamagedFilesAreKeptAsideTheNewestThree)
     const auto first = ProgramFolder::keepDamagedFile (file);
     ASSERT_TRUE (first.existsAsFile());
     EXPECT_FALSE (file.exists());
-    EXPECT_TRUE (first.getFileName().matchesWildcard ("orvaipvx9lt.damaged-2???-??-??-????", false)) << first.getFileName();
+    const auto stamp = first.getFileName().fromFirstOccurrenceOf ("orvaipvx9lt.damaged-", false, false);
+    EXPECT_TRUE (stamp.length() == 15 && stamp.retainCharacters ("0123456789").length() == 12 && stamp[4] == '-' && stamp[10] == '-')
+        << first.getFileName() << ": yyyy-mm-dd-hhmm";
     EXPECT_EQ (first.loadFileAsString(), "first");
 
     ASSERT_TRUE (file.replaceWithText ("second"));

@@ -48,7 +48,7 @@ TEST_F (BankLoading, UnusableCachesFallBackToTheFactoryDataAndStayInPlace)
         { "another type's bank", BankBuilder::programs().upTo (3).with (1, BankBuilder::payload ("P", 40)).block() },
         { "a head and no entry", text ("KeyM*Bank>and then nothing that indexes<KeyM*Bank") },
         { "head only", text ("KeyM*Bank>") },
-        { "cut, its only tag past its last whole entry", text ("KeyM*Bank><KeyM*Dat*0050KeyM*Dat*>0001 and no more") },
+        { "cut, its only tag past its last whole entry (beyond the factory range)", text ("KeyM*Bank><KeyM*Dat*9000KeyM*Dat*>0001 and no more") },
     };
     for (const auto& c : cases)
     {
