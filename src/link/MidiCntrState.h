@@ -11,6 +11,8 @@
 #include "ProgramFolder.h"
 #include "SysExAssembler.h"
 #include "stateListener.h"
+#include "kit/FeelAndLook.h"
+#include "kit/WynResor.h"
 #include "model/VX7Class.h"
 
 #include <juce_audio_devices/juce_audio_devices.h>
@@ -201,7 +203,7 @@ public:
     FIFO_Class& getReplyBuffer() { return *model.fifo; }
 
     // Owned state, in construction order ----------------------------------------
-    // (imageHolder: the skin images, added with the control kit)
+    WynResor imageHolder; // the skin images that the controls share
     juce::StringArray portNames;
     juce::Array<juce::uint32> deviceEventQueue;
     juce::Array<juce::uint64> controlValueQueue;
@@ -221,7 +223,7 @@ public:
     VX7Class model { stateLock };
 
     PlugBank arrangementBank;
-    // (frameLook: added with the control kit)
+    FeelAndLook frameLook; // the framed-panel and thin-frame pieces
     SysExAssembler sysexAssembly;
     std::array<bool, 128> noteActive {};
     juce::CriticalSection stateLock;

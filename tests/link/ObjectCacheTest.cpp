@@ -1,5 +1,6 @@
 #include "link/MidiCntrState.h"
 #include "link/ProgramFolder.h"
+#include "support/Bytes.h"
 
 #include <gtest/gtest.h>
 
@@ -7,12 +8,6 @@ namespace
 {
 const int writtenTypes[] = { 138, 155, 156, 133, 103, 163, 164, 112, 149 };
 
-/** The bytes of a block (the framework's own comparison cannot take two empty blocks). */
-std::vector<juce::uint8> bytesOf (const juce::MemoryBlock& b)
-{
-    auto* d = static_cast<const juce::uint8*> (b.getData());
-    return d == nullptr ? std::vector<juce::uint8>() : std::vector<juce::uint8> (d, d + b.getSize());
-}
 
 void removeCaches()
 {

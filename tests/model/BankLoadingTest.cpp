@@ -25,7 +25,7 @@ namespace
         }
     };
 
-    juce::MemoryBlock text (const char* t) { return juce::MemoryBlock (t, std::strlen (t)); }
+    juce::MemoryBlock textBlock (const char* t) { return juce::MemoryBlock (t, std::strlen (t)); }
 }
 
 TEST_F (BankLoading, TheCacheServesWhenItHoldsABankOfTheType)
@@ -44,11 +44,11 @@ TEST_F (BankLoading, UnusableCachesFallBackToTheFactoryDataAndStayInPlace)
     struct Case { const char* what; juce::MemoryBlock bytes; };
     const Case cases[] = {
         { "empty file", {} },
-        { "no bank head", text ("KeyM*Dat*>0001 garbage") },
+        { "no bank head", textBlock ("KeyM*Dat*>0001 garbage") },
         { "another type's bank", BankBuilder::programs().upTo (3).with (1, BankBuilder::payload ("P", 40)).block() },
-        { "a head and no entry", text ("KeyM*Bank>and then nothing that indexes<KeyM*Bank") },
-        { "head only", text ("KeyM*Bank>") },
-        { "cut, its only tag past its last whole entry (beyond the factory range)", text ("KeyM*Bank><KeyM*Dat*9000KeyM*Dat*>0001 and no more") },
+        { "a head and no entry", textBlock ("KeyM*Bank>and then nothing that indexes<KeyM*Bank") },
+        { "head only", textBlock ("KeyM*Bank>") },
+        { "cut, its only tag past its last whole entry (beyond the factory range)", textBlock ("KeyM*Bank><KeyM*Dat*9000KeyM*Dat*>0001 and no more") },
     };
     for (const auto& c : cases)
     {

@@ -12,11 +12,8 @@ work="$(mktemp -d)"
 app_pid=""
 trap 'kill -KILL "${app_pid:-}" 2>/dev/null || true; kill "${xvfb_pid:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
 
-display=":$(( 100 + RANDOM % 800 ))"
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-export DISPLAY="$display"
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+. "$(dirname "$0")/../support/x11.sh"
+vx9_start_xvfb "$work/xvfb.log"
 
 fail() { echo "$*"; [ -f "$work/app.log" ] && cat "$work/app.log"; exit 1; }
 
