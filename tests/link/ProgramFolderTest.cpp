@@ -11,7 +11,7 @@
 
 namespace
 {
-juce::MemoryBlock text (const std::string& t) { return juce::MemoryBlock (t.data(), t.size()); }
+juce::MemoryBlock folderText (const std::string& t) { return juce::MemoryBlock (t.data(), t.size()); }
 
 /** (The framework's own replace deletes the file for no bytes.) */
 void put (const juce::File& f, const juce::MemoryBlock& bytes)
@@ -115,25 +115,25 @@ TEST_F (ProgramFolderTest, RewritingKeepsAsideWhatTheProgramCouldNotUse)
     struct Case { const char* what; const ProgramFolder::FileKind& kind; juce::MemoryBlock before; bool kept; };
     const auto programCache = VX7Class::cacheFileKind (138);
     const Case cases[] = {
-        { "settings", SettingsFile::fileKind(), text ("^|a|^^|b|^^|c|^"), false },
-        { "settings without entries", SettingsFile::fileKind(), text ("random text"), true },
+        { "settings", SettingsFile::fileKind(), folderText ("^|a|^^|b|^^|c|^"), false },
+        { "settings without entries", SettingsFile::fileKind(), folderText ("random text"), true },
         { "settings too large", SettingsFile::fileKind(), tooLarge, true },
         { "empty settings", SettingsFile::fileKind(), {}, false },
-        { "port file", MidiCntrState::portFileKind(), text ("In\x0fOut\x10X\x11"), false },
-        { "port file without separators", MidiCntrState::portFileKind(), text ("InOut"), true },
-        { "port file of two bytes", MidiCntrState::portFileKind(), text ("AB"), true },
+        { "port file", MidiCntrState::portFileKind(), folderText ("In\x0fOut\x10X\x11"), false },
+        { "port file without separators", MidiCntrState::portFileKind(), folderText ("InOut"), true },
+        { "port file of two bytes", MidiCntrState::portFileKind(), folderText ("AB"), true },
         { "favourites", FavoritesFile::fileKind(), juce::MemoryBlock (96, true), false },
         { "favourites of 30 bytes", FavoritesFile::fileKind(), juce::MemoryBlock (30, true), true },
-        { "whole program bank", programCache, text ("Prog*Bank>Prog*Dat*>0001<Prog*Dat*0001<Prog*Bank"), false },
-        { "program bank cut short", programCache, text ("Prog*Bank>Prog*Dat*>0001<Prog*Dat*0001<Pr"), true },
-        { "setup bank as the program cache", programCache, text ("Set**Bank>Set**Dat*>0001<Set**Dat*0001<Set**Bank"), true },
+        { "whole program bank", programCache, folderText ("Prog*Bank>Prog*Dat*>0001<Prog*Dat*0001<Prog*Bank"), false },
+        { "program bank cut short", programCache, folderText ("Prog*Bank>Prog*Dat*>0001<Prog*Dat*0001<Pr"), true },
+        { "setup bank as the program cache", programCache, folderText ("Set**Bank>Set**Dat*>0001<Set**Dat*0001<Set**Bank"), true },
     };
     const auto file = dir.getChildFile ("file.dat");
     for (const auto& c : cases)
     {
         SCOPED_TRACE (c.what);
         put (file, c.before);
-        EXPECT_TRUE (ProgramFolder::rewriteFile (file, text ("new"), c.kind));
+        EXPECT_TRUE (ProgramFolder::rewriteFile (file, folderText ("new"), c.kind));
         EXPECT_EQ (file.loadFileAsString(), "new");
         const auto kept = ProgramFolder::findDamagedFiles (file);
         ASSERT_EQ (kept.size(), c.kept ? 1 : 0);
