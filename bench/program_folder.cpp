@@ -65,7 +65,7 @@ void BM_PortFile (benchmark::State& st)
     st.SetBytesProcessed ((int64_t) st.iterations() * st.range (0));
 }
 
-BENCHMARK (BM_SettingsText)->Arg (64 << 10)->Arg (1 << 20)->Unit (benchmark::kMillisecond);
+BENCHMARK (BM_SettingsText)->Arg (64 << 10)->Arg (1 << 20)->Arg (4 << 20)->Unit (benchmark::kMillisecond);
 BENCHMARK (BM_PortFile)->Arg (64 << 10)->Arg (1 << 20)->Unit (benchmark::kMillisecond);
 
 void printLinearity()
