@@ -23,18 +23,40 @@ public:
 
     /** Painted in the order added, under the controls; `scale` is the page's. */
     void addPainter (Painter painter) { painters.push_back (std::move (painter)); }
-    /** A control with its bounds at scale 1.0. */
-    juce::Component& addControl (std::unique_ptr<juce::Component> control)
+    /** Places a control for the page's scale, as a page does: scaled bounds, fonts and boxes. */
+    using Placer = std::function<void (juce::Component&, float scale)>;
+
+    /** The placer of a control that keeps the bounds it has when first placed at 1.0 and
+        scales them at any other scale. */
+    static Placer scaledFromHome()
+    {
+        auto home = std::make_shared<juce::Rectangle<int>>();
+        return [home] (juce::Component& placed, float scale) {
+            if (home->isEmpty())
+                *home = placed.getBounds();
+            if (! home->isEmpty())
+                placed.setBounds ((home->toFloat() * scale).toNearestInt());
+        };
+    }
+
+    juce::Component& addControl (std::unique_ptr<juce::Component> control, Placer place = scaledFromHome())
     {
         addChildComponent (*control);
         control->setVisible (true);
-        controls.push_back (std::move (control));
-        return *controls.back();
+        place (*control, layoutScale);
+        controls.push_back ({ std::move (control), std::move (place) });
+        return *controls.back().component;
     }
 
-    /** One full repaint of the page at `scale` into `g`. */
+    /** One full repaint of the page at `scale` into `g` (laid out again when the scale changes). */
     void paintAt (juce::Graphics& g, float scale)
     {
+        if (scale != layoutScale)
+        {
+            layoutScale = scale;
+            for (auto& c : controls)
+                c.place (*c.component, scale);
+        }
         for (auto& p : painters)
         {
             juce::Graphics::ScopedSaveState save (g);
@@ -43,16 +65,24 @@ public:
         for (auto& c : controls)
         {
             juce::Graphics::ScopedSaveState save (g);
-            g.addTransform (juce::AffineTransform::translation ((float) c->getX(), (float) c->getY()).scaled (scale));
-            c->paintEntireComponent (g, true);
+            g.setOrigin (c.component->getPosition());
+            // As its parent would: a control's fillAll fills the control, not the page.
+            g.reduceClipRegion (c.component->getLocalBounds());
+            c.component->paintEntireComponent (g, true);
         }
     }
 
     int numControls() const { return (int) controls.size(); }
 
 private:
+    struct Control
+    {
+        std::unique_ptr<juce::Component> component;
+        Placer place;
+    };
     std::vector<Painter> painters;
-    std::vector<std::unique_ptr<juce::Component>> controls;
+    std::vector<Control> controls;
+    float layoutScale = 1.0f;
 };
 
 struct KitPageContext

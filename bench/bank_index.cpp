@@ -7,6 +7,9 @@
 
 #include "model/ObjBankFormat.h"
 #include "model/VX7Class.h"
+#include "sim/HeadlessLink.h"
+
+#include "BestTime.h"
 
 #include <benchmark/benchmark.h>
 
@@ -164,20 +167,6 @@ namespace
         state.SetBytesProcessed ((int64_t) (state.iterations() * setupBank18MB().getSize()));
     }
 
-    /** Best of several runs, in milliseconds. */
-    template <typename Fn>
-    double bestMs (Fn&& fn, int runs = 7)
-    {
-        double best = 1e30;
-        for (int i = 0; i < runs; ++i)
-        {
-            const auto start = std::chrono::steady_clock::now();
-            fn();
-            best = std::min (best, std::chrono::duration<double, std::milli> (std::chrono::steady_clock::now() - start).count());
-        }
-        return best;
-    }
-
     void printRatios()
     {
         std::printf ("\n%-28s %12s %12s %8s\n", "bank", "index ms", "memchr ms", "ratio");
@@ -216,6 +205,8 @@ BENCHMARK (BM_MemchrPass18MB)->Unit (benchmark::kMillisecond);
 
 int main (int argc, char** argv)
 {
+    // The model looks for its cache files in the program folder: a temporary one.
+    const HeadlessLink::Folder folder ("vx9lt-bench-bank-index");
     juce::ScopedJuceInitialiser_GUI juce;
     benchmark::Initialize (&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -6,13 +6,13 @@
 
 namespace
 {
-const KitPageRegistrar background ("framed panel", 0, [] (KitPageContext& c) {
+const KitPageRegistrar pageBackground ("framed panel", 0, [] (KitPageContext& c) {
     c.page.addPainter ([&look = c.look] (juce::Graphics& g, float scale) {
         look.drawFramedPanel (g, (int) (KitPage::pageWidth * scale), (int) (KitPage::pageHeight * scale), juce::Colours::black);
     });
 });
 
-const KitPageRegistrar base ("base kit", 10, [] (KitPageContext& c) {
+const KitPageRegistrar baseKitControls ("base kit", 10, [] (KitPageContext& c) {
     c.page.addPainter ([] (juce::Graphics& g, float scale) {
         g.addTransform (juce::AffineTransform::scale (scale));
         for (int i = 0; i < 4; ++i)
@@ -36,9 +36,14 @@ const KitPageRegistrar base ("base kit", 10, [] (KitPageContext& c) {
         for (int column = 0; column < 8; ++column)
         {
             auto button = std::make_unique<WynBut> ("BUTTON " + juce::String (row * 8 + column + 1), 0, false, 12.0f, 20);
-            button->setHomeBounds (30 + 122 * column, 470 + 34 * row, 110, 24);
             button->setToggleState ((row + column) % 5 == 0);
-            c.page.addControl (std::move (button));
+            const int x = 30 + 122 * column, y = 470 + 34 * row;
+            c.page.addControl (std::move (button), [x, y] (juce::Component& component, float scale) {
+                auto& b = static_cast<WynBut&> (component);
+                b.fontHeight = 12.0f * scale;
+                b.boxHeight = (int) (20.0f * scale);
+                b.setHomeBounds ((int) ((float) x * scale), (int) ((float) y * scale), (int) (110.0f * scale), (int) (24.0f * scale));
+            });
         }
 });
 } // namespace

@@ -1,21 +1,17 @@
 #include "FeelAndLook.h"
 
+#include "KitBaseSkin.h"
+#include "SkinImage.h"
 #include "VX9Resources.h"
 
 namespace
 {
-juce::Image load (const char* data, int size)
-{
-    return juce::ImageCache::getFromMemory (data, size);
-}
+constexpr int panelEdge = KitBaseSkin::panelEdgeThickness;
+constexpr int bandTileWidth = KitBaseSkin::panelBandWidth, bandTileHeight = KitBaseSkin::panelBandHeight;
+constexpr int panelInset = KitBaseSkin::panelBandInset;
+constexpr int panelMaxRows = 10;
 
-constexpr int edge = 7;
-constexpr int bandWidth = 1009, bandHeight = 114;
-constexpr int inset = 5;
-constexpr int maxBandRows = 10;
-constexpr size_t panelCacheSize = 6;
-
-void drawPiece (juce::Graphics& g, const juce::Image& image, const FeelAndLook::Piece& p)
+void drawPanelPiece (juce::Graphics& g, const juce::Image& image, const FeelAndLook::Piece& p)
 {
     if (p.destination.isEmpty() || p.source.isEmpty())
         return;
@@ -25,7 +21,7 @@ void drawPiece (juce::Graphics& g, const juce::Image& image, const FeelAndLook::
 } // namespace
 
 FeelAndLook::FeelAndLook()
-    : pagePlate (load (VX9Resources::PagePlate_png, VX9Resources::PagePlate_pngSize))
+    : pagePlate (loadSkinImage (VX9Resources::PagePlate_png, VX9Resources::PagePlate_pngSize))
 {
 }
 
@@ -34,20 +30,20 @@ void FeelAndLook::loadFramedPanelSet()
     if (framedPanelSetLoaded)
         return;
     using namespace VX9Resources;
-    panelPieces.frame = { load (PanelEdgeTop_png, PanelEdgeTop_pngSize),
-                          load (PanelEdgeBottom_png, PanelEdgeBottom_pngSize),
-                          load (PanelEdgeLeft_png, PanelEdgeLeft_pngSize),
-                          load (PanelEdgeRight_png, PanelEdgeRight_pngSize),
-                          load (PanelCornerTopLeft_png, PanelCornerTopLeft_pngSize),
-                          load (PanelCornerTopRight_png, PanelCornerTopRight_pngSize),
-                          load (PanelCornerBottomLeft_png, PanelCornerBottomLeft_pngSize),
-                          load (PanelCornerBottomRight_png, PanelCornerBottomRight_pngSize) };
-    sunkenCorners = { load (PanelSunkenTopLeft_png, PanelSunkenTopLeft_pngSize),
-                      load (PanelSunkenTopRight_png, PanelSunkenTopRight_pngSize),
-                      load (PanelSunkenBottomLeft_png, PanelSunkenBottomLeft_pngSize),
-                      load (PanelSunkenBottomRight_png, PanelSunkenBottomRight_pngSize) };
-    panelPieces.band = load (PanelBand_png, PanelBand_pngSize);
-    panelPieces.overlay = load (PanelOverlay_png, PanelOverlay_pngSize);
+    panelPieces.frame = { loadSkinImage (PanelEdgeTop_png, PanelEdgeTop_pngSize),
+                          loadSkinImage (PanelEdgeBottom_png, PanelEdgeBottom_pngSize),
+                          loadSkinImage (PanelEdgeLeft_png, PanelEdgeLeft_pngSize),
+                          loadSkinImage (PanelEdgeRight_png, PanelEdgeRight_pngSize),
+                          loadSkinImage (PanelCornerTopLeft_png, PanelCornerTopLeft_pngSize),
+                          loadSkinImage (PanelCornerTopRight_png, PanelCornerTopRight_pngSize),
+                          loadSkinImage (PanelCornerBottomLeft_png, PanelCornerBottomLeft_pngSize),
+                          loadSkinImage (PanelCornerBottomRight_png, PanelCornerBottomRight_pngSize) };
+    sunkenCorners = { loadSkinImage (PanelSunkenTopLeft_png, PanelSunkenTopLeft_pngSize),
+                      loadSkinImage (PanelSunkenTopRight_png, PanelSunkenTopRight_pngSize),
+                      loadSkinImage (PanelSunkenBottomLeft_png, PanelSunkenBottomLeft_pngSize),
+                      loadSkinImage (PanelSunkenBottomRight_png, PanelSunkenBottomRight_pngSize) };
+    panelPieces.band = loadSkinImage (PanelBand_png, PanelBand_pngSize);
+    panelPieces.overlay = loadSkinImage (PanelOverlay_png, PanelOverlay_pngSize);
     framedPanelSetLoaded = true;
 }
 
@@ -56,61 +52,67 @@ void FeelAndLook::loadThinFrameSet()
     if (thinFrameSetLoaded)
         return;
     using namespace VX9Resources;
-    thinCorners = { load (ThinCornerTopLeft_png, ThinCornerTopLeft_pngSize),
-                    load (ThinCornerTopRight_png, ThinCornerTopRight_pngSize),
-                    load (ThinCornerBottomRight_png, ThinCornerBottomRight_pngSize),
-                    load (ThinCornerBottomLeft_png, ThinCornerBottomLeft_pngSize) };
-    thinEdges = { load (ThinEdgeTop_png, ThinEdgeTop_pngSize),
-                  load (ThinEdgeBottom_png, ThinEdgeBottom_pngSize),
-                  load (ThinEdgeLeft_png, ThinEdgeLeft_pngSize),
-                  load (ThinEdgeRight_png, ThinEdgeRight_pngSize) };
+    thinCorners = { loadSkinImage (ThinCornerTopLeft_png, ThinCornerTopLeft_pngSize),
+                    loadSkinImage (ThinCornerTopRight_png, ThinCornerTopRight_pngSize),
+                    loadSkinImage (ThinCornerBottomRight_png, ThinCornerBottomRight_pngSize),
+                    loadSkinImage (ThinCornerBottomLeft_png, ThinCornerBottomLeft_pngSize) };
+    thinEdges = { loadSkinImage (ThinEdgeTop_png, ThinEdgeTop_pngSize),
+                  loadSkinImage (ThinEdgeBottom_png, ThinEdgeBottom_pngSize),
+                  loadSkinImage (ThinEdgeLeft_png, ThinEdgeLeft_pngSize),
+                  loadSkinImage (ThinEdgeRight_png, ThinEdgeRight_pngSize) };
     thinFrameSetLoaded = true;
 }
 
 std::array<FeelAndLook::Piece, 8> FeelAndLook::panelFramePieces (int width, int height)
 {
-    const juce::Rectangle<int> horizontal (0, 0, 50, edge), vertical (0, 0, edge, 50), corner (0, 0, edge, edge);
-    return { Piece { horizontal, { 0, 0, width, edge } },
-             Piece { horizontal, { 0, height - edge, width, edge } },
-             Piece { vertical, { 0, 0, edge, height } },
-             Piece { vertical, { width - edge, 0, edge, height } },
-             Piece { corner, { 0, 0, edge, edge } },
-             Piece { corner, { width - edge, 0, edge, edge } },
-             Piece { corner, { 0, height - edge, edge, edge } },
-             Piece { corner, { width - edge, height - edge, edge, edge } } };
+    const juce::Rectangle<int> horizontal (0, 0, 50, panelEdge), vertical (0, 0, panelEdge, 50), corner (0, 0, panelEdge, panelEdge);
+    return { Piece { horizontal, { 0, 0, width, panelEdge } },
+             Piece { horizontal, { 0, height - panelEdge, width, panelEdge } },
+             Piece { vertical, { 0, 0, panelEdge, height } },
+             Piece { vertical, { width - panelEdge, 0, panelEdge, height } },
+             Piece { corner, { 0, 0, panelEdge, panelEdge } },
+             Piece { corner, { width - panelEdge, 0, panelEdge, panelEdge } },
+             Piece { corner, { 0, height - panelEdge, panelEdge, panelEdge } },
+             Piece { corner, { width - panelEdge, height - panelEdge, panelEdge, panelEdge } } };
 }
 
 juce::Rectangle<int> FeelAndLook::bandArea (int width, int height)
 {
-    return { inset, inset, juce::jmax (0, width - 2 * inset), juce::jmax (0, height - 2 * inset) };
+    return { panelInset, panelInset, juce::jmax (0, width - 2 * panelInset), juce::jmax (0, height - 2 * panelInset) };
 }
 
 std::vector<FeelAndLook::Piece> FeelAndLook::bandPlan (int width, int height)
 {
     std::vector<Piece> rows;
-    const int drawnWidth = width - 2 * inset;
+    const int drawnWidth = width - 2 * panelInset;
     // A panel inside its own frame has no room for a band.
-    if (drawnWidth <= 0 || height - 2 * inset <= 0)
+    if (drawnWidth <= 0 || height - 2 * panelInset <= 0)
         return rows;
-    const int sourceWidth = juce::jmin (drawnWidth, bandWidth);
+    const int sourceWidth = juce::jmin (drawnWidth, bandTileWidth);
 
-    if (height < bandHeight)
+    if (height < bandTileHeight)
     {
-        rows.push_back ({ { 0, 0, sourceWidth, height - 2 * inset }, { inset, inset, drawnWidth, height - 2 * inset } });
+        rows.push_back ({ { 0, 0, sourceWidth, height - 2 * panelInset }, { panelInset, panelInset, drawnWidth, height - 2 * panelInset } });
         return rows;
     }
-    int y = inset;
+    int y = panelInset;
     for (int row = 1;; ++row)
     {
-        rows.push_back ({ { 0, 0, sourceWidth, bandHeight }, { inset, y, drawnWidth, bandHeight } });
-        y += bandHeight;
-        if (row == maxBandRows)
+        rows.push_back ({ { 0, 0, sourceWidth, bandTileHeight }, { panelInset, y, drawnWidth, bandTileHeight } });
+        y += bandTileHeight;
+        if (row == panelMaxRows)
             break;
-        if (height - (y + bandHeight) < 10)
+        if (height - (y + bandTileHeight) < 10)
         {
-            const int rest = height - inset - y;
-            if (rest > 0)
-                rows.push_back ({ { 0, 0, sourceWidth, rest }, { inset, y, drawnWidth, rest } });
+            // The rest can be up to 118 rows; more than the band holds continue from its top
+            // again, so no source reaches past the band and no gap is left above the edge.
+            for (int rest = height - panelInset - y; rest > 0;)
+            {
+                const int piece = juce::jmin (rest, bandTileHeight);
+                rows.push_back ({ { 0, 0, sourceWidth, piece }, { panelInset, y, drawnWidth, piece } });
+                y += piece;
+                rest -= piece;
+            }
             break;
         }
     }
@@ -147,14 +149,14 @@ juce::Image FeelAndLook::composePanel (const PanelPieces& pieces, int width, int
     g.fillAll (fill);
     const auto frame = panelFramePieces (width, height);
     for (size_t i = 0; i < frame.size(); ++i)
-        drawPiece (g, pieces.frame[i], frame[i]);
+        drawPanelPiece (g, pieces.frame[i], frame[i]);
     if (withBand)
     {
         // A first full row of a panel just taller than one row would reach over the bottom edge.
         juce::Graphics::ScopedSaveState save (g);
         g.reduceClipRegion (bandArea (width, height));
         for (const auto& row : bandPlan (width, height))
-            drawPiece (g, pieces.band, row);
+            drawPanelPiece (g, pieces.band, row);
     }
     if (overlayOpacity > 0.0f && pieces.overlay.isValid())
     {
@@ -164,25 +166,15 @@ juce::Image FeelAndLook::composePanel (const PanelPieces& pieces, int width, int
     return panel;
 }
 
-const juce::Image& FeelAndLook::cachedPanel (int width, int height, bool dark, float opacity)
-{
-    for (auto& c : panelCache)
-        if (c.width == width && c.height == height && c.dark == dark && c.opacity == opacity)
-            return c.image;
-    if (panelCache.size() >= panelCacheSize)
-        panelCache.erase (panelCache.begin());
-    auto image = dark ? composePanel (panelPieces, width, height, juce::Colour (darkPanelColour), false, 0.0f)
-                      : composePanel (panelPieces, width, height, juce::Colours::black, true, opacity);
-    panelCache.push_back ({ width, height, dark, opacity, image });
-    return panelCache.back().image;
-}
-
 void FeelAndLook::drawFramedPanel (juce::Graphics& g, int width, int height, juce::Colour colour)
 {
     loadFramedPanelSet();
     if (width <= 0 || height <= 0)
         return;
-    g.drawImageAt (cachedPanel (width, height, false, colour.getFloatAlpha()), 0, 0);
+    const int opacity = colour.getAlpha();
+    g.drawImageAt (panels.get ({ 0, opacity, 0, width, height }, juce::Image::RGB, [&] (juce::Graphics& pg) {
+        pg.drawImageAt (composePanel (panelPieces, width, height, juce::Colours::black, true, (float) opacity / 255.0f), 0, 0);
+    }), 0, 0);
 }
 
 void FeelAndLook::drawDarkFramedPanel (juce::Graphics& g, int x, int y, int width, int height)
@@ -190,7 +182,9 @@ void FeelAndLook::drawDarkFramedPanel (juce::Graphics& g, int x, int y, int widt
     loadFramedPanelSet();
     if (width <= 0 || height <= 0)
         return;
-    g.drawImageAt (cachedPanel (width, height, true, 0.0f), x, y);
+    g.drawImageAt (panels.get ({ 1, 0, 0, width, height }, juce::Image::RGB, [&] (juce::Graphics& pg) {
+        pg.drawImageAt (composePanel (panelPieces, width, height, juce::Colour (darkPanelColour), false, 0.0f), 0, 0);
+    }), x, y);
 }
 
 void FeelAndLook::drawThinFrame (juce::Graphics& g, int x, int y, int width, int height)
@@ -198,7 +192,7 @@ void FeelAndLook::drawThinFrame (juce::Graphics& g, int x, int y, int width, int
     loadThinFrameSet();
     const auto plan = thinFramePlan (x, y, width, height);
     for (size_t i = 0; i < plan.corners.size(); ++i)
-        drawPiece (g, thinCorners[i], plan.corners[i]);
+        drawPanelPiece (g, thinCorners[i], plan.corners[i]);
     for (const auto& [which, piece] : plan.edges)
-        drawPiece (g, thinEdges[(size_t) which], piece);
+        thinEdgePictures.drawPiece (g, thinEdges[(size_t) which], piece.source, piece.destination, 0, (int) which);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "KitPaintCache.h"
+
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include <array>
@@ -74,7 +76,6 @@ public:
 private:
     void loadFramedPanelSet();
     void loadThinFrameSet();
-    const juce::Image& cachedPanel (int width, int height, bool dark, float overlayOpacity);
 
     PanelPieces panelPieces;
     std::array<juce::Image, 4> thinCorners; // top left, top right, bottom right, bottom left
@@ -82,15 +83,10 @@ private:
     bool framedPanelSetLoaded = false;
     bool thinFrameSetLoaded = false;
 
-    /** The last few composed panels; the same size and opacity give the same pixels. */
-    struct CachedPanel
-    {
-        int width, height;
-        bool dark;
-        float opacity;
-        juce::Image image;
-    };
-    std::vector<CachedPanel> panelCache;
+    /** Composed panels by size and opacity (a page shows few; each is large), and the
+        thin frames' stretched edges by length. */
+    KitPaintCache panels { 4 };
+    KitPaintCache thinEdgePictures { 64 };
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (FeelAndLook)
 };

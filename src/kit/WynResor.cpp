@@ -1,28 +1,21 @@
 #include "WynResor.h"
 
+#include "SkinImage.h"
 #include "VX9Resources.h"
 
-namespace
-{
-juce::Image load (const char* data, int size)
-{
-    return juce::ImageCache::getFromMemory (data, size);
-}
-} // namespace
-
 WynResor::WynResor()
-    : wideBand (load (VX9Resources::WideBand_png, VX9Resources::WideBand_pngSize)),
-      fieldFace (load (VX9Resources::FieldFace_png, VX9Resources::FieldFace_pngSize)),
-      fieldEnd (load (VX9Resources::FieldEnd_png, VX9Resources::FieldEnd_pngSize)),
-      fieldPiece (load (VX9Resources::FieldPiece_png, VX9Resources::FieldPiece_pngSize)),
-      knobStrip (load (VX9Resources::KnobStrip_png, VX9Resources::KnobStrip_pngSize)),
-      knobStripCentre (load (VX9Resources::KnobStripCentre_png, VX9Resources::KnobStripCentre_pngSize)),
-      knobBase (load (VX9Resources::KnobBase_png, VX9Resources::KnobBase_pngSize)),
-      faderThumb (load (VX9Resources::FaderThumb_png, VX9Resources::FaderThumb_pngSize)),
-      tallPieceLeft (load (VX9Resources::TallPieceLeft_png, VX9Resources::TallPieceLeft_pngSize)),
-      tallPieceRight (load (VX9Resources::TallPieceRight_png, VX9Resources::TallPieceRight_pngSize)),
-      narrowPieceLeft (load (VX9Resources::NarrowPieceLeft_png, VX9Resources::NarrowPieceLeft_pngSize)),
-      narrowPieceRight (load (VX9Resources::NarrowPieceRight_png, VX9Resources::NarrowPieceRight_pngSize))
+    : wideBand (loadSkinImage (VX9Resources::WideBand_png, VX9Resources::WideBand_pngSize)),
+      fieldFace (loadSkinImage (VX9Resources::FieldFace_png, VX9Resources::FieldFace_pngSize)),
+      fieldEnd (loadSkinImage (VX9Resources::FieldEnd_png, VX9Resources::FieldEnd_pngSize)),
+      fieldPiece (loadSkinImage (VX9Resources::FieldPiece_png, VX9Resources::FieldPiece_pngSize)),
+      knobStrip (loadSkinImage (VX9Resources::KnobStrip_png, VX9Resources::KnobStrip_pngSize)),
+      knobStripCentre (loadSkinImage (VX9Resources::KnobStripCentre_png, VX9Resources::KnobStripCentre_pngSize)),
+      knobBase (loadSkinImage (VX9Resources::KnobBase_png, VX9Resources::KnobBase_pngSize)),
+      faderThumb (loadSkinImage (VX9Resources::FaderThumb_png, VX9Resources::FaderThumb_pngSize)),
+      tallPieceLeft (loadSkinImage (VX9Resources::TallPieceLeft_png, VX9Resources::TallPieceLeft_pngSize)),
+      tallPieceRight (loadSkinImage (VX9Resources::TallPieceRight_png, VX9Resources::TallPieceRight_pngSize)),
+      narrowPieceLeft (loadSkinImage (VX9Resources::NarrowPieceLeft_png, VX9Resources::NarrowPieceLeft_pngSize)),
+      narrowPieceRight (loadSkinImage (VX9Resources::NarrowPieceRight_png, VX9Resources::NarrowPieceRight_pngSize))
 {
 }
 
@@ -48,11 +41,8 @@ WynResor::BadgePlacement WynResor::badgePlacement (int x, int y, bool pressed, f
 void WynResor::drawKnob (juce::Graphics& g, int x, int y, int frame, bool secondStrip, float scale) const
 {
     const auto p = knobPlacement (x, y, frame, scale);
-    const auto& strip = secondStrip ? knobStripCentre : knobStrip;
-    g.drawImage (knobBase, p.baseDestination.getX(), p.baseDestination.getY(), p.baseDestination.getWidth(), p.baseDestination.getHeight(),
-                 p.baseSource.getX(), p.baseSource.getY(), p.baseSource.getWidth(), p.baseSource.getHeight());
-    g.drawImage (strip, p.frameDestination.getX(), p.frameDestination.getY(), p.frameDestination.getWidth(), p.frameDestination.getHeight(),
-                 p.frameSource.getX(), p.frameSource.getY(), p.frameSource.getWidth(), p.frameSource.getHeight());
+    scaled.drawPiece (g, knobBase, p.baseSource, p.baseDestination, 0, 0);
+    scaled.drawPiece (g, secondStrip ? knobStripCentre : knobStrip, p.frameSource, p.frameDestination, secondStrip ? 2 : 1, frame);
 }
 
 void WynResor::drawBadge (juce::Graphics& g, int x, int y, bool pressed, float scale) const
@@ -60,6 +50,5 @@ void WynResor::drawBadge (juce::Graphics& g, int x, int y, bool pressed, float s
     const auto p = badgePlacement (x, y, pressed, scale);
     g.setColour (juce::Colour (badgeColour));
     g.fillRoundedRectangle (p.badge, p.corner);
-    g.drawImage (faderThumb, p.thumbDestination.getX(), p.thumbDestination.getY(), p.thumbDestination.getWidth(), p.thumbDestination.getHeight(),
-                 0, 0, faderThumb.getWidth(), faderThumb.getHeight());
+    scaled.drawPiece (g, faderThumb, faderThumb.getBounds(), p.thumbDestination, 3, 0);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "KitPaintCache.h"
+
 #include <juce_gui_basics/juce_gui_basics.h>
 
 /** The skin images that many controls share, decoded once when the link state is built,
@@ -44,5 +46,9 @@ public:
     juce::Image narrowPieceLeft, narrowPieceRight; // 16 x 100
 
 private:
+    /** Knob frames, bases and thumbs scaled once: a page's scale changes seldom, its knobs
+        are drawn often. */
+    mutable KitPaintCache scaled { 512 };
+
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (WynResor)
 };

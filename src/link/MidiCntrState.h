@@ -8,6 +8,7 @@
 #include "MIDI_OUTListener.h"
 #include "MidiPortPair.h"
 #include "PlugBank.h"
+#include "ProgramFolder.h"
 #include "SysExAssembler.h"
 #include "stateListener.h"
 #include "kit/FeelAndLook.h"
@@ -86,6 +87,8 @@ public:
         separators are missing or out of order. */
     static bool parsePortFile (const juce::MemoryBlock& bytes, juce::String& inputName, juce::String& outputName);
     static juce::MemoryBlock makePortFile (const juce::StringArray& names);
+    /** A port file is usable when it has 3 bytes or more and parsePortFile takes it. */
+    static const ProgramFolder::FileKind& portFileKind();
 
     void sendModWheel (int channel, int value);
     void sendNoteOn (int channel, int note, int velocity);
@@ -139,7 +142,8 @@ public:
     void loadOrSaveSettings (int mode);
     /** Writes the cache files of the program, setup, FX chain, key map, intonation, shift
         and velocity pattern, song and algorithm banks, in that order; false when one of
-        them could not be written (its old file then stays). */
+        them could not be written (its old file then stays). A cache file that does not hold a
+        whole bank is kept aside before it is replaced. */
     bool saveObjectCaches();
 
     // Controller-state table ------------------------------------------------------

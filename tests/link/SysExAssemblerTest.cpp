@@ -1,5 +1,6 @@
 #include "link/SysExAssembler.h"
 #include "link/SysExHeader.h"
+#include "support/Bytes.h"
 
 #include <gtest/gtest.h>
 
@@ -16,11 +17,6 @@ std::vector<Bytes> assemble (const std::vector<Bytes>& pieces)
     return out;
 }
 
-Bytes bytesOf (const juce::MemoryBlock& b)
-{
-    auto* p = static_cast<const juce::uint8*> (b.getData());
-    return Bytes (p, p + b.getSize());
-}
 } // namespace
 
 TEST (SysExAssembler, PiecesToWholeMessages)

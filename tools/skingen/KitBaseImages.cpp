@@ -113,7 +113,7 @@ void drawFieldWell (juce::Image& image, bool leftEnd, bool rightEnd, int rows, i
     juce::Path shape;
     shape.addRoundedRectangle (well, 5.0f);
 
-    SkinLook::fillBrushed (g, shape, Palette::recess, Palette::charcoal, 0.02f, seed);
+    SkinLook::fillBrushed (g, shape, Palette::recess, Palette::charcoalRaised, 0.02f, seed);
     SkinLook::innerShadow (g, shape, 3, { 0, 2 }, 0.95f);
     // A faint glass sheen across the upper half.
     {
@@ -182,8 +182,9 @@ VX9_SKIN_IMAGE ("KnobBase.png", knobBaseSize, knobBaseSize)
             const float px = (float) x + 0.5f, py = (float) y + 0.5f;
             // A cast shadow thrown down and right by the top-left light.
             const float sd = std::hypot (px - (cx + 4.0f), py - (cy + 6.0f));
-            const float shadow = juce::jlimit (0.0f, 1.0f, (27.0f - sd) / 9.0f);
-            auto c = Palette::black.withAlpha (Palette::castShadow.getFloatAlpha() * shadow * shadow * fade);
+            const float s = juce::jlimit (0.0f, 1.0f, (28.0f - sd) / 11.0f);
+            const float shadow = s * s * (3.0f - 2.0f * s); // a soft penumbra
+            auto c = Palette::black.withAlpha (Palette::castShadow.getFloatAlpha() * 0.85f * shadow * fade);
             // The skirt: a narrow machined ring just outside the knob's track.
             const float d = std::hypot (px - cx, py - cy);
             const float ring = juce::jlimit (0.0f, 1.0f, 1.0f - std::abs (d - 23.0f) / 1.3f);

@@ -38,18 +38,24 @@ juce::Image brushedTexture (int w, int h, juce::Colour top, juce::Colour bottom,
 {
     juce::Image image (juce::Image::ARGB, juce::jmax (1, w), juce::jmax (1, h), false, juce::SoftwareImageType());
     const bool tiles = top == bottom;
-    const auto rows = streaks (image.getHeight(), seed, tiles);
-    // A second, slower variation along each line, so the brushing is not ruler-straight.
-    const auto along = streaks (image.getWidth() / 8 + 2, seed + 7, false);
+    const int lines = image.getHeight(), length = image.getWidth();
+    const auto rows = streaks (lines, seed, tiles);
+    // Each line also fades in and out along its length, at its own place, so the brushing
+    // reads as fine scratches rather than ruled lines.
+    const auto along = streaks (length / 6 + 2, seed + 7, true);
+    juce::Random random (seed + 13);
+    std::vector<int> phase ((size_t) lines);
+    for (auto& p : phase)
+        p = random.nextInt (juce::jmax (1, (int) along.size()));
     juce::Image::BitmapData data (image, juce::Image::BitmapData::writeOnly);
-    for (int y = 0; y < image.getHeight(); ++y)
+    for (int y = 0; y < lines; ++y)
     {
-        const float t = image.getHeight() > 1 ? (float) y / (float) (image.getHeight() - 1) : 0.0f;
+        const float t = lines > 1 ? (float) y / (float) (lines - 1) : 0.0f;
         const auto base = top.interpolatedWith (bottom, t);
-        for (int x = 0; x < image.getWidth(); ++x)
+        for (int x = 0; x < length; ++x)
         {
-            const float a = along[(size_t) (x / 8)] * 0.35f;
-            data.setPixelColour (x, y, shade (base, grain * (rows[(size_t) y] + a * rows[(size_t) ((y + 3) % image.getHeight())])));
+            const float fade = 0.65f + 0.35f * along[(size_t) ((x / 6 + phase[(size_t) y]) % (int) along.size())];
+            data.setPixelColour (x, y, shade (base, grain * rows[(size_t) y] * fade));
         }
     }
     return image;
