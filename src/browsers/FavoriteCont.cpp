@@ -96,7 +96,7 @@ FavoriteCont::Request FavoriteCont::buttonPressed (WynBut* source)
     }
     else if (source == &assignButton)
     {
-        assignBox->paramId = currentSlot;
+        assignSlot = currentSlot;
         r.kind = Request::assign;
     }
     else if (source == &recallButton && getSlotNumber (currentSlot) > 0)
@@ -116,7 +116,7 @@ int FavoriteCont::takeAssignment()
         if (ControlEvents::kindOf (event) == 17)
         {
             const int number = assignBox->getValue();
-            storeFavoriteSlot (assignBox->paramId, mode, number);
+            storeFavoriteSlot (assignSlot, mode, number);
             return number;
         }
     }

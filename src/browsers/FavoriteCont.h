@@ -69,9 +69,10 @@ public:
     MidiCntrState& state;
     const int mode;
     juce::MemoryBlock block;
-    /** Carries the value picked in the value chooser during a reassignment; its parameter
-        id holds the slot being reassigned. Never shown, never sent. */
+    /** Carries the value picked in the value chooser during a reassignment of slot
+        `assignSlot`. Never shown; it has no address, so it sends nothing. */
     std::unique_ptr<OrvCont> assignBox;
+    int assignSlot = 0;
     WynBut closeButton { "CLOSE", 0, true, 12.0f, 20 };
     /** Until the slots are built: recall and reassign the current slot. */
     WynBut recallButton { "RECALL", 0, true, 12.0f, 20 };

@@ -66,7 +66,7 @@ TEST (FavoriteCont, ItsButtonsAskTheBrowserForARecallOfTheCurrentSlotByKind)
         EXPECT_EQ (r.kind, c.kind) << c.slot;
         EXPECT_EQ (r.number, c.number) << c.slot;
     }
-    EXPECT_EQ (programs.assignBox->paramId, 6);
+    EXPECT_EQ (programs.assignSlot, 6);
     EXPECT_FALSE (programs.isVisible());
 
     // A pick in the value chooser is stored in the slot the box holds, with the popup's kind.

@@ -13,8 +13,8 @@ TEST (SelectorPages, TheMultiShownLastIsKeptForTheWriteDialog)
     EXPECT_EQ (state.model.shownMultiNumber, 1);
     browser.showMulti (3);
     EXPECT_EQ (state.model.shownMultiNumber, 3);
-    EXPECT_EQ (browser.lcd->number, 3);
-    EXPECT_EQ (browser.lcd->name, state.model.setupBank->bank.getEntryName (3));
+    EXPECT_EQ (browser.lcd->getNumber(), 3);
+    EXPECT_EQ (browser.lcd->getName(), state.model.setupBank->bank.getEntryName (3));
 }
 
 TEST (SelectorPages, TheProgramBrowserShowsOnlyItsOwnChannelsProgram)
@@ -24,19 +24,19 @@ TEST (SelectorPages, TheProgramBrowserShowsOnlyItsOwnChannelsProgram)
     iPrgSelClass browser (state);
     browser.showAt (15, 0, 0, 1000, 600);
     browser.showChannelProgram (14, 2);
-    EXPECT_EQ (browser.lcd->number, 0);
+    EXPECT_EQ (browser.lcd->getNumber(), 0);
     browser.showChannelProgram (15, 2);
-    EXPECT_EQ (browser.lcd->number, 2);
-    EXPECT_EQ (browser.lcd->line3, "Ch. 16");
-    EXPECT_EQ (browser.lcd->name, state.model.programBank->bank.getEntryName (2));
-    EXPECT_EQ (browser.lcd->line4, state.model.programBank->getEngineName (2));
+    EXPECT_EQ (browser.lcd->getNumber(), 2);
+    EXPECT_EQ (browser.lcd->getLine3(), "Ch. 16");
+    EXPECT_EQ (browser.lcd->getName(), state.model.programBank->bank.getEntryName (2));
+    EXPECT_EQ (browser.lcd->getLine4(), state.model.programBank->getEngineName (2));
 
     // A program row of its channel shows its program; other rows do not.
     browser.controlValueChanged (16 * 15 + 11, 3);
-    EXPECT_EQ (browser.lcd->number, 3);
+    EXPECT_EQ (browser.lcd->getNumber(), 3);
     browser.controlValueChanged (16 * 14 + 11, 4);
     browser.controlValueChanged (16 * 15 + 9, 5);
-    EXPECT_EQ (browser.lcd->number, 3);
+    EXPECT_EQ (browser.lcd->getNumber(), 3);
 }
 
 TEST (SelectorPages, TheFxChainSelectorCaptionNamesChannelAndSlot)
@@ -53,13 +53,13 @@ TEST (SelectorPages, TheFxChainSelectorCaptionNamesChannelAndSlot)
     {
         selector.initGrid (c.slot);
         selector.showAt (c.channel, c.slot, 0, 0, 1000, 600, 2);
-        EXPECT_EQ (selector.display->line3, c.caption);
-        EXPECT_EQ (selector.display->number, 2);
+        EXPECT_EQ (selector.display->getLine3(), c.caption);
+        EXPECT_EQ (selector.display->getNumber(), 2);
     }
     // A caption for another channel or slot only keeps the chain number.
     selector.showSlotCaption (3, 6, 9);
     EXPECT_EQ (selector.chainNumber, 9);
-    EXPECT_EQ (selector.display->number, 2);
+    EXPECT_EQ (selector.display->getNumber(), 2);
     selector.showSlotCaption (4, 6, 9);
-    EXPECT_EQ (selector.display->number, 9);
+    EXPECT_EQ (selector.display->getNumber(), 9);
 }

@@ -52,7 +52,7 @@ void VinfoPclass::buttonClicked (WynBut* source, int)
     else if (source == writeButton)
         post (20);
     else if (source == valueButton)
-        postEvent (ControlEvents::makeChooserRequest (valueBox->paramId, channel));
+        postEvent (ControlEvents::makeChooserRequest (valueBox->getAddress().paramId, channel));
 }
 
 void VinfoPclass::changeListenerCallback (juce::ChangeBroadcaster* source)

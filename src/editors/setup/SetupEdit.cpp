@@ -88,7 +88,7 @@ void SetupEdit::buttonClicked (WynBut* source, int)
     else if (source == importButton)
         postEvent (ControlEvents::makeValueEvent (22, 0, 114, currentZone, multi));
     else if (source == valueButton)
-        postEvent (ControlEvents::makeChooserRequest (requestingBox->paramId, currentZone));
+        postEvent (ControlEvents::makeChooserRequest (requestingBox->getAddress().paramId, currentZone));
 }
 
 void SetupEdit::paint (juce::Graphics& g)
