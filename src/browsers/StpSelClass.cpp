@@ -136,8 +136,5 @@ void StpSelClass::paint (juce::Graphics& g)
 {
     if (! open)
         return;
-    g.fillAll (juce::Colour (0xFF191919));
-    state.frameLook.drawDarkFramedPanel (g, 0, 0, getWidth(), getHeight());
-    state.frameLook.drawThinFrame (g, grid->getX(), grid->getY(), grid->getWidth(), grid->getHeight());
-    drawButtonShadows (g, commandButtons);
+    paintBrowserPage (g, state.frameLook, *this, *grid, commandButtons);
 }
