@@ -32,23 +32,47 @@ public:
     }
 };
 
-/** Builds one window, paints it once and prints the milliseconds since `startedAt`. */
-int runChild (const char* kind, double startedAt)
+/** The child: a framework application, as the program is, that builds one window, paints
+    it once, prints the milliseconds since the parent started it and quits. Being an
+    application also gives it the framework's own handling of the display's errors. */
+class StartupChild : public juce::JUCEApplication
 {
-    juce::ScopedJuceInitialiser_GUI gui;
-    std::unique_ptr<juce::DocumentWindow> window;
-    if (std::strcmp (kind, "app") == 0)
-        window = std::make_unique<HelloWorldWindow> (true);
-    else
-        window = std::make_unique<EmptyWindow>();
-    if (auto* peer = window->getPeer())
+public:
+    const juce::String getApplicationName() override { return "bench_startup"; }
+    const juce::String getApplicationVersion() override { return "1"; }
+    bool moreThanOneInstanceAllowed() override { return true; }
+
+    void initialise (const juce::String&) override
+    {
+        const auto args = getCommandLineParameterArray();
+        const auto kind = args.size() > 1 ? args[1] : juce::String();
+        const double startedAt = args.size() > 2 ? args[2].getDoubleValue() : 0.0;
+        if (kind == "app")
+            window = std::make_unique<HelloWorldWindow> (true);
+        else
+            window = std::make_unique<EmptyWindow>();
+        auto* peer = window->getPeer();
+        if (peer == nullptr)
+        {
+            setApplicationReturnValue (1);
+            quit();
+            return;
+        }
         peer->performAnyPendingRepaintsNow();
-    else
-        return 1;
-    std::printf ("%.3f\n", juce::Time::getMillisecondCounterHiRes() - startedAt);
-    std::fflush (stdout);
-    window.reset();
-    return 0;
+        std::printf ("%.3f\n", juce::Time::getMillisecondCounterHiRes() - startedAt);
+        std::fflush (stdout);
+        quit();
+    }
+
+    void shutdown() override { window.reset(); }
+
+private:
+    std::unique_ptr<juce::DocumentWindow> window;
+};
+
+juce::JUCEApplicationBase* createStartupChild()
+{
+    return new StartupChild();
 }
 
 double median (std::vector<double> v)
@@ -62,7 +86,7 @@ double timeStart (const juce::File& self, const char* kind)
 {
     juce::ChildProcess child;
     const juce::String startedAt (juce::Time::getMillisecondCounterHiRes(), 3);
-    if (! child.start (juce::StringArray { self.getFullPathName(), "--child", kind, startedAt }))
+    if (! child.start (juce::StringArray { self.getFullPathName(), "--child", kind, startedAt }, juce::ChildProcess::wantStdOut))
         return -1.0;
     const auto output = child.readAllProcessOutput();
     return child.getExitCode() == 0 ? output.getDoubleValue() : -1.0;
@@ -72,7 +96,10 @@ double timeStart (const juce::File& self, const char* kind)
 int main (int argc, char** argv)
 {
     if (argc == 4 && std::strcmp (argv[1], "--child") == 0)
-        return runChild (argv[2], juce::String (argv[3]).getDoubleValue());
+    {
+        juce::JUCEApplicationBase::createInstance = &createStartupChild;
+        return juce::JUCEApplicationBase::main (argc, const_cast<const char**> (argv));
+    }
 
     if (juce::SystemStats::getEnvironmentVariable ("DISPLAY", {}).isEmpty())
     {
