@@ -22,6 +22,7 @@
 #include "editors/program/VinfoPclass.h"
 #include "editors/setup/SetupEdit.h"
 #include "editors/setup/Stp_Copy.h"
+#include "kit/SkinImage.h"
 #include "kit/WoodSide.h"
 #include "kit/i_Control.h"
 #include "link/MidiDevices.h"
@@ -30,12 +31,7 @@
 
 namespace
 {
-juce::Image decode (const char* data, int size)
-{
-    return juce::ImageCache::getFromMemory (data, size);
-}
-
-int drawerWidth (int hubWidth)
+int keyboardDrawerWidth (int hubWidth)
 {
     return juce::jmax (hubWidth, 1024) - 32;
 }
@@ -45,8 +41,8 @@ int drawerWidth (int hubWidth)
 MainComp::MainComp (PlugLTAudioProcessor& p)
     : juce::AudioProcessorEditor (p), processor (p), state (p.getState())
 {
-    logoImage = decode (VX9Resources::ShellLogo_png, VX9Resources::ShellLogo_pngSize);
-    footerImage = decode (VX9Resources::ShellFooter_png, VX9Resources::ShellFooter_pngSize);
+    logoImage = loadSkinImage (VX9Resources::ShellLogo_png, VX9Resources::ShellLogo_pngSize);
+    footerImage = loadSkinImage (VX9Resources::ShellFooter_png, VX9Resources::ShellFooter_pngSize);
 
     // No transfer can be running while the hub is being built.
     state.transferRouting = false;
@@ -62,7 +58,7 @@ MainComp::MainComp (PlugLTAudioProcessor& p)
     keyboard->addChangeListener (this);
     keyboard->octaveStrip->addChangeListener (this);
     keyboard->octaveStrip->setNote (12 * state.keyboardOctave);
-    keyboard->setBounds (16, 315, drawerWidth (getWidth()), 460);
+    keyboard->setBounds (16, 315, keyboardDrawerWidth (getWidth()), 460);
     keyboard->modWheel->addChangeListener (this);
     keyboard->pitchWheel->addChangeListener (this);
 
@@ -263,7 +259,7 @@ void MainComp::layoutPages()
         midiSetup->setSize (w, pageHeight);
     footer->setBounds (16, 740, 1028, 20);
     if (keyboard->isVisible())
-        keyboard->setBounds (16, keyboard->getY(), drawerWidth (w), 460);
+        keyboard->setBounds (16, keyboard->getY(), keyboardDrawerWidth (w), 460);
     if (itemChooser != nullptr)
         itemChooser->resized();
     state.currentPage = current;
@@ -458,7 +454,7 @@ void MainComp::showKeyboardDrawer (bool open)
     }
     else
     {
-        keyboard->setBounds (16, 315, drawerWidth (getWidth()), 460);
+        keyboard->setBounds (16, 315, keyboardDrawerWidth (getWidth()), 460);
         layoutPages();
         keyboard->setVisible (false);
     }

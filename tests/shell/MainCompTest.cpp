@@ -25,7 +25,7 @@ namespace
 {
 const Bytes identityRequest { 0xF0, 0x7E, 0x7F, 0x06, 0x01, 0xF7 };
 
-bool contains (const Messages& m, const Bytes& b)
+bool hubSentMessage (const Messages& m, const Bytes& b)
 {
     return std::find (m.begin(), m.end(), b) != m.end();
 }
@@ -38,7 +38,7 @@ struct ActionListener : juce::ChangeListener
 };
 
 /** Every page the hub can have open, as its open flags and the drawer say. */
-juce::StringArray openPages (const MainComp& hub, const MidiCntrState& state)
+juce::StringArray openHubPages (const MainComp& hub, const MidiCntrState& state)
 {
     juce::StringArray open;
     const std::pair<const char*, bool> flags[] = {
@@ -171,9 +171,9 @@ TEST_F (Hub, ClosingAllPagesLeavesNothingOpenAndSendsNoMode)
     {
         SCOPED_TRACE (start.name);
         start.open();
-        ASSERT_FALSE (openPages (*hub, state).isEmpty());
+        ASSERT_FALSE (openHubPages (*hub, state).isEmpty());
         EXPECT_EQ (sentBy ([&] { hub->closeAllPages(); }), Messages {});
-        EXPECT_EQ (openPages (*hub, state), juce::StringArray());
+        EXPECT_EQ (openHubPages (*hub, state), juce::StringArray());
         EXPECT_FALSE (hub->mixerOpen);
         deliver();
     }
@@ -310,7 +310,7 @@ TEST_F (Hub, StartUpSendsTheIdentityRequestAfterTheOffLineWordAndUpdatesOnceRegi
 
     std::unique_ptr<MainComp> second;
     const auto sent = sentBy ([&] { second = std::make_unique<MainComp> (processor); });
-    EXPECT_TRUE (contains (sent, identityRequest));
+    EXPECT_TRUE (hubSentMessage (sent, identityRequest));
     EXPECT_EQ (state.getNumStateListeners(), 1);
     EXPECT_TRUE (second->isUpdatePending());
 

@@ -30,7 +30,7 @@ struct PageCase
 };
 
 template <typename Page>
-Page& as (juce::Component& c)
+Page& asShownPage (juce::Component& c)
 {
     return dynamic_cast<Page&> (c);
 }
@@ -49,41 +49,41 @@ TEST (PageShowing, ShownPagesBecomeCurrentAndHiddenOnesAreParked)
     auto x = area.getX(), y = area.getY(), w = area.getWidth(), h = area.getHeight();
     const PageCase cases[] = {
         { "mixer", 113, { -4000, 50, 50, 50 }, [] (auto& p) { return std::make_unique<ChMixerComp> (&p); },
-          [&] (auto& c) { as<ChMixerComp> (c).setPageBounds (x, y, w, h); as<ChMixerComp> (c).showPage(); },
-          [] (auto& c) { as<ChMixerComp> (c).hidePage(); }, [] (auto& c) { as<ChMixerComp> (c).restorePage(); } },
+          [&] (auto& c) { asShownPage<ChMixerComp> (c).setPageBounds (x, y, w, h); asShownPage<ChMixerComp> (c).showPage(); },
+          [] (auto& c) { asShownPage<ChMixerComp> (c).hidePage(); }, [] (auto& c) { asShownPage<ChMixerComp> (c).restorePage(); } },
         { "controllers", 111, { -2000, -2000, 50, 50 }, [] (auto& p) { return std::make_unique<kontrols> (&p); },
-          [&] (auto& c) { as<kontrols> (c).setPageBounds (x, y, w, h); as<kontrols> (c).showPage(); },
-          [] (auto& c) { as<kontrols> (c).hidePage(); }, [] (auto& c) { as<kontrols> (c).restorePage(); } },
+          [&] (auto& c) { asShownPage<kontrols> (c).setPageBounds (x, y, w, h); asShownPage<kontrols> (c).showPage(); },
+          [] (auto& c) { asShownPage<kontrols> (c).hidePage(); }, [] (auto& c) { asShownPage<kontrols> (c).restorePage(); } },
         { "program browser", 122, { -3600, -3000, 50, 50 }, [] (auto& p) { return std::make_unique<iPrgSelClass> (p.getState()); },
-          [&] (auto& c) { as<iPrgSelClass> (c).showAt (3, x, y, w, h); }, [] (auto& c) { as<iPrgSelClass> (c).hideSelector(); },
-          [] (auto& c) { as<iPrgSelClass> (c).showSelector(); } },
+          [&] (auto& c) { asShownPage<iPrgSelClass> (c).showAt (3, x, y, w, h); }, [] (auto& c) { asShownPage<iPrgSelClass> (c).hideSelector(); },
+          [] (auto& c) { asShownPage<iPrgSelClass> (c).showSelector(); } },
         { "multi browser", 123, { -3800, -3000, 50, 50 }, [] (auto& p) { return std::make_unique<StpSelClass> (p.getState()); },
-          [&] (auto& c) { as<StpSelClass> (c).showAt (x, y, w, h); }, [] (auto& c) { as<StpSelClass> (c).hideSelector(); },
-          [] (auto& c) { as<StpSelClass> (c).showSelector(); } },
+          [&] (auto& c) { asShownPage<StpSelClass> (c).showAt (x, y, w, h); }, [] (auto& c) { asShownPage<StpSelClass> (c).hideSelector(); },
+          [] (auto& c) { asShownPage<StpSelClass> (c).showSelector(); } },
         { "program page", 122, { -3600, -3000, 50, 50 }, [] (auto& p) { return std::make_unique<PrgSelClass> (p); },
-          [&] (auto& c) { as<PrgSelClass> (c).showAt (3, x, y, w, h); }, [] (auto& c) { as<PrgSelClass> (c).hideSelector(); },
+          [&] (auto& c) { asShownPage<PrgSelClass> (c).showAt (3, x, y, w, h); }, [] (auto& c) { asShownPage<PrgSelClass> (c).hideSelector(); },
           nullptr },
         { "multi editor", 114, { -4150, -3000, 50, 50 }, [] (auto& p) { return std::make_unique<SetupEdit> (p.getState()); },
-          [&] (auto& c) { as<SetupEdit> (c).showAt (1, x, y, w, h); }, [] (auto& c) { as<SetupEdit> (c).hideEditor(); },
-          [] (auto& c) { as<SetupEdit> (c).restore(); } },
+          [&] (auto& c) { asShownPage<SetupEdit> (c).showAt (1, x, y, w, h); }, [] (auto& c) { asShownPage<SetupEdit> (c).hideEditor(); },
+          [] (auto& c) { asShownPage<SetupEdit> (c).restore(); } },
         { "program editor", 115, { -4000, -3000, 50, 50 }, [] (auto& p) { return std::make_unique<ProgramEdit> (p); },
-          [&] (auto& c) { as<ProgramEdit> (c).showForChannel (3, x, y, w, h); }, [] (auto& c) { as<ProgramEdit> (c).hideEditor(); },
+          [&] (auto& c) { asShownPage<ProgramEdit> (c).showForChannel (3, x, y, w, h); }, [] (auto& c) { asShownPage<ProgramEdit> (c).hideEditor(); },
           nullptr },
         { "organ editor", 1151, { -4000, -3000, 50, 50 },
           [] (auto& p) {
               loadOrganProgram (p.getState(), 3);
               return std::make_unique<ProgramTWXEdit> (p);
           },
-          [&] (auto& c) { as<ProgramTWXEdit> (c).showForChannel (3, x, y, w, h); },
-          [] (auto& c) { as<ProgramTWXEdit> (c).hideEditor(); }, nullptr },
+          [&] (auto& c) { asShownPage<ProgramTWXEdit> (c).showForChannel (3, x, y, w, h); },
+          [] (auto& c) { asShownPage<ProgramTWXEdit> (c).hideEditor(); }, nullptr },
         { "FX chain selector", 117, { -3200, -3000, 50, 50 }, [] (auto& p) { return std::make_unique<FxcSelClass> (p.getState()); },
           [&] (auto& c) {
-              as<FxcSelClass> (c).initGrid (3);
-              as<FxcSelClass> (c).showAt (0, 3, x, y, w, h, 1);
+              asShownPage<FxcSelClass> (c).initGrid (3);
+              asShownPage<FxcSelClass> (c).showAt (0, 3, x, y, w, h, 1);
           },
-          [] (auto& c) { as<FxcSelClass> (c).hideSelector(); }, nullptr },
+          [] (auto& c) { asShownPage<FxcSelClass> (c).hideSelector(); }, nullptr },
         { "FX edit page", 1171, { -3200, -3000, 50, 50 }, [] (auto& p) { return std::make_unique<FxEditClass> (p.getState()); },
-          [&] (auto& c) { as<FxEditClass> (c).showAt (3, 0, 1, x, y, w, h); }, [] (auto& c) { as<FxEditClass> (c).hidePage(); },
+          [&] (auto& c) { asShownPage<FxEditClass> (c).showAt (3, 0, 1, x, y, w, h); }, [] (auto& c) { asShownPage<FxEditClass> (c).hidePage(); },
           nullptr },
     };
     for (const auto& c : cases)

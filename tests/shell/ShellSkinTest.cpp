@@ -1,5 +1,6 @@
 // The hub's own images: their sizes, the pieces the hub takes from them, and a footer band
 // that stretches without a seam.
+#include "kit/SkinImage.h"
 #include "kit/SkinTables.h"
 #include "shell/ShellSkin.h"
 
@@ -19,16 +20,11 @@ const SourceRectRegistrar pieces ([] {
         { "ShellFooter_png", "footer band", { band.x, band.y, band.width, band.height } },
     };
 });
-
-juce::Image decode (const void* data, int size)
-{
-    return juce::ImageCache::getFromMemory (data, size);
-}
 } // namespace
 
 TEST (ShellSkin, TheFooterBandIsOneColourAlongEachRowAndTheLogoHasLettering)
 {
-    const auto footer = decode (VX9Resources::ShellFooter_png, VX9Resources::ShellFooter_pngSize);
+    const auto footer = loadSkinImage (VX9Resources::ShellFooter_png, VX9Resources::ShellFooter_pngSize);
     const auto band = ShellSkin::footerBand;
     for (int y = band.y; y < band.y + band.height; ++y)
         for (int x = band.x; x < band.x + band.width; ++x)
@@ -37,7 +33,7 @@ TEST (ShellSkin, TheFooterBandIsOneColourAlongEachRowAndTheLogoHasLettering)
 
     // Scaled to the size the hub draws it at, the wordmark still has both lit and clear
     // columns all along, not a blur.
-    const auto logo = decode (VX9Resources::ShellLogo_png, VX9Resources::ShellLogo_pngSize)
+    const auto logo = loadSkinImage (VX9Resources::ShellLogo_png, VX9Resources::ShellLogo_pngSize)
                           .rescaled (ShellSkin::logoShownWidth, ShellSkin::logoShownHeight, juce::Graphics::highResamplingQuality);
     int litColumns = 0, clearColumns = 0;
     for (int x = 0; x < logo.getWidth(); ++x)

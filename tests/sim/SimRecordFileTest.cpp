@@ -11,7 +11,7 @@ namespace
 using Bytes = std::vector<juce::uint8>;
 
 /** Header F0 07 46 03 00, the payload, F7. */
-Bytes sysex (std::initializer_list<juce::uint8> payload)
+Bytes recordedSysex (std::initializer_list<juce::uint8> payload)
 {
     Bytes m { 0xF0, 0x07, 0x46, 0x03, 0x00 };
     m.insert (m.end(), payload);
@@ -19,7 +19,7 @@ Bytes sysex (std::initializer_list<juce::uint8> payload)
     return m;
 }
 
-juce::File recordFile (const char* name)
+juce::File simRecordPath (const char* name)
 {
     auto f = testProgramFolder().getSiblingFile (name);
     f.deleteFile();
@@ -39,9 +39,9 @@ TEST (SimRecordFile, EveryMessageIsOneHexLineFollowedByWhatItChanged)
                                          { 0xB0, 114, 11 }, { 0xB0, 118, 64 }, { 0xB0, 119, 2 } };
     std::vector<Case> cases {
         { { 0xF0, 0x7E, 0x7F, 0x06, 0x01, 0xF7 }, { "F0 7E 7F 06 01 F7" } },
-        { sysex ({ 0x20, 3, 0x20, 0x01 }), { "F0 07 46 03 00 20 03 20 01 F7", "program 3 4097" } },
-        { sysex ({ 0x11, 0, 7 }), { "F0 07 46 03 00 11 00 07 F7", "multi 7" } },
-        { sysex ({ 0x40, 15 }), { "F0 07 46 03 00 40 0F F7", "channel 15" } },
+        { recordedSysex ({ 0x20, 3, 0x20, 0x01 }), { "F0 07 46 03 00 20 03 20 01 F7", "program 3 4097" } },
+        { recordedSysex ({ 0x11, 0, 7 }), { "F0 07 46 03 00 11 00 07 F7", "multi 7" } },
+        { recordedSysex ({ 0x40, 15 }), { "F0 07 46 03 00 40 0F F7", "channel 15" } },
         { { 0xB4, 7, 100 }, { "B4 07 64", "controller 4 7 100" } },
         { { 0x94, 60, 100 }, { "94 3C 64" } },
     };
@@ -49,7 +49,7 @@ TEST (SimRecordFile, EveryMessageIsOneHexLineFollowedByWhatItChanged)
         cases.push_back ({ modeBurst[i], { SimRecordFile::hexLine (modeBurst[i]) } });
     cases.back().lines.addArray ({ "address 0 12 0 0 0 11 2", "playing-mode 2" });
 
-    const auto file = recordFile ("record-lines.txt");
+    const auto file = simRecordPath ("record-lines.txt");
     SimulatedInstrumentState state;
     juce::StringArray expected;
     {
@@ -71,7 +71,7 @@ TEST (SimRecordFile, EveryMessageIsOneHexLineFollowedByWhatItChanged)
 
 TEST (SimRecordFile, TheSimulatorRecordsWhatItReceivesOnlyWhenTheVariableNamesAFile)
 {
-    const auto file = recordFile ("record-sim.txt");
+    const auto file = simRecordPath ("record-sim.txt");
     for (bool named : { false, true })
     {
         if (named)
