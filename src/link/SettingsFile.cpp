@@ -1,5 +1,6 @@
 #include "SettingsFile.h"
 #include "ProgramFolder.h"
+#include "model/ByteText.h"
 
 juce::String SettingsFile::joinSettingsEntries (const juce::StringArray& entries)
 {
@@ -50,14 +51,15 @@ juce::String SettingsFile::readSettingsText (const juce::File& file)
 {
     if (! file.existsAsFile())
         return {};
-    auto block = ProgramFolder::readFileData (file);
-    // One byte per character, whatever the bytes are.
-    auto* bytes = static_cast<const juce::uint8*> (block.getData());
-    juce::String text;
-    text.preallocateBytes (block.getSize() * 2);
-    for (size_t i = 0; i < block.getSize(); ++i)
-        text += juce::String::charToString ((juce::juce_wchar) bytes[i]);
+    const auto block = ProgramFolder::readFileData (file);
+    const auto text = decodeSettingsText (block.getData(), block.getSize());
     return text.length() > 5 ? text : juce::String();
+}
+
+juce::String SettingsFile::decodeSettingsText (const void* data, size_t size)
+{
+    // One byte per character, whatever the bytes are.
+    return ByteText::fromBytes (static_cast<const juce::uint8*> (data), size);
 }
 
 bool SettingsFile::writeSettingsText (const juce::File& file, const juce::String& text)

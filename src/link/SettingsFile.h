@@ -15,6 +15,8 @@ public:
     static juce::StringArray splitSettingsEntries (const juce::String& text);
     static void writeDefaultSettings (juce::StringArray& entries);
 
+    /** The bytes of a settings file as its text: one character per byte (0 bytes are left out). */
+    static juce::String decodeSettingsText (const void* data, size_t size);
     /** The file's whole text when it has more than 5 characters, else the empty text. */
     static juce::String readSettingsText (const juce::File& file);
     /** Replaces the file with the text as 8-bit characters, no byte-order mark. */
