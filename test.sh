@@ -5,5 +5,4 @@ cd "$(dirname "$0")"
 . scripts/deps.sh
 vx9_install_packages
 vx9_configure_and_build build
-cd build
-ctest --output-on-failure --parallel "$(nproc)" --timeout 600
+vx9_run_tests build 600

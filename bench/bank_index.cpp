@@ -7,6 +7,7 @@
 
 #include "model/ObjBankFormat.h"
 #include "model/VX7Class.h"
+#include "sim/HeadlessLink.h"
 
 #include <benchmark/benchmark.h>
 
@@ -216,6 +217,8 @@ BENCHMARK (BM_MemchrPass18MB)->Unit (benchmark::kMillisecond);
 
 int main (int argc, char** argv)
 {
+    // The model looks for its cache files in the program folder: a temporary one.
+    const HeadlessLink::Folder folder ("vx9lt-bench-bank-index");
     juce::ScopedJuceInitialiser_GUI juce;
     benchmark::Initialize (&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -1,8 +1,8 @@
 # Installs the Debian packages that the build and the tests need. Sourced by run.sh,
 # test.sh and .ci/run; extra packages may be passed as arguments.
 vx9_install_packages() {
-    local wanted="build-essential cmake ninja-build pkg-config ccache juce-modules-source
-                  libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool x11-utils imagemagick xauth $*"
+    local wanted="build-essential cmake ninja-build pkg-config ccache lld juce-modules-source
+                  libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool x11-utils imagemagick xauth fonts-liberation $*"
     local missing=""
     for p in $wanted; do
         dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"
@@ -23,4 +23,9 @@ vx9_configure_and_build() {
     local dir="$1"; shift
     cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
     cmake --build "$dir" --parallel "$(nproc)"
+}
+
+# Runs every test of a build: vx9_run_tests <build directory> <timeout of one test in s>.
+vx9_run_tests() {
+    (cd "$1" && ctest --output-on-failure --parallel "$(nproc)" --timeout "$2")
 }

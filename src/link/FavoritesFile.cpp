@@ -9,9 +9,16 @@ juce::MemoryBlock FavoritesFile::toBlock (const void* bytes, size_t size)
     return block;
 }
 
+const ProgramFolder::FileKind& FavoritesFile::fileKind()
+{
+    static const ProgramFolder::FileKind kind { ProgramFolder::smallFileLimit,
+                                                [] (const juce::MemoryBlock& bytes) { return bytes.getSize() == (size_t) blockSize; } };
+    return kind;
+}
+
 juce::MemoryBlock FavoritesFile::loadFavoritesBlock (const juce::File& file)
 {
-    const auto bytes = ProgramFolder::readFileData (file);
+    const auto bytes = ProgramFolder::readFileData (file, fileKind().limit);
     return toBlock (bytes.getData(), bytes.getSize());
 }
 
@@ -24,7 +31,7 @@ bool FavoritesFile::saveFavoritesBlock (const juce::MemoryBlock& block, const ju
 {
     if (block.getSize() != (size_t) blockSize)
         return false;
-    return ProgramFolder::replaceFileWithData (file, block);
+    return ProgramFolder::rewriteFile (file, block, fileKind());
 }
 
 bool FavoritesFile::saveFavoritesBlock (const juce::MemoryBlock& block)

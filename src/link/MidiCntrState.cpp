@@ -534,10 +534,7 @@ bool MidiCntrState::parsePortFile (const juce::MemoryBlock& bytes, juce::String&
         if (isWellFormedUtf8 (reinterpret_cast<const juce::uint8*> (text), length))
             return juce::String::fromUTF8 (text, length);
         // Not UTF-8: one character per byte.
-        juce::String s;
-        for (int i = 0; i < length; ++i)
-            s += juce::String::charToString ((juce::juce_wchar) (juce::uint8) text[i]);
-        return s;
+        return ProgramFolder::textOfBytes (text, (size_t) length);
     };
     // A name of NUL bytes reads as nothing, which could not be written back: not a port file.
     auto in = decode (data, first);
@@ -548,14 +545,27 @@ bool MidiCntrState::parsePortFile (const juce::MemoryBlock& bytes, juce::String&
     return true;
 }
 
+const ProgramFolder::FileKind& MidiCntrState::portFileKind()
+{
+    static const ProgramFolder::FileKind kind { ProgramFolder::smallFileLimit, [] (const juce::MemoryBlock& bytes) {
+                                                   juce::String in, out;
+                                                   return bytes.getSize() >= 3 && parsePortFile (bytes, in, out);
+                                               } };
+    return kind;
+}
+
 void MidiCntrState::writePortSettings()
 {
-    ProgramFolder::writeFileData (getPortSettingsFile(), makePortFile (portNames));
+    ProgramFolder::rewriteFile (getPortSettingsFile(), makePortFile (portNames), portFileKind());
 }
 
 void MidiCntrState::readPortSettings()
 {
-    const auto bytes = ProgramFolder::readFileData (getPortSettingsFile());
+    bool tooLarge = false;
+    const auto bytes = ProgramFolder::readFileData (getPortSettingsFile(), portFileKind().limit, &tooLarge);
+    // A file too large to be a port file is left like one without separators.
+    if (tooLarge)
+        return;
     if (bytes.getSize() < 3)
     {
         writePortSettings();
@@ -740,7 +750,9 @@ bool MidiCntrState::saveObjectCaches()
     for (int type : writtenAtExit)
     {
         const auto* bank = model.getBank (type);
-        allWritten = bank != nullptr && ProgramFolder::replaceFileWithData (VX7Class::getCacheFile (type), bank->getData()) && allWritten;
+        allWritten = bank != nullptr
+                     && ProgramFolder::rewriteFile (VX7Class::getCacheFile (type), bank->getData(), VX7Class::cacheFileKind (type))
+                     && allWritten;
     }
     return allWritten;
 }

@@ -8,8 +8,11 @@
 #include "MIDI_OUTListener.h"
 #include "MidiPortPair.h"
 #include "PlugBank.h"
+#include "ProgramFolder.h"
 #include "SysExAssembler.h"
 #include "stateListener.h"
+#include "kit/FeelAndLook.h"
+#include "kit/WynResor.h"
 #include "model/VX7Class.h"
 
 #include <juce_audio_devices/juce_audio_devices.h>
@@ -94,6 +97,8 @@ public:
         separators are missing or out of order. */
     static bool parsePortFile (const juce::MemoryBlock& bytes, juce::String& inputName, juce::String& outputName);
     static juce::MemoryBlock makePortFile (const juce::StringArray& names);
+    /** A port file is usable when it has 3 bytes or more and parsePortFile takes it. */
+    static const ProgramFolder::FileKind& portFileKind();
 
     void sendModWheel (int channel, int value);
     void sendNoteOn (int channel, int note, int velocity);
@@ -147,7 +152,8 @@ public:
     void loadOrSaveSettings (int mode);
     /** Writes the cache files of the program, setup, FX chain, key map, intonation, shift
         and velocity pattern, song and algorithm banks, in that order; false when one of
-        them could not be written (its old file then stays). */
+        them could not be written (its old file then stays). A cache file that does not hold a
+        whole bank is kept aside before it is replaced. */
     bool saveObjectCaches();
 
     // Controller-state table ------------------------------------------------------
@@ -207,7 +213,7 @@ public:
     FIFO_Class& getReplyBuffer() { return *model.fifo; }
 
     // Owned state, in construction order ----------------------------------------
-    // (imageHolder: the skin images, added with the control kit)
+    WynResor imageHolder; // the skin images that the controls share
     juce::StringArray portNames;
     juce::Array<juce::uint32> deviceEventQueue;
     juce::Array<juce::uint64> controlValueQueue;
@@ -227,7 +233,7 @@ public:
     VX7Class model { stateLock };
 
     PlugBank arrangementBank;
-    // (frameLook: added with the control kit)
+    FeelAndLook frameLook; // the framed-panel and thin-frame pieces
     SysExAssembler sysexAssembly;
     std::array<bool, 128> noteActive {};
     juce::CriticalSection stateLock;

@@ -7,7 +7,6 @@ PlugLTAudioProcessor::EditorFactory editorFactory = nullptr;
 
 constexpr int playingModeRow = 2305;
 constexpr int currentMultiRow = 2304;
-constexpr int firstProgramRow = 11; // + 16 x channel
 } // namespace
 
 void PlugLTAudioProcessor::setEditorFactory (EditorFactory factory)
@@ -26,7 +25,7 @@ PlugLTAudioProcessor::PlugLTAudioProcessor()
     const auto bankFile = ProgramFolder::getBankStateFile();
     if (bankFile.existsAsFile())
     {
-        const auto bytes = ProgramFolder::readFileData (bankFile);
+        const auto bytes = ProgramFolder::readFileData (bankFile, ProgramFolder::smallFileLimit);
         setStateInformation (bytes.getData(), (int) bytes.getSize());
     }
 }
@@ -264,7 +263,7 @@ void PlugLTAudioProcessor::applyCurrentRecord()
 
     for (int channel = 0; channel < 16; ++channel)
     {
-        const int row = firstProgramRow + 16 * channel;
+        const int row = ControlMap::zoneRow (channel, ControlMap::programSlot);
         state.setRowValueAndSend (row, map.getValue (row));
     }
     state.postDeviceEvent (LinkEvents::makeDeviceEventWord (LinkEvents::arrangementApplied, 0, 0, 0));

@@ -117,7 +117,7 @@ bool PresetFiles::readProgramPresetFile (PlugBank& bank, const juce::File& file,
 {
     if (! PlugBank::isSlot (slot))
         return false;
-    const auto bytes = ProgramFolder::readFileData (file);
+    const auto bytes = ProgramFolder::readFileData (file, ProgramFolder::smallFileLimit);
     const int record = findProgramPresetRecord (bytes.getData(), bytes.getSize());
     if (record < 0)
         return false;
@@ -134,7 +134,7 @@ bool PresetFiles::writeBankPresetFile (const PlugBank& bank, const juce::File& f
 
 bool PresetFiles::readBankPresetFile (PlugBank& bank, const juce::File& file)
 {
-    const auto bytes = ProgramFolder::readFileData (file);
+    const auto bytes = ProgramFolder::readFileData (file, ProgramFolder::smallFileLimit);
     const int chunk = findBankPresetChunk (bytes.getData(), bytes.getSize());
     if (chunk < 0)
         return false;

@@ -1,5 +1,61 @@
 #include "ProgramFolder.h"
 #include "SettingsFile.h"
+#include "UnsavedFiles.h"
+#include "model/ByteText.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <vector>
+
+namespace
+{
+juce::File locateDataFolder()
+{
+    return ProgramFolder::getAppDataDirectory().getChildFile ("PlugLT VX9 LT");
+}
+
+/** Pipes and devices would block or never end when read. */
+bool isPlainFile (const juce::File& file)
+{
+    std::error_code error;
+    return std::filesystem::is_regular_file (std::filesystem::u8path (file.getFullPathName().toStdString()), error);
+}
+
+bool noteUnsaved (const juce::File& file)
+{
+    if (ProgramFolder::isInDataFolder (file))
+        UnsavedFiles::note (file);
+    return false;
+}
+
+/** The date and number of a kept file's name ("2026-12-16-1530" and 1, or "-1530-2" and 2)
+    as one text that sorts oldest first; empty for names that the program did not make. */
+juce::String keptOrder (const juce::String& fileName, const juce::String& prefix)
+{
+    if (! fileName.startsWith (prefix))
+        return {};
+    const auto rest = fileName.substring (prefix.length());
+    const auto stamp = rest.substring (0, 15);
+    static const char pattern[] = "0000-00-00-0000";
+    for (int i = 0; i < 15; ++i)
+        if (pattern[i] == '0' ? ! juce::CharacterFunctions::isDigit (stamp[i]) : stamp[i] != '-')
+            return {};
+    int number = 1;
+    if (rest.length() > 15)
+    {
+        const auto suffix = rest.substring (15);
+        if (! suffix.startsWith ("-") || suffix.length() < 2 || suffix.length() > 6 || ! suffix.substring (1).containsOnly ("0123456789"))
+            return {};
+        number = suffix.substring (1).getIntValue();
+    }
+    return stamp + juce::String (number).paddedLeft ('0', 5);
+}
+
+juce::String keptPrefix (const juce::File& file)
+{
+    return file.getFileNameWithoutExtension() + ".damaged-";
+}
+} // namespace
 
 juce::File ProgramFolder::getAppDataDirectory()
 {
@@ -16,15 +72,20 @@ juce::String ProgramFolder::getDataFolderName()
 
 juce::File ProgramFolder::getDataFolder()
 {
-    auto folder = getAppDataDirectory().getChildFile ("PlugLT VX9 LT");
+    auto folder = locateDataFolder();
     if (! folder.isDirectory())
         folder.createDirectory();
     return folder;
 }
 
+bool ProgramFolder::isInDataFolder (const juce::File& file)
+{
+    return file.getParentDirectory() == locateDataFolder();
+}
+
 juce::File ProgramFolder::getPortSettingsFile()
 {
-    return getDataFolder().getChildFile ("vx9ltports.dat");
+    return getDataFolder().getChildFile (portFileName);
 }
 
 juce::File ProgramFolder::getSettingsFile()
@@ -34,7 +95,7 @@ juce::File ProgramFolder::getSettingsFile()
 
 juce::File ProgramFolder::getFavoritesFile()
 {
-    return getDataFolder().getChildFile ("Favorites.dat");
+    return getDataFolder().getChildFile (favoritesFileName);
 }
 
 juce::File ProgramFolder::getBankStateFile()
@@ -42,11 +103,41 @@ juce::File ProgramFolder::getBankStateFile()
     return getDataFolder().getChildFile (juce::String ("preset bank") + ".vx9ltarrbank");
 }
 
-juce::MemoryBlock ProgramFolder::readFileData (const juce::File& file)
+juce::MemoryBlock ProgramFolder::readFileData (const juce::File& file, juce::int64 limit, bool* tooLarge)
+{
+    if (tooLarge != nullptr)
+        *tooLarge = false;
+    juce::MemoryBlock block;
+    if (! isPlainFile (file))
+        return block;
+
+    // The size is checked first, and the reading stops past the limit in case the file grows.
+    bool over = file.getSize() > limit;
+    if (! over)
+    {
+        juce::FileInputStream in (file);
+        if (in.openedOk())
+            in.readIntoMemoryBlock (block, (ssize_t) (limit + 1));
+        over = (juce::int64) block.getSize() > limit;
+    }
+    if (over)
+    {
+        block.reset();
+        if (tooLarge != nullptr)
+            *tooLarge = true;
+    }
+    return block;
+}
+
+juce::MemoryBlock ProgramFolder::readFileStart (const juce::File& file, size_t count)
 {
     juce::MemoryBlock block;
-    if (file.existsAsFile())
-        file.loadFileAsData (block);
+    if (isPlainFile (file))
+    {
+        juce::FileInputStream in (file);
+        if (in.openedOk())
+            in.readIntoMemoryBlock (block, (ssize_t) count);
+    }
     return block;
 }
 
@@ -54,20 +145,20 @@ bool ProgramFolder::writeFileData (const juce::File& file, const void* data, siz
 {
     auto parent = file.getParentDirectory();
     if (! parent.isDirectory() && ! parent.createDirectory())
-        return false;
+        return noteUnsaved (file);
 
     juce::TemporaryFile temp (file, juce::TemporaryFile::useHiddenFile);
     {
         juce::FileOutputStream out (temp.getFile());
         if (! out.openedOk())
-            return false;
+            return noteUnsaved (file);
         if (size > 0 && ! out.write (data, size))
-            return false;
+            return noteUnsaved (file);
         out.flush();
         if (out.getStatus().failed())
-            return false;
+            return noteUnsaved (file);
     }
-    return temp.overwriteTargetFileWithTemporary();
+    return temp.overwriteTargetFileWithTemporary() || noteUnsaved (file);
 }
 
 bool ProgramFolder::writeFileData (const juce::File& file, const juce::MemoryBlock& block)
@@ -78,4 +169,59 @@ bool ProgramFolder::writeFileData (const juce::File& file, const juce::MemoryBlo
 bool ProgramFolder::replaceFileWithData (const juce::File& file, const juce::MemoryBlock& block)
 {
     return writeFileData (file, block);
+}
+
+juce::String ProgramFolder::textOfBytes (const void* data, size_t size)
+{
+    return ByteText::fromBytes (static_cast<const juce::uint8*> (data), size);
+}
+
+bool ProgramFolder::rewriteFile (const juce::File& file, const void* data, size_t size, const FileKind& kind)
+{
+    bool tooLarge = false;
+    const auto existing = readFileData (file, kind.limit, &tooLarge);
+    // An empty file holds nothing to lose; one that reads as nothing while it has bytes could not be read.
+    const bool damaged = tooLarge || (file.getSize() > 0 && (existing.isEmpty() || ! kind.usable (existing)));
+    if (damaged && keepDamagedFile (file) == juce::File())
+        return noteUnsaved (file);
+    return writeFileData (file, data, size);
+}
+
+bool ProgramFolder::rewriteFile (const juce::File& file, const juce::MemoryBlock& block, const FileKind& kind)
+{
+    return rewriteFile (file, block.getData(), block.getSize(), kind);
+}
+
+juce::File ProgramFolder::keepDamagedFile (const juce::File& file)
+{
+    const auto folder = file.getParentDirectory();
+    const auto name = keptPrefix (file) + juce::Time::getCurrentTime().formatted ("%Y-%m-%d-%H%M");
+    auto kept = folder.getChildFile (name);
+    for (int n = 2; kept.exists(); ++n)
+    {
+        if (n > 99999)
+            return {};
+        kept = folder.getChildFile (name + "-" + juce::String (n));
+    }
+    if (! file.moveFileTo (kept))
+        return {};
+
+    auto all = findDamagedFiles (file);
+    for (int i = 0; i < all.size() - keptDamagedFiles; ++i)
+        all.getReference (i).deleteFile();
+    return kept;
+}
+
+juce::Array<juce::File> ProgramFolder::findDamagedFiles (const juce::File& file)
+{
+    const auto prefix = keptPrefix (file);
+    std::vector<std::pair<juce::String, juce::File>> kept;
+    for (const auto& f : file.getParentDirectory().findChildFiles (juce::File::findFiles, false, prefix + "*"))
+        if (const auto order = keptOrder (f.getFileName(), prefix); order.isNotEmpty())
+            kept.emplace_back (order, f);
+    std::sort (kept.begin(), kept.end(), [] (const auto& a, const auto& b) { return a.first < b.first; });
+    juce::Array<juce::File> files;
+    for (const auto& k : kept)
+        files.add (k.second);
+    return files;
 }

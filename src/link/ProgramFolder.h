@@ -2,11 +2,23 @@
 
 #include <juce_core/juce_core.h>
 
+#include <functional>
+
 /** Where the program keeps its own files, and the small routines that read and
     replace them whole. */
 class ProgramFolder
 {
 public:
+    /** The most bytes the program reads of one of its files. Each is far above what the
+        program writes (a settings or port file of a few hundred bytes, 96 bytes of
+        favourites, arrangement and preset files under 20 KB, an object bank of at most
+        about 18 MB); a larger file is refused unread and handled as a damaged one. */
+    static constexpr juce::int64 smallFileLimit = 64 * 1024;
+    static constexpr juce::int64 cacheFileLimit = 64 * 1024 * 1024;
+
+    /** How many damaged files of one name are kept aside; the oldest go first. */
+    static constexpr int keptDamagedFiles = 3;
+
     /** The user's application-data folder. The environment variable VX9LT_APPDATA,
         when set, names a folder to use instead (tests point it at a temporary folder). */
     static juce::File getAppDataDirectory();
@@ -16,6 +28,13 @@ public:
 
     /** The program folder itself, created when missing. */
     static juce::File getDataFolder();
+    /** Whether a file lies in the program folder (which this does not create). */
+    static bool isInDataFolder (const juce::File& file);
+
+    static constexpr const char* portFileName = "vx9ltports.dat";
+    static constexpr const char* favoritesFileName = "Favorites.dat";
+    /** The arrangement-bank view's own bank file. */
+    static constexpr const char* presetBankFileName = "vx9ltPresetBank.dat";
 
     static juce::File getPortSettingsFile();
     static juce::File getSettingsFile();
@@ -23,13 +42,43 @@ public:
     /** "preset bank.vx9ltarrbank": a bank chunk read when the processor is created, never written. */
     static juce::File getBankStateFile();
 
+    /** The file's bytes; no bytes when it is missing, not a plain file, unreadable or larger
+        than `limit`. A larger file sets `tooLarge` (when given) and is not read beyond the
+        limit. */
+    static juce::MemoryBlock readFileData (const juce::File& file, juce::int64 limit, bool* tooLarge = nullptr);
 
-    /** The file's bytes; no bytes when it is missing or unreadable. */
-    static juce::MemoryBlock readFileData (const juce::File& file);
+    /** The first `count` bytes of a plain file (fewer when it is shorter), without reading the rest. */
+    static juce::MemoryBlock readFileStart (const juce::File& file, size_t count);
 
     /** Writes the bytes to a temporary file beside `file` and renames it over the old one,
-        so a failed write leaves the old file as it was. True when the bytes were written. */
+        so a failed write leaves the old file as it was. True when the bytes were written;
+        a failure in the program folder is noted for the message that says so (UnsavedFiles). */
     static bool writeFileData (const juce::File& file, const void* data, size_t size);
     static bool writeFileData (const juce::File& file, const juce::MemoryBlock& block);
     static bool replaceFileWithData (const juce::File& file, const juce::MemoryBlock& block);
+
+    /** One character per byte (the byte's value), NUL bytes left out; linear in the size. */
+    static juce::String textOfBytes (const void* data, size_t size);
+
+    /** A kind of file that the program reads back: the most bytes it reads of it and whether
+        bytes read (never more than the limit) are of use to it. */
+    struct FileKind
+    {
+        juce::int64 limit;
+        std::function<bool (const juce::MemoryBlock&)> usable;
+    };
+
+    /** Writes one of the program's own files as writeFileData does. A file standing there
+        that the program could not use (larger than the kind's limit, unreadable, or refused by
+        its test) is first kept aside with keepDamagedFile; when it cannot be moved nothing is
+        written, so it is never overwritten (false, noted as not saved). */
+    static bool rewriteFile (const juce::File& file, const void* data, size_t size, const FileKind& kind);
+    static bool rewriteFile (const juce::File& file, const juce::MemoryBlock& block, const FileKind& kind);
+
+    /** Renames a damaged file to "<name>.damaged-<yyyy-mm-dd-hhmm>" beside it (with "-2",
+        "-3", ... when that name is taken) and removes the oldest such files of that name
+        beyond keptDamagedFiles. The kept file, or an invalid file when it could not be moved. */
+    static juce::File keepDamagedFile (const juce::File& file);
+    /** The kept damaged files of a file's name, oldest first. */
+    static juce::Array<juce::File> findDamagedFiles (const juce::File& file);
 };

@@ -1,31 +1,35 @@
 #include "SettingsFile.h"
 #include "ProgramFolder.h"
-#include "model/ByteText.h"
 
+#include <string_view>
+
+// Both directions work on the UTF-8 bytes in one pass: the markers are plain ASCII, which
+// never occurs inside a multi-byte character, and the framework's indexOf and substring
+// count characters from the start of the text on every call.
 juce::String SettingsFile::joinSettingsEntries (const juce::StringArray& entries)
 {
-    juce::String text;
+    juce::MemoryOutputStream out;
     for (auto& e : entries)
-        text << "^|" << e << "|^";
-    return text;
+        out << "^|" << e << "|^";
+    return out.toUTF8();
 }
 
 juce::StringArray SettingsFile::splitSettingsEntries (const juce::String& text)
 {
     juce::StringArray entries;
-    int p = 0;
-    const int length = text.length();
-    while (p < length)
+    const std::string_view bytes (text.toRawUTF8(), text.getNumBytesAsUTF8());
+    size_t p = 0;
+    while (p < bytes.size())
     {
-        const int a = text.indexOf (p, "^|");
-        if (a < 0)
+        const auto a = bytes.find ("^|", p);
+        if (a == std::string_view::npos)
             break;
         // The closing marker is looked for after the opening one, so a stray "|^"
         // before an entry cannot shift the entries that follow.
-        const int b = text.indexOf (a + 2, "|^");
-        if (b < 0)
+        const auto b = bytes.find ("|^", a + 2);
+        if (b == std::string_view::npos)
             break;
-        entries.add (text.substring (a + 2, b));
+        entries.add (juce::String::fromUTF8 (bytes.data() + a + 2, (int) (b - a - 2)));
         p = b + 1;
     }
     return entries;
@@ -47,19 +51,28 @@ void SettingsFile::writeDefaultSettings (juce::StringArray& entries)
     entries.set (47, "1");
 }
 
-juce::String SettingsFile::readSettingsText (const juce::File& file)
-{
-    if (! file.existsAsFile())
-        return {};
-    const auto block = ProgramFolder::readFileData (file);
-    const auto text = decodeSettingsText (block.getData(), block.getSize());
-    return text.length() > 5 ? text : juce::String();
-}
-
 juce::String SettingsFile::decodeSettingsText (const void* data, size_t size)
 {
-    // One byte per character, whatever the bytes are.
-    return ByteText::fromBytes (static_cast<const juce::uint8*> (data), size);
+    return ProgramFolder::textOfBytes (data, size);
+}
+
+bool SettingsFile::isUsableSettingsData (const juce::MemoryBlock& bytes)
+{
+    const auto text = decodeSettingsText (bytes.getData(), bytes.getSize());
+    return text.length() > 5 && splitSettingsEntries (text).size() >= 3;
+}
+
+const ProgramFolder::FileKind& SettingsFile::fileKind()
+{
+    static const ProgramFolder::FileKind kind { ProgramFolder::smallFileLimit, isUsableSettingsData };
+    return kind;
+}
+
+juce::String SettingsFile::readSettingsText (const juce::File& file)
+{
+    const auto block = ProgramFolder::readFileData (file, fileKind().limit);
+    auto text = decodeSettingsText (block.getData(), block.getSize());
+    return text.length() > 5 ? text : juce::String();
 }
 
 bool SettingsFile::writeSettingsText (const juce::File& file, const juce::String& text)
@@ -67,7 +80,7 @@ bool SettingsFile::writeSettingsText (const juce::File& file, const juce::String
     juce::MemoryOutputStream out;
     for (auto c : text)
         out.writeByte ((char) (c & 0xFF));
-    return ProgramFolder::writeFileData (file, out.getData(), out.getDataSize());
+    return ProgramFolder::rewriteFile (file, out.getData(), out.getDataSize(), fileKind());
 }
 
 void SettingsFile::loadOrSave (int mode, juce::StringArray& entries, const juce::File& file)
@@ -93,12 +106,14 @@ void SettingsFile::loadOrSave (int mode, juce::StringArray& entries, const juce:
     if (text.isNotEmpty())
         read = splitSettingsEntries (text);
 
+    // A file cut short gives what it holds; the entries past the cut keep their defaults.
+    juce::StringArray defaults;
+    writeDefaultSettings (defaults);
     if (read.size() < 3)
-        writeDefaultSettings (read);
+        read = defaults;
     else
         read.removeRange (entriesRead, read.size());
-
-    while (read.size() < entriesRead)
-        read.add ("0");
+    for (int i = read.size(); i < entriesRead; ++i)
+        read.add (defaults[i]);
     entries = read;
 }

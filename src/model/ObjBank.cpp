@@ -83,6 +83,7 @@ void ObjBank::indexBank (int newType, juce::MemoryBlock&& block, int highestNumb
     tag.replaceAll (templ.data(), templ.size());
     tagLength = (int) templ.size();
     searchPosition = 0;
+    tagList = {};
     if (block.getSize() < (size_t) std::numeric_limits<int>::max())
         data = std::move (block);
     searchEnd = (int) data.getSize();
@@ -96,6 +97,7 @@ void ObjBank::indexBank (int newType, juce::MemoryBlock&& block, int highestNumb
         digits[3] = (char) ('0' + n % 10);
         findEntryTag (n);
     }
+    tagList = {};
 }
 
 void ObjBank::findEntryTag (int n)
@@ -106,7 +108,9 @@ void ObjBank::findEntryTag (int n)
         offsets.resize ((size_t) n + 1, 0);
     offsets[(size_t) n] = 0;
 
-    const int found = findTagFrom (searchPosition);
+    int found = tagList.built ? findListedTag (n, searchPosition) : findTagFrom (searchPosition);
+    if (found < 0 && ! tagList.built)
+        listTagsFrom (searchPosition);
     if (found >= 0)
     {
         offsets[(size_t) n] = found + headerSkip;
@@ -149,6 +153,51 @@ int ObjBank::findTagFrom (int start) const noexcept
         if (bytes[i] == first && matchTagAt (i))
             return i;
     return -1;
+}
+
+void ObjBank::listTagsFrom (int start)
+{
+    tagList.built = true;
+    tagList.head.assign (10000, -1);
+    std::vector<int> tail (10000, -1);
+    const auto* bytes = static_cast<const char*> (data.getData());
+    const int prefix = tagLength - 4;
+    if (prefix < 1 || start < 0)
+        return;
+    for (int i = start; i + tagLength <= searchEnd;)
+    {
+        const auto* hit = static_cast<const char*> (std::memchr (bytes + i, static_cast<const char*> (tag.getData())[0],
+                                                                 (size_t) (searchEnd - tagLength + 1 - i)));
+        if (hit == nullptr)
+            break;
+        const int p = (int) (hit - bytes);
+        i = p + 1;
+        if (std::memcmp (hit, tag.getData(), (size_t) prefix) != 0)
+            continue;
+        int number = 0;
+        for (int d = prefix; d < tagLength && number >= 0; ++d)
+            number = hit[d] >= '0' && hit[d] <= '9' ? number * 10 + (hit[d] - '0') : -1;
+        if (number < 0)
+            continue;
+        const int index = (int) tagList.positions.size();
+        tagList.positions.push_back (p);
+        tagList.next.push_back (-1);
+        if (tail[(size_t) number] < 0)
+            tagList.head[(size_t) number] = index;
+        else
+            tagList.next[(size_t) tail[(size_t) number]] = index;
+        tail[(size_t) number] = index;
+    }
+}
+
+int ObjBank::findListedTag (int n, int start)
+{
+    if (n < 0 || (size_t) n >= tagList.head.size())
+        return -1;
+    auto& at = tagList.head[(size_t) n];
+    while (at >= 0 && tagList.positions[(size_t) at] < start)
+        at = tagList.next[(size_t) at];
+    return at >= 0 ? tagList.positions[(size_t) at] : -1;
 }
 
 bool ObjBank::matchTagAt (int position) const noexcept

@@ -2,6 +2,8 @@
 
 #include <juce_core/juce_core.h>
 
+#include <vector>
+
 /** One bank of stored objects of one type: a single block in the bank format (see
     ObjBankFormat.h) and, for every object number, where that object's payload starts.
     Entries are found by their start tags and sized by the distance to the next number's
@@ -94,6 +96,18 @@ private:
     // Payload bytes in front of the closing sub-tag that lie outside the entry as the bank
     // sees it (20 for FX chains, 0 for every other type).
     int hiddenTail = 0;
+
+    // After the first number whose tag is missing, every further miss would cost a scan to
+    // the end of the block: the rest of the block is then listed by tag number once, and
+    // later searches look there (positions in block order, chained by number).
+    struct TagList
+    {
+        bool built = false;
+        std::vector<int> positions, next;
+        std::vector<int> head; // per number 0-9999: the first listed position not yet passed
+    } tagList;
+    void listTagsFrom (int start);
+    int findListedTag (int n, int start);
 
     int rawDistance (int n) const noexcept;
     /** The first position from start on where the search tag stands whole, or -1. */

@@ -9,7 +9,10 @@
 #include "link/ProgramFolder.h"
 #include "link/SevenInEight.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <cstring>
+#include <string_view>
 
 VX7Class::VX7Class() : ownLock (std::make_unique<juce::CriticalSection>()), lock (*ownLock)
 {
@@ -78,7 +81,7 @@ juce::File VX7Class::getCacheFile (int type)
 juce::MemoryBlock VX7Class::readCacheFile (int type)
 {
     const auto file = getCacheFile (type);
-    return file == juce::File() ? juce::MemoryBlock() : ProgramFolder::readFileData (file);
+    return file == juce::File() ? juce::MemoryBlock() : ProgramFolder::readFileData (file, ProgramFolder::cacheFileLimit);
 }
 
 juce::MemoryBlock VX7Class::readFactoryBlock (int type)
@@ -126,6 +129,65 @@ bool VX7Class::isUsableBank (int type, const juce::MemoryBlock& block)
     return false;
 }
 
+namespace
+{
+    bool endsWithBankEnd (const ObjBankFormat::TypeInfo& info, const juce::MemoryBlock& block)
+    {
+        const auto end = ObjBankFormat::bankEnd (info);
+        return block.getSize() >= end.size()
+               && std::memcmp (static_cast<const char*> (block.getData()) + block.getSize() - end.size(), end.data(), end.size()) == 0;
+    }
+}
+
+bool VX7Class::isWholeBank (int type, const juce::MemoryBlock& block)
+{
+    return isUsableBank (type, block) && endsWithBankEnd (*ObjBankFormat::findType (type), block);
+}
+
+ProgramFolder::FileKind VX7Class::cacheFileKind (int type)
+{
+    return { ProgramFolder::cacheFileLimit, [type] (const juce::MemoryBlock& bytes) { return isWholeBank (type, bytes); } };
+}
+
+juce::MemoryBlock VX7Class::completeCutBank (int type, const juce::MemoryBlock& cut, const juce::MemoryBlock& factory)
+{
+    const auto* info = ObjBankFormat::findType (type);
+    if (info == nullptr || ! isUsableBank (type, cut) || cut.getSize() < (size_t) ObjBankFormat::tagLength)
+        return cut;
+    const auto* bytes = static_cast<const char*> (cut.getData());
+    const size_t size = cut.getSize();
+    const auto head = ObjBankFormat::bankHead (*info);
+    const auto endPrefix = ObjBankFormat::endTag (*info, 0).substr (0, ObjBankFormat::tagLength - 4);
+
+    // The last end tag closes the last whole entry; what follows it is the cut one.
+    size_t keep = head.size();
+    int last = 0;
+    for (size_t i = size - ObjBankFormat::tagLength + 1; i-- > head.size();)
+    {
+        if (bytes[i] != '<' || std::memcmp (bytes + i, endPrefix.data(), endPrefix.size()) != 0)
+            continue;
+        const auto* digits = bytes + i + endPrefix.size();
+        if (std::all_of (digits, digits + 4, [] (char c) { return c >= '0' && c <= '9'; }))
+        {
+            keep = i + ObjBankFormat::tagLength;
+            last = std::atoi (std::string (digits, 4).c_str());
+            break;
+        }
+    }
+
+    juce::MemoryBlock whole (bytes, keep);
+    const std::string_view library (static_cast<const char*> (factory.getData()), factory.getSize());
+    const auto next = library.find (ObjBankFormat::startTag (*info, last + 1));
+    if (next != std::string_view::npos && ! factory.isEmpty())
+        whole.append (library.data() + next, library.size() - next);
+    else
+    {
+        const auto end = ObjBankFormat::bankEnd (*info);
+        whole.append (end.data(), end.size());
+    }
+    return whole;
+}
+
 bool VX7Class::loadFactoryBanks (int type)
 {
     const auto* info = ObjBankFormat::findType (type);
@@ -133,9 +195,20 @@ bool VX7Class::loadFactoryBanks (int type)
     if (info == nullptr || bank == nullptr || info->highestIndexed == 0)
         return false;
 
-    // A cache that does not hold a bank of this type is passed over (and left in place).
-    auto block = readCacheFile (type);
-    const bool fromCache = ! block.isEmpty() && isUsableBank (type, block);
+    // A cache that does not hold a bank of this type is passed over (and left in place
+    // until it is written again, which keeps it aside).
+    // Most damage shows in the head already, and a file without it is not read whole.
+    const auto head = ObjBankFormat::bankHead (*info);
+    const auto start = ProgramFolder::readFileStart (getCacheFile (type), head.size());
+    const bool startsLikeABank = start.getSize() == head.size() && std::memcmp (start.getData(), head.data(), head.size()) == 0;
+    auto block = startsLikeABank ? readCacheFile (type) : juce::MemoryBlock();
+    bool fromCache = ! block.isEmpty() && isUsableBank (type, block);
+    if (fromCache && ! endsWithBankEnd (*info, block))
+    {
+        block = completeCutBank (type, block, readFactoryBlock (type));
+        // Its only tags may have stood past the last whole entry.
+        fromCache = isUsableBank (type, block);
+    }
     if (! fromCache)
         block = readFactoryBlock (type);
     bank->indexBank (type, std::move (block), info->highestIndexed);

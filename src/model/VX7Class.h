@@ -17,6 +17,7 @@
 #include "ObjectNameSource.h"
 #include "ParDes.h"
 #include "link/FIFO_Class.h"
+#include "link/ProgramFolder.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -50,7 +51,8 @@ public:
 
     // Banks -----------------------------------------------------------------------------
     /** Fills the bank of one of the eight loaded types from its cache file when that holds
-        a usable bank, else from the factory data, and indexes it. True when the cache was used. */
+        a usable bank, else from the factory data, and indexes it. A cache cut short gives
+        its whole entries and the factory data the rest. True when the cache was used. */
     bool loadFactoryBanks (int type);
     /** The bank of an object type; null for types without one. */
     ObjBank* getBank (int type);
@@ -58,13 +60,22 @@ public:
 
     /** The cache file of an object type in the program folder (an invalid file for types without one). */
     static juce::File getCacheFile (int type);
-    /** The whole content of a type's cache file; empty when it is missing. */
+    /** The whole content of a type's cache file; empty when it is missing or larger than
+        the cache limit (then not read). */
     static juce::MemoryBlock readCacheFile (int type);
     /** The type's factory bank, the setup bank's two blocks joined; empty for other types. */
     static juce::MemoryBlock readFactoryBlock (int type);
     /** Whether a block can serve as a type's bank: it begins with the bank head and holds
         at least one entry of the type. */
     static bool isUsableBank (int type, const juce::MemoryBlock& block);
+    /** A usable bank that ends with the bank's end tag, as the program writes it. */
+    static bool isWholeBank (int type, const juce::MemoryBlock& block);
+    /** A cache file holds a whole bank, or nothing; anything else is kept aside before it is
+        written again. */
+    static ProgramFolder::FileKind cacheFileKind (int type);
+    /** A usable bank cut short, made whole: its entries up to the last whole one (the last
+        end tag), then the factory bank's entries from the next number on and the end tag. */
+    static juce::MemoryBlock completeCutBank (int type, const juce::MemoryBlock& cut, const juce::MemoryBlock& factory);
 
     // Messages --------------------------------------------------------------------------
     /** out = F0 07 ?? ?? command 0 0 channel part subPart operation, the data 7-in-8 packed, F7.

@@ -1,4 +1,12 @@
 #include "JUCEHelloWorldApplication.h"
+#include "link/UnsavedFiles.h"
+
+JUCEHelloWorldApplication::JUCEHelloWorldApplication()
+{
+    // As early as possible: a termination signal during start-up is then a quit request
+    // that is honoured as soon as the message loop runs.
+    TerminationWatcher::catchSignals();
+}
 
 void JUCEHelloWorldApplication::initialise (const juce::String& commandLine)
 {
@@ -12,4 +20,19 @@ void JUCEHelloWorldApplication::shutdown()
 {
     mainWindow.reset();
     terminationWatcher.reset();
+}
+
+void JUCEHelloWorldApplication::systemRequestedQuit()
+{
+    if (quitting)
+    {
+        quit();
+        return;
+    }
+    quitting = true;
+    // Outside whatever callback asked to quit, which may belong to the window itself.
+    juce::MessageManager::callAsync ([this] {
+        mainWindow.reset();
+        UnsavedFiles::report (saveFailureReporter, [] { quit(); });
+    });
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AlertSaveFailureReporter.h"
 #include "HelloWorldWindow.h"
 #include "TerminationWatcher.h"
 
@@ -9,7 +10,7 @@
 class JUCEHelloWorldApplication : public juce::JUCEApplication
 {
 public:
-    JUCEHelloWorldApplication() = default;
+    JUCEHelloWorldApplication();
     ~JUCEHelloWorldApplication() override = default;
 
     const juce::String getApplicationName() override { return "Orvanne VX9 LT"; }
@@ -19,7 +20,14 @@ public:
     void initialise (const juce::String& commandLine) override;
     void shutdown() override;
 
+    /** Every way of quitting comes here: the window goes (its hub writes the files), then
+        the program says what could not be saved, if anything, and quits once that is read.
+        A second request while the message shows quits at once. */
+    void systemRequestedQuit() override;
+
 private:
     std::unique_ptr<HelloWorldWindow> mainWindow;
     std::unique_ptr<TerminationWatcher> terminationWatcher;
+    AlertSaveFailureReporter saveFailureReporter;
+    bool quitting = false;
 };

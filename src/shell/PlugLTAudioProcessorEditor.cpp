@@ -1,13 +1,15 @@
 #include "PlugLTAudioProcessorEditor.h"
 #include "MainComp.h"
+#include "link/UnsavedFiles.h"
 
 juce::AudioProcessorEditor* PlugLTAudioProcessorEditor::create (PlugLTAudioProcessor& p)
 {
     return new PlugLTAudioProcessorEditor (p);
 }
 
-PlugLTAudioProcessorEditor::PlugLTAudioProcessorEditor (PlugLTAudioProcessor& p)
-    : juce::AudioProcessorEditor (p), processor (p), tooltips (this)
+PlugLTAudioProcessorEditor::PlugLTAudioProcessorEditor (PlugLTAudioProcessor& p, SaveFailureReporter* reporter)
+    : juce::AudioProcessorEditor (p), processor (p), tooltips (this),
+      saveFailureReporter (reporter != nullptr ? *reporter : alertReporter)
 {
     mainComp = std::make_unique<MainComp> (p);
     addAndMakeVisible (*mainComp);
@@ -19,6 +21,17 @@ PlugLTAudioProcessorEditor::PlugLTAudioProcessorEditor (PlugLTAudioProcessor& p)
 
     setSize (processor.editorWidth, processor.editorHeight);
     processor.addChangeListener (this);
+
+    // Once the host has put the editor on screen.
+    juce::MessageManager::callAsync ([editor = juce::Component::SafePointer<PlugLTAudioProcessorEditor> (this)] {
+        if (editor != nullptr)
+            editor->showUnsavedFiles();
+    });
+}
+
+void PlugLTAudioProcessorEditor::showUnsavedFiles()
+{
+    UnsavedFiles::report (saveFailureReporter, {});
 }
 
 PlugLTAudioProcessorEditor::~PlugLTAudioProcessorEditor()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AlertSaveFailureReporter.h"
 #include "link/PlugLTAudioProcessor.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
@@ -14,7 +15,8 @@ class PlugLTAudioProcessorEditor : public juce::AudioProcessorEditor,
                                    public juce::ChangeListener
 {
 public:
-    explicit PlugLTAudioProcessorEditor (PlugLTAudioProcessor& processor);
+    /** `reporter` says what could not be saved; by default an alert over the editor. */
+    explicit PlugLTAudioProcessorEditor (PlugLTAudioProcessor& processor, SaveFailureReporter* reporter = nullptr);
     ~PlugLTAudioProcessorEditor() override;
 
     /** The factory the processor builds its editor with. */
@@ -25,12 +27,18 @@ public:
 
     MainComp* getMainComp() const { return mainComp.get(); }
 
+    /** Says what could not be saved since it was last said (the host is never blocked by a
+        failed write: the message waits for the editor). Called soon after the editor opens. */
+    void showUnsavedFiles();
+
 private:
     PlugLTAudioProcessor& processor;
     std::unique_ptr<MainComp> mainComp;
     juce::TooltipWindow tooltips;
     juce::ComponentBoundsConstrainer constrainer;
     std::unique_ptr<juce::ResizableCornerComponent> corner;
+    AlertSaveFailureReporter alertReporter { this };
+    SaveFailureReporter& saveFailureReporter;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (PlugLTAudioProcessorEditor)
 };

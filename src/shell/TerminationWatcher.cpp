@@ -15,10 +15,15 @@ extern "C" void onTerminationSignal (int)
 }
 } // namespace
 
-TerminationWatcher::TerminationWatcher()
+void TerminationWatcher::catchSignals()
 {
     std::signal (SIGTERM, onTerminationSignal);
     std::signal (SIGINT, onTerminationSignal);
+}
+
+TerminationWatcher::TerminationWatcher()
+{
+    catchSignals();
     startTimer (50);
 }
 

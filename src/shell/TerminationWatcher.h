@@ -7,8 +7,13 @@
 class TerminationWatcher : private juce::Timer
 {
 public:
+    /** Starts watching; a signal caught before (see catchSignals) is acted on at the
+        first tick of the message loop. */
     TerminationWatcher();
     ~TerminationWatcher() override;
+
+    /** Catches the signals from now on; until a watcher runs they are only remembered. */
+    static void catchSignals();
 
 private:
     void timerCallback() override;

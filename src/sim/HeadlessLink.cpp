@@ -4,10 +4,10 @@
 #include <cstdlib>
 
 HeadlessLink::Folder::Folder (const juce::String& name)
+    : appData (juce::File::getSpecialLocation (juce::File::tempDirectory).getChildFile (name))
 {
-    const auto dir = juce::File::getSpecialLocation (juce::File::tempDirectory).getChildFile (name);
-    dir.createDirectory();
-    setenv ("VX9LT_APPDATA", dir.getFullPathName().toRawUTF8(), 1);
+    appData.createDirectory();
+    setenv ("VX9LT_APPDATA", appData.getFullPathName().toRawUTF8(), 1);
     MidiDevices::setPlatformDevicesEnabled (false);
 }
 

@@ -16,11 +16,17 @@ public:
     /** Empties both event queues. */
     void drainEvents();
 
-private:
+    /** Points the program folder at `name` under the temporary folder and hides the
+        machine's MIDI devices, for as long as the program runs (benchmarks that need no link
+        use it alone, so that they never touch the user's files). */
     struct Folder
     {
         explicit Folder (const juce::String& name);
-    } folder;
+        juce::File appData;
+    };
+
+private:
+    Folder folder;
     juce::ScopedJuceInitialiser_GUI framework;
     MidiCntrState state;
 };

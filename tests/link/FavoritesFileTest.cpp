@@ -46,10 +46,10 @@ TEST (FavoritesFile, OnlyNinetySixByteBlocksAreSaved)
     block[1] = 0x10;
     block[2] = 0x01;
     ASSERT_TRUE (FavoritesFile::saveFavoritesBlock (block));
-    EXPECT_EQ (ProgramFolder::readFileData (file), block);
+    EXPECT_EQ (ProgramFolder::readFileData (file, ProgramFolder::smallFileLimit), block);
 
     EXPECT_FALSE (FavoritesFile::saveFavoritesBlock (juce::MemoryBlock (95, true)));
     EXPECT_FALSE (FavoritesFile::saveFavoritesBlock (juce::MemoryBlock (97, true)));
-    EXPECT_EQ (ProgramFolder::readFileData (file), block) << "the old file stays";
+    EXPECT_EQ (ProgramFolder::readFileData (file, ProgramFolder::smallFileLimit), block) << "the old file stays";
     file.deleteFile();
 }

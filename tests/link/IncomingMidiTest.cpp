@@ -2,6 +2,7 @@
 #include "link/SysExAssembler.h"
 #include "support/MessageLoop.h"
 #include "support/SimulatorLink.h"
+#include "support/Bytes.h"
 
 #include <juce_audio_basics/midi/juce_MidiDataConcatenator.h>
 
@@ -50,12 +51,6 @@ Bytes programDataMessage (size_t n)
 }
 
 Bytes withoutFirstByte (const Bytes& m) { return Bytes (m.begin() + 1, m.end()); }
-
-Bytes bytesOf (const juce::MemoryBlock& b)
-{
-    auto* p = static_cast<const juce::uint8*> (b.getData());
-    return Bytes (p, p + b.getSize());
-}
 
 /** Feeds one message straight into the input callback, on the calling thread. */
 void feed (MidiCntrState& state, const Bytes& m)

@@ -1,5 +1,6 @@
 #include "link/MidiCntrState.h"
 #include "link/ProgramFolder.h"
+#include "support/Bytes.h"
 
 #include <gtest/gtest.h>
 
@@ -7,12 +8,6 @@ namespace
 {
 const int writtenTypes[] = { 138, 155, 156, 133, 103, 163, 164, 112, 149 };
 
-/** The bytes of a block (the framework's own comparison cannot take two empty blocks). */
-std::vector<juce::uint8> bytesOf (const juce::MemoryBlock& b)
-{
-    auto* d = static_cast<const juce::uint8*> (b.getData());
-    return d == nullptr ? std::vector<juce::uint8>() : std::vector<juce::uint8> (d, d + b.getSize());
-}
 
 void removeCaches()
 {
@@ -48,7 +43,7 @@ TEST (ObjectCaches, ShutDownWritesNineCachesThatStartUpReloads)
                                            "O_Song_Data.dat" }))
         << "no cache for arpeggiator presets or samples";
     for (int type : writtenTypes)
-        EXPECT_EQ (bytesOf (ProgramFolder::readFileData (VX7Class::getCacheFile (type))), bytesOf (saved[type])) << type << ": the bank's block as it is";
+        EXPECT_EQ (bytesOf (ProgramFolder::readFileData (VX7Class::getCacheFile (type), ProgramFolder::cacheFileLimit)), bytesOf (saved[type])) << type << ": the bank's block as it is";
 
     {
         MidiCntrState again;

@@ -1,6 +1,7 @@
 #include "link/MidiCntrState.h"
 #include "sim/SimulatedInstrument.h"
 #include "support/SentMessages.h"
+#include "support/Bytes.h"
 
 #include <gtest/gtest.h>
 
@@ -16,11 +17,6 @@ struct Transmission : testing::Test
     Messages sentBy (const std::function<void()>& action) { return recordSentBy (state, action); }
 };
 
-Messages join (Messages a, const Messages& b)
-{
-    a.insert (a.end(), b.begin(), b.end());
-    return a;
-}
 } // namespace
 
 TEST_F (Transmission, EachRowSendsExactlyItsMessages)

@@ -1,4 +1,5 @@
 #include "link/PlugBank.h"
+#include "support/Bytes.h"
 
 #include <gtest/gtest.h>
 
@@ -7,12 +8,6 @@
 namespace
 {
 using Record = std::vector<juce::uint8>;
-
-Record bytesOf (const juce::MemoryBlock& b)
-{
-    auto* d = static_cast<const juce::uint8*> (b.getData());
-    return Record (d, d + b.getSize());
-}
 
 /** A default record written out from the table by hand. */
 Record expectedDefault (const char* name, std::array<int, 16> programs, int multi, int mode, std::array<int, 8> overrides)

@@ -1,6 +1,7 @@
 #include "link/PlugLTAudioProcessor.h"
 #include "link/ProgramFolder.h"
 #include "support/SentMessages.h"
+#include "support/Bytes.h"
 
 #include <gtest/gtest.h>
 
@@ -44,23 +45,12 @@ struct Processor : testing::Test
     }
 };
 
-Bytes programSelect (int channel, int program)
-{
-    return { 0xF0, 0x07, 0x46, 0x03, 0x00, 0x20, (juce::uint8) channel, (juce::uint8) (program >> 7), (juce::uint8) (program & 0x7F), 0xF7 };
-}
-
 Messages programSelects (int firstProgram)
 {
     Messages m;
     for (int ch = 0; ch < 16; ++ch)
         m.push_back (programSelect (ch, firstProgram + ch));
     return m;
-}
-
-Messages join (Messages a, const Messages& b)
-{
-    a.insert (a.end(), b.begin(), b.end());
-    return a;
 }
 
 const Messages modeBurst1 = burst (0, { 12, 0, 0, 0, 11 }, 64, 1);

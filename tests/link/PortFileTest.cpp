@@ -71,7 +71,7 @@ TEST (PortFile, WritesNamesWithSeparatorsAndReadsUtf8Back)
 TEST (PortFile, MissingFileIsWrittenWithThreeNones)
 {
     MidiCntrState state;
-    const auto bytes = ProgramFolder::readFileData (MidiCntrState::getPortSettingsFile());
+    const auto bytes = ProgramFolder::readFileData (MidiCntrState::getPortSettingsFile(), ProgramFolder::smallFileLimit);
     EXPECT_EQ (bytes, textBytes ("NONE\x0fNONE\x10NONE\x11"));
     EXPECT_EQ (state.portNames, juce::StringArray ({ "NONE", "NONE", "NONE" }));
     state.saveStateAndClosePorts();
@@ -83,13 +83,13 @@ TEST (PortFile, ShortFileIsRewrittenAndUnusableFileIsLeftAlone)
     {
         ASSERT_TRUE (ProgramFolder::writeFileData (file, textBytes ("AB")));
         MidiCntrState state;
-        EXPECT_EQ (ProgramFolder::readFileData (file), textBytes ("NONE\x0fNONE\x10NONE\x11"));
+        EXPECT_EQ (ProgramFolder::readFileData (file, ProgramFolder::smallFileLimit), textBytes ("NONE\x0fNONE\x10NONE\x11"));
         state.saveStateAndClosePorts();
     }
     {
         ASSERT_TRUE (ProgramFolder::writeFileData (file, textBytes ("no separators here")));
         MidiCntrState state;
-        EXPECT_EQ (ProgramFolder::readFileData (file), textBytes ("no separators here"));
+        EXPECT_EQ (ProgramFolder::readFileData (file, ProgramFolder::smallFileLimit), textBytes ("no separators here"));
         EXPECT_EQ (state.portNames[0], "NONE");
         state.saveStateAndClosePorts();
     }
@@ -101,7 +101,7 @@ TEST (PortFile, ShortFileIsRewrittenAndUnusableFileIsLeftAlone)
         // Names that no device has open nothing, and stay as they are.
         EXPECT_FALSE (state.getPortPair()->inputOpen);
         state.loadOrSavePortSettings (1);
-        EXPECT_EQ (ProgramFolder::readFileData (file), textBytes ("In\x0fOut\x10NONE\x11"));
+        EXPECT_EQ (ProgramFolder::readFileData (file, ProgramFolder::smallFileLimit), textBytes ("In\x0fOut\x10NONE\x11"));
         state.saveStateAndClosePorts();
     }
 }

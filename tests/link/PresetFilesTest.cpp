@@ -1,5 +1,6 @@
 #include "link/PresetFiles.h"
 #include "link/ProgramFolder.h"
+#include "support/Bytes.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +8,7 @@ namespace
 {
 using Bytes = std::vector<juce::uint8>;
 
-Bytes bytesOf (const juce::MemoryBlock& b, size_t from = 0, size_t count = std::string::npos)
+Bytes bytesOf (const juce::MemoryBlock& b, size_t from, size_t count = std::string::npos)
 {
     auto* d = static_cast<const juce::uint8*> (b.getData());
     const size_t end = count == std::string::npos ? b.getSize() : juce::jmin (b.getSize(), from + count);
@@ -19,13 +20,6 @@ Bytes text (const char* s)
     return Bytes (s, s + strlen (s));
 }
 
-Bytes join (std::initializer_list<Bytes> parts)
-{
-    Bytes all;
-    for (auto& p : parts)
-        all.insert (all.end(), p.begin(), p.end());
-    return all;
-}
 
 struct PresetFilesTest : testing::Test
 {

@@ -71,15 +71,18 @@ TEST_F (SettingsFileTest, ShortOrCorruptFilesGiveTheDefaults)
         EXPECT_EQ (entries, expected) << t;
     }
 
-    // Three entries are enough; the rest reads as "0".
+    // Three entries are enough; the rest keep their defaults.
     ASSERT_TRUE (SettingsFile::writeSettingsText (file, "^|v|^^|a|^^|b|^"));
     juce::StringArray entries;
     SettingsFile::loadOrSave (0, entries, file);
     ASSERT_EQ (entries.size(), 55);
     EXPECT_EQ (entries[0], "v");
     EXPECT_EQ (entries[2], "b");
-    EXPECT_EQ (entries[3], "0");
-    EXPECT_EQ (entries[47], "0");
+    EXPECT_EQ (entries[3], "-1");
+    EXPECT_EQ (entries[4], "100");
+    EXPECT_EQ (entries[6], "");
+    EXPECT_EQ (entries[47], "1");
+    EXPECT_EQ (entries[48], "0");
 }
 
 TEST_F (SettingsFileTest, EightySevenEntriesLoadAsFiftyFiveAndSaveAsEightySeven)
@@ -109,7 +112,7 @@ TEST_F (SettingsFileTest, EightySevenEntriesLoadAsFiftyFiveAndSaveAsEightySeven)
     EXPECT_EQ (saved[54], "e54");
     EXPECT_EQ (saved[55], "0");
     // Eight-bit text without a byte-order mark.
-    EXPECT_EQ (ProgramFolder::readFileData (file)[0], '^');
+    EXPECT_EQ (ProgramFolder::readFileData (file, ProgramFolder::smallFileLimit)[0], '^');
 }
 
 TEST_F (SettingsFileTest, SavingAfterTheFileVanishedKeepsTheEntries)

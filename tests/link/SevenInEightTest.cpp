@@ -1,4 +1,5 @@
 #include "link/SevenInEight.h"
+#include "support/Bytes.h"
 
 #include <gtest/gtest.h>
 
@@ -44,14 +45,6 @@ Bytes pack (const Bytes& d)
     SevenInEight::appendPacked (d.data(), d.size(), out);
     auto* p = static_cast<const juce::uint8*> (out.getData());
     return Bytes (p, p + out.getSize());
-}
-
-Bytes unpack (const Bytes& p)
-{
-    juce::MemoryBlock out;
-    SevenInEight::unpack7BitData (p.data(), p.size(), out);
-    auto* d = static_cast<const juce::uint8*> (out.getData());
-    return Bytes (d, d + out.getSize());
 }
 
 Bytes sequence (size_t n)

@@ -1,5 +1,6 @@
 #include "link/SysExAssembler.h"
 #include "link/SysExHeader.h"
+#include "support/Bytes.h"
 
 #include <gtest/gtest.h>
 
@@ -25,12 +26,6 @@ Bytes longMessage (size_t n, int change, bool complete)
     if (complete)
         m.push_back (0xF7);
     return m;
-}
-
-Bytes bytesOf (const juce::MemoryBlock& b)
-{
-    auto* p = static_cast<const juce::uint8*> (b.getData());
-    return Bytes (p, p + b.getSize());
 }
 } // namespace
 

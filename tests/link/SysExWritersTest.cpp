@@ -4,6 +4,7 @@
 #include "support/RecordingOutputPort.h"
 
 #include "link/SevenInEight.h"
+#include "support/Bytes.h"
 
 #include <gtest/gtest.h>
 
@@ -12,12 +13,6 @@
 namespace
 {
 using Bytes = std::vector<juce::uint8>;
-
-Bytes bytesOf (const juce::MemoryBlock& b)
-{
-    auto* p = static_cast<const juce::uint8*> (b.getData());
-    return Bytes (p, p + b.getSize());
-}
 
 Bytes withHeader (Bytes body)
 {
@@ -28,13 +23,6 @@ Bytes withHeader (Bytes body)
 
 Bytes blanks (size_t n) { return Bytes (n, 0x20); }
 
-Bytes join (std::initializer_list<Bytes> parts)
-{
-    Bytes all;
-    for (auto& p : parts)
-        all.insert (all.end(), p.begin(), p.end());
-    return all;
-}
 
 /** A link whose output is a recorder. */
 struct RecordedLink

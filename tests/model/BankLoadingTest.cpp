@@ -25,7 +25,7 @@ namespace
         }
     };
 
-    juce::MemoryBlock text (const char* t) { return juce::MemoryBlock (t, std::strlen (t)); }
+    juce::MemoryBlock textBlock (const char* t) { return juce::MemoryBlock (t, std::strlen (t)); }
 }
 
 TEST_F (BankLoading, TheCacheServesWhenItHoldsABankOfTheType)
@@ -44,10 +44,11 @@ TEST_F (BankLoading, UnusableCachesFallBackToTheFactoryDataAndStayInPlace)
     struct Case { const char* what; juce::MemoryBlock bytes; };
     const Case cases[] = {
         { "empty file", {} },
-        { "no bank head", text ("KeyM*Dat*>0001 garbage") },
+        { "no bank head", textBlock ("KeyM*Dat*>0001 garbage") },
         { "another type's bank", BankBuilder::programs().upTo (3).with (1, BankBuilder::payload ("P", 40)).block() },
-        { "a head and no entry", text ("KeyM*Bank>and then nothing that indexes<KeyM*Bank") },
-        { "head only", text ("KeyM*Bank>") },
+        { "a head and no entry", textBlock ("KeyM*Bank>and then nothing that indexes<KeyM*Bank") },
+        { "head only", textBlock ("KeyM*Bank>") },
+        { "cut, its only tag past its last whole entry (beyond the factory range)", textBlock ("KeyM*Bank><KeyM*Dat*9000KeyM*Dat*>0001 and no more") },
     };
     for (const auto& c : cases)
     {
@@ -96,4 +97,53 @@ TEST_F (BankLoading, StartUpFillsTheBanksInOrder)
     EXPECT_EQ (state.model.arpBank.bank.getEntryName (1).trimEnd(), "My Arp") << "the arpeggio file is read when present";
     EXPECT_EQ (state.model.shownMultiNumber, 1);
     EXPECT_EQ (&state.model.getLock(), &state.stateLock);
+}
+
+// A cache cut short keeps the entries that it holds whole and takes the rest from the factory
+// bank, so that what is written back is a whole bank again.
+TEST_F (BankLoading, ACacheCutShortIsMadeWholeFromTheFactoryBank)
+{
+    auto bank = [] (int mineUpTo) {
+        auto b = BankBuilder::keyMaps().upTo (6);
+        for (int n = 1; n <= 6; ++n)
+            b.with (n, BankBuilder::payload ((n <= mineUpTo ? "Mine " : "Factory ") + std::to_string (n), 40, n));
+        return b.text();
+    };
+    const auto factoryText = bank (0), cacheText = bank (6);
+    const juce::MemoryBlock factory (factoryText.data(), factoryText.size());
+    auto endOf = [&] (int n) { return cacheText.find ("<KeyM*Dat*" + BankBuilder::digits (n)) + 14; };
+
+    ObjBank library;
+    library.indexBank (133, VX7Class::readFactoryBlock (133), 8192);
+
+    struct Case { const char* what; size_t cut; int wholeUpTo; };
+    const Case cases[] = {
+        { "inside the payload of entry 4", endOf (3) + 20, 3 },
+        { "right after the end tag of entry 3", endOf (3), 3 },
+        { "inside the end tag of entry 3", endOf (3) - 4, 2 },
+        { "inside the first entry", 30, 0 },
+        { "inside the bank's end tag", cacheText.size() - 3, 6 },
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.what);
+        const juce::MemoryBlock cut (cacheText.data(), c.cut);
+        ASSERT_TRUE (VX7Class::isUsableBank (133, cut));
+        EXPECT_FALSE (VX7Class::isWholeBank (133, cut));
+        const auto whole = VX7Class::completeCutBank (133, cut, factory);
+        EXPECT_EQ (std::string (static_cast<const char*> (whole.getData()), whole.getSize()), bank (c.wholeUpTo));
+        EXPECT_TRUE (VX7Class::isWholeBank (133, whole));
+
+        writeCache (133, cut);
+        VX7Class model;
+        EXPECT_TRUE (model.loadFactoryBanks (133));
+        EXPECT_EQ (model.keyMapBank.bank.getEntryName (1).trimEnd(), c.wholeUpTo >= 1 ? "Mine 1" : "Full Range");
+        EXPECT_EQ (model.keyMapBank.bank.getEntryName (6), c.wholeUpTo >= 6 ? juce::String ("Mine 6").paddedRight (' ', 20) : library.getEntryName (6))
+            << "past the cut the real factory bank serves";
+    }
+
+    const juce::MemoryBlock whole (cacheText.data(), cacheText.size());
+    EXPECT_EQ (VX7Class::completeCutBank (133, whole, factory), whole) << "a whole bank: nothing after its last entry but the end";
+    const juce::MemoryBlock notABank ("KeyM*Bank>KeyM*Da", 17);
+    EXPECT_EQ (VX7Class::completeCutBank (133, notABank, factory), notABank) << "not a bank: left as it is";
 }

@@ -3,6 +3,8 @@
 // Reads a catalogue file of the factory library (tools/factory/*.txt) in the tests, so
 // that the embedded banks can be checked against what the catalogue says they hold.
 
+#include "TestPaths.h"
+
 #include <juce_core/juce_core.h>
 
 #include <vector>

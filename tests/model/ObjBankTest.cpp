@@ -323,3 +323,49 @@ TEST (ObjBank, CopyBlockHelpers)
     EXPECT_TRUE (copyBlockRange (source, 4, 3).isEmpty());
     EXPECT_TRUE (copyBlockRange (source, -1, 2).isEmpty());
 }
+
+// Once a tag is missing the rest of the block is looked up by number; the offsets must be
+// those of the plain search: number by number, each from where the last one was found.
+TEST (ObjBank, IndexingWithMissingOrStrayTagsMatchesTheSequentialSearch)
+{
+    auto startTag = [] (const std::string& prefix, const std::string& digits) { return prefix + digits; };
+    auto sequential = [] (const std::string& block, const std::string& prefix, int highest, int headerSkip) {
+        std::vector<int> offsets ((size_t) highest + 2, 0);
+        size_t from = 0;
+        for (int n = 1; n <= highest + 1; ++n)
+        {
+            const auto at = block.find (prefix + BankBuilder::digits (n), from);
+            if (at == std::string::npos)
+                continue;
+            offsets[(size_t) n] = (int) at + headerSkip;
+            from = at + (size_t) headerSkip;
+        }
+        return offsets;
+    };
+
+    struct Case { const char* what; int type; std::string prefix; std::vector<std::string> tags; };
+    const std::string keyMap = "KeyM*Dat*>", program = "Prog*Dat*>";
+    const Case cases[] = {
+        { "one number missing", 133, keyMap, { "0001", "0002", "0004", "0005" } },
+        { "out of order", 133, keyMap, { "0001", "0003", "0002", "0004" } },
+        { "a number again after its successor", 133, keyMap, { "0001", "0002", "0003", "0002", "0004" } },
+        { "far apart", 133, keyMap, { "0001", "0040" } },
+        { "only a late one", 133, keyMap, { "0039" } },
+        { "digits that are not digits", 133, keyMap, { "0001", "00a2", "0002", "0003" } },
+        { "a tag cut at the end", 133, keyMap, { "0001", "0003", "00" } },
+        { "programs, with their longer head", 138, program, { "0001", "0003", "0002", "0003", "0004" } },
+    };
+    for (const auto& c : cases)
+    {
+        std::string block = c.prefix.substr (0, 5) + "Bank>";
+        for (const auto& t : c.tags)
+            block += std::string (30, 'x') + startTag (c.prefix, t);
+        const int headerSkip = c.type == 138 ? 24 : 14;
+        const int highest = 40;
+        ObjBank bank;
+        bank.indexBank (c.type, block.data(), block.size(), highest);
+        const auto expected = sequential (block, c.prefix, highest, headerSkip);
+        for (int n = 1; n <= highest + 1; ++n)
+            EXPECT_EQ (bank.offsetOf (n), expected[(size_t) n]) << c.what << ", number " << n;
+    }
+}

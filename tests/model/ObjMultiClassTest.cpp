@@ -1,5 +1,6 @@
 #include "model/ObjMultiClass.h"
 #include "model/SetupBuilder.h"
+#include "support/Bytes.h"
 
 #include <gtest/gtest.h>
 
@@ -13,11 +14,6 @@ std::vector<uint8_t> toVector (const juce::MemoryBlock& m)
 {
     auto* p = static_cast<const uint8_t*> (m.getData());
     return m.isEmpty() ? std::vector<uint8_t> {} : std::vector<uint8_t> { p, p + m.getSize() };
-}
-
-std::vector<uint8_t> slice (const std::vector<uint8_t>& v, size_t from, size_t to)
-{
-    return { v.begin() + (std::ptrdiff_t) from, v.begin() + (std::ptrdiff_t) to };
 }
 
 /** Counts the change broadcasts, delivered at once, with the code each time. */
@@ -35,10 +31,6 @@ struct ChangeLog : juce::ChangeListener
     std::vector<int> codes;
 };
 
-juce::MemoryBlock filled (size_t size, int value)
-{
-    return toBlock (std::vector<uint8_t> (size, (uint8_t) value));
-}
 } // namespace
 
 TEST (ObjMultiClass, LocatesEveryZoneThatWasPlaced)

@@ -3,18 +3,12 @@
 #include "model/VX7Class.h"
 #include "model/ProgramBuilder.h"
 #include "support/MessageLoop.h"
+#include "support/Bytes.h"
 
 #include <gtest/gtest.h>
 
 namespace
 {
-juce::MemoryBlock filled (size_t size, int value)
-{
-    juce::MemoryBlock b (size);
-    b.fillWith ((juce::uint8) value);
-    return b;
-}
-
 /** An object message as the model receives it: without its F0, with its F7. */
 juce::MemoryBlock received (int command, int channel, int part, int subPart, const juce::MemoryBlock& data, int operation = 1)
 {
@@ -27,12 +21,12 @@ juce::MemoryBlock received (int command, int channel, int part, int subPart, con
     return m;
 }
 
-struct ChangeCounter : juce::ChangeListener
+struct EditChangeCodes : juce::ChangeListener
 {
     std::vector<int> codes;
     ObjProgramEditClass& edit;
-    explicit ChangeCounter (ObjProgramEditClass& e) : edit (e) { edit.addChangeListener (this); }
-    ~ChangeCounter() override { edit.removeChangeListener (this); }
+    explicit EditChangeCodes (ObjProgramEditClass& e) : edit (e) { edit.addChangeListener (this); }
+    ~EditChangeCodes() override { edit.removeChangeListener (this); }
     void changeListenerCallback (juce::ChangeBroadcaster*) override { codes.push_back (edit.getChangeCode()); }
 };
 
@@ -82,7 +76,7 @@ TEST_F (EditBuffer, ReceivedPartsReplaceLayersAndTheArpeggiatorWithTheirChangeCo
     two.setLayer (0, 2, 11).setLayer (1, 2, 22);
     edit.setProgramData (two.block());
     const auto programBefore = edit.getProgramData();
-    ChangeCounter changes (edit);
+    EditChangeCodes changes (edit);
 
     // A layer message must be exactly 376 bytes: 318 bytes of data.
     const auto layer = received (2, 3, 1, 1, filled (318, 0x41));

@@ -5,7 +5,7 @@
 
 namespace
 {
-ProgramBuilder sampleProgram (int layers)
+ProgramBuilder layoutSample (int layers)
 {
     ProgramBuilder b (layers, "Grand Piano  X");
     b.set (5, 0).set (12, 0x80).set (13, 0xFF); // left out of the name
@@ -26,7 +26,7 @@ TEST (ProgramLayout, ACorruptLayerCountNeverReadsPastTheProgram)
     for (auto c : cases)
     {
         SCOPED_TRACE (c.countByte);
-        auto b = sampleProgram (2);
+        auto b = layoutSample (2);
         b.setLayerCountByte (c.countByte);
         const auto bytes = b.bytes();
         const ProgramLayout p (bytes.data(), (int) bytes.size());

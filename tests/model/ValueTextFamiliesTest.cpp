@@ -5,7 +5,7 @@
 
 namespace
 {
-struct Case
+struct CodedCase
 {
     int code;
     int value;
@@ -13,7 +13,7 @@ struct Case
 };
 
 /** Every case through the one entry point that callers use, so dispatch is covered too. */
-void expectTexts (std::initializer_list<Case> cases)
+void expectTexts (std::initializer_list<CodedCase> cases)
 {
     for (const auto& c : cases)
         EXPECT_EQ (formatValueText (c.value, c.code, nullptr), juce::String (c.text))

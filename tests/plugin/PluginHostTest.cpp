@@ -2,6 +2,7 @@
 // a host would load them.
 #include "link/PlugBank.h"
 #include "link/ProgramFolder.h"
+#include "TestPaths.h"
 
 #include <gtest/gtest.h>
 #include <juce_audio_processors/juce_audio_processors.h>

@@ -1,5 +1,9 @@
 #include "shell/MainComp.h"
 #include "shell/PlugLTAudioProcessorEditor.h"
+#include "link/ProgramFolder.h"
+#include "link/UnsavedFiles.h"
+#include "support/MessageLoop.h"
+#include "support/RecordingSaveFailureReporter.h"
 
 #include <gtest/gtest.h>
 
@@ -38,4 +42,24 @@ TEST (PlugLTAudioProcessorEditor, HoldsAMainCompWithinItsLimits)
     editor.reset();
     PlugLTAudioProcessorEditor again (processor);
     EXPECT_EQ (again.getWidth(), 900);
+}
+
+// In the plug-in form a failed write never blocks the host: the message waits for the editor.
+TEST (PlugLTAudioProcessorEditor, SaysOnceWhenItOpensWhatCouldNotBeSaved)
+{
+    PlugLTAudioProcessor processor;
+    UnsavedFiles::takeMessage();
+    UnsavedFiles::note (ProgramFolder::getSettingsFile());
+    RecordingSaveFailureReporter reporter;
+    {
+        PlugLTAudioProcessorEditor editor (processor, &reporter);
+        EXPECT_TRUE (runMessageLoopUntil ([&] { return reporter.messages.size() == 1; }, 2000));
+    }
+    ASSERT_EQ (reporter.messages.size(), 1);
+    EXPECT_TRUE (reporter.messages[0].contains ("the settings (orvaipvx9lt.dat)")) << reporter.messages[0];
+    {
+        PlugLTAudioProcessorEditor again (processor, &reporter);
+        runMessageLoopFor (100);
+    }
+    EXPECT_EQ (reporter.messages.size(), 1) << "said once";
 }

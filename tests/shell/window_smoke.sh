@@ -1,56 +1,124 @@
 #!/usr/bin/env bash
 # Starts the real application on a virtual display with the simulated instrument and a
 # program folder of its own, takes a screenshot once it has painted, checks the window,
-# asks it to quit with a termination signal and checks that shut-down ran.
+# asks it to quit with a termination signal and checks that shut-down ran. Then the same
+# with a damaged settings file, with a termination signal during start-up, and with a
+# program folder that cannot be made, where the program says what it could not save.
 set -euo pipefail
 app="$1"
 artefacts="$2"
 mkdir -p "$artefacts"
 work="$(mktemp -d)"
-trap 'kill "${xvfb_pid:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
+app_pid=""
+trap 'kill -KILL "${app_pid:-}" 2>/dev/null || true; kill "${xvfb_pid:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
 
-display=":$(( 100 + RANDOM % 800 ))"
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-export DISPLAY="$display"
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+. "$(dirname "$0")/../support/x11.sh"
+vx9_start_xvfb "$work/xvfb.log"
 
-export VX9LT_APPDATA="$work/appdata"
-mkdir -p "$VX9LT_APPDATA"
-"$app" --simulated-instrument >"$work/app.log" 2>&1 &
-app_pid=$!
+fail() { echo "$*"; [ -f "$work/app.log" ] && cat "$work/app.log"; exit 1; }
 
-window=""
-for _ in $(seq 100); do
-    window="$(xdotool search --name '^Orvanne VX9 LT$' 2>/dev/null | head -n 1 || true)"
-    [ -n "$window" ] && break
-    sleep 0.1
-done
-[ -n "$window" ] || { echo "no window appeared"; cat "$work/app.log"; exit 1; }
+# start_app <appdata folder>: starts the program there, in the background.
+start_app() {
+    export VX9LT_APPDATA="$1"
+    started="$(date +%s%N)"
+    "$app" --simulated-instrument >"$work/app.log" 2>&1 &
+    app_pid=$!
+}
+
+# find_window <title>: the id of the first window so named, within 10 s, in $window.
+find_window() {
+    window=""
+    for _ in $(seq 100); do
+        window="$(xdotool search --name "^$1\$" 2>/dev/null | head -n 1 || true)"
+        [ -n "$window" ] && return 0
+        kill -0 "$app_pid" 2>/dev/null || fail "the application ended before its window \"$1\" appeared"
+        sleep 0.1
+    done
+    fail "no window \"$1\" appeared"
+}
+
+# screenshot <window> <file>: the window's picture, which must hold more than one colour.
+screenshot() {
+    eval "$(xdotool getwindowgeometry --shell "$1")"
+    import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$2"
+    colours="$(identify -format '%k' "$2")"
+    echo "screenshot $2 (${WIDTH}x${HEIGHT}) holds $colours colours"
+    [ "$colours" -gt 1 ] || fail "the window is one flat colour"
+}
+
+# wait_exit: waits up to 10 s for the program to end, which it must do with status 0.
+wait_exit() {
+    for _ in $(seq 100); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.1; done
+    if kill -0 "$app_pid" 2>/dev/null; then fail "the application did not quit"; fi
+    status=0
+    wait "$app_pid" || status=$?
+    app_pid=""
+    [ "$status" = 0 ] || fail "the application exited with $status"
+}
+
+# check_settings <folder>: shut-down wrote a whole settings file and a port file.
+check_settings() {
+    local settings="$1/orvaipvx9lt.dat"
+    [ -f "$settings" ] || fail "shut-down wrote no settings file"
+    entries="$(grep -o '\^|' "$settings" | wc -l)"
+    [ "$entries" = 87 ] || fail "settings file holds $entries entries, expected 87"
+    grep -q '\^|333|\^' "$settings" || fail "settings file lacks the start-up block"
+    [ -f "$1/vx9ltports.dat" ] || fail "no port file"
+}
+
+echo "== a clean start"
+start_app "$work/clean"
+find_window 'Orvanne VX9 LT'
+echo "window after $(( ($(date +%s%N) - started) / 1000000 )) ms"
 sleep 1.5
-
 eval "$(xdotool getwindowgeometry --shell "$window")"
 echo "window $window at $X,$Y size ${WIDTH}x${HEIGHT}"
-[ "$WIDTH" = 1024 ] && [ "$HEIGHT" = 768 ] || { echo "window is ${WIDTH}x${HEIGHT}, expected 1024x768"; exit 1; }
-
-shot="$artefacts/window-smoke.png"
-import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$shot"
-colours="$(identify -format '%k' "$shot")"
-echo "screenshot $shot holds $colours colours"
-[ "$colours" -gt 1 ] || { echo "the window is one flat colour"; exit 1; }
-
+[ "$WIDTH" = 1024 ] && [ "$HEIGHT" = 768 ] || fail "window is ${WIDTH}x${HEIGHT}, expected 1024x768"
+screenshot "$window" "$artefacts/window-smoke.png"
 kill -TERM "$app_pid"
-status=0
-for _ in $(seq 100); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.1; done
-if kill -0 "$app_pid" 2>/dev/null; then echo "the application did not quit"; kill -KILL "$app_pid"; exit 1; fi
-wait "$app_pid" || status=$?
-[ "$status" = 0 ] || { echo "the application exited with $status"; cat "$work/app.log"; exit 1; }
+wait_exit
+check_settings "$work/clean/PlugLT VX9 LT"
 
-folder="$VX9LT_APPDATA/PlugLT VX9 LT"
-settings="$folder/orvaipvx9lt.dat"
-[ -f "$settings" ] || { echo "shut-down wrote no settings file"; exit 1; }
-entries="$(grep -o '\^|' "$settings" | wc -l)"
-[ "$entries" = 87 ] || { echo "settings file holds $entries entries, expected 87"; exit 1; }
-grep -q '\^|333|\^' "$settings" || { echo "settings file lacks the start-up block"; exit 1; }
-[ -f "$folder/vx9ltports.dat" ] || { echo "no port file"; exit 1; }
+echo "== 5 MB of random bytes as the settings file"
+damaged="$work/damaged/PlugLT VX9 LT"
+mkdir -p "$damaged"
+head -c 5242880 /dev/urandom >"$damaged/orvaipvx9lt.dat"
+sum="$(md5sum <"$damaged/orvaipvx9lt.dat")"
+start_app "$work/damaged"
+find_window 'Orvanne VX9 LT'
+echo "window after $(( ($(date +%s%N) - started) / 1000000 )) ms"
+sleep 1
+screenshot "$window" "$artefacts/window-smoke-damaged-settings.png"
+kill -TERM "$app_pid"
+wait_exit
+check_settings "$damaged"
+kept=( "$damaged"/orvaipvx9lt.damaged-* )
+[ "${#kept[@]}" = 1 ] && [ -f "${kept[0]}" ] || fail "the damaged settings file was not kept aside"
+[ "$(md5sum <"${kept[0]}")" = "$sum" ] || fail "the kept file is not the damaged one"
+echo "kept aside as $(basename "${kept[0]}")"
+
+echo "== a termination signal during start-up"
+start_app "$work/early"
+# As soon as the program catches the signal (bit 15 of its caught-signal mask).
+for _ in $(seq 200); do
+    mask="$(awk '/^SigCgt:/ { print $2 }' "/proc/$app_pid/status" 2>/dev/null || true)"
+    [ -n "$mask" ] && (( (16#$mask >> 14) & 1 )) && break
+    sleep 0.005
+done
+kill -TERM "$app_pid"
+echo "signalled after $(( ($(date +%s%N) - started) / 1000000 )) ms"
+wait_exit
+check_settings "$work/early/PlugLT VX9 LT"
+
+echo "== a program folder that cannot be made"
+echo "a file where the folder should be" >"$work/not-a-folder"
+start_app "$work/not-a-folder"
+find_window 'Orvanne VX9 LT'
+kill -TERM "$app_pid"
+find_window 'Files not saved'
+sleep 0.5
+screenshot "$window" "$artefacts/window-smoke-not-saved.png"
+kill -0 "$app_pid" 2>/dev/null || fail "the program quit before the message was read"
+xdotool key --window "$window" Return
+wait_exit
 echo "window smoke test passed"

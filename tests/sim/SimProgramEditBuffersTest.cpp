@@ -5,17 +5,13 @@
 #include "link/MidiOutputPort.h"
 #include "model/VX7Class.h"
 #include "model/ProgramBuilder.h"
+#include "support/Bytes.h"
 
 #include <gtest/gtest.h>
 
 namespace
 {
 using Message = std::vector<juce::uint8>;
-
-Message programSelect (int channel, int program)
-{
-    return { 0xF0, 0x07, 0x46, 0x03, 0x00, 0x20, (juce::uint8) channel, (juce::uint8) (program / 128), (juce::uint8) (program % 128), 0xF7 };
-}
 
 Message editBufferRequest (int channel, int part = 0, int operation = 0)
 {

@@ -3,6 +3,7 @@
 #include "model/SetupBuilder.h"
 #include "sim/SimObjectMemory.h"
 #include "sim/SimulatedInstrument.h"
+#include "support/Bytes.h"
 
 #include <gtest/gtest.h>
 
@@ -10,20 +11,12 @@ namespace
 {
 using Bytes = std::vector<juce::uint8>;
 
-Bytes unpack (const Bytes& packed)
-{
-    juce::MemoryBlock out;
-    SevenInEight::unpack7BitData (packed.data(), packed.size(), out);
-    auto* p = static_cast<const juce::uint8*> (out.getData());
-    return { p, p + out.getSize() };
-}
 
 Bytes request (int part, int subPart)
 {
     return { 0xF0, 0x07, 0x46, 0x03, 0x00, 11, 0, 0, 0, (juce::uint8) part, (juce::uint8) subPart, 0, 0xF7 };
 }
 
-Bytes slice (const Bytes& v, size_t from, size_t to) { return { v.begin() + (long) from, v.begin() + (long) to }; }
 
 /** The simulator on the device list with both of its ports open from this side: what
     is sent to its output is answered on its input, collected here. */

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "link/MidiCntrState.h"
+#include "support/Bytes.h"
 #include "support/RecordingOutputPort.h"
 
 #include <gtest/gtest.h>
@@ -8,9 +9,6 @@
 #include <array>
 #include <functional>
 #include <vector>
-
-using Bytes = std::vector<juce::uint8>;
-using Messages = std::vector<Bytes>;
 
 /** What an action sends on the link's output: everything recorded before a marker message
     sent right after it (sends keep their order). The link's ports must be open (openPorts). */

@@ -1,0 +1,198 @@
+#include "FeelAndLook.h"
+
+#include "SkinImage.h"
+#include "VX9Resources.h"
+
+namespace
+{
+
+constexpr int edge = 7;
+constexpr int bandWidth = 1009, bandHeight = 114;
+constexpr int inset = 5;
+constexpr int maxBandRows = 10;
+
+void drawPiece (juce::Graphics& g, const juce::Image& image, const FeelAndLook::Piece& p)
+{
+    if (p.destination.isEmpty() || p.source.isEmpty())
+        return;
+    g.drawImage (image, p.destination.getX(), p.destination.getY(), p.destination.getWidth(), p.destination.getHeight(),
+                 p.source.getX(), p.source.getY(), p.source.getWidth(), p.source.getHeight());
+}
+} // namespace
+
+FeelAndLook::FeelAndLook()
+    : pagePlate (loadSkinImage (VX9Resources::PagePlate_png, VX9Resources::PagePlate_pngSize))
+{
+}
+
+void FeelAndLook::loadFramedPanelSet()
+{
+    if (framedPanelSetLoaded)
+        return;
+    using namespace VX9Resources;
+    panelPieces.frame = { loadSkinImage (PanelEdgeTop_png, PanelEdgeTop_pngSize),
+                          loadSkinImage (PanelEdgeBottom_png, PanelEdgeBottom_pngSize),
+                          loadSkinImage (PanelEdgeLeft_png, PanelEdgeLeft_pngSize),
+                          loadSkinImage (PanelEdgeRight_png, PanelEdgeRight_pngSize),
+                          loadSkinImage (PanelCornerTopLeft_png, PanelCornerTopLeft_pngSize),
+                          loadSkinImage (PanelCornerTopRight_png, PanelCornerTopRight_pngSize),
+                          loadSkinImage (PanelCornerBottomLeft_png, PanelCornerBottomLeft_pngSize),
+                          loadSkinImage (PanelCornerBottomRight_png, PanelCornerBottomRight_pngSize) };
+    sunkenCorners = { loadSkinImage (PanelSunkenTopLeft_png, PanelSunkenTopLeft_pngSize),
+                      loadSkinImage (PanelSunkenTopRight_png, PanelSunkenTopRight_pngSize),
+                      loadSkinImage (PanelSunkenBottomLeft_png, PanelSunkenBottomLeft_pngSize),
+                      loadSkinImage (PanelSunkenBottomRight_png, PanelSunkenBottomRight_pngSize) };
+    panelPieces.band = loadSkinImage (PanelBand_png, PanelBand_pngSize);
+    panelPieces.overlay = loadSkinImage (PanelOverlay_png, PanelOverlay_pngSize);
+    framedPanelSetLoaded = true;
+}
+
+void FeelAndLook::loadThinFrameSet()
+{
+    if (thinFrameSetLoaded)
+        return;
+    using namespace VX9Resources;
+    thinCorners = { loadSkinImage (ThinCornerTopLeft_png, ThinCornerTopLeft_pngSize),
+                    loadSkinImage (ThinCornerTopRight_png, ThinCornerTopRight_pngSize),
+                    loadSkinImage (ThinCornerBottomRight_png, ThinCornerBottomRight_pngSize),
+                    loadSkinImage (ThinCornerBottomLeft_png, ThinCornerBottomLeft_pngSize) };
+    thinEdges = { loadSkinImage (ThinEdgeTop_png, ThinEdgeTop_pngSize),
+                  loadSkinImage (ThinEdgeBottom_png, ThinEdgeBottom_pngSize),
+                  loadSkinImage (ThinEdgeLeft_png, ThinEdgeLeft_pngSize),
+                  loadSkinImage (ThinEdgeRight_png, ThinEdgeRight_pngSize) };
+    thinFrameSetLoaded = true;
+}
+
+std::array<FeelAndLook::Piece, 8> FeelAndLook::panelFramePieces (int width, int height)
+{
+    const juce::Rectangle<int> horizontal (0, 0, 50, edge), vertical (0, 0, edge, 50), corner (0, 0, edge, edge);
+    return { Piece { horizontal, { 0, 0, width, edge } },
+             Piece { horizontal, { 0, height - edge, width, edge } },
+             Piece { vertical, { 0, 0, edge, height } },
+             Piece { vertical, { width - edge, 0, edge, height } },
+             Piece { corner, { 0, 0, edge, edge } },
+             Piece { corner, { width - edge, 0, edge, edge } },
+             Piece { corner, { 0, height - edge, edge, edge } },
+             Piece { corner, { width - edge, height - edge, edge, edge } } };
+}
+
+juce::Rectangle<int> FeelAndLook::bandArea (int width, int height)
+{
+    return { inset, inset, juce::jmax (0, width - 2 * inset), juce::jmax (0, height - 2 * inset) };
+}
+
+std::vector<FeelAndLook::Piece> FeelAndLook::bandPlan (int width, int height)
+{
+    std::vector<Piece> rows;
+    const int drawnWidth = width - 2 * inset;
+    // A panel inside its own frame has no room for a band.
+    if (drawnWidth <= 0 || height - 2 * inset <= 0)
+        return rows;
+    const int sourceWidth = juce::jmin (drawnWidth, bandWidth);
+
+    if (height < bandHeight)
+    {
+        rows.push_back ({ { 0, 0, sourceWidth, height - 2 * inset }, { inset, inset, drawnWidth, height - 2 * inset } });
+        return rows;
+    }
+    int y = inset;
+    for (int row = 1;; ++row)
+    {
+        rows.push_back ({ { 0, 0, sourceWidth, bandHeight }, { inset, y, drawnWidth, bandHeight } });
+        y += bandHeight;
+        if (row == maxBandRows)
+            break;
+        if (height - (y + bandHeight) < 10)
+        {
+            // The rest can be up to 118 rows; more than the band holds continue from its top
+            // again, so no source reaches past the band and no gap is left above the edge.
+            for (int rest = height - inset - y; rest > 0;)
+            {
+                const int piece = juce::jmin (rest, bandHeight);
+                rows.push_back ({ { 0, 0, sourceWidth, piece }, { inset, y, drawnWidth, piece } });
+                y += piece;
+                rest -= piece;
+            }
+            break;
+        }
+    }
+    return rows;
+}
+
+FeelAndLook::ThinFramePlan FeelAndLook::thinFramePlan (int x, int y, int width, int height)
+{
+    ThinFramePlan plan;
+    const juce::Rectangle<int> corner (0, 0, 10, 10), horizontal (0, 0, 267, 4), vertical (0, 0, 4, 425);
+    plan.corners = { Piece { corner, { x - 6, y - 6, 10, 10 } },
+                     Piece { corner, { x + width - 4, y - 6, 10, 10 } },
+                     Piece { corner, { x + width - 4, y + height - 4, 10, 10 } },
+                     Piece { corner, { x - 6, y + height - 4, 10, 10 } } };
+    // Around a rectangle under 8 pixels the corners meet and no edge fits between them.
+    if (width - 8 > 0)
+    {
+        plan.edges.push_back ({ thinTop, { horizontal, { x + 4, y - 4, width - 8, 4 } } });
+        plan.edges.push_back ({ thinBottom, { horizontal, { x + 4, y + height, width - 8, 4 } } });
+    }
+    if (height - 8 > 0)
+    {
+        plan.edges.push_back ({ thinLeft, { vertical, { x - 4, y + 4, 4, height - 8 } } });
+        plan.edges.push_back ({ thinRight, { vertical, { x + width, y + 4, 4, height - 8 } } });
+    }
+    return plan;
+}
+
+juce::Image FeelAndLook::composePanel (const PanelPieces& pieces, int width, int height, juce::Colour fill,
+                                       bool withBand, float overlayOpacity)
+{
+    juce::Image panel (juce::Image::RGB, juce::jmax (1, width), juce::jmax (1, height), true);
+    juce::Graphics g (panel);
+    g.fillAll (fill);
+    const auto frame = panelFramePieces (width, height);
+    for (size_t i = 0; i < frame.size(); ++i)
+        drawPiece (g, pieces.frame[i], frame[i]);
+    if (withBand)
+    {
+        // A first full row of a panel just taller than one row would reach over the bottom edge.
+        juce::Graphics::ScopedSaveState save (g);
+        g.reduceClipRegion (bandArea (width, height));
+        for (const auto& row : bandPlan (width, height))
+            drawPiece (g, pieces.band, row);
+    }
+    if (overlayOpacity > 0.0f && pieces.overlay.isValid())
+    {
+        g.setOpacity (overlayOpacity);
+        g.drawImage (pieces.overlay, 0, 0, width, height, 0, 0, pieces.overlay.getWidth(), pieces.overlay.getHeight());
+    }
+    return panel;
+}
+
+void FeelAndLook::drawFramedPanel (juce::Graphics& g, int width, int height, juce::Colour colour)
+{
+    loadFramedPanelSet();
+    if (width <= 0 || height <= 0)
+        return;
+    const int opacity = colour.getAlpha();
+    g.drawImageAt (panels.get ({ 0, opacity, 0, width, height }, juce::Image::RGB, [&] (juce::Graphics& pg) {
+        pg.drawImageAt (composePanel (panelPieces, width, height, juce::Colours::black, true, (float) opacity / 255.0f), 0, 0);
+    }), 0, 0);
+}
+
+void FeelAndLook::drawDarkFramedPanel (juce::Graphics& g, int x, int y, int width, int height)
+{
+    loadFramedPanelSet();
+    if (width <= 0 || height <= 0)
+        return;
+    g.drawImageAt (panels.get ({ 1, 0, 0, width, height }, juce::Image::RGB, [&] (juce::Graphics& pg) {
+        pg.drawImageAt (composePanel (panelPieces, width, height, juce::Colour (darkPanelColour), false, 0.0f), 0, 0);
+    }), x, y);
+}
+
+void FeelAndLook::drawThinFrame (juce::Graphics& g, int x, int y, int width, int height)
+{
+    loadThinFrameSet();
+    const auto plan = thinFramePlan (x, y, width, height);
+    for (size_t i = 0; i < plan.corners.size(); ++i)
+        drawPiece (g, thinCorners[i], plan.corners[i]);
+    for (const auto& [which, piece] : plan.edges)
+        thinEdgePictures.drawPiece (g, thinEdges[(size_t) which], piece.source, piece.destination, 0, (int) which);
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <juce_graphics/juce_graphics.h>
+
+/** The one font of the user interface, by height and style (juce::Font::plain, bold,
+    italic). Text is laid out for "Arial"; where that is missing the metric-compatible
+    "Liberation Sans" takes its place, so captions keep the widths their boxes are sized
+    for; failing both, the framework's default sans. */
+juce::Font kitFont (float height, int styleFlags = juce::Font::plain);
+
+/** The family that kitFont uses, chosen once from the system's typefaces. */
+const juce::String& kitFontFamily();
+
+/** The choice itself, from a list of available family names. */
+juce::String chooseKitFontFamily (const juce::StringArray& availableFamilies);

@@ -1,0 +1,76 @@
+#!/usr/bin/env bash
+# Shows the kit window test program on a virtual display, keeps a screenshot of it and
+# runs every drive-*.sh beside this script against it. A drive uses the helpers below:
+#   control_centre NAME   -> "x y" on screen of the control's centre
+#   probe NAME            -> "x y" on screen of a point the program printed as "probe NAME x y"
+#   pixel X Y             -> "r g b" of the screenshot at (X, Y) on screen
+#   wait_log PATTERN      -> waits up to 3 s for a log line matching PATTERN (grep -E)
+#   log_line PATTERN      -> the number of the first log line matching PATTERN, or 0
+#   fail MESSAGE          -> ends the test
+set -euo pipefail
+program="$1"
+artefacts="$2"
+here="$(cd "$(dirname "$0")" && pwd)"
+mkdir -p "$artefacts"
+work="$(mktemp -d)"
+trap 'kill "${app_pid:-}" 2>/dev/null || true; kill "${xvfb_pid:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
+
+. "$here/../support/x11.sh"
+vx9_start_xvfb "$work/xvfb.log"
+
+export VX9LT_APPDATA="$work/appdata"
+mkdir -p "$VX9LT_APPDATA"
+log="$work/kit.log"
+"$program" 90 >"$log" 2>"$work/kit.err" &
+app_pid=$!
+
+fail() { echo "kit window test: $*"; echo "--- log"; cat "$log"; echo "--- errors"; tail -n 20 "$work/kit.err"; exit 1; }
+wait_log() {
+    for _ in $(seq 30); do grep -Eq "$1" "$log" && return 0; sleep 0.1; done
+    return 1
+}
+log_line() { grep -En "$1" "$log" | head -n 1 | cut -d: -f1 | grep . || echo 0; }
+
+wait_log '^ready$' || fail "the window did not come up"
+window="$(vx9_find_window '^VX9 Kit Window$' 50)"
+[ -n "$window" ] || fail "no window named VX9 Kit Window"
+sleep 1
+eval "$(xdotool getwindowgeometry --shell "$window")"
+win_x=$X
+win_y=$Y
+
+control_centre() {
+    local line
+    line="$(grep -E "^control $1 " "$log" | head -n 1)" || fail "no control $1"
+    set -- $line
+    echo "$(( win_x + $3 + $5 / 2 )) $(( win_y + $4 + $6 / 2 ))"
+}
+probe() {
+    local line
+    line="$(grep -E "^probe $1 " "$log" | head -n 1)" || fail "no probe $1"
+    set -- $line
+    echo "$(( win_x + $3 )) $(( win_y + $4 ))"
+}
+
+shot="$artefacts/kit-window.png"
+import -window root -crop "${WIDTH}x${HEIGHT}+${win_x}+${win_y}" +repage "$shot"
+colours="$(identify -format '%k' "$shot")"
+[ "$colours" -gt 16 ] || fail "the window shows only $colours colours"
+pixel() {
+    convert "$shot" -format "%[fx:int(255*p{$(( $1 - win_x )),$(( $2 - win_y ))}.r)] %[fx:int(255*p{$(( $1 - win_x )),$(( $2 - win_y ))}.g)] %[fx:int(255*p{$(( $1 - win_x )),$(( $2 - win_y ))}.b)]" info:
+}
+
+for drive in "$here"/drive-*.sh; do
+    [ -e "$drive" ] || continue
+    echo "driving $(basename "$drive")"
+    . "$drive"
+done
+
+# Without a window manager some atoms the framework asks for do not exist (BadAtom, code
+# 5); the program survives those. Losing the display or dying is a failure.
+grep -q '^x-connection-lost' "$log" && fail "the program lost its display"
+kill -0 "$app_pid" 2>/dev/null || fail "the program ended during the test"
+echo "X errors survived: $(grep -c '^x-error' "$log" || true)"
+kill -TERM "$app_pid"
+for _ in $(seq 50); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.1; done
+echo "kit window test passed (screenshot $shot)"

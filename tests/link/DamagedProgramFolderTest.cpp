@@ -1,0 +1,286 @@
+// Start-up and shut-down with one file of a program folder damaged at a time: the run takes
+// what it can from the file, the file written at quit is sound, and what the program could
+// not use is kept aside rather than overwritten.
+
+#include "link/MidiCntrState.h"
+#include "link/ProgramFolder.h"
+#include "link/SettingsFile.h"
+#include "link/UnsavedFiles.h"
+#include "support/RecordingSaveFailureReporter.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <map>
+
+namespace
+{
+using Bytes = std::vector<juce::uint8>;
+
+Bytes bytesOf (const juce::MemoryBlock& b)
+{
+    auto* d = static_cast<const juce::uint8*> (b.getData());
+    return d == nullptr ? Bytes() : Bytes (d, d + b.getSize());
+}
+
+Bytes contentOf (const juce::File& f)
+{
+    juce::MemoryBlock b;
+    f.loadFileAsData (b);
+    return bytesOf (b);
+}
+
+/** (The framework's own replace deletes the file for no bytes.) */
+void put (const juce::File& f, const Bytes& bytes)
+{
+    f.deleteFile();
+    juce::FileOutputStream out (f);
+    ASSERT_TRUE (out.openedOk());
+    ASSERT_TRUE (bytes.empty() || out.write (bytes.data(), bytes.size()));
+}
+
+Bytes randomBytes (size_t size, juce::int64 seed)
+{
+    juce::Random random (seed);
+    Bytes b (size);
+    for (auto& x : b)
+        x = (juce::uint8) random.nextInt (256);
+    return b;
+}
+
+juce::StringArray entriesOf (const Bytes& b)
+{
+    return SettingsFile::splitSettingsEntries (SettingsFile::decodeSettingsText (b.data(), b.size()));
+}
+
+juce::File folder() { return ProgramFolder::getDataFolder(); }
+
+void emptyFolder()
+{
+    for (const auto& f : folder().findChildFiles (juce::File::findFiles, false))
+        f.deleteFile();
+}
+
+/** The files of a clean run: distinctive settings, two port names, an edited program. */
+struct CleanRun
+{
+    std::map<juce::String, Bytes> files;
+    juce::StringArray settings;
+
+    CleanRun()
+    {
+        emptyFolder();
+        MidiCntrState state;
+        state.settings.set (6, "777");
+        state.settings.set (44, "5");
+        state.portNames = juce::StringArray { "In A", "Out B", "NONE" };
+        state.loadOrSavePortSettings (1);
+        auto program = state.model.getBank (138)->copyEntry (1);
+        program.copyFrom ("Cached program name ", 0, 20);
+        state.model.getBank (138)->replaceEntry (1, program);
+        state.saveStateAndClosePorts();
+        settings = state.settings;
+        for (const auto& f : folder().findChildFiles (juce::File::findFiles, false))
+            files[f.getFileName()] = contentOf (f);
+    }
+
+    void restore() const
+    {
+        emptyFolder();
+        for (const auto& [name, bytes] : files)
+            put (folder().getChildFile (name), bytes);
+    }
+};
+
+enum class Damage { empty, cutInHalf, randomOfTheSameSize, random5MB, anotherKind };
+const char* nameOf (Damage d)
+{
+    switch (d)
+    {
+        case Damage::empty: return "empty";
+        case Damage::cutInHalf: return "cut in half";
+        case Damage::randomOfTheSameSize: return "random bytes of the same size";
+        case Damage::random5MB: return "5 MB of random bytes";
+        case Damage::anotherKind: return "a valid file of another kind";
+    }
+    return "";
+}
+
+Bytes damaged (const Bytes& clean, Damage d, const Bytes& another)
+{
+    switch (d)
+    {
+        case Damage::empty: return {};
+        case Damage::cutInHalf: return Bytes (clean.begin(), clean.begin() + (long) clean.size() / 2);
+        case Damage::randomOfTheSameSize: return randomBytes (clean.size(), 7);
+        case Damage::random5MB: return randomBytes (5 * 1024 * 1024, 11);
+        case Damage::anotherKind: return another;
+    }
+    return {};
+}
+
+const Damage allDamages[] = { Damage::empty, Damage::cutInHalf, Damage::randomOfTheSameSize, Damage::random5MB, Damage::anotherKind };
+} // namespace
+
+TEST (DamagedProgramFolder, SettingsFile)
+{
+    const CleanRun clean;
+    const auto name = SettingsFile::getSettingsFileName();
+    juce::StringArray defaults;
+    SettingsFile::writeDefaultSettings (defaults);
+
+    for (auto d : allDamages)
+    {
+        SCOPED_TRACE (nameOf (d));
+        clean.restore();
+        const auto bad = damaged (clean.files.at (name), d, clean.files.at ("vx9ltports.dat"));
+        put (ProgramFolder::getSettingsFile(), bad);
+        {
+            MidiCntrState state;
+            // What the run used: the whole entries of a file cut short, the defaults for the rest.
+            const int held = d == Damage::cutInHalf ? entriesOf (bad).size() : 0;
+            if (d == Damage::cutInHalf)
+                ASSERT_TRUE (held > 6 && held < 44) << held;
+            for (int i = 19; i < SettingsFile::entriesRead; ++i) // (10-18 and 42 are rewritten at start)
+                if (i != 42)
+                    EXPECT_EQ (state.settings[i], i < held ? clean.settings[i] : defaults[i]) << "entry " << i;
+            EXPECT_EQ (state.settings[6], held > 6 ? "777" : "");
+            EXPECT_EQ (state.settings[47], "1");
+            state.saveStateAndClosePorts();
+        }
+        const auto after = entriesOf (contentOf (ProgramFolder::getSettingsFile()));
+        EXPECT_EQ (after.size(), 87) << "written whole";
+        EXPECT_EQ (after[10], "333");
+
+        const auto kept = ProgramFolder::findDamagedFiles (ProgramFolder::getSettingsFile());
+        const bool keptAside = d != Damage::empty && d != Damage::cutInHalf;
+        ASSERT_EQ (kept.size(), keptAside ? 1 : 0);
+        if (keptAside)
+            EXPECT_TRUE (contentOf (kept[0]) == bad) << "kept as it was";
+    }
+    emptyFolder();
+}
+
+TEST (DamagedProgramFolder, PortFile)
+{
+    const CleanRun clean;
+    const auto file = MidiCntrState::getPortSettingsFile();
+    const auto cleanPorts = clean.files.at (file.getFileName());
+    const Bytes nones { 'N', 'O', 'N', 'E', 0x0F, 'N', 'O', 'N', 'E', 0x10, 'N', 'O', 'N', 'E', 0x11 };
+
+    for (auto d : allDamages)
+    {
+        SCOPED_TRACE (nameOf (d));
+        clean.restore();
+        auto bad = damaged (cleanPorts, d, clean.files.at (SettingsFile::getSettingsFileName()));
+        if (d == Damage::randomOfTheSameSize)
+            for (auto& b : bad) // random names that could be read would be taken as names
+                if (b == 0x0F || b == 0x10)
+                    b = 'x';
+        put (file, bad);
+        {
+            MidiCntrState state;
+            EXPECT_EQ (state.portNames, juce::StringArray ({ "NONE", "NONE", "NONE" }));
+            // An empty file is replaced at once; anything else is left until the ports are saved.
+            EXPECT_TRUE (contentOf (file) == (d == Damage::empty ? nones : bad));
+            state.loadOrSavePortSettings (1); // the MIDI setup page closes with OK
+            state.saveStateAndClosePorts();
+        }
+        EXPECT_TRUE (contentOf (file) == nones);
+        const auto kept = ProgramFolder::findDamagedFiles (file);
+        ASSERT_EQ (kept.size(), d == Damage::empty ? 0 : 1);
+        if (d != Damage::empty)
+            EXPECT_TRUE (contentOf (kept[0]) == bad) << "kept as it was";
+    }
+    emptyFolder();
+}
+
+TEST (DamagedProgramFolder, ObjectCache)
+{
+    const CleanRun clean;
+    const auto file = VX7Class::getCacheFile (138);
+    const auto cleanCache = clean.files.at (file.getFileName());
+    const auto factory = bytesOf (VX7Class::readFactoryBlock (138));
+
+    for (auto d : allDamages)
+    {
+        SCOPED_TRACE (nameOf (d));
+        clean.restore();
+        const auto bad = damaged (cleanCache, d, clean.files.at (VX7Class::getCacheFile (155).getFileName()));
+        put (file, bad);
+        {
+            MidiCntrState state;
+            EXPECT_EQ (state.model.programBank->bank.getEntryName (1).trimEnd(),
+                       d == Damage::cutInHalf ? "Cached program name" : "Concert Grand");
+            EXPECT_TRUE (state.model.programBank->bank.exists (257)) << "past the cut, from the factory";
+            state.saveStateAndClosePorts();
+        }
+        // A cut cache is whole again (its lost tail was factory data); the others hold the factory bank.
+        EXPECT_TRUE (contentOf (file) == (d == Damage::cutInHalf ? cleanCache : factory));
+        const auto kept = ProgramFolder::findDamagedFiles (file);
+        ASSERT_EQ (kept.size(), d == Damage::empty ? 0 : 1);
+        if (d != Damage::empty)
+            EXPECT_TRUE (contentOf (kept[0]) == bad) << "kept as it was";
+        EXPECT_TRUE (contentOf (VX7Class::getCacheFile (155)) == clean.files.at (VX7Class::getCacheFile (155).getFileName()))
+            << "the other caches are untouched";
+    }
+    emptyFolder();
+}
+
+TEST (DamagedProgramFolder, ReadOnlyFolderSaysWhatWasNotSavedAndChangesNothing)
+{
+    const CleanRun clean;
+    const auto dir = folder();
+    ASSERT_TRUE (dir.setReadOnly (true));
+    const auto probe = dir.getChildFile ("probe");
+    if (probe.create().wasOk())
+    {
+        probe.deleteFile();
+        dir.setReadOnly (false);
+        emptyFolder();
+        GTEST_SKIP() << "this user writes to read-only folders (the folder that cannot be made is tested instead)";
+    }
+
+    UnsavedFiles::takeMessage();
+    {
+        MidiCntrState state;
+        state.settings.set (6, "1280"); // the window was resized
+        state.saveStateAndClosePorts();
+    }
+    RecordingSaveFailureReporter reporter;
+    UnsavedFiles::report (reporter, {});
+    dir.setReadOnly (false);
+
+    ASSERT_EQ (reporter.messages.size(), 1);
+    const auto& message = reporter.messages[0];
+    EXPECT_TRUE (message.contains (dir.getFullPathName())) << message;
+    EXPECT_TRUE (message.contains ("the settings (orvaipvx9lt.dat)")) << message;
+    EXPECT_TRUE (message.contains ("the programs (O_ProgramData.dat)")) << message;
+    std::map<juce::String, Bytes> now;
+    for (const auto& f : dir.findChildFiles (juce::File::findFiles, true))
+        now[f.getFileName()] = contentOf (f);
+    EXPECT_TRUE (now == clean.files) << "nothing changed, nothing added";
+    emptyFolder();
+}
+
+TEST (DamagedProgramFolder, FolderThatCannotBeMadeIsNamedInTheMessage)
+{
+    const auto appData = ProgramFolder::getAppDataDirectory();
+    const auto notAFolder = appData.getChildFile ("not-a-folder");
+    ASSERT_TRUE (notAFolder.replaceWithText ("a file where the folder should be"));
+    UnsavedFiles::takeMessage();
+    setenv ("VX9LT_APPDATA", notAFolder.getFullPathName().toRawUTF8(), 1);
+    {
+        MidiCntrState state;
+        state.saveStateAndClosePorts();
+    }
+    setenv ("VX9LT_APPDATA", appData.getFullPathName().toRawUTF8(), 1);
+    notAFolder.deleteFile();
+
+    const auto message = UnsavedFiles::takeMessage();
+    EXPECT_TRUE (message.contains (notAFolder.getChildFile ("PlugLT VX9 LT").getFullPathName())) << message;
+    for (auto* what : { "the settings", "the chosen MIDI ports", "the programs", "the multis", "the FX chains", "the key maps",
+                        "the intonation tables", "the shift patterns", "the velocity patterns", "the songs", "the algorithms" })
+        EXPECT_TRUE (message.contains ("- " + juce::String (what) + " (")) << what;
+    EXPECT_EQ (message.indexOf ("the settings"), message.lastIndexOf ("the settings")) << "written at start and at quit, named once";
+}
