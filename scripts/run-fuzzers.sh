@@ -7,8 +7,9 @@
 # TOTAL_SECONDS (default 260) bounds the wall time of the whole phase; JOBS targets
 # (default 2) run side by side. A target stops once it has tried its aim (a million
 # inputs for a reader of raw bytes, a hundred thousand for the others) and leaves the
-# rest of its time to the targets after it: each target that starts gets an equal share
-# of the time still left, so the fast ones run first.
+# rest of its time to the others: each target that starts gets an equal share of the time
+# still left, the fast ones first, and what is left at the end goes to those still short
+# of their aim in further rounds, each going on from the corpus it has grown.
 # Fails on any crash, leak, time-out or out-of-memory; the reproducer stays in
 # BUILD/fuzz-work/<target>/ and its path is printed.
 set -euo pipefail
@@ -18,7 +19,7 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 # Fastest first, so that what they leave goes to the slow ones at the end.
 order="address_burst favorites state_chunks preset_files sim_instrument_state value_text
        midi_input midi_reaction fx_units bank_index port_file setup_edits program_edit
-       setup_bytes program_fields settings_splitter"
+       setup_bytes cache_completion program_fields settings_splitter"
 
 # The inputs each target should try: a million for the readers of raw bytes.
 aim_of() {
@@ -37,7 +38,7 @@ max_len_of() {
         port_file) echo 256 ;;             # two device names
         midi_input|midi_reaction|sim_instrument_state) echo 512 ;; # bursts of messages
         fx_units|settings_splitter) echo 1024 ;; # a chain of a few units; 87 short entries
-        bank_index|program_fields|program_edit|setup_bytes|setup_edits) echo 2048 ;; # a few entries, layers, zones
+        bank_index|cache_completion|program_fields|program_edit|setup_bytes|setup_edits) echo 2048 ;; # a few entries, layers, zones
         preset_files|state_chunks) echo 20000 ;; # the bank chunk: 27 + 64 x 300 bytes, and a file header
     esac
 }
@@ -46,7 +47,7 @@ max_len_of() {
 dict_of() {
     case "$1" in
         midi_input|midi_reaction) echo midi.dict ;;
-        bank_index|fx_units|program_fields|program_edit) echo banks.dict ;;
+        bank_index|cache_completion|fx_units|program_fields|program_edit) echo banks.dict ;;
         preset_files|state_chunks) echo plugin.dict ;;
     esac
 }
@@ -66,22 +67,52 @@ keeps_objects() {
 # the cache; a use after free of a block freed within the last 16 MB is still caught.
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=1:quarantine_size_mb=16:malloc_context_size=8"
 
+# run_one <target> <seconds> <inputs>: one run, from the target's corpus so far; appends
+# "exit-status seconds inputs" to its runs file and keeps its log.
 run_one() {
-    local name="$1" seconds="$2" work seeds flags=() len dict status=0 start
+    local name="$1" seconds="$2" inputs="$3" work seeds flags=() len dict status=0 start log executed
     work="$build/fuzz-work/$name"
     seeds="$root/fuzz/corpus/$name"
-    mkdir -p "$work/corpus"
-    rm -f "$work"/crash-* "$work"/leak-* "$work"/timeout-* "$work"/oom-* "$work"/slow-unit-*
     len="$(max_len_of "$name")"
     [ -n "$len" ] && flags+=("-max_len=$len")
     dict="$(dict_of "$name")"
     [ -n "$dict" ] && flags+=("-dict=$root/fuzz/$dict")
     keeps_objects "$name" && flags+=("-detect_leaks=0")
+    log="$work/log.$(( $(wc -l < "$work/runs") + 1 ))"
     start=$(date +%s)
-    "$build/fuzz/fuzz_$name" -runs="$(aim_of "$name")" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+    "$build/fuzz/fuzz_$name" -runs="$inputs" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
         -print_final_stats=1 -artifact_prefix="$work/" "${flags[@]}" "$work/corpus" $( [ -d "$seeds" ] && echo "$seeds") \
-        > "$work/log" 2>&1 || status=$?
-    echo "$status $(( $(date +%s) - start ))" > "$work/status"
+        > "$log" 2>&1 || status=$?
+    executed="$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)"
+    echo "$status $(( $(date +%s) - start )) ${executed:-0}" >> "$work/runs"
+    cp "$log" "$work/log"
+}
+
+# Sums of a target's runs: "worst-exit-status seconds inputs".
+totals_of() {
+    awk '{ if ($1 != 0) s = $1; t += $2; n += $3 } END { print s + 0, t + 0, n + 0 }' "$build/fuzz-work/$1/runs"
+}
+
+# schedule <target>...: runs them, $jobs at a time, each starting with an equal share of the
+# time left, for the inputs it still lacks.
+schedule() {
+    local running=0 left=$# name remaining share status seconds inputs
+    for name in "$@"; do
+        while [ "$running" -ge "$jobs" ]; do
+            wait -n || true
+            running=$((running - 1))
+        done
+        remaining=$(( deadline - $(date +%s) ))
+        [ "$remaining" -ge 1 ] || remaining=1
+        share=$(( remaining * jobs / (left + running) ))
+        [ "$share" -le "$remaining" ] || share=$remaining
+        [ "$share" -ge 1 ] || share=1
+        read -r status seconds inputs <<< "$(totals_of "$name")"
+        run_one "$name" "$share" "$(( $(aim_of "$name") - inputs ))" &
+        running=$((running + 1))
+        left=$((left - 1))
+    done
+    wait
 }
 
 order="$(echo $order)"
@@ -95,48 +126,47 @@ for t in "$build"/fuzz/fuzz_*; do
 done
 [ ${#names[@]} -gt 0 ] || { echo "no fuzz targets in $build/fuzz" >&2; exit 1; }
 echo "== ${#names[@]} fuzz targets in at most ${total}s, $jobs at a time"
-
-deadline=$(( $(date +%s) + total ))
-running=0
-left=${#names[@]}
 for name in "${names[@]}"; do
-    while [ "$running" -ge "$jobs" ]; do
-        wait -n || true
-        running=$((running - 1))
-    done
-    remaining=$(( deadline - $(date +%s) ))
-    [ "$remaining" -ge 1 ] || remaining=1
-    share=$(( remaining * jobs / (left + running) ))
-    [ "$share" -le "$remaining" ] || share=$remaining
-    [ "$share" -ge 1 ] || share=1
-    run_one "$name" "$share" &
-    running=$((running + 1))
-    left=$((left - 1))
+    work="$build/fuzz-work/$name"
+    mkdir -p "$work/corpus"
+    rm -f "$work"/crash-* "$work"/leak-* "$work"/timeout-* "$work"/oom-* "$work"/slow-unit-* "$work"/log*
+    : > "$work/runs"
 done
-wait
+
+# The time the targets that reached their aim early left is given to those that did not,
+# in further rounds while it lasts.
+deadline=$(( $(date +%s) + total ))
+schedule "${names[@]}"
+for round in 2 3; do
+    [ $(( deadline - $(date +%s) )) -ge 10 ] || break
+    short=()
+    for name in "${names[@]}"; do
+        read -r status seconds inputs <<< "$(totals_of "$name")"
+        [ "$status" = 0 ] && [ "$inputs" -lt "$(aim_of "$name")" ] && short+=("$name")
+    done
+    [ ${#short[@]} -gt 0 ] || break
+    schedule "${short[@]}"
+done
 
 failed=0
 printf '\n%-22s %8s %10s %10s %14s %16s  %s\n' target seconds inputs "inputs/s" "cov (ft)" corpus result
 for name in "${names[@]}"; do
     work="$build/fuzz-work/$name"
-    log="$work/log"
-    read -r status seconds < "$work/status"
-    runs="$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)"
-    rate="$(sed -n 's/^stat::average_exec_per_sec: *//p' "$log" | tail -1)"
-    [ "${rate:-0}" -gt 0 ] || rate=$(( ${runs:-0} / (seconds > 0 ? seconds : 1) )) # under a second
-    last="$(grep -E '^#[0-9]+' "$log" | tail -1 || true)"
+    read -r status seconds runs <<< "$(totals_of "$name")"
+    rate=$(( runs / (seconds > 0 ? seconds : 1) ))
+    last="$(grep -E '^#[0-9]+' "$work/log" | tail -1 || true)"
     cov="$(sed -n 's/.* cov: \([0-9]*\) ft: \([0-9]*\).*/\1 (\2)/p' <<< "$last")"
     corp="$(sed -n 's/.* corp: \([0-9]*\/[0-9]*[a-zA-Z]*\).*/\1/p' <<< "$last")"
     result=ok
-    [ "${runs:-0}" -ge "$(aim_of "$name")" ] || result="ok, below its aim of $(aim_of "$name")"
+    [ "$runs" -ge "$(aim_of "$name")" ] || result="ok, below its aim of $(aim_of "$name")"
     shopt -s nullglob
     artefacts=("$work"/crash-* "$work"/leak-* "$work"/timeout-* "$work"/oom-*)
     shopt -u nullglob
     if [ "$status" != 0 ] || [ ${#artefacts[@]} -gt 0 ]; then
         failed=1
-        result="FAILED (exit $status): ${artefacts[*]:-see $log}"
+        result="FAILED (exit $status): ${artefacts[*]:-see $work/log}"
     fi
-    printf '%-22s %8s %10s %10s %14s %16s  %s\n' "$name" "$seconds" "${runs:-?}" "${rate:-?}" "${cov:-?}" "${corp:-?}" "$result"
+    printf '%-22s %8s %10s %10s %14s %16s  %s\n' "$name" "$seconds" "$runs" "$rate" "${cov:-?}" "${corp:-?}" "$result"
 done
 if [ "$failed" != 0 ]; then
     echo "fuzzing found a fault; the logs and reproducers are under $build/fuzz-work/" >&2
