@@ -26,7 +26,20 @@ public:
     /** Places a control for the page's scale, as a page does: scaled bounds, fonts and boxes. */
     using Placer = std::function<void (juce::Component&, float scale)>;
 
-    juce::Component& addControl (std::unique_ptr<juce::Component> control, Placer place)
+    /** The placer of a control that keeps the bounds it has when first placed at 1.0 and
+        scales them at any other scale. */
+    static Placer scaledFromHome()
+    {
+        auto home = std::make_shared<juce::Rectangle<int>>();
+        return [home] (juce::Component& placed, float scale) {
+            if (home->isEmpty())
+                *home = placed.getBounds();
+            if (! home->isEmpty())
+                placed.setBounds ((home->toFloat() * scale).toNearestInt());
+        };
+    }
+
+    juce::Component& addControl (std::unique_ptr<juce::Component> control, Placer place = scaledFromHome())
     {
         addChildComponent (*control);
         control->setVisible (true);
@@ -53,6 +66,8 @@ public:
         {
             juce::Graphics::ScopedSaveState save (g);
             g.setOrigin (c.component->getPosition());
+            // As its parent would: a control's fillAll fills the control, not the page.
+            g.reduceClipRegion (c.component->getLocalBounds());
             c.component->paintEntireComponent (g, true);
         }
     }

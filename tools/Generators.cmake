@@ -1,6 +1,40 @@
 # Build-time generators. Included by cmake/Resources.cmake before the embedded data are
 # declared; whatever is appended to VX9_GENERATED_RESOURCES is embedded in the program.
 
+# vx9_generate_resources(<target> FOLDER <folder> FILES <file>... COMMAND <command>...
+#                        DEPENDS <dependency>... COMMENT <text>): the files a generator
+# writes into <folder>, made by <target>, embedded in the program. The embedding step
+# checks at configure time that its inputs exist, so empty files stand in until the
+# generator has run once; and it depends only on its list of files, not on their content,
+# so once the embedded-data target exists (at the end of this directory) it is made to
+# wait for the files and to run again when they change.
+function(vx9_generate_resources target)
+    cmake_parse_arguments(ARG "" "FOLDER;COMMENT" "FILES;COMMAND;DEPENDS" ${ARGN})
+    file(MAKE_DIRECTORY ${ARG_FOLDER})
+    foreach(file ${ARG_FILES})
+        if(NOT EXISTS ${file})
+            file(TOUCH ${file})
+        endif()
+    endforeach()
+    add_custom_command(
+        OUTPUT ${ARG_FILES}
+        COMMAND ${ARG_COMMAND}
+        DEPENDS ${ARG_DEPENDS}
+        COMMENT "${ARG_COMMENT}"
+        VERBATIM)
+    add_custom_target(${target} DEPENDS ${ARG_FILES})
+    set(VX9_GENERATED_RESOURCES ${VX9_GENERATED_RESOURCES} ${ARG_FILES} PARENT_SCOPE)
+    # A deferred call reads its arguments when it runs: pass them written out.
+    cmake_language(EVAL CODE "cmake_language(DEFER CALL vx9_embed_generated_resources ${target} ${ARG_FILES})")
+endfunction()
+
+function(vx9_embed_generated_resources target)
+    add_dependencies(vx9resources ${target})
+    add_custom_command(
+        OUTPUT ${CMAKE_BINARY_DIR}/juce_binarydata_vx9resources/JuceLibraryCode/BinaryData1.cpp
+        APPEND DEPENDS ${ARGN})
+endfunction()
+
 # ---------------------------------------------------------------------------
 # The factory library: the host program vx9_factorygen turns the readable catalogue in
 # tools/factory/ into the eight factory banks (the setup bank in two blocks).
@@ -19,34 +53,12 @@ set(VX9_FACTORY_FILES
     FactoryVelocityPatterns.bank FactoryArpeggios.bank)
 list(TRANSFORM VX9_FACTORY_FILES PREPEND ${VX9_FACTORY_DIR}/)
 
-# The embedding step checks at configure time that its inputs exist: stand empty files in
-# until the generator has run once.
-file(MAKE_DIRECTORY ${VX9_FACTORY_DIR})
-foreach(bank ${VX9_FACTORY_FILES})
-    if(NOT EXISTS ${bank})
-        file(TOUCH ${bank})
-    endif()
-endforeach()
-
-add_custom_command(
-    OUTPUT ${VX9_FACTORY_FILES}
+vx9_generate_resources(vx9_factory_banks
+    FOLDER ${VX9_FACTORY_DIR}
+    FILES ${VX9_FACTORY_FILES}
     COMMAND vx9_factorygen ${VX9_FACTORY_CATALOGUE_DIR} ${VX9_FACTORY_DIR}
     DEPENDS vx9_factorygen ${VX9_FACTORY_CATALOGUE}
-    COMMENT "Writing the factory library"
-    VERBATIM)
-add_custom_target(vx9_factory_banks DEPENDS ${VX9_FACTORY_FILES})
-list(APPEND VX9_GENERATED_RESOURCES ${VX9_FACTORY_FILES})
-
-# The embedding step depends only on its list of files, not on their content: once the
-# embedded-data target exists (at the end of this directory), make it wait for the banks
-# and re-run when they change.
-function(vx9_embed_factory_banks)
-    add_dependencies(vx9resources vx9_factory_banks)
-    add_custom_command(
-        OUTPUT ${CMAKE_BINARY_DIR}/juce_binarydata_vx9resources/JuceLibraryCode/BinaryData1.cpp
-        APPEND DEPENDS ${VX9_FACTORY_FILES})
-endfunction()
-cmake_language(DEFER CALL vx9_embed_factory_banks)
+    COMMENT "Writing the factory library")
 
 # ---------------------------------------------------------------------------
 # The skin: vx9_skingen draws every image of the controls and pages into build/skin/.
@@ -72,31 +84,9 @@ foreach(source ${VX9_SKINGEN_SOURCES})
 endforeach()
 list(REMOVE_DUPLICATES VX9_SKIN_FILES)
 
-file(MAKE_DIRECTORY ${VX9_SKIN_DIR})
-foreach(image ${VX9_SKIN_FILES})
-    if(NOT EXISTS ${image})
-        file(TOUCH ${image})
-    endif()
-endforeach()
-
-add_custom_command(
-    OUTPUT ${VX9_SKIN_FILES}
+vx9_generate_resources(vx9_skin_images
+    FOLDER ${VX9_SKIN_DIR}
+    FILES ${VX9_SKIN_FILES}
     COMMAND vx9_skingen ${VX9_SKIN_DIR}
     DEPENDS vx9_skingen
-    COMMENT "Drawing the skin images"
-    VERBATIM)
-add_custom_target(vx9_skin_images DEPENDS ${VX9_SKIN_FILES})
-list(APPEND VX9_GENERATED_RESOURCES ${VX9_SKIN_FILES})
-
-# As for the banks: the embedding waits for the images and re-runs when they change.
-function(vx9_embed_skin_images)
-    add_dependencies(vx9resources vx9_skin_images)
-    add_custom_command(
-        OUTPUT ${CMAKE_BINARY_DIR}/juce_binarydata_vx9resources/JuceLibraryCode/BinaryData1.cpp
-        APPEND DEPENDS ${VX9_SKIN_FILES})
-    if(TARGET vx9_tests)
-        target_compile_definitions(vx9_tests PRIVATE VX9_SKINGEN="$<TARGET_FILE:vx9_skingen>" VX9_SKIN_DIR="${VX9_SKIN_DIR}")
-        add_dependencies(vx9_tests vx9_skingen)
-    endif()
-endfunction()
-cmake_language(DEFER CALL vx9_embed_skin_images)
+    COMMENT "Drawing the skin images")

@@ -6,13 +6,13 @@
 
 namespace
 {
-const KitPageRegistrar background ("framed panel", 0, [] (KitPageContext& c) {
+const KitPageRegistrar pageBackground ("framed panel", 0, [] (KitPageContext& c) {
     c.page.addPainter ([&look = c.look] (juce::Graphics& g, float scale) {
         look.drawFramedPanel (g, (int) (KitPage::pageWidth * scale), (int) (KitPage::pageHeight * scale), juce::Colours::black);
     });
 });
 
-const KitPageRegistrar base ("base kit", 10, [] (KitPageContext& c) {
+const KitPageRegistrar baseKitControls ("base kit", 10, [] (KitPageContext& c) {
     c.page.addPainter ([] (juce::Graphics& g, float scale) {
         g.addTransform (juce::AffineTransform::scale (scale));
         for (int i = 0; i < 4; ++i)

@@ -1,17 +1,17 @@
 #include "FeelAndLook.h"
 
+#include "KitBaseSkin.h"
 #include "SkinImage.h"
 #include "VX9Resources.h"
 
 namespace
 {
+constexpr int panelEdge = KitBaseSkin::panelEdgeThickness;
+constexpr int bandTileWidth = KitBaseSkin::panelBandWidth, bandTileHeight = KitBaseSkin::panelBandHeight;
+constexpr int panelInset = KitBaseSkin::panelBandInset;
+constexpr int panelMaxRows = 10;
 
-constexpr int edge = 7;
-constexpr int bandWidth = 1009, bandHeight = 114;
-constexpr int inset = 5;
-constexpr int maxBandRows = 10;
-
-void drawPiece (juce::Graphics& g, const juce::Image& image, const FeelAndLook::Piece& p)
+void drawPanelPiece (juce::Graphics& g, const juce::Image& image, const FeelAndLook::Piece& p)
 {
     if (p.destination.isEmpty() || p.source.isEmpty())
         return;
@@ -65,51 +65,51 @@ void FeelAndLook::loadThinFrameSet()
 
 std::array<FeelAndLook::Piece, 8> FeelAndLook::panelFramePieces (int width, int height)
 {
-    const juce::Rectangle<int> horizontal (0, 0, 50, edge), vertical (0, 0, edge, 50), corner (0, 0, edge, edge);
-    return { Piece { horizontal, { 0, 0, width, edge } },
-             Piece { horizontal, { 0, height - edge, width, edge } },
-             Piece { vertical, { 0, 0, edge, height } },
-             Piece { vertical, { width - edge, 0, edge, height } },
-             Piece { corner, { 0, 0, edge, edge } },
-             Piece { corner, { width - edge, 0, edge, edge } },
-             Piece { corner, { 0, height - edge, edge, edge } },
-             Piece { corner, { width - edge, height - edge, edge, edge } } };
+    const juce::Rectangle<int> horizontal (0, 0, 50, panelEdge), vertical (0, 0, panelEdge, 50), corner (0, 0, panelEdge, panelEdge);
+    return { Piece { horizontal, { 0, 0, width, panelEdge } },
+             Piece { horizontal, { 0, height - panelEdge, width, panelEdge } },
+             Piece { vertical, { 0, 0, panelEdge, height } },
+             Piece { vertical, { width - panelEdge, 0, panelEdge, height } },
+             Piece { corner, { 0, 0, panelEdge, panelEdge } },
+             Piece { corner, { width - panelEdge, 0, panelEdge, panelEdge } },
+             Piece { corner, { 0, height - panelEdge, panelEdge, panelEdge } },
+             Piece { corner, { width - panelEdge, height - panelEdge, panelEdge, panelEdge } } };
 }
 
 juce::Rectangle<int> FeelAndLook::bandArea (int width, int height)
 {
-    return { inset, inset, juce::jmax (0, width - 2 * inset), juce::jmax (0, height - 2 * inset) };
+    return { panelInset, panelInset, juce::jmax (0, width - 2 * panelInset), juce::jmax (0, height - 2 * panelInset) };
 }
 
 std::vector<FeelAndLook::Piece> FeelAndLook::bandPlan (int width, int height)
 {
     std::vector<Piece> rows;
-    const int drawnWidth = width - 2 * inset;
+    const int drawnWidth = width - 2 * panelInset;
     // A panel inside its own frame has no room for a band.
-    if (drawnWidth <= 0 || height - 2 * inset <= 0)
+    if (drawnWidth <= 0 || height - 2 * panelInset <= 0)
         return rows;
-    const int sourceWidth = juce::jmin (drawnWidth, bandWidth);
+    const int sourceWidth = juce::jmin (drawnWidth, bandTileWidth);
 
-    if (height < bandHeight)
+    if (height < bandTileHeight)
     {
-        rows.push_back ({ { 0, 0, sourceWidth, height - 2 * inset }, { inset, inset, drawnWidth, height - 2 * inset } });
+        rows.push_back ({ { 0, 0, sourceWidth, height - 2 * panelInset }, { panelInset, panelInset, drawnWidth, height - 2 * panelInset } });
         return rows;
     }
-    int y = inset;
+    int y = panelInset;
     for (int row = 1;; ++row)
     {
-        rows.push_back ({ { 0, 0, sourceWidth, bandHeight }, { inset, y, drawnWidth, bandHeight } });
-        y += bandHeight;
-        if (row == maxBandRows)
+        rows.push_back ({ { 0, 0, sourceWidth, bandTileHeight }, { panelInset, y, drawnWidth, bandTileHeight } });
+        y += bandTileHeight;
+        if (row == panelMaxRows)
             break;
-        if (height - (y + bandHeight) < 10)
+        if (height - (y + bandTileHeight) < 10)
         {
             // The rest can be up to 118 rows; more than the band holds continue from its top
             // again, so no source reaches past the band and no gap is left above the edge.
-            for (int rest = height - inset - y; rest > 0;)
+            for (int rest = height - panelInset - y; rest > 0;)
             {
-                const int piece = juce::jmin (rest, bandHeight);
-                rows.push_back ({ { 0, 0, sourceWidth, piece }, { inset, y, drawnWidth, piece } });
+                const int piece = juce::jmin (rest, bandTileHeight);
+                rows.push_back ({ { 0, 0, sourceWidth, piece }, { panelInset, y, drawnWidth, piece } });
                 y += piece;
                 rest -= piece;
             }
@@ -149,14 +149,14 @@ juce::Image FeelAndLook::composePanel (const PanelPieces& pieces, int width, int
     g.fillAll (fill);
     const auto frame = panelFramePieces (width, height);
     for (size_t i = 0; i < frame.size(); ++i)
-        drawPiece (g, pieces.frame[i], frame[i]);
+        drawPanelPiece (g, pieces.frame[i], frame[i]);
     if (withBand)
     {
         // A first full row of a panel just taller than one row would reach over the bottom edge.
         juce::Graphics::ScopedSaveState save (g);
         g.reduceClipRegion (bandArea (width, height));
         for (const auto& row : bandPlan (width, height))
-            drawPiece (g, pieces.band, row);
+            drawPanelPiece (g, pieces.band, row);
     }
     if (overlayOpacity > 0.0f && pieces.overlay.isValid())
     {
@@ -192,7 +192,7 @@ void FeelAndLook::drawThinFrame (juce::Graphics& g, int x, int y, int width, int
     loadThinFrameSet();
     const auto plan = thinFramePlan (x, y, width, height);
     for (size_t i = 0; i < plan.corners.size(); ++i)
-        drawPiece (g, thinCorners[i], plan.corners[i]);
+        drawPanelPiece (g, thinCorners[i], plan.corners[i]);
     for (const auto& [which, piece] : plan.edges)
         thinEdgePictures.drawPiece (g, thinEdges[(size_t) which], piece.source, piece.destination, 0, (int) which);
 }

@@ -1,6 +1,7 @@
 #include "HeaderLabel.h"
 
 #include "KitFont.h"
+#include "SkinImage.h"
 #include "VX9Resources.h"
 
 HeaderLabelGeometry headerLabelGeometry (int x, int y, int width)
@@ -17,8 +18,8 @@ HeaderLabelGeometry headerLabelGeometry (int x, int y, int width)
 void drawHeaderLabel (juce::Graphics& g, int x, int y, int width, const juce::String& text)
 {
     const auto geometry = headerLabelGeometry (x, y, width);
-    const auto leftCap = juce::ImageCache::getFromMemory (VX9Resources::HeaderCapLeft_png, VX9Resources::HeaderCapLeft_pngSize);
-    const auto rightCap = juce::ImageCache::getFromMemory (VX9Resources::HeaderCapRight_png, VX9Resources::HeaderCapRight_pngSize);
+    const auto leftCap = loadSkinImage (VX9Resources::HeaderCapLeft_png, VX9Resources::HeaderCapLeft_pngSize);
+    const auto rightCap = loadSkinImage (VX9Resources::HeaderCapRight_png, VX9Resources::HeaderCapRight_pngSize);
     g.drawImageAt (leftCap, geometry.leftCap.getX(), geometry.leftCap.getY());
     g.drawImageAt (rightCap, geometry.rightCap.getX(), geometry.rightCap.getY());
     g.setColour (juce::Colour (HeaderLabelLook::barColour));

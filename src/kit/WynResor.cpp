@@ -3,7 +3,6 @@
 #include "SkinImage.h"
 #include "VX9Resources.h"
 
-
 WynResor::WynResor()
     : wideBand (loadSkinImage (VX9Resources::WideBand_png, VX9Resources::WideBand_pngSize)),
       fieldFace (loadSkinImage (VX9Resources::FieldFace_png, VX9Resources::FieldFace_pngSize)),

@@ -17,7 +17,7 @@ std::shared_ptr<WynBut> button (const juce::String& caption, bool toggled, bool 
     return b;
 }
 
-const KitSheetRegistrar pushButtons ("WynBut", 10, [] (KitSheetContext&, std::vector<KitSheetCell>& cells) {
+const KitSheetRegistrar wynButCells ("WynBut", 10, [] (KitSheetContext&, std::vector<KitSheetCell>& cells) {
     cells.push_back (componentCell ("plain", button ("INFO", false, false)));
     cells.push_back (componentCell ("toggled", button ("ARP", true, false)));
     cells.push_back (componentCell ("pressed", button ("WRITE", false, true)));
@@ -36,7 +36,7 @@ const KitSheetRegistrar pushButtons ("WynBut", 10, [] (KitSheetContext&, std::ve
                       } });
 });
 
-const KitSheetRegistrar skinPainters ("Skin painters", 20, [] (KitSheetContext& c, std::vector<KitSheetCell>& cells) {
+const KitSheetRegistrar skinPainterCells ("Skin painters", 20, [] (KitSheetContext& c, std::vector<KitSheetCell>& cells) {
     for (int frame : { 0, 13, 27, 41, 54 })
         cells.push_back ({ "knob, frame " + juce::String (frame), 60, 50, [&c, frame] (juce::Graphics& g, float scale) {
                               c.resor.drawKnob (g, 2, 16, frame, false, scale);

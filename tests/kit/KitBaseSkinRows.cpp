@@ -5,7 +5,7 @@
 
 namespace
 {
-const SkinSizeRegistrar sizes {
+const SkinSizeRegistrar baseSkinSizes {
     { "WideBand_png", 1440, 78 },       { "FieldFace_png", 200, 22 },      { "FieldEnd_png", 14, 22 },
     { "FieldPiece_png", 113, 17 },      { "KnobStrip_png", 2584, 46 },     { "KnobStripCentre_png", 2584, 46 },
     { "KnobBase_png", 48, 48 },         { "FaderThumb_png", 36, 13 },      { "TallPieceLeft_png", 25, 152 },
@@ -22,7 +22,7 @@ const SkinSizeRegistrar sizes {
     { "HeaderCapLeft_png", 12, 26 },    { "HeaderCapRight_png", 12, 26 },
 };
 
-const SourceRectRegistrar knobAndBadge ([] {
+const SourceRectRegistrar knobAndBadgeRects ([] {
     std::vector<SourceRectRow> rows;
     for (int frame = 0; frame <= 54; ++frame)
         for (float scale : { 1.0f, 1.5f })
@@ -36,7 +36,7 @@ const SourceRectRegistrar knobAndBadge ([] {
     return rows;
 });
 
-const SourceRectRegistrar panelPieces ([] {
+const SourceRectRegistrar panelPieceRects ([] {
     std::vector<SourceRectRow> rows;
     const char* frameImages[] = { "PanelEdgeTop_png", "PanelEdgeBottom_png", "PanelEdgeLeft_png", "PanelEdgeRight_png",
                                   "PanelCornerTopLeft_png", "PanelCornerTopRight_png", "PanelCornerBottomLeft_png",

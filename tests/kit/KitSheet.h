@@ -10,7 +10,7 @@
 #include <vector>
 
 /** The kit's contact sheet: every control in every style and state, painted at scale 1.0
-    and 1.5 into build/artefacts/kit-sheet.png. Each test source file registers its own
+    and 1.5 into build/artefacts/kit-sheet.png and kit-sheet-scale-1.5.png. Each test source file registers its own
     section with a KitSheetRegistrar, so a new control adds a file, not an edit. */
 struct KitSheetContext
 {

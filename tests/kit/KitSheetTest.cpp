@@ -50,7 +50,7 @@ struct PlacedCell
 };
 } // namespace
 
-TEST (KitSheet, PaintsEveryRegisteredControlAtBothScalesIntoOneSheet)
+TEST (KitSheet, PaintsEveryRegisteredControlAtBothScales)
 {
     WynResor resor;
     FeelAndLook look;
@@ -62,12 +62,13 @@ TEST (KitSheet, PaintsEveryRegisteredControlAtBothScalesIntoOneSheet)
         return a.order != b.order ? a.order < b.order : a.title < b.title;
     });
 
-    // Lay out: per scale, per section a title line and the cells in rows.
-    std::vector<PlacedCell> placed;
-    std::vector<std::pair<juce::String, juce::Point<int>>> titles;
-    int y = gap;
+    // One sheet per scale, so that each stays small enough for an image viewer.
     for (float scale : { 1.0f, 1.5f })
     {
+        // Lay out: per section a title line and the cells in rows.
+        std::vector<PlacedCell> placed;
+        std::vector<std::pair<juce::String, juce::Point<int>>> titles;
+        int y = gap;
         for (auto& section : sections)
         {
             std::vector<KitSheetCell> cells;
@@ -91,36 +92,36 @@ TEST (KitSheet, PaintsEveryRegisteredControlAtBothScalesIntoOneSheet)
             }
             y += rowHeight + gap * 2;
         }
-    }
 
-    juce::Image sheet (juce::Image::ARGB, sheetWidth, y, true);
-    {
-        juce::Graphics g (sheet);
-        g.fillAll (sheetBackground);
-        g.setColour (juce::Colour (0xFFC8C8C8));
-        g.setFont (kitFont (14.0f, juce::Font::bold));
-        for (auto& [title, at] : titles)
-            g.drawText (title, at.x, at.y, sheetWidth, 18, juce::Justification::centredLeft, false);
-        for (auto& p : placed)
+        juce::Image sheet (juce::Image::ARGB, sheetWidth, y, true);
         {
+            juce::Graphics g (sheet);
+            g.fillAll (sheetBackground);
+            g.setColour (juce::Colour (0xFFC8C8C8));
+            g.setFont (kitFont (14.0f, juce::Font::bold));
+            for (auto& [title, at] : titles)
+                g.drawText (title, at.x, at.y, sheetWidth, 18, juce::Justification::centredLeft, false);
+            for (auto& p : placed)
             {
-                juce::Graphics::ScopedSaveState save (g);
-                g.reduceClipRegion (p.area);
-                g.setOrigin (p.area.getPosition());
-                p.cell.paint (g, p.scale);
+                {
+                    juce::Graphics::ScopedSaveState save (g);
+                    g.reduceClipRegion (p.area);
+                    g.setOrigin (p.area.getPosition());
+                    p.cell.paint (g, p.scale);
+                }
+                g.setColour (juce::Colour (0xFF8A8F96));
+                g.setFont (kitFont (11.0f));
+                g.drawText (p.cell.caption, p.area.getX(), p.area.getBottom() + 2, juce::jmax (p.area.getWidth(), 80), 12,
+                            juce::Justification::centredLeft, true);
             }
-            g.setColour (juce::Colour (0xFF8A8F96));
-            g.setFont (kitFont (11.0f));
-            g.drawText (p.cell.caption, p.area.getX(), p.area.getBottom() + 2, juce::jmax (p.area.getWidth(), 80), 12,
-                        juce::Justification::centredLeft, true);
         }
-    }
 
-    // Every cell painted something of its own over the sheet's background.
-    for (auto& p : placed)
-        EXPECT_GT (distinctColours (sheet, p.area), 1) << p.cell.caption.toStdString() << " at scale " << p.scale;
-    EXPECT_GT (distinctColours (sheet, sheet.getBounds()), 16);
-    writePng (sheet, "kit-sheet.png");
+        // Every cell painted something of its own over the sheet's background.
+        for (auto& p : placed)
+            EXPECT_GT (distinctColours (sheet, p.area), 1) << p.cell.caption.toStdString() << " at scale " << p.scale;
+        EXPECT_GT (distinctColours (sheet, sheet.getBounds()), 16);
+        writePng (sheet, scale == 1.0f ? "kit-sheet.png" : "kit-sheet-scale-1.5.png");
+    }
 }
 
 TEST (KitSheet, AtlasLaysOutEveryEmbeddedImageOnACheckerboard)

@@ -1,5 +1,6 @@
 // The generated skin: sizes, painters' source rectangles, knob frames and determinism.
 #include "SkinTables.h"
+#include "TestPaths.h"
 #include "kit/KitBaseSkin.h"
 
 #include "VX9Resources.h"
@@ -12,13 +13,6 @@
 
 namespace
 {
-juce::Image decode (const char* resource)
-{
-    int size = 0;
-    const auto* data = VX9Resources::getNamedResource (resource, size);
-    return data == nullptr ? juce::Image() : juce::ImageCache::getFromMemory (data, size);
-}
-
 float brightness (const juce::Image& image, juce::Point<float> at)
 {
     return image.getPixelAt ((int) std::floor (at.x), (int) std::floor (at.y)).getPerceivedBrightness();
@@ -42,7 +36,7 @@ TEST (SkinImages, EveryImageHasItsLiteralSizeAndEveryEmbeddedImageIsListed)
     for (const auto& row : skinSizeRows())
     {
         EXPECT_TRUE (listed.insert (row.resource).second) << row.resource << " is listed twice";
-        const auto image = decode (row.resource);
+        const auto image = decodeSkinResource (row.resource);
         ASSERT_TRUE (image.isValid()) << row.resource << " is missing or does not decode";
         EXPECT_EQ (image.getWidth(), row.width) << row.resource;
         EXPECT_EQ (image.getHeight(), row.height) << row.resource;
@@ -66,7 +60,7 @@ TEST (SkinImages, EverySourceRectangleOfAPainterLiesInsideItsImage)
         {
             auto& image = images[row.resource];
             if (! image.isValid())
-                image = decode (row.resource);
+                image = decodeSkinResource (row.resource);
             ASSERT_TRUE (image.isValid()) << row.resource;
             const bool inside = image.getBounds().contains (row.source) && ! row.source.isEmpty();
             // The overreaches that are kept on purpose are listed so, and still overreach.
@@ -82,7 +76,7 @@ TEST (SkinImages, KnobFramesShowTheirPointerAndOnlyPointerAndArcMove)
     const double capRadius = KitBaseSkin::knobCapRadius;
     for (const char* resource : { "KnobStrip_png", "KnobStripCentre_png" })
     {
-        const auto strip = decode (resource);
+        const auto strip = decodeSkinResource (resource);
         ASSERT_EQ (strip.getWidth(), 2584) << resource;
         juce::Image::BitmapData previous (strip, juce::Image::BitmapData::readOnly);
         for (int frame = 0; frame <= 54; ++frame)
@@ -127,8 +121,8 @@ TEST (SkinImages, KnobFramesShowTheirPointerAndOnlyPointerAndArcMove)
 
 TEST (SkinImages, CentreZeroStripHasNoArcAtItsMiddleFrame)
 {
-    const auto strip = decode ("KnobStripCentre_png");
-    const auto plain = decode ("KnobStrip_png");
+    const auto strip = decodeSkinResource ("KnobStripCentre_png");
+    const auto plain = decodeSkinResource ("KnobStrip_png");
     ASSERT_TRUE (strip.isValid() && plain.isValid());
     const double arcRadius = (KitBaseSkin::knobTrackInnerRadius + KitBaseSkin::knobTrackOuterRadius) / 2.0;
     auto isLit = [&] (const juce::Image& image, int frame, double degrees) {

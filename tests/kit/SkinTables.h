@@ -2,6 +2,8 @@
 
 #include <juce_graphics/juce_graphics.h>
 
+#include "VX9Resources.h"
+
 #include <functional>
 #include <vector>
 
@@ -24,6 +26,14 @@ struct SourceRectRow
 };
 
 std::vector<SkinSizeRow>& skinSizeRows();
+
+/** The embedded image of that name ("KnobStrip_png"), or a null image when there is none. */
+inline juce::Image decodeSkinResource (const char* resource)
+{
+    int size = 0;
+    const auto* data = VX9Resources::getNamedResource (resource, size);
+    return data == nullptr ? juce::Image() : juce::ImageCache::getFromMemory (data, size);
+}
 std::vector<std::function<std::vector<SourceRectRow>()>>& sourceRectSources();
 
 struct SkinSizeRegistrar

@@ -1,3 +1,4 @@
+#include "ControlProbes.h"
 #include "SyntheticMouse.h"
 #include "kit/WynBut.h"
 
@@ -33,13 +34,6 @@ struct RepaintCounter : juce::CachedComponentImage
     void releaseResources() override {}
 };
 
-juce::Image paintOf (WynBut& b)
-{
-    juce::Image image (juce::Image::ARGB, b.getWidth(), b.getHeight(), true);
-    juce::Graphics g (image);
-    b.paintEntireComponent (g, true);
-    return image;
-}
 
 bool samePixels (const juce::Image& a, const juce::Image& b)
 {
@@ -116,18 +110,18 @@ TEST (WynBut, WithoutPressedLookItStillFiresAndLooksTheSame)
         button.setToggleState (toggled);
         Clicks clicks;
         button.addListener (&clicks);
-        const auto before = paintOf (button);
+        const auto before = paintedImage (button);
         button.mouseDown (syntheticMouseEventAtCentre (button));
         EXPECT_EQ (clicks.calls.size(), 1u);
         EXPECT_FALSE (button.isPressed());
-        EXPECT_TRUE (samePixels (before, paintOf (button)));
+        EXPECT_TRUE (samePixels (before, paintedImage (button)));
     }
     // The ordinary button does change while held.
     WynBut ordinary ("CLOSE", 1111, false, 12.0f, 20);
     ordinary.setHomeBounds (0, 0, 90, 26);
-    const auto before = paintOf (ordinary);
+    const auto before = paintedImage (ordinary);
     ordinary.mouseDown (syntheticMouseEventAtCentre (ordinary));
-    EXPECT_FALSE (samePixels (before, paintOf (ordinary)));
+    EXPECT_FALSE (samePixels (before, paintedImage (ordinary)));
 }
 
 TEST (WynBut, TogglingToTheCurrentStateDoesNotRepaint)
@@ -174,7 +168,7 @@ TEST (WynBut, PaintsBoxBorderAndCaptionInTheColoursOfItsState)
         button.setToggleState (look.toggled);
         if (look.pressed)
             button.mouseDown (syntheticMouseEventAtCentre (button));
-        const auto image = paintOf (button);
+        const auto image = paintedImage (button);
         const auto top = image.getPixelAt (45, 1);
         if (look.pressed)
         {
@@ -198,7 +192,7 @@ TEST (WynBut, AnEmptyCaptionDrawsTheBoxAndBorderOnly)
 {
     WynBut button ({}, 0, false, 12.0f, 20);
     button.setHomeBounds (0, 0, 90, 26);
-    const auto image = paintOf (button);
+    const auto image = paintedImage (button);
     const auto box = WynBut::boxArea (90, 26, 20);
     EXPECT_EQ (box, juce::Rectangle<int> (2, 3, 86, 20));
     for (int y = 0; y < image.getHeight(); ++y)

@@ -44,13 +44,13 @@ std::unique_ptr<juce::Component> makeButton (KitWindowContext& c, juce::Rectangl
     return button;
 }
 
-const KitWindowRegistrar info ({ "button-info", 96, 24, [] (KitWindowContext& c, juce::Rectangle<int> b) {
+const KitWindowRegistrar infoButton ({ "button-info", 96, 24, [] (KitWindowContext& c, juce::Rectangle<int> b) {
                                     return makeButton (c, b, "button-info", "INFO", 78, false);
                                 } });
-const KitWindowRegistrar arp ({ "button-arp", 96, 24, [] (KitWindowContext& c, juce::Rectangle<int> b) {
+const KitWindowRegistrar arpButton ({ "button-arp", 96, 24, [] (KitWindowContext& c, juce::Rectangle<int> b) {
                                    return makeButton (c, b, "button-arp", "ARP", 971, true);
                                } });
-const KitWindowRegistrar write ({ "button-write", 96, 24, [] (KitWindowContext& c, juce::Rectangle<int> b) {
+const KitWindowRegistrar writeButton ({ "button-write", 96, 24, [] (KitWindowContext& c, juce::Rectangle<int> b) {
                                      return makeButton (c, b, "button-write", "WRITE", 969, false);
                                  } });
 } // namespace

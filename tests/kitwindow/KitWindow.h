@@ -27,6 +27,9 @@ struct KitWindowControl
     int height;
     /** Builds the control; `bounds` is its place in the window. */
     std::function<std::unique_ptr<juce::Component> (KitWindowContext&, juce::Rectangle<int> bounds)> make;
+    /** The window it shows in: one run of the program shows one window, 0 unless the
+        controls of window 0 already fill the virtual display. */
+    int window = 0;
 };
 
 std::vector<KitWindowControl>& kitWindowControls();

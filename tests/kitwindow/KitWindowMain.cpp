@@ -1,6 +1,7 @@
 // A top-level window of live kit controls, driven by tests/kitwindow/kit_window.sh.
 // Prints "control <name> <x> <y> <w> <h>" for every control once it is on screen, then
 // whatever the controls log, and "ready"; it quits after the given number of seconds.
+// A second argument names the window to show (0 when absent).
 #include "KitWindow.h"
 
 #include <juce_events/juce_events.h>
@@ -47,14 +48,16 @@ int onXIOError (Display*)
 class KitWindow : public juce::Component, private juce::Timer
 {
 public:
-    KitWindow (KitWindowContext& contextToUse) : context (contextToUse)
+    KitWindow (KitWindowContext& contextToUse, int window) : context (contextToUse)
     {
         setName ("VX9 Kit Window");
         setOpaque (true);
-        constexpr int width = 1024, gap = 16;
+        constexpr int width = 1600, gap = 16; // the virtual display is 1920 x 1200
         int x = gap, y = gap, rowHeight = 0;
         for (auto& control : kitWindowControls())
         {
+            if (control.window != window)
+                continue;
             if (x + control.width > width - gap && x > gap)
             {
                 x = gap;
@@ -109,6 +112,7 @@ private:
 int main (int argc, char** argv)
 {
     const int seconds = argc > 1 ? std::max (1, std::atoi (argv[1])) : 60;
+    const int window = argc > 2 ? std::atoi (argv[2]) : 0;
     juce::ScopedJuceInitialiser_GUI framework;
    #if JUCE_LINUX
     // The framework installs X error handlers only for an application object of its own;
@@ -120,8 +124,8 @@ int main (int argc, char** argv)
         WynResor resor;
         FeelAndLook look;
         KitWindowContext context { resor, look, say };
-        KitWindow window (context);
-        window.showAndReport (seconds);
+        KitWindow kitWindow (context, window);
+        kitWindow.showAndReport (seconds);
         juce::MessageManager::getInstance()->runDispatchLoop();
     }
     say ("closed");

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Shows the kit window test program on a virtual display, keeps a screenshot of it and
-# runs every drive-*.sh beside this script against it. A drive uses the helpers below:
+# runs every drive-*.sh beside this script against it. Controls of window N (N > 0) show in a
+# run of their own and are driven by drive-wN-*.sh. A drive uses the helpers below:
 #   control_centre NAME   -> "x y" on screen of the control's centre
 #   probe NAME            -> "x y" on screen of a point the program printed as "probe NAME x y"
 #   pixel X Y             -> "r g b" of the screenshot at (X, Y) on screen
@@ -21,8 +22,6 @@ vx9_start_xvfb "$work/xvfb.log"
 export VX9LT_APPDATA="$work/appdata"
 mkdir -p "$VX9LT_APPDATA"
 log="$work/kit.log"
-"$program" 90 >"$log" 2>"$work/kit.err" &
-app_pid=$!
 
 fail() { echo "kit window test: $*"; echo "--- log"; cat "$log"; echo "--- errors"; tail -n 20 "$work/kit.err"; exit 1; }
 wait_log() {
@@ -30,14 +29,6 @@ wait_log() {
     return 1
 }
 log_line() { grep -En "$1" "$log" | head -n 1 | cut -d: -f1 | grep . || echo 0; }
-
-wait_log '^ready$' || fail "the window did not come up"
-window="$(vx9_find_window '^VX9 Kit Window$' 50)"
-[ -n "$window" ] || fail "no window named VX9 Kit Window"
-sleep 1
-eval "$(xdotool getwindowgeometry --shell "$window")"
-win_x=$X
-win_y=$Y
 
 control_centre() {
     local line
@@ -51,26 +42,54 @@ probe() {
     set -- $line
     echo "$(( win_x + $3 )) $(( win_y + $4 ))"
 }
-
-shot="$artefacts/kit-window.png"
-import -window root -crop "${WIDTH}x${HEIGHT}+${win_x}+${win_y}" +repage "$shot"
-colours="$(identify -format '%k' "$shot")"
-[ "$colours" -gt 16 ] || fail "the window shows only $colours colours"
 pixel() {
     convert "$shot" -format "%[fx:int(255*p{$(( $1 - win_x )),$(( $2 - win_y ))}.r)] %[fx:int(255*p{$(( $1 - win_x )),$(( $2 - win_y ))}.g)] %[fx:int(255*p{$(( $1 - win_x )),$(( $2 - win_y ))}.b)]" info:
 }
 
-for drive in "$here"/drive-*.sh; do
-    [ -e "$drive" ] || continue
-    echo "driving $(basename "$drive")"
-    . "$drive"
-done
+# run_window N SCREENSHOT DRIVE...: shows window N, keeps its screenshot and runs the drives.
+run_window() {
+    local number="$1"
+    shot="$2"
+    shift 2
+    : >"$log"
+    "$program" 90 "$number" >"$log" 2>"$work/kit.err" &
+    app_pid=$!
+    wait_log '^ready$' || fail "window $number did not come up"
+    window="$(vx9_find_window '^VX9 Kit Window$' 50)"
+    [ -n "$window" ] || fail "no window named VX9 Kit Window"
+    sleep 1
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    win_x=$X
+    win_y=$Y
+    import -window root -crop "${WIDTH}x${HEIGHT}+${win_x}+${win_y}" +repage "$shot"
+    colours="$(identify -format '%k' "$shot")"
+    [ "$colours" -gt 16 ] || fail "window $number shows only $colours colours"
 
-# Without a window manager some atoms the framework asks for do not exist (BadAtom, code
-# 5); the program survives those. Losing the display or dying is a failure.
-grep -q '^x-connection-lost' "$log" && fail "the program lost its display"
-kill -0 "$app_pid" 2>/dev/null || fail "the program ended during the test"
-echo "X errors survived: $(grep -c '^x-error' "$log" || true)"
-kill -TERM "$app_pid"
-for _ in $(seq 50); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.1; done
-echo "kit window test passed (screenshot $shot)"
+    local drive
+    for drive in "$@"; do
+        echo "driving $(basename "$drive")"
+        . "$drive"
+    done
+
+    # Without a window manager some atoms the framework asks for do not exist (BadAtom, code
+    # 5); the program survives those. Losing the display or dying is a failure.
+    grep -q '^x-connection-lost' "$log" && fail "the program lost its display"
+    kill -0 "$app_pid" 2>/dev/null || fail "the program ended during the test"
+    echo "X errors survived: $(grep -c '^x-error' "$log" || true)"
+    kill -TERM "$app_pid"
+    for _ in $(seq 50); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.1; done
+    echo "window $number passed (screenshot $shot)"
+}
+
+shopt -s nullglob
+first=()
+for drive in "$here"/drive-*.sh; do
+    case "$(basename "$drive")" in drive-w[0-9]*) ;; *) first+=("$drive") ;; esac
+done
+run_window 0 "$artefacts/kit-window.png" "${first[@]}"
+for number in $(seq 1 9); do
+    drives=("$here"/drive-w"$number"-*.sh)
+    [ "${#drives[@]}" -gt 0 ] || break
+    run_window "$number" "$artefacts/kit-window-$number.png" "${drives[@]}"
+done
+echo "kit window test passed"

@@ -6,6 +6,7 @@
 #include "link/ProgramFolder.h"
 #include "link/SettingsFile.h"
 #include "link/UnsavedFiles.h"
+#include "support/Bytes.h"
 #include "support/RecordingSaveFailureReporter.h"
 
 #include <gtest/gtest.h>
@@ -13,23 +14,9 @@
 #include <cstdlib>
 #include <map>
 
-namespace
+// One namespace for the whole file: its helpers share names with other tests' own.
+namespace damagedProgramFolder
 {
-using Bytes = std::vector<juce::uint8>;
-
-Bytes bytesOf (const juce::MemoryBlock& b)
-{
-    auto* d = static_cast<const juce::uint8*> (b.getData());
-    return d == nullptr ? Bytes() : Bytes (d, d + b.getSize());
-}
-
-Bytes contentOf (const juce::File& f)
-{
-    juce::MemoryBlock b;
-    f.loadFileAsData (b);
-    return bytesOf (b);
-}
-
 /** (The framework's own replace deletes the file for no bytes.) */
 void put (const juce::File& f, const Bytes& bytes)
 {
@@ -81,7 +68,7 @@ struct CleanRun
         state.saveStateAndClosePorts();
         settings = state.settings;
         for (const auto& f : folder().findChildFiles (juce::File::findFiles, false))
-            files[f.getFileName()] = contentOf (f);
+            files[f.getFileName()] = bytesOfFile (f);
     }
 
     void restore() const
@@ -120,7 +107,6 @@ Bytes damaged (const Bytes& clean, Damage d, const Bytes& another)
 }
 
 const Damage allDamages[] = { Damage::empty, Damage::cutInHalf, Damage::randomOfTheSameSize, Damage::random5MB, Damage::anotherKind };
-} // namespace
 
 TEST (DamagedProgramFolder, SettingsFile)
 {
@@ -148,7 +134,7 @@ TEST (DamagedProgramFolder, SettingsFile)
             EXPECT_EQ (state.settings[47], "1");
             state.saveStateAndClosePorts();
         }
-        const auto after = entriesOf (contentOf (ProgramFolder::getSettingsFile()));
+        const auto after = entriesOf (bytesOfFile (ProgramFolder::getSettingsFile()));
         EXPECT_EQ (after.size(), 87) << "written whole";
         EXPECT_EQ (after[10], "333");
 
@@ -156,7 +142,7 @@ TEST (DamagedProgramFolder, SettingsFile)
         const bool keptAside = d != Damage::empty && d != Damage::cutInHalf;
         ASSERT_EQ (kept.size(), keptAside ? 1 : 0);
         if (keptAside)
-            EXPECT_TRUE (contentOf (kept[0]) == bad) << "kept as it was";
+            EXPECT_TRUE (bytesOfFile (kept[0]) == bad) << "kept as it was";
     }
     emptyFolder();
 }
@@ -182,15 +168,15 @@ TEST (DamagedProgramFolder, PortFile)
             MidiCntrState state;
             EXPECT_EQ (state.portNames, juce::StringArray ({ "NONE", "NONE", "NONE" }));
             // An empty file is replaced at once; anything else is left until the ports are saved.
-            EXPECT_TRUE (contentOf (file) == (d == Damage::empty ? nones : bad));
+            EXPECT_TRUE (bytesOfFile (file) == (d == Damage::empty ? nones : bad));
             state.loadOrSavePortSettings (1); // the MIDI setup page closes with OK
             state.saveStateAndClosePorts();
         }
-        EXPECT_TRUE (contentOf (file) == nones);
+        EXPECT_TRUE (bytesOfFile (file) == nones);
         const auto kept = ProgramFolder::findDamagedFiles (file);
         ASSERT_EQ (kept.size(), d == Damage::empty ? 0 : 1);
         if (d != Damage::empty)
-            EXPECT_TRUE (contentOf (kept[0]) == bad) << "kept as it was";
+            EXPECT_TRUE (bytesOfFile (kept[0]) == bad) << "kept as it was";
     }
     emptyFolder();
 }
@@ -216,12 +202,12 @@ TEST (DamagedProgramFolder, ObjectCache)
             state.saveStateAndClosePorts();
         }
         // A cut cache is whole again (its lost tail was factory data); the others hold the factory bank.
-        EXPECT_TRUE (contentOf (file) == (d == Damage::cutInHalf ? cleanCache : factory));
+        EXPECT_TRUE (bytesOfFile (file) == (d == Damage::cutInHalf ? cleanCache : factory));
         const auto kept = ProgramFolder::findDamagedFiles (file);
         ASSERT_EQ (kept.size(), d == Damage::empty ? 0 : 1);
         if (d != Damage::empty)
-            EXPECT_TRUE (contentOf (kept[0]) == bad) << "kept as it was";
-        EXPECT_TRUE (contentOf (VX7Class::getCacheFile (155)) == clean.files.at (VX7Class::getCacheFile (155).getFileName()))
+            EXPECT_TRUE (bytesOfFile (kept[0]) == bad) << "kept as it was";
+        EXPECT_TRUE (bytesOfFile (VX7Class::getCacheFile (155)) == clean.files.at (VX7Class::getCacheFile (155).getFileName()))
             << "the other caches are untouched";
     }
     emptyFolder();
@@ -258,7 +244,7 @@ TEST (DamagedProgramFolder, ReadOnlyFolderSaysWhatWasNotSavedAndChangesNothing)
     EXPECT_TRUE (message.contains ("the programs (O_ProgramData.dat)")) << message;
     std::map<juce::String, Bytes> now;
     for (const auto& f : dir.findChildFiles (juce::File::findFiles, true))
-        now[f.getFileName()] = contentOf (f);
+        now[f.getFileName()] = bytesOfFile (f);
     EXPECT_TRUE (now == clean.files) << "nothing changed, nothing added";
     emptyFolder();
 }
@@ -284,3 +270,4 @@ TEST (DamagedProgramFolder, FolderThatCannotBeMadeIsNamedInTheMessage)
         EXPECT_TRUE (message.contains ("- " + juce::String (what) + " (")) << what;
     EXPECT_EQ (message.indexOf ("the settings"), message.lastIndexOf ("the settings")) << "written at start and at quit, named once";
 }
+} // namespace damagedProgramFolder

@@ -119,6 +119,8 @@ find_window 'Files not saved'
 sleep 0.5
 screenshot "$window" "$artefacts/window-smoke-not-saved.png"
 kill -0 "$app_pid" 2>/dev/null || fail "the program quit before the message was read"
-xdotool key --window "$window" Return
+# Without a window manager the dialog takes the keyboard only once focused.
+timeout 5 xdotool windowfocus --sync "$window" 2>/dev/null || true
+xdotool key Return
 wait_exit
 echo "window smoke test passed"

@@ -18,6 +18,14 @@ inline Bytes bytesOf (const juce::MemoryBlock& b)
     return d == nullptr ? Bytes() : Bytes (d, d + b.getSize());
 }
 
+/** A file's bytes; none when it cannot be read. */
+inline Bytes bytesOfFile (const juce::File& f)
+{
+    juce::MemoryBlock b;
+    f.loadFileAsData (b);
+    return bytesOf (b);
+}
+
 inline juce::MemoryBlock filled (size_t size, int value)
 {
     juce::MemoryBlock b (size);

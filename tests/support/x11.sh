@@ -3,7 +3,7 @@
 # Starts Xvfb on a free-looking display, exports DISPLAY and sets xvfb_pid; logs to $1.
 vx9_start_xvfb() {
     local display=":$(( 100 + RANDOM % 800 ))"
-    Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >"$1" 2>&1 &
+    Xvfb "$display" -screen 0 1920x1200x24 -nolisten tcp >"$1" 2>&1 &
     xvfb_pid=$!
     export DISPLAY="$display"
     for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done

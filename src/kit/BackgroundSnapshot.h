@@ -1,0 +1,19 @@
+#pragma once
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+/** A copy of the part of a page image under a control, which the control draws first in
+    every paint, so that it can be opaque over a page that it does not repaint. */
+class BackgroundSnapshot
+{
+public:
+    /** When `control` is at least 1 x 1, makes it opaque and copies the page image under
+        its bounds. */
+    void take (juce::Component& control, const juce::Image& pageImage);
+    /** Draws the copy at (0, 0), when there is one. */
+    void draw (juce::Graphics& g) const;
+    bool isTaken() const { return image.isValid(); }
+
+private:
+    juce::Image image;
+};

@@ -1,0 +1,201 @@
+#include "SyntheticMouse.h"
+#include "kit/WynCont.h"
+#include "kit/WynResor.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace
+{
+struct Reports : WynContListener
+{
+    std::vector<ControlEvent> events;
+    void controlChanged (WynCont*, ControlEvent e) override { events.push_back (e); }
+
+    std::vector<std::pair<int, int>> kindsAndValues() const
+    {
+        std::vector<std::pair<int, int>> out;
+        for (auto e : events)
+            out.push_back ({ ControlEvents::kindOf (e), ControlEvents::signedValueOf (e) });
+        return out;
+    }
+};
+
+/** One input: a press, drag or release at (x, y), a wheel turn, or the pointer coming or going. */
+struct Input
+{
+    enum Kind { down, drag, up, wheelUp, wheelDown, enter, leave } kind;
+    int x = 0, y = 0;
+};
+
+void apply (WynCont& c, const Input& in)
+{
+    const auto e = syntheticMouseEvent (c, { (float) in.x, (float) in.y });
+    juce::MouseWheelDetails wheel {};
+    switch (in.kind)
+    {
+        case Input::down: c.mouseDown (e); break;
+        case Input::drag: c.mouseDrag (e); break;
+        case Input::up: c.mouseUp (e); break;
+        case Input::wheelUp: wheel.deltaY = 0.25f; c.mouseWheelMove (e, wheel); break;
+        case Input::wheelDown: wheel.deltaY = -0.25f; c.mouseWheelMove (e, wheel); break;
+        case Input::enter: c.mouseEnter (e); break;
+        case Input::leave: c.mouseExit (e); break;
+    }
+}
+
+using Kv = std::vector<std::pair<int, int>>;
+} // namespace
+
+TEST (WynCont, InputReportsWhatTheUserAsksForAndNeverChangesTheValue)
+{
+    WynResor resor;
+    struct Case
+    {
+        const char* what;
+        int type, minimum, maximum, value;
+        const char* label;
+        bool hover;
+        std::vector<Input> inputs;
+        Kv expected;
+    };
+    using I = Input;
+    const Case cases[] = {
+        { "knob: two pixels right ask for one more", 3, 0, 127, 64, "", false, { { I::down, 30, 40 }, { I::drag, 32, 40 } }, { { 1, 65 } } },
+        { "knob: one pixel lands on the value", 3, 0, 127, 64, "", false, { { I::down, 30, 40 }, { I::drag, 31, 40 } }, {} },
+        { "knob: up raises", 3, 0, 127, 64, "", false, { { I::down, 30, 40 }, { I::drag, 30, 34 } }, { { 1, 67 } } },
+        { "knob: drag past the minimum asks for the minimum", 3, 0, 127, 3, "", false, { { I::down, 30, 40 }, { I::drag, 10, 40 } }, { { 1, 0 } } },
+        { "knob: at the minimum a drag down reports nothing", 3, 0, 127, 0, "", false, { { I::down, 30, 40 }, { I::drag, 30, 60 } }, {} },
+        { "small knob: 15 pixels a step, diagonal counts twice", 3, 0, 10, 5, "", false,
+          { { I::down, 20, 40 }, { I::drag, 34, 26 }, { I::drag, 35, 25 } }, { { 1, 7 } } },
+        { "knob: the drag ends with the release", 3, 0, 127, 64, "", false,
+          { { I::down, 30, 40 }, { I::up, 30, 40 }, { I::drag, 40, 40 } }, {} },
+        { "wheel at the end of the range", 3, 0, 127, 127, "", false, { { I::wheelUp }, { I::wheelDown } }, { { 7, 126 } } },
+        { "wheel at the bottom", 4, -5, 5, -5, "", false, { { I::wheelDown }, { I::wheelUp } }, { { 7, -4 } } },
+        { "stepper field wraps from the maximum", 8, 2, 10, 10, "", false, { { I::down, 10, 12 }, { I::up, 10, 14 } }, { { 7, 2 } } },
+        { "stepper field steps", 8, 2, 10, 4, "", false, { { I::down, 10, 12 }, { I::up, 10, 14 } }, { { 7, 5 } } },
+        { "stepper field: press in the label strip", 8, 2, 10, 4, "", false, { { I::down, 10, 10 }, { I::up, 10, 14 } }, {} },
+        { "stepper field: release in the label strip", 8, 2, 10, 4, "", false, { { I::down, 10, 11 }, { I::up, 10, 13 } }, {} },
+        { "stepper button wraps from the maximum", 203, 0, 3, 3, "", false, { { I::down, 5, 5 }, { I::up, 5, 5 } }, { { 7, 0 } } },
+        { "value field clicked below its label strip", 0, 0, 99, 42, "", false, { { I::down, 10, 11 }, { I::up, 10, 14 } }, { { 4, 42 } } },
+        { "value field: press at y 10", 0, 0, 99, 42, "", false, { { I::down, 10, 10 }, { I::up, 10, 14 } }, {} },
+        { "value field: release at y 13", 0, 0, 99, 42, "", false, { { I::down, 10, 11 }, { I::up, 10, 13 } }, {} },
+        { "indicator ignores the mouse", 200, 0, 1, 0, "", false,
+          { { I::down, 5, 5 }, { I::drag, 5, 0 }, { I::up, 5, 5 }, { I::wheelUp } }, { { 7, 1 } } },
+        { "bar indicator ignores the mouse", 201, 0, 1, 1, "", false,
+          { { I::down, 5, 5 }, { I::drag, 5, 9 }, { I::up, 5, 5 }, { I::wheelDown } }, { { 7, 0 } } },
+        { "latch button from the minimum", 13, 0, 127, 0, "", false, { { I::down, 5, 5 }, { I::up, 5, 5 } }, { { 6, 127 } } },
+        { "latch button from the maximum", 13, 0, 127, 127, "", false, { { I::down, 5, 5 } }, { { 6, 0 } } },
+        { "latch button from between", 13, 10, 20, 15, "", false, { { I::down, 5, 5 } }, { { 6, 10 } } },
+        { "lamp switch off", 1, 0, 1, 0, "", false, { { I::down, 5, 5 }, { I::up, 5, 5 } }, { { 6, 1 } } },
+        { "lamp switch on", 1, 0, 1, 1, "", false, { { I::down, 5, 5 } }, { { 6, 0 } } },
+        { "lamp below, any non-zero value is on", 101, 0, 5, 3, "", false, { { I::down, 5, 5 } }, { { 6, 0 } } },
+        { "fader with a label shifts 14 pixels", 4, 0, 137, 0, "Level", false, { { I::down, 5, 30 }, { I::drag, 5, 30 } }, { { 1, 127 } } },
+        { "fader without a label", 4, 0, 137, 0, "", false, { { I::down, 5, 30 }, { I::drag, 5, 30 } }, { { 1, 113 } } },
+        { "fader below its track asks for the minimum", 4, 0, 127, 64, "", false, { { I::down, 5, 30 }, { I::drag, 5, 400 } }, { { 1, 0 } } },
+        { "bar fader: no label shift", 10, 0, 137, 0, "Level", false, { { I::down, 5, 30 }, { I::drag, 5, 30 } }, { { 1, 113 } } },
+        { "drawbar: its thumb is 41 long", 77, 0, 8, 0, "", false, { { I::down, 5, 20 }, { I::drag, 5, 20 }, { I::drag, 5, 129 } }, { { 1, 8 } } },
+        { "hover reported", 3, 0, 127, 64, "", true, { { I::enter }, { I::leave } }, { { 2, 0 }, { 3, 0 } } },
+        { "hover not reported", 3, 0, 127, 64, "", false, { { I::enter }, { I::leave } }, {} },
+        { "drawbar at its minimum, wheel down", 77, 0, 8, 0, "", false, { { I::wheelDown } }, {} },
+    };
+    for (const auto& c : cases)
+    {
+        WynCont control (resor);
+        control.setup (7, c.label, 0, 0, 60, 200, c.minimum, c.maximum, c.type);
+        control.setEventAddress (7, 0, 0);
+        control.setValue (c.value, "v");
+        control.hoverReporting = c.hover;
+        Reports reports;
+        control.addListener (&reports);
+        for (const auto& in : c.inputs)
+            apply (control, in);
+        EXPECT_EQ (reports.kindsAndValues(), c.expected) << c.what;
+        EXPECT_EQ (control.getValue(), c.value) << c.what << ": input changed the value";
+    }
+}
+
+TEST (WynCont, ReportsCarryItsAddressAndAMaskedValue)
+{
+    WynResor resor;
+    WynCont control (resor);
+    control.setup (1, "Pan", 0, 0, 60, 80, -64, 63, 3);
+    control.setEventAddress (300, 15, 9);
+    control.setValue (-64, "-64");
+    Reports first, second;
+    std::vector<int> order;
+    struct Tagged : WynContListener
+    {
+        std::vector<int>& order;
+        int tag;
+        Tagged (std::vector<int>& o, int t) : order (o), tag (t) {}
+        void controlChanged (WynCont*, ControlEvent) override { order.push_back (tag); }
+    } a (order, 1), b (order, 2);
+    control.addListener (&first);
+    control.addListener (&a);
+    control.addListener (&b);
+    control.addListener (&a);
+    control.mouseWheelMove (syntheticMouseEventAtCentre (control), { 0.0f, 1.0f, false, false, false });
+    ASSERT_EQ (first.events.size(), 1u);
+    const auto e = first.events[0];
+    EXPECT_EQ (ControlEvents::kindOf (e), 7);
+    EXPECT_EQ (ControlEvents::idOf (e), 300);
+    EXPECT_EQ (ControlEvents::groupOf (e), 15);
+    EXPECT_EQ (ControlEvents::channelOf (e), 9);
+    EXPECT_EQ (ControlEvents::valueOf (e), 0xFFC1); // -63 in 16 bits
+    EXPECT_EQ (order, (std::vector<int> { 2, 1 }));
+}
+
+TEST (WynCont, ValueIsUnsetUntilThePageSetsItThenClampedWithItsTextKept)
+{
+    WynResor resor;
+    WynCont control (resor);
+    EXPECT_EQ (control.getValue(), -9);
+    control.setup (1, "Level", 10, 20, 60, 200, 5, 100, 4);
+    EXPECT_EQ (control.getValue(), 4);
+    EXPECT_EQ (control.getBounds(), juce::Rectangle<int> (10, 20, 60, 200));
+    EXPECT_EQ (control.getThumbOffset(), 138) << "set-up places the thumb at the minimum";
+
+    control.setValue (500, "500 as typed");
+    EXPECT_EQ (control.getValue(), 100);
+    EXPECT_EQ (control.getValueText(), "500 as typed");
+    EXPECT_EQ (control.getThumbOffset(), 1);
+    control.setValue (-3, "");
+    EXPECT_EQ (control.getValue(), 5);
+
+    control.moveScaled (4, -2);
+    EXPECT_EQ (control.getBounds(), juce::Rectangle<int> (14, 18, 60, 200));
+    control.moveScaled (1, 1);
+    EXPECT_EQ (control.getBounds(), juce::Rectangle<int> (11, 21, 60, 200)) << "moves from its home, not from where it is";
+    EXPECT_EQ (control.getHomeBounds(), juce::Rectangle<int> (10, 20, 60, 200));
+}
+
+TEST (WynCont, ColoursByTypeAndTheDimmedVariant)
+{
+    WynResor resor;
+    const std::pair<int, juce::uint32> valueColours[] = { { 0, 0xFFFCFCFC }, { 8, 0xFFDADADA }, { 203, 0xFF555555 },
+                                                          { 3, 0xFFFFFFFF }, { 4, 0xFFFFFFFF }, { 202, 0xFFFFFFFF } };
+    for (auto [type, colour] : valueColours)
+    {
+        WynCont control (resor);
+        control.setup (1, "x", 0, 0, 60, 60, 0, 10, type);
+        EXPECT_EQ (control.valueColour.getARGB(), colour) << type;
+        EXPECT_EQ (control.textColour.getARGB(), 0xDDFFFFFFu) << type;
+        control.applyColours (80);
+        EXPECT_EQ (control.textColour.getARGB(), 0xAACACACAu) << type;
+        control.applyColours (0);
+        EXPECT_EQ (control.textColour.getARGB(), 0xDDFFFFFFu) << type;
+    }
+}
+
+TEST (WynCont, DrawbarOffsets)
+{
+    const int steps[] = { -3, -14, -25, -36, -46, -55, -67, -78, -91 };
+    for (int v = 0; v <= 8; ++v)
+        EXPECT_EQ (WynCont::drawbarOffset (v, 8), steps[v]) << v;
+    EXPECT_EQ (WynCont::drawbarOffset (0, 127), -3);
+    EXPECT_EQ (WynCont::drawbarOffset (100, 127), -75);
+    EXPECT_EQ (WynCont::drawbarOffset (127, 127), -94);
+    EXPECT_EQ (WynCont::drawbarOffset (-1, 8), -3) << "the unset value -1 stays on the table";
+}
