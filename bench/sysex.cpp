@@ -4,6 +4,7 @@
 #include "link/MidiCntrState.h"
 #include "sim/HeadlessLink.h"
 #include "link/SevenInEight.h"
+#include "BestTime.h"
 
 #include <benchmark/benchmark.h>
 #include <juce_audio_basics/midi/juce_MidiDataConcatenator.h>
@@ -238,9 +239,9 @@ void printRatios()
     std::printf ("(\"x\": how many times slower than memcpy of the same bytes; the aim is 3 or less.)\n");
 }
 
-/** Seconds to join one message of `size` bytes as the framework's input hands it over,
-    best of several rounds. */
-double joinSeconds (size_t size)
+/** Milliseconds to join one message of `size` bytes as the framework's input hands it
+    over, best of several rounds. */
+double joinMs (size_t size)
 {
     auto& state = harness().getState();
     state.transferRouting = true;
@@ -248,16 +249,12 @@ double joinSeconds (size_t size)
     const juce::uint8 head[] = { 0xF0, 0x07, 0x46, 0x03, 0x00, 0x5A, 0x01, 0x00 };
     std::memcpy (stream.data(), head, sizeof (head));
     stream.back() = 0xF7;
-    double best = 1e9;
-    for (int round = 0; round < 5; ++round)
-    {
+    const double best = bestMs ([&] {
         juce::MidiDataConcatenator joiner (256);
-        const auto start = juce::Time::getHighResolutionTicks();
         for (size_t pos = 0; pos < stream.size(); pos += 256)
             joiner.pushMidiData (stream.data() + pos, (int) juce::jmin<size_t> (256, stream.size() - pos), 0.0,
                                  (juce::MidiInput*) nullptr, state);
-        best = juce::jmin (best, juce::Time::highResolutionTicksToSeconds (juce::Time::getHighResolutionTicks() - start));
-    }
+    }, 5);
     if (state.getReplyBuffer().getReply().getSize() != stream.size() - 1)
         std::printf ("(the %zu-byte message did not arrive whole)\n", size);
     state.transferRouting = false;
@@ -266,10 +263,10 @@ double joinSeconds (size_t size)
 
 void printJoinGrowth()
 {
-    const double small = joinSeconds (64 << 10), large = joinSeconds (1 << 20);
+    const double small = joinMs (64 << 10), large = joinMs (1 << 20);
     std::printf ("\nThe largest single message joined: 64 KiB in %.3f ms, 1 MiB in %.3f ms: %.1f times as long "
                  "(16 times the bytes; the aim is 20 times or less).\n",
-                 small * 1e3, large * 1e3, large / small);
+                 small, large, large / small);
 }
 } // namespace
 
