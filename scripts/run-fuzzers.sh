@@ -10,6 +10,8 @@
 # rest of its time to the others: each target that starts gets an equal share of the time
 # still left, the fast ones first, and what is left at the end goes to those still short
 # of their aim in further rounds, each going on from the corpus it has grown.
+# The table at the end gives each target's wall and processor seconds, inputs tried, inputs a
+# second, coverage and corpus size.
 # Fails on any crash, leak, time-out or out-of-memory; the reproducer stays in
 # BUILD/fuzz-work/<target>/ and its path is printed.
 set -euo pipefail
@@ -68,9 +70,10 @@ keeps_objects() {
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=1:quarantine_size_mb=16:malloc_context_size=8"
 
 # run_one <target> <seconds> <inputs>: one run, from the target's corpus so far; appends
-# "exit-status seconds inputs" to its runs file and keeps its log.
+# "exit-status seconds inputs cpu-seconds" to its runs file and keeps its log.
 run_one() {
-    local name="$1" seconds="$2" inputs="$3" work seeds flags=() len dict status=0 start log executed
+    local name="$1" seconds="$2" inputs="$3" work seeds flags=() len dict status=0 start log executed cpu
+    local TIMEFORMAT='%3U %3S'
     work="$build/fuzz-work/$name"
     seeds="$root/fuzz/corpus/$name"
     len="$(max_len_of "$name")"
@@ -80,23 +83,25 @@ run_one() {
     keeps_objects "$name" && flags+=("-detect_leaks=0")
     log="$work/log.$(( $(wc -l < "$work/runs") + 1 ))"
     start=$(date +%s)
-    "$build/fuzz/fuzz_$name" -runs="$inputs" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+    # The processor time it had, beside the wall time: on a busy machine the two differ.
+    { time "$build/fuzz/fuzz_$name" -runs="$inputs" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
         -print_final_stats=1 -artifact_prefix="$work/" "${flags[@]}" "$work/corpus" $( [ -d "$seeds" ] && echo "$seeds") \
-        > "$log" 2>&1 || status=$?
+        > "$log" 2>&1 || status=$?; } 2> "$log.cpu"
     executed="$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)"
-    echo "$status $(( $(date +%s) - start )) ${executed:-0}" >> "$work/runs"
+    cpu="$(awk 'NF == 2 { printf "%.1f", $1 + $2 }' "$log.cpu")"
+    echo "$status $(( $(date +%s) - start )) ${executed:-0} ${cpu:-0}" >> "$work/runs"
     cp "$log" "$work/log"
 }
 
-# Sums of a target's runs: "worst-exit-status seconds inputs".
+# Sums of a target's runs: "worst-exit-status seconds inputs cpu-seconds".
 totals_of() {
-    awk '{ if ($1 != 0) s = $1; t += $2; n += $3 } END { print s + 0, t + 0, n + 0 }' "$build/fuzz-work/$1/runs"
+    awk '{ if ($1 != 0) s = $1; t += $2; n += $3; c += $4 } END { printf "%d %d %d %.0f\n", s, t, n, c }' "$build/fuzz-work/$1/runs"
 }
 
 # schedule <target>...: runs them, $jobs at a time, each starting with an equal share of the
 # time left, for the inputs it still lacks.
 schedule() {
-    local running=0 left=$# name remaining share status seconds inputs
+    local running=0 left=$# name remaining share status seconds inputs cpu
     for name in "$@"; do
         while [ "$running" -ge "$jobs" ]; do
             wait -n || true
@@ -107,7 +112,7 @@ schedule() {
         share=$(( remaining * jobs / (left + running) ))
         [ "$share" -le "$remaining" ] || share=$remaining
         [ "$share" -ge 1 ] || share=1
-        read -r status seconds inputs <<< "$(totals_of "$name")"
+        read -r status seconds inputs cpu <<< "$(totals_of "$name")"
         run_one "$name" "$share" "$(( $(aim_of "$name") - inputs ))" &
         running=$((running + 1))
         left=$((left - 1))
@@ -141,7 +146,7 @@ for round in 2 3; do
     [ $(( deadline - $(date +%s) )) -ge 10 ] || break
     short=()
     for name in "${names[@]}"; do
-        read -r status seconds inputs <<< "$(totals_of "$name")"
+        read -r status seconds inputs cpu <<< "$(totals_of "$name")"
         [ "$status" = 0 ] && [ "$inputs" -lt "$(aim_of "$name")" ] && short+=("$name")
     done
     [ ${#short[@]} -gt 0 ] || break
@@ -149,10 +154,10 @@ for round in 2 3; do
 done
 
 failed=0
-printf '\n%-22s %8s %10s %10s %14s %16s  %s\n' target seconds inputs "inputs/s" "cov (ft)" corpus result
+printf '\n%-22s %8s %6s %10s %10s %14s %16s  %s\n' target seconds "cpu s" inputs "inputs/s" "cov (ft)" corpus result
 for name in "${names[@]}"; do
     work="$build/fuzz-work/$name"
-    read -r status seconds runs <<< "$(totals_of "$name")"
+    read -r status seconds runs cpu <<< "$(totals_of "$name")"
     rate=$(( runs / (seconds > 0 ? seconds : 1) ))
     last="$(grep -E '^#[0-9]+' "$work/log" | tail -1 || true)"
     cov="$(sed -n 's/.* cov: \([0-9]*\) ft: \([0-9]*\).*/\1 (\2)/p' <<< "$last")"
@@ -166,7 +171,7 @@ for name in "${names[@]}"; do
         failed=1
         result="FAILED (exit $status): ${artefacts[*]:-see $work/log}"
     fi
-    printf '%-22s %8s %10s %10s %14s %16s  %s\n' "$name" "$seconds" "$runs" "$rate" "${cov:-?}" "${corp:-?}" "$result"
+    printf '%-22s %8s %6s %10s %10s %14s %16s  %s\n' "$name" "$seconds" "$cpu" "$runs" "$rate" "${cov:-?}" "${corp:-?}" "$result"
 done
 if [ "$failed" != 0 ]; then
     echo "fuzzing found a fault; the logs and reproducers are under $build/fuzz-work/" >&2
