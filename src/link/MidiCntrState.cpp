@@ -647,7 +647,10 @@ void MidiCntrState::identifyDevice (const juce::uint8* reply, size_t size)
             instrumentConnected = true;
     }
     transmitControl (250, -1);
-    postDeviceEvent (LinkEvents::makeDeviceEventWord (LinkEvents::connected, 0, 0, 0));
+    // Data 1 marks a real reply (sub-ID 2); an echoed request (a MIDI loop) carries 0, so
+    // the screen does not claim a connection that is not there.
+    const juce::uint32 isReply = SysExHeader::byteAt (reply, size, 4) == 0x02 ? 1u : 0u;
+    postDeviceEvent (LinkEvents::makeDeviceEventWord (LinkEvents::connected, 0, isReply, 0));
 }
 
 juce::String MidiCntrState::getConnectedDeviceName() const

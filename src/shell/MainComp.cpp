@@ -25,6 +25,7 @@
 #include "kit/SkinImage.h"
 #include "kit/WoodSide.h"
 #include "kit/i_Control.h"
+#include "link/LinkEvents.h"
 #include "link/MidiDevices.h"
 
 #include "VX9Resources.h"
@@ -947,4 +948,684 @@ void MainComp::handleAsyncUpdate()
     juce::Array<juce::uint32> words;
     juce::Array<juce::uint64> pairs;
     state.takeEvents (words, pairs);
+    ++numDrains;
+    // Applied outside the lock: page code never runs while the input thread waits.
+    for (auto word : words)
+        handleDeviceEvent (word);
+    for (auto pair : pairs)
+        handleParameterPair (pair);
+}
+
+void MainComp::handleDeviceEvent (juce::uint32 word)
+{
+    const auto kind = LinkEvents::kindOf (word);
+    const int c = (int) ((word >> 16) & 0xFFu);
+    const int data1 = (int) ((word >> 8) & 0xFFu);
+    const int data2 = (int) (word & 0xFFu);
+    switch (kind)
+    {
+        case LinkEvents::noteOn:
+            if (mixerOpen && c < 16)
+                if (auto* meter = mixer->getMeter (c))
+                    meter->setLevel (data2 & 0x7F);
+            break;
+        case LinkEvents::pitchBend:
+        {
+            if (c >= 16)
+                break;
+            const int p = (int) ((word >> 7) & 0x7Fu);
+            if (c + 1 == state.currentChannel)
+                keyboard->pitchWheel->setValue (p, false);
+            if (controllersOpen && controllers != nullptr)
+                controllers->showPitchBend (p);
+            break;
+        }
+        case LinkEvents::controller:
+            if (c >= 16 || data1 != 1)
+                break;
+            if (c + 1 == state.currentChannel)
+                keyboard->modWheel->setValue (data2, false);
+            if (controllersOpen && controllers != nullptr)
+                controllers->showModulation (data2);
+            break;
+        case LinkEvents::arrangementApplied:
+            refreshAllPages();
+            break;
+        case LinkEvents::connected:
+        {
+            // An echoed identity request (data 1 = 0) proves nothing is connected.
+            if (data1 != 1)
+                break;
+            const auto text = state.getConnectedDeviceName() + ": ON-LINE";
+            footer->setStatusText (text);
+            if (midiSetupOpen && midiSetup != nullptr)
+            {
+                if (state.scanShown)
+                {
+                    midiSetup->setDeviceLists (MidiDevices::getInputNames(), MidiDevices::getOutputNames());
+                    if (const auto* ports = state.getPortPair())
+                    {
+                        midiSetup->inputSelection = ports->inputIndex + 1;
+                        midiSetup->thirdSelection = ports->thirdIndex + 1;
+                        midiSetup->outputSelection = ports->outputIndex + 1;
+                        midiSetup->inputOpen = ports->inputOpen;
+                        midiSetup->outputOpen = ports->outputOpen;
+                    }
+                    midiSetup->repaint();
+                }
+                midiSetup->setStatusText (text);
+            }
+            break;
+        }
+        case LinkEvents::offline:
+            footer->setStatusText ("OFF-LINE");
+            if (midiSetupOpen && midiSetup != nullptr)
+                midiSetup->setStatusText ("OFF-LINE");
+            break;
+        default: break;
+    }
+}
+
+void MainComp::handleParameterPair (juce::uint64 pair)
+{
+    // rowOf trusts the high word; only 0x10000 + row is a pair of the table.
+    if ((pair >> 48) != 1u)
+        return;
+    routeParameterChange (LinkEvents::rowOf (pair), LinkEvents::valueOf (pair));
+}
+
+void MainComp::routeParameterChange (int row, int value)
+{
+    switch (state.controlMap.getGroup (row))
+    {
+        case 15:
+            if (mixerOpen)
+                mixer->updateRow (row, value);
+            if (programBrowserOpen && programBrowser != nullptr)
+                programBrowser->controlValueChanged (row, value);
+            if (programPageOpen && programPage != nullptr)
+                programPage->parameterChanged (row, value);
+            break;
+        case 17:
+            if (programPageOpen && programPage != nullptr)
+                programPage->parameterChanged (row, value);
+            if (organEditorOpen && organEditor != nullptr)
+                organEditor->drawbars->parameterChanged (row, value);
+            if (controllersOpen && controllers != nullptr)
+                controllers->updateRow (row, value);
+            break;
+        default:
+            if (row == ControlMap::playingModeRow)
+            {
+                pendingRow = ControlMap::playingModeRow;
+                startTimer (25);
+            }
+            break;
+    }
+}
+
+void MainComp::timerCallback()
+{
+    stopTimer();
+    if (pendingRow != ControlMap::playingModeRow)
+        return;
+    pendingRow = 0;
+    // A mode changed by anything but the hub's own tabs (an arrangement) opens the mixer.
+    if (state.controlMap.getValue (ControlMap::playingModeRow) != lastMode)
+        showPage (mixerPageId, true);
+}
+
+//==============================================================================
+void MainComp::setInstrumentMode (int mode)
+{
+    lastMode = mode;
+    if (mode == 1 || mode == 2)
+    {
+        processor.setPlayingMode (mode);
+        appBar->tabs[AppBar::programTab]->setToggleState (mode == 1);
+        appBar->tabs[AppBar::multiTab]->setToggleState (mode == 2);
+        if (mode == 1)
+            openProgramBrowser();
+        else
+            openMultiBrowser();
+    }
+    if (state.keyboardOpen)
+        keyboard->toFront (false);
+}
+
+void MainComp::openProgramBrowser()
+{
+    const int ch = state.currentChannel - 1;
+    showPage (programBrowserPageId, true, 11, ch, state.getChannelProgram (ch));
+}
+
+void MainComp::openMultiBrowser()
+{
+    showPage (multiBrowserPageId, true, 114, 0, state.getCurrentMulti());
+}
+
+void MainComp::openMixerPage() { showPage (mixerPageId, true); }
+
+void MainComp::openControllersPage() { showPage (controllersPageId, true); }
+
+void MainComp::showAboutPage() { showPage (aboutPageId, ! aboutOpen); }
+
+void MainComp::setChannelProgram (int channel, int program, bool send)
+{
+    state.setChannelProgramAndNotify (16 * channel + 11, program, send);
+    if (programBrowserOpen && programBrowser != nullptr)
+        programBrowser->showChannelProgram (channel, program);
+    if (programPageOpen && programPage != nullptr)
+        programPage->scheduleRefresh (channel, program);
+}
+
+void MainComp::setCurrentMulti (int multi, bool send)
+{
+    state.setCurrentMulti (multi, send);
+    state.copyMultiToEditBuffer (multi);
+    if (multiBrowserOpen && multiBrowser != nullptr)
+        multiBrowser->showMulti (multi);
+}
+
+void MainComp::selectChannelAndBrowse (int channel)
+{
+    state.currentChannel = channel + 1;
+    state.sendChannelSelectInProgramMode (channel);
+    showPage (0, true, 11, channel, state.getChannelProgram (channel));
+}
+
+void MainComp::updateFxSlotCaptions (int slot, int channel, int chain)
+{
+    if (fxChainSelectorOpen && fxChainSelector != nullptr)
+        fxChainSelector->showSlotCaption (channel, slot, chain);
+    if (programEditorOpen && programEditor != nullptr)
+        programEditor->fxPanel->refreshFromModel (channel);
+    if (organEditorOpen && organEditor != nullptr)
+        organEditor->fxPanel->refreshFromModel (channel);
+}
+
+void MainComp::pitchWheelMoved()
+{
+    const int p = keyboard->pitchWheel->getValue();
+    state.sendPitchWheel (state.currentChannel, p * 128);
+    if (controllersOpen && controllers != nullptr)
+        controllers->showPitchBend (p);
+}
+
+void MainComp::modWheelMoved()
+{
+    const int p = keyboard->modWheel->getValue();
+    state.sendModWheel (state.currentChannel, p);
+    if (controllersOpen && controllers != nullptr)
+        controllers->showModulation (p);
+}
+
+void MainComp::openFxChainSelectorFromEditor (bool open, int slot, int channel, int chain)
+{
+    // The open flags stay set: the selector's close restores the editor by its PageId.
+    if (programEditorOpen && programEditor != nullptr)
+        programEditor->hideEditor();
+    if (organEditorOpen && organEditor != nullptr)
+        organEditor->hideEditor();
+    showFxChainSelector (open, slot, channel, chain);
+}
+
+//==============================================================================
+void MainComp::changeListenerCallback (juce::ChangeBroadcaster* source)
+{
+    if (source == nullptr)
+        return;
+    if (keyboard != nullptr && source == keyboard.get())
+    {
+        if (state.keyboardOpen)
+            keyboardDragged (keyboard->releaseCode);
+        return;
+    }
+    if (keyboard != nullptr && source == keyboard->modWheel.get())
+    {
+        if (state.keyboardOpen)
+            modWheelMoved();
+        return;
+    }
+    if (keyboard != nullptr && source == keyboard->pitchWheel.get())
+    {
+        if (state.keyboardOpen)
+            pitchWheelMoved();
+        return;
+    }
+    if (source == appBar.get())
+    {
+        handleAppBarCommand (appBar->command);
+        return;
+    }
+    if (source == footer.get())
+    {
+        footerDragged (footer->dragCode);
+        return;
+    }
+    if (source == mixer.get())
+    {
+        if (mixerOpen)
+            for (auto event : mixer->takePendingEvents())
+                handleMixerEvent (event);
+        return;
+    }
+    if (controllers != nullptr && source == controllers.get())
+    {
+        if (controllersOpen)
+            controllers->pending.clearQuick();
+        return;
+    }
+    if (aboutPanel != nullptr && source == aboutPanel.get())
+    {
+        if (aboutOpen)
+        {
+            const bool wasSplash = aboutPanel->isSplash;
+            showPage (aboutPageId, false);
+            if (wasSplash)
+                setInstrumentMode (1);
+        }
+        return;
+    }
+    if (fxChainSelector != nullptr && source == fxChainSelector.get())
+    {
+        if (fxChainSelectorOpen)
+            for (auto event : fxChainSelector->takePendingEvents())
+            {
+                handleFxChainSelectorEvent (event);
+                // Closing retired the selector: the rest of its list has no page left.
+                if (ControlEvents::kindOf (event) == 13)
+                    break;
+            }
+        return;
+    }
+    if (fxEditPage != nullptr && source == fxEditPage.get())
+    {
+        if (fxEditOpen)
+            for (auto event : fxEditPage->takePendingEvents())
+                if (ControlEvents::kindOf (event) == 13)
+                {
+                    showPage (1171, false, ControlEvents::groupOf (event), ControlEvents::channelOf (event));
+                    break;
+                }
+        return;
+    }
+    if (transferDialog != nullptr && source == transferDialog.get())
+    {
+        if (transferOpen && transferDialog->resultCode == 1111)
+            showTransferDialog (false);
+        return;
+    }
+    if (multiEditor != nullptr && source == multiEditor.get())
+    {
+        if (multiEditorOpen)
+            handleMultiEditorEvent();
+        return;
+    }
+    if (programEditor != nullptr && source == programEditor.get())
+    {
+        if (programEditorOpen)
+            handleProgramEditorEvent (*programEditor);
+        return;
+    }
+    if (organEditor != nullptr && source == organEditor.get())
+    {
+        if (organEditorOpen)
+            handleOrganEditorEvent();
+        return;
+    }
+    if (zoneCopyDialog != nullptr && source == zoneCopyDialog.get())
+    {
+        if (zoneCopyOpen)
+            showZoneCopyDialog (false, 0);
+        return;
+    }
+    if (layerCopyDialog != nullptr && source == layerCopyDialog.get())
+    {
+        if (layerCopyOpen)
+            showLayerCopyDialog (false, 0, 0, false);
+        return;
+    }
+    if (writeDialog != nullptr && source == writeDialog.get())
+    {
+        if (writeOpen)
+            handleWriteDialogEvent();
+        return;
+    }
+    if (parameterTable != nullptr && source == parameterTable.get())
+    {
+        if (parameterTableOpen)
+            handleParameterTableEvent();
+        return;
+    }
+    if (libraryWindow != nullptr && source == libraryWindow->getContent())
+    {
+        if (libraryWindow->getContent()->messageCode == 1113)
+            showLibraryManager (false);
+        return;
+    }
+}
+
+void MainComp::footerDragged (int) {}
+
+void MainComp::keyboardDragged (int) {}
+
+void MainComp::handleAppBarCommand (int command)
+{
+    if (transferOpen)
+        return;
+    if (midiSetupOpen)
+    {
+        showMidiSetupPage (false);
+        return;
+    }
+    switch (command)
+    {
+        case 301: setInstrumentMode (1); break;
+        case 302: setInstrumentMode (2); break;
+        case 816: openMixerPage(); break;
+        case 817: openControllersPage(); break;
+        case 888: showAboutPage(); break;
+        case 967: showPage (keyboardDrawerPageId, ! state.keyboardOpen); break;
+        case 128: showLibraryManager (true); break;
+        case 123: windowToolCommand ('{'); break;
+        case 77: showPage (midiSetupPageId, true); break;
+        default: break;
+    }
+}
+
+void MainComp::handleMixerEvent (ControlEvent event)
+{
+    const int c = ControlEvents::channelOf (event);
+    state.currentChannel = c + 1;
+    if (ControlEvents::kindOf (event) == 12 && ControlEvents::groupOf (event) == 11)
+        selectChannelAndBrowse (c);
+}
+
+void MainComp::handleFxChainSelectorEvent (ControlEvent event)
+{
+    const int kind = ControlEvents::kindOf (event);
+    const int s = ControlEvents::groupOf (event);
+    const int c = ControlEvents::channelOf (event);
+    const int v = ControlEvents::signedValueOf (event);
+    if (kind == 13)
+    {
+        showFxChainSelector (false, s, c, v);
+        return;
+    }
+    if (kind == 15)
+    {
+        if (fxChainSelector != nullptr)
+            fxChainSelector->hideSelector();
+        showFxEditPage (true, s, c, v);
+        return;
+    }
+    if (kind != 7 && kind != 14)
+        return;
+    if (kind == 7)
+        mixer->handleStripEvent (event, true);
+    else
+        mixer->updateRow (16 * c + s, v);
+    auto& buffer = *state.model.programEdit[c];
+    switch (s)
+    {
+        case 0: buffer.setInsertFxChain (v); break;
+        case 3: buffer.setAux1FxChain (v); break;
+        case 6: buffer.setAux2FxChain (v); break;
+        default: break;
+    }
+    updateFxSlotCaptions (s, c, v);
+}
+
+void MainComp::midiSetupChanged (int code, int value)
+{
+    if (midiSetupOpen && midiSetup != nullptr)
+        handleMidiSetupAction (code, value);
+}
+
+void MainComp::handleMidiSetupAction (int code, int value)
+{
+    switch (code)
+    {
+        case 201: state.sendIdentityRequest(); break;
+        case 203:
+            showMidiSetupPage (false);
+            state.sendIdentityRequest();
+            break;
+        case 300:
+        case 302:
+        {
+            if (code == 300)
+                state.selectInputPort (value);
+            else
+                state.selectOutputPort (value);
+            const auto* ports = state.getPortPair();
+            if (code == 300)
+            {
+                midiSetup->inputSelection = value;
+                midiSetup->inputOpen = ports != nullptr && ports->inputOpen;
+            }
+            else
+            {
+                midiSetup->outputSelection = value;
+                midiSetup->outputOpen = ports != nullptr && ports->outputOpen;
+            }
+            midiSetup->repaint();
+            state.sendIdentityRequest();
+            state.loadOrSaveSettings (1);
+            break;
+        }
+        case 301:
+            state.sendIdentityRequest();
+            state.loadOrSaveSettings (1);
+            break;
+        case 2012:
+        case 2013:
+            showMidiSetupPage (false);
+            state.loadOrSaveSettings (1);
+            showTransferDialog (true, code);
+            break;
+        default: break;
+    }
+}
+
+void MainComp::windowToolCommand (int command)
+{
+    // The plug-in form has no window of its own to move, size or quit.
+    if (window == nullptr)
+        return;
+    switch (command)
+    {
+        case 'x': window->setMinimised (true); break;
+        case 'y': window->setFullScreen (! window->isFullScreen()); break;
+        case 'z': juce::JUCEApplicationBase::quit(); break;
+        case '{':
+            window->setTopLeftPosition (window->getX() + appBar->dragX - appBar->pressX,
+                                        window->getY() + appBar->dragY - appBar->pressY);
+            break;
+        default: break;
+    }
+}
+
+void MainComp::programSelectorEvent (ControlEvent event)
+{
+    const int kind = ControlEvents::kindOf (event);
+    const int c = ControlEvents::channelOf (event);
+    const int g = ControlEvents::groupOf (event);
+    const int v = ControlEvents::valueOf (event);
+    switch (kind)
+    {
+        case 13: showPage (programBrowserPageId, false, 11, c); break;
+        case 7:
+            if (g == 11)
+                setChannelProgram (c, v, true);
+            if (mixerOpen)
+                mixer->handleStripEvent (event, false);
+            break;
+        case 14:
+            if (g == 11)
+                setChannelProgram (c, v, false);
+            else if (mixerOpen)
+            {
+                mixer->handleStripEvent (event, false);
+                mixer->updateRow (16 * c + ControlEvents::idOf (event), ControlEvents::signedValueOf (event));
+            }
+            break;
+        case 15: openProgramEditorPage (true, c); break;
+        case 16: showParameterTable (true, c); break;
+        case 19:
+            if (programBrowser != nullptr && programBrowser->favorites != nullptr)
+                showItemChooser (programBrowser->favorites->assignBox.get());
+            break;
+        case 24:
+            setInstrumentMode (2);
+            if (multiBrowser != nullptr)
+            {
+                multiBrowser->openFavorites();
+                multiBrowser->setFilter (4, 0);
+                multiBrowser->grid->selectById (v, true);
+            }
+            break;
+        case 25:
+        {
+            const int ch = state.currentChannel - 1;
+            showProgramParameters (true, ch, state.getChannelProgram (ch));
+            break;
+        }
+        default: break;
+    }
+}
+
+void MainComp::programPageEvent (ControlEvent event) { programSelectorEvent (event); }
+
+void MainComp::multiSelectorEvent (ControlEvent event)
+{
+    const int kind = ControlEvents::kindOf (event);
+    const int c = ControlEvents::channelOf (event);
+    const int g = ControlEvents::groupOf (event);
+    const int v = ControlEvents::valueOf (event);
+    switch (kind)
+    {
+        case 13: showPage (multiBrowserPageId, false, g, c); break;
+        case 7: setCurrentMulti (v, true); break;
+        case 14: setCurrentMulti (v, false); break;
+        case 15:
+            if (g == 114)
+                showPage (multiEditorPageId, ! multiEditorOpen, 0, 0, 0);
+            break;
+        case 19:
+            if (multiBrowser != nullptr && multiBrowser->favorites != nullptr)
+                showItemChooser (multiBrowser->favorites->assignBox.get());
+            break;
+        case 24:
+            // The favourites panel's own recall sends the program; storing first keeps the
+            // browser on it without a second send.
+            state.controlMap.setValue (16 * (state.currentChannel - 1) + 11, v);
+            setInstrumentMode (1);
+            if (programBrowser != nullptr)
+            {
+                programBrowser->openFavorites();
+                if (programBrowser->favorites != nullptr)
+                {
+                    programBrowser->favorites->currentSlot = ControlEvents::idOf (event);
+                    programBrowser->favorites->startTimer (100);
+                }
+            }
+            break;
+        default: break;
+    }
+}
+
+void MainComp::handleProgramEditorEvent (ProgramEdit& editor)
+{
+    for (auto event : editor.takePendingEvents())
+    {
+        const int c = ControlEvents::channelOf (event);
+        switch (ControlEvents::kindOf (event))
+        {
+            case 13: openProgramEditorPage (false, 0); break;
+            case 16: showParameterTable (true, c); break;
+            case 19:
+                if (auto* box = editor.chooserBox)
+                {
+                    const auto& address = box->getAddress();
+                    const int slot = address.paramId == 84 ? 0 : address.paramId == 96 ? 3 : address.paramId == 108 ? 6 : -1;
+                    if (slot >= 0)
+                    {
+                        openFxChainSelectorFromEditor (true, slot, address.channel, box->getValue());
+                        return;
+                    }
+                    showItemChooser (box);
+                }
+                break;
+            case 20:
+                showWriteDialog (true, ControlEvents::groupOf (event), c, ControlEvents::valueOf (event),
+                                 ControlEvents::kindOf (event));
+                break;
+            case 22:
+            case 23:
+                showLayerCopyDialog (true, c, ControlEvents::idOf (event), ControlEvents::kindOf (event) == 23);
+                break;
+            default: break;
+        }
+    }
+}
+
+void MainComp::handleOrganEditorEvent() { handleProgramEditorEvent (*organEditor); }
+
+void MainComp::handleParameterTableEvent()
+{
+    for (auto event : parameterTable->takePendingEvents())
+    {
+        switch (ControlEvents::kindOf (event))
+        {
+            case 13: showParameterTable (false, 0); break;
+            case 19: showItemChooser (parameterTable->valueBox.get()); break;
+            case 20:
+                showParameterTable (false, 0);
+                showWriteDialog (true, ControlEvents::groupOf (event), ControlEvents::channelOf (event),
+                                 ControlEvents::valueOf (event), ControlEvents::kindOf (event));
+                break;
+            default: break;
+        }
+    }
+}
+
+void MainComp::handleWriteDialogEvent()
+{
+    for (auto event : writeDialog->takePendingEvents())
+    {
+        const int kind = ControlEvents::kindOf (event);
+        if (kind == 13)
+        {
+            // Cancelled: gone without selecting anything.
+            writeOpen = false;
+            retire (writeDialog);
+            return;
+        }
+        if (kind == 26)
+        {
+            showWriteDialog (false, ControlEvents::groupOf (event), 0, ControlEvents::valueOf (event));
+            return;
+        }
+    }
+}
+
+void MainComp::handleMultiEditorEvent()
+{
+    for (auto event : multiEditor->takePendingEvents())
+    {
+        switch (ControlEvents::kindOf (event))
+        {
+            case 18: break;
+            case 13: showMultiEditor (false, 0); break;
+            case 19: showItemChooser (multiEditor->requestingBox.get()); break;
+            case 20:
+                showWriteDialog (true, ControlEvents::groupOf (event), 0, ControlEvents::valueOf (event),
+                                 ControlEvents::kindOf (event));
+                break;
+            case 22: showZoneCopyDialog (true, ControlEvents::channelOf (event)); break;
+            default: break;
+        }
+    }
 }

@@ -120,18 +120,58 @@ public:
     /** An organ-mode program: raw data longer than 157 bytes with byte 157 'x'. */
     static bool isOrganProgram (const ObjProgramEditClass& buffer);
 
-    // Callbacks of the bases. The events they carry become page operations elsewhere; until
-    // then the hub only drains the link's queues, so that they do not grow.
-    void changeListenerCallback (juce::ChangeBroadcaster*) override {}
+    // Hub operations of the routing -------------------------------------------------------
+    /** 1 program mode, 2 multi mode (sent, tab lit, browser opened); other modes only
+        change lastMode. */
+    void setInstrumentMode (int mode);
+    void openProgramBrowser();
+    void openMultiBrowser();
+    void openMixerPage();
+    void openControllersPage();
+    void showAboutPage();
+    void setChannelProgram (int channel, int program, bool send);
+    void setCurrentMulti (int multi, bool send);
+    /** Makes channel (0-15) current and opens its program side. */
+    void selectChannelAndBrowse (int channel);
+    void updateFxSlotCaptions (int slot, int channel, int chain);
+    void pitchWheelMoved();
+    void modWheelMoved();
+    /** Opens the selector over a program editor, which is hidden but stays open, so that
+        closing the selector brings it back. */
+    void openFxChainSelectorFromEditor (bool open, int slot, int channel, int chain);
+
+    // Handlers ------------------------------------------------------------------------------
+    void handleDeviceEvent (juce::uint32 word);
+    void handleParameterPair (juce::uint64 pair);
+    void routeParameterChange (int row, int value);
+    void handleAppBarCommand (int command);
+    void handleMixerEvent (ControlEvent event);
+    void handleFxChainSelectorEvent (ControlEvent event);
+    void handleMidiSetupAction (int code, int value);
+    void handleProgramEditorEvent (ProgramEdit& editor);
+    void handleOrganEditorEvent();
+    void handleParameterTableEvent();
+    void handleWriteDialogEvent();
+    void handleMultiEditorEvent();
+    /** Footer and drawer drags: the motion rules belong to the bar and footer; until they
+        come these take the codes and do nothing. */
+    void footerDragged (int code);
+    void keyboardDragged (int code);
+
+    // Callbacks of the bases.
+    void changeListenerCallback (juce::ChangeBroadcaster* source) override;
     void buttonClicked (WynBut*, int) override {}
     void stateChanged() override;
-    void midiSetupChanged (int, int) override {}
-    void windowToolCommand (int) override {}
-    void programSelectorEvent (ControlEvent) override {}
-    void programPageEvent (ControlEvent) override {}
-    void multiSelectorEvent (ControlEvent) override {}
-    void timerCallback() override { stopTimer(); }
+    void midiSetupChanged (int code, int value) override;
+    void windowToolCommand (int command) override;
+    void programSelectorEvent (ControlEvent event) override;
+    void programPageEvent (ControlEvent event) override;
+    void multiSelectorEvent (ControlEvent event) override;
+    void timerCallback() override;
     void handleAsyncUpdate() override;
+
+    /** How many times the queues were drained, for the tests of bursts. */
+    int getNumDrains() const { return numDrains; }
 
     // Members -----------------------------------------------------------------------------
     PlugLTAudioProcessor& processor;
@@ -200,6 +240,7 @@ private:
     void addPage (juce::Component& page, juce::ChangeBroadcaster* broadcaster);
 
     std::vector<std::unique_ptr<juce::Component>> retiredPages;
+    int numDrains = 0;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MainComp)
 };

@@ -42,6 +42,23 @@ void kontrols::refreshAll()
     repaint();
 }
 
+void kontrols::updateRow (int, int)
+{
+    repaint();
+}
+
+void kontrols::showPitchBend (int value)
+{
+    shownPitchBend = juce::jlimit (0, 127, value);
+    repaint();
+}
+
+void kontrols::showModulation (int value)
+{
+    shownModulation = juce::jlimit (0, 127, value);
+    repaint();
+}
+
 void kontrols::paint (juce::Graphics& g)
 {
     g.fillAll (juce::Colour (0xFF191919));

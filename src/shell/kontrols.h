@@ -25,6 +25,13 @@ public:
     void selectChannel (int c);
     /** Every channel's controller rows shown again from the table. */
     void refreshAll();
+    /** A controller row of the table changed. */
+    void updateRow (int row, int value);
+    /** What the link or the keyboard reports of the wheels, upper 7 bits of the bend. */
+    void showPitchBend (int value);
+    void showModulation (int value);
+    int getShownPitchBend() const { return shownPitchBend; }
+    int getShownModulation() const { return shownModulation; }
 
     void paint (juce::Graphics& g) override;
     void changeListenerCallback (juce::ChangeBroadcaster*) override {}
@@ -34,6 +41,7 @@ public:
     int xOffset = 0, yOffset = 20;
 
 private:
+    int shownPitchBend = 64, shownModulation = 0;
     PageParking parking { { -2000, -2000, 50, 50 } };
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (kontrols)

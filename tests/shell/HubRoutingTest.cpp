@@ -1,0 +1,507 @@
+// What the hub does with the link's events, its pages' requests and the bar's commands.
+#include "HubFixture.h"
+
+#include "browsers/FxcSelClass.h"
+#include "browsers/StpSelClass.h"
+#include "browsers/iPrgSelClass.h"
+#include "browsers/FavoriteCont.h"
+#include "editors/program/FxEditClass.h"
+#include "editors/program/ProgramEdit.h"
+#include "kit/Vu_Meter.h"
+#include "kit/WheelCnt.h"
+#include "kit/WynLabel.h"
+#include "link/LinkEvents.h"
+#include "link/ProgramFolder.h"
+#include "shell/AboutPanel.h"
+#include "shell/AppBar.h"
+#include "shell/AppFoot.h"
+#include "shell/ChMixerComp.h"
+#include "shell/KeyBrd.h"
+#include "shell/MIDI_Setup.h"
+#include "shell/RecTrn.h"
+#include "shell/WriteSnd.h"
+#include "shell/kontrols.h"
+#include "sim/SimulatedInstrument.h"
+
+#include <thread>
+
+namespace
+{
+using LinkEvents::makeDeviceEventWord;
+
+const Bytes routingIdentityRequest { 0xF0, 0x7E, 0x7F, 0x06, 0x01, 0xF7 };
+
+bool routingSent (const Messages& m, const Bytes& b)
+{
+    return std::find (m.begin(), m.end(), b) != m.end();
+}
+
+Bytes routingSysEx (MidiCntrState& state, std::initializer_list<juce::uint8> payload)
+{
+    const auto header = state.makeSysExHeader();
+    Bytes b (static_cast<const juce::uint8*> (header.getData()),
+             static_cast<const juce::uint8*> (header.getData()) + header.getSize());
+    b.insert (b.end(), payload.begin(), payload.end());
+    b.push_back (0xF7);
+    return b;
+}
+
+/** The program number the mixer's strip of channel c shows. */
+juce::String mixerProgramNumber (const MainComp& hub, int c)
+{
+    return hub.mixer->getProgramText (c).upToFirstOccurrenceOf (" ", false, false);
+}
+} // namespace
+
+//==============================================================================
+TEST_F (Hub, ThreadedOneBurstGivesOneDrainAndEveryWordComesBeforeThePairs)
+{
+    hub->showPage (mixerPageId, true);
+    const int drainsBefore = hub->getNumDrains();
+    state.controlMap.setValue (16 * 3 + 11, 40);
+
+    // The burst arrives while the message thread is busy: the pair for channel 3's program
+    // is queued before the refresh word, but the words are applied first, so the pair's
+    // value is what the strip shows in the end.
+    std::thread input ([this] {
+        for (int c = 0; c < 16; ++c)
+            state.postDeviceEvent (makeDeviceEventWord (LinkEvents::noteOn, (juce::uint32) c, 60, (juce::uint32) (c + 10)));
+        state.postControlValue (16 * 3 + 11, 99);
+        state.postDeviceEvent (makeDeviceEventWord (LinkEvents::arrangementApplied, 0, 0, 0));
+    });
+    input.join();
+    hub->handleUpdateNowIfNeeded();
+    runMessageLoopFor (5);
+
+    EXPECT_EQ (hub->getNumDrains(), drainsBefore + 1);
+    EXPECT_EQ (mixerProgramNumber (*hub, 3), "0099");
+    for (int c = 0; c < 16; ++c)
+        EXPECT_GT (hub->mixer->getMeter (c)->getLevel(), 0) << "meter " << c;
+
+    // Bursts from the input thread while the message loop runs: everything arrives, in
+    // fewer drains than posts.
+    const int drainsMid = hub->getNumDrains();
+    std::atomic<bool> done { false };
+    std::thread feeder ([this, &done] {
+        for (int burst = 0; burst < 20; ++burst)
+        {
+            for (int i = 0; i < 10; ++i)
+                state.postControlValue (16 * 5 + 11, burst * 10 + i);
+            juce::Thread::sleep (2);
+        }
+        done = true;
+    });
+    runMessageLoopUntil ([&] { return done.load() && mixerProgramNumber (*hub, 5) == "0199"; }, 5000);
+    feeder.join();
+    hub->handleUpdateNowIfNeeded();
+    EXPECT_EQ (mixerProgramNumber (*hub, 5), "0199");
+    EXPECT_GE (hub->getNumDrains(), drainsMid + 1);
+    EXPECT_LE (hub->getNumDrains(), drainsMid + 200);
+}
+
+TEST_F (Hub, APairCountsOnlyWithTheHighWordOfTheTableAndReadsItsValueSigned)
+{
+    hub->showPage (mixerPageId, true);
+    const int row = 16 * 2 + 11;
+    struct Case
+    {
+        juce::uint64 pair;
+        juce::String shown; // the strip's number afterwards; empty: unchanged
+    };
+    const auto withHighWord = [] (juce::uint32 high, juce::uint32 low) { return ((juce::uint64) high << 32) | low; };
+    const Case cases[] = {
+        { LinkEvents::makeControlValuePair (row, 0x8001), "32769" },
+        { LinkEvents::makeControlValuePair (row, 0x8002), "-32766" },
+        { LinkEvents::makeControlValuePair (row, 0xFFFF), "00-1" },
+        { LinkEvents::makeControlValuePair (row, 12), "0012" },
+        { withHighWord (0x20000u + (juce::uint32) row, 77), {} },
+        { withHighWord ((juce::uint32) row, 77), {} },
+        { withHighWord (0xFFFF0000u + (juce::uint32) row, 77), {} },
+    };
+    for (const auto& c : cases)
+    {
+        hub->mixer->updateRow (row, 5);
+        hub->handleParameterPair (c.pair);
+        EXPECT_EQ (mixerProgramNumber (*hub, 2), c.shown.isEmpty() ? juce::String ("0005") : c.shown)
+            << juce::String::toHexString ((juce::int64) c.pair);
+    }
+
+    // Row 2400 lies outside the table: group 0, and not the playing mode.
+    hub->handleParameterPair (LinkEvents::makeControlValuePair (2400, 2));
+    EXPECT_FALSE (hub->isTimerRunning());
+    EXPECT_EQ (hub->pendingRow, 0);
+    hub->handleParameterPair (LinkEvents::makeControlValuePair (ControlMap::playingModeRow, 2));
+    EXPECT_TRUE (hub->isTimerRunning());
+    EXPECT_EQ (hub->pendingRow, (int) ControlMap::playingModeRow);
+    hub->stopTimer();
+}
+
+TEST_F (Hub, DeviceWordsMoveTheWheelsMetersAndTabsAsTheStateAllows)
+{
+    hub->showPage (aboutPageId, false);
+    hub->showPage (controllersPageId, true);
+    auto& pitch = *hub->keyboard->pitchWheel;
+    auto& mod = *hub->keyboard->modWheel;
+    auto& page = *hub->controllers;
+
+    struct Case
+    {
+        const char* what;
+        juce::uint32 word;
+        int currentChannel;
+        int pitch, mod, pagePitch, pageMod;
+    };
+    const auto bend = [] (int c, int value14) {
+        return makeDeviceEventWord (LinkEvents::pitchBend, (juce::uint32) c, 0, 0) + (juce::uint32) value14;
+    };
+    const Case cases[] = {
+        { "bend on the current channel", bend (0, 100 * 128 + 5), 1, 100, 0, 100, 0 },
+        { "bend on another channel", bend (4, 30 * 128), 1, 64, 0, 30, 0 },
+        { "bend on channel 16", bend (16, 30 * 128), 17, 64, 0, 64, 0 },
+        { "controller 1, current", makeDeviceEventWord (LinkEvents::controller, 2, 1, 90), 3, 64, 90, 64, 90 },
+        { "controller 1, other", makeDeviceEventWord (LinkEvents::controller, 2, 1, 90), 1, 64, 0, 64, 90 },
+        { "controller 7", makeDeviceEventWord (LinkEvents::controller, 0, 7, 90), 1, 64, 0, 64, 0 },
+        { "controller 1 on channel 16", makeDeviceEventWord (LinkEvents::controller, 16, 1, 90), 17, 64, 0, 64, 0 },
+        { "note off", makeDeviceEventWord (LinkEvents::noteOff, 0, 60, 90), 1, 64, 0, 64, 0 },
+        { "program change", makeDeviceEventWord (LinkEvents::programChange, 0, 9, 0), 1, 64, 0, 64, 0 },
+    };
+    for (const auto& c : cases)
+    {
+        pitch.setValue (64, false);
+        mod.setValue (0, false);
+        page.showPitchBend (64);
+        page.showModulation (0);
+        state.currentChannel = c.currentChannel;
+        state.postDeviceEvent (c.word);
+        hub->handleUpdateNowIfNeeded();
+        EXPECT_EQ (pitch.getValue(), c.pitch) << c.what;
+        EXPECT_EQ (mod.getValue(), c.mod) << c.what;
+        EXPECT_EQ (page.getShownPitchBend(), c.pagePitch) << c.what;
+        EXPECT_EQ (page.getShownModulation(), c.pageMod) << c.what;
+    }
+    state.currentChannel = 1;
+
+    // A note lights its meter only while the mixer is open.
+    const auto note = makeDeviceEventWord (LinkEvents::noteOn, 6, 60, 0x80 | 100);
+    hub->mixer->getMeter (6)->setLevel (0);
+    state.postDeviceEvent (note);
+    hub->handleUpdateNowIfNeeded();
+    EXPECT_EQ (hub->mixer->getMeter (6)->getLevel(), 0);
+    hub->showPage (mixerPageId, true);
+    state.postDeviceEvent (note);
+    state.postDeviceEvent (makeDeviceEventWord (LinkEvents::noteOn, 16, 60, 100));
+    hub->handleUpdateNowIfNeeded();
+    EXPECT_EQ (hub->mixer->getMeter (6)->getLevel(), 100);
+
+    // The arrangement word relights the tabs from the playing-mode row.
+    for (int mode : { 2, 1 })
+    {
+        state.controlMap.setValue (ControlMap::playingModeRow, mode);
+        state.postDeviceEvent (makeDeviceEventWord (LinkEvents::arrangementApplied, 0, 0, 0));
+        hub->handleUpdateNowIfNeeded();
+        EXPECT_EQ (hub->appBar->tabs[AppBar::programTab]->getToggleState(), mode == 1);
+        EXPECT_EQ (hub->appBar->tabs[AppBar::multiTab]->getToggleState(), mode == 2);
+    }
+}
+
+TEST_F (Hub, TheModeTabsSelectTheModeWithoutTheMixerAndAnArrangementsModeOpensIt)
+{
+    hub->showPage (aboutPageId, false);
+    for (int mode : { 2, 1, 2 })
+    {
+        const auto sent = sentBy ([&] { hub->handleAppBarCommand (mode == 1 ? 301 : 302); });
+        EXPECT_FALSE (sent.empty());
+        EXPECT_EQ (state.playingMode, mode);
+        EXPECT_EQ (hub->lastMode, mode);
+        EXPECT_EQ (hub->appBar->tabs[AppBar::programTab]->getToggleState(), mode == 1);
+        EXPECT_EQ (hub->appBar->tabs[AppBar::multiTab]->getToggleState(), mode == 2);
+        runMessageLoopFor (60);
+        hub->handleUpdateNowIfNeeded();
+        runMessageLoopFor (60);
+        EXPECT_EQ (hub->multiBrowserOpen, mode == 2);
+        EXPECT_EQ (hub->programBrowserOpen, mode == 1);
+        EXPECT_NE (state.currentPage, (int) mixerPageId);
+    }
+
+    // The same mode from an arrangement: the timer runs out without opening anything.
+    state.postControlValue (ControlMap::playingModeRow, 2);
+    hub->handleUpdateNowIfNeeded();
+    hub->timerCallback();
+    EXPECT_TRUE (hub->multiBrowserOpen);
+
+    // Another mode: the mixer page opens once the restarted timer has run out.
+    state.controlMap.setValue (ControlMap::playingModeRow, 1);
+    state.postControlValue (ControlMap::playingModeRow, 1);
+    hub->handleUpdateNowIfNeeded();
+    EXPECT_TRUE (hub->isTimerRunning());
+    state.postControlValue (ControlMap::playingModeRow, 1);
+    hub->handleUpdateNowIfNeeded();
+    EXPECT_TRUE (hub->isTimerRunning());
+    EXPECT_TRUE (runMessageLoopUntil ([&] { return state.currentPage == (int) mixerPageId; }, 2000));
+    EXPECT_TRUE (hub->mixerOpen);
+    EXPECT_FALSE (hub->multiBrowserOpen);
+    EXPECT_EQ (hub->pendingRow, 0);
+}
+
+TEST_F (Hub, BrowserMixerAndSelectorRequestsSendAndOpenWhatTheyAskFor)
+{
+    hub->showPage (aboutPageId, false);
+    hub->setInstrumentMode (1);
+    runMessageLoopFor (5);
+
+    // A program chosen on channel 2.
+    auto sent = sentBy ([&] { hub->programSelectorEvent (ControlEvents::makeValueEvent (7, 0, 11, 1, 200)); });
+    EXPECT_TRUE (routingSent (sent, routingSysEx (state, { 0x20, 0x01, 0x01, 0x48 })));
+    EXPECT_EQ (state.controlMap.getValue (16 + 11), 200);
+
+    // A mixer channel button: current channel, channel select in program mode, its browser.
+    sent = sentBy ([&] {
+        hub->mixer->postEvent (ControlEvents::makeValueEvent (12, 0, 11, 4, 0));
+        deliver();
+    });
+    EXPECT_TRUE (routingSent (sent, routingSysEx (state, { 0x40, 0x04 })));
+    EXPECT_EQ (state.currentChannel, 5);
+    EXPECT_TRUE (hub->programBrowserOpen);
+    EXPECT_EQ (hub->programBrowser->channel, 4);
+
+    // The same in multi mode sends no channel select.
+    hub->setInstrumentMode (2);
+    sent = sentBy ([&] { hub->handleMixerEvent (ControlEvents::makeValueEvent (12, 0, 11, 6, 0)); });
+    EXPECT_FALSE (routingSent (sent, routingSysEx (state, { 0x40, 0x06 })));
+    EXPECT_EQ (state.currentChannel, 7);
+    hub->setInstrumentMode (1);
+
+    // The program side's favourite recall: multi mode and the multi browser's favourites.
+    hub->programSelectorEvent (ControlEvents::makeValueEvent (24, 0, 11, 0, 3));
+    EXPECT_EQ (hub->lastMode, 2);
+    EXPECT_TRUE (hub->multiBrowserOpen);
+    ASSERT_NE (hub->multiBrowser->favorites, nullptr);
+    EXPECT_TRUE (hub->multiBrowser->favorites->isVisible());
+
+    // The multi side's favourite recall: the program row stored without a send, program
+    // mode, the program browser's favourites recalling the slot 100 ms later.
+    state.currentChannel = 3;
+    sent = sentBy ([&] { hub->multiSelectorEvent (ControlEvents::makeValueEvent (24, 5, 114, 0, 42)); });
+    EXPECT_FALSE (routingSent (sent, routingSysEx (state, { 0x20, 0x02, 0x00, 42 })));
+    EXPECT_EQ (state.controlMap.getValue (16 * 2 + 11), 42);
+    EXPECT_EQ (hub->lastMode, 1);
+    EXPECT_TRUE (hub->programBrowserOpen);
+    ASSERT_NE (hub->programBrowser->favorites, nullptr);
+    EXPECT_EQ (hub->programBrowser->favorites->currentSlot, 5);
+    EXPECT_TRUE (hub->programBrowser->favorites->isTimerRunning());
+    hub->programBrowser->favorites->stopTimer();
+    state.currentChannel = 1;
+
+    // An editor's box for the AUX 1 chain opens the selector over the hidden editor.
+    hub->openProgramEditorPage (true, 2);
+    ASSERT_TRUE (hub->programEditorOpen);
+    OrvCont auxBox (&state);
+    auxBox.setParameter (96, "AUX 1", 0, 500, 0);
+    auxBox.setAddress (0, 11, 2, 0, 0, 0, 0);
+    hub->programEditor->chooserBox = &auxBox;
+    hub->programEditor->postEvent (ControlEvents::makeValueEvent (19, 96, 11, 2, 0));
+    hub->programEditor->postEvent (ControlEvents::makeValueEvent (16, 0, 11, 2, 0));
+    deliver();
+    EXPECT_TRUE (hub->fxChainSelectorOpen);
+    EXPECT_EQ (hub->fxChainSelector->slotType, 3);
+    EXPECT_EQ (hub->fxChainSelector->channel, 2);
+    EXPECT_TRUE (hub->programEditorOpen);
+    EXPECT_FALSE (hub->programEditor->isVisible());
+    EXPECT_FALSE (hub->parameterTableOpen) << "the events after the selector's request are dropped";
+
+    // The selector's choice: the row 16 c + s sent, the chain stored, the caption shown.
+    const auto choice = ControlEvents::makeValueEvent (7, 3, 3, 2, 77);
+    sent = sentBy ([&] { hub->handleFxChainSelectorEvent (choice); });
+    EXPECT_FALSE (sent.empty());
+    EXPECT_EQ (state.model.programEdit[2]->getAux1FxChain(), 77);
+    EXPECT_EQ (hub->fxChainSelector->chainNumber, 77);
+
+    // Its close brings the editor back, and the selector goes after the callback.
+    hub->fxChainSelector->postEvent (ControlEvents::makeValueEvent (13, 0, 3, 2, 0));
+    hub->fxChainSelector->postEvent (ControlEvents::makeValueEvent (7, 3, 3, 2, 12));
+    deliver();
+    EXPECT_FALSE (hub->fxChainSelectorOpen);
+    EXPECT_EQ (hub->fxChainSelector, nullptr);
+    EXPECT_TRUE (hub->programEditorOpen);
+    EXPECT_TRUE (hub->programEditor->isVisible());
+    EXPECT_EQ (state.model.programEdit[2]->getAux1FxChain(), 77);
+    hub->programEditor->chooserBox = nullptr;
+}
+
+TEST_F (Hub, MidiSetupCodesActOnlyWhileThePageIsOpen)
+{
+    hub->showPage (aboutPageId, false);
+    const auto settings = ProgramFolder::getSettingsFile();
+    settings.deleteFile();
+
+    auto sent = sentBy ([&] { hub->midiSetupChanged (301, 0); });
+    EXPECT_FALSE (routingSent (sent, routingIdentityRequest));
+    EXPECT_FALSE (settings.existsAsFile());
+
+    hub->showPage (midiSetupPageId, true);
+    ASSERT_TRUE (hub->midiSetupOpen);
+    for (int code : { 300, 302 })
+    {
+        settings.deleteFile();
+        const int keep = 99; // beyond the list: the open port stays
+        sent = sentBy ([&] { hub->midiSetupChanged (code, keep); });
+        EXPECT_TRUE (routingSent (sent, routingIdentityRequest)) << code;
+        EXPECT_TRUE (settings.existsAsFile()) << code;
+        EXPECT_EQ (code == 300 ? hub->midiSetup->inputSelection : hub->midiSetup->outputSelection, keep);
+    }
+
+    settings.deleteFile();
+    hub->midiSetupChanged (2012, 0);
+    EXPECT_FALSE (hub->midiSetupOpen);
+    EXPECT_TRUE (settings.existsAsFile());
+    ASSERT_TRUE (hub->transferOpen);
+    EXPECT_EQ (hub->transferDialog->mode, 2012);
+
+    // The transfer dialog holds the bar; the setup page takes one command to close.
+    hub->handleAppBarCommand (816);
+    EXPECT_FALSE (hub->mixerOpen);
+    hub->showTransferDialog (false);
+    hub->showPage (midiSetupPageId, true);
+    hub->handleAppBarCommand (816);
+    EXPECT_FALSE (hub->midiSetupOpen);
+    EXPECT_FALSE (hub->mixerOpen);
+    hub->handleAppBarCommand (816);
+    EXPECT_TRUE (hub->mixerOpen);
+    deliver();
+}
+
+TEST_F (Hub, TheWriteDialogTakesItsFirstEventAndClosedPagesGoAfterTheirCallback)
+{
+    hub->showPage (aboutPageId, false);
+    hub->setInstrumentMode (1);
+
+    hub->showWriteDialog (true, 11, 0, 5, 20);
+    hub->writeDialog->postEvent (ControlEvents::makeValueEvent (13, 0, 11, 0, 0));
+    hub->writeDialog->postEvent (ControlEvents::makeValueEvent (26, 0, 11, 0, 9));
+    runMessageLoopFor (1);
+    deliver();
+    EXPECT_FALSE (hub->writeOpen);
+    EXPECT_EQ (hub->writeDialog, nullptr);
+    EXPECT_EQ (hub->getNumRetiredPages(), 0);
+    EXPECT_EQ (hub->programBrowser->filterMode, 4) << "a cancel selects nothing";
+
+    hub->showWriteDialog (true, 11, 0, 5, 20);
+    hub->writeDialog->postEvent (ControlEvents::makeValueEvent (26, 0, 11, 0, 9));
+    hub->writeDialog->postEvent (ControlEvents::makeValueEvent (13, 0, 11, 0, 0));
+    deliver();
+    EXPECT_FALSE (hub->writeOpen);
+    EXPECT_EQ (hub->programBrowser->filterMode, 1) << "the written program is selected in its browser";
+
+    // The FX edit page's close, from inside its own broadcast, closes every page.
+    hub->showFxEditPage (true, 0, 1, 4);
+    ASSERT_TRUE (hub->fxEditOpen);
+    hub->fxEditPage->postEvent (ControlEvents::makeValueEvent (13, 0, 0, 1, 0));
+    hub->fxEditPage->postEvent (ControlEvents::makeValueEvent (13, 0, 0, 1, 0));
+    deliver();
+    EXPECT_FALSE (hub->fxEditOpen);
+    EXPECT_EQ (hub->fxEditPage, nullptr);
+}
+
+TEST (HubStart, TheSplashsCloseSelectsProgramModeAndTheAboutTabsChangesNone)
+{
+    PlugLTAudioProcessor processor;
+    auto& state = processor.getState();
+    auto hub = std::make_unique<MainComp> (processor);
+    ASSERT_TRUE (hub->aboutOpen);
+    ASSERT_TRUE (hub->aboutPanel->isSplash);
+    hub->aboutPanel->sendSynchronousChangeMessage();
+    runMessageLoopFor (5);
+    EXPECT_FALSE (hub->aboutOpen);
+    EXPECT_EQ (hub->aboutPanel, nullptr);
+    EXPECT_EQ (hub->lastMode, 1);
+    EXPECT_EQ (state.playingMode, 1);
+    EXPECT_TRUE (hub->programBrowserOpen);
+
+    hub->setInstrumentMode (2);
+    hub->handleAppBarCommand (888);
+    ASSERT_TRUE (hub->aboutOpen);
+    hub->aboutPanel->sendSynchronousChangeMessage();
+    runMessageLoopFor (5);
+    EXPECT_FALSE (hub->aboutOpen);
+    EXPECT_EQ (hub->lastMode, 2);
+
+    // Without a window the caption commands have nothing to act on.
+    for (int command : { 'x', 'y', '{', 'z' })
+        hub->windowToolCommand (command);
+    runMessageLoopFor (5);
+    EXPECT_FALSE (juce::MessageManager::getInstance()->hasStopMessageBeenSent());
+    hub.reset();
+    runMessageLoopFor (5);
+}
+
+//==============================================================================
+/** A hub whose link talks to the simulated instrument. */
+class HubOnSimulator : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        processor = std::make_unique<PlugLTAudioProcessor>();
+        state().selectInputPort (1);
+        state().selectOutputPort (1);
+        ASSERT_TRUE (sim->isOutputOpen());
+        hub = std::make_unique<MainComp> (*processor);
+        hub->showPage (aboutPageId, false);
+    }
+    void TearDown() override
+    {
+        hub.reset();
+        runMessageLoopFor (5);
+        processor.reset();
+        sim->uninstall();
+    }
+    MidiCntrState& state() { return processor->getState(); }
+    bool footerShows (const juce::String& text)
+    {
+        return runMessageLoopUntil ([&] { return hub->footer->statusText == text; }, 5000);
+    }
+
+    std::shared_ptr<SimulatedInstrument> sim = SimulatedInstrument::install();
+    std::unique_ptr<PlugLTAudioProcessor> processor;
+    std::unique_ptr<MainComp> hub;
+};
+
+TEST_F (HubOnSimulator, OnLineOnlyAfterARealReplyAndAnEchoLeavesTheFooterAsItStood)
+{
+    const juce::String online = "ORVANNE VX9 LT: ON-LINE";
+    EXPECT_TRUE (footerShows (online));
+
+    // An echo after a real connection changes nothing.
+    sim->sendBytesToHost (routingIdentityRequest);
+    ASSERT_TRUE (sim->waitUntilDelivered (5000));
+    runMessageLoopFor (50);
+    EXPECT_EQ (hub->footer->statusText, online);
+
+    // With the output gone the request reaches nobody; its echo leaves OFF-LINE.
+    state().selectOutputPort (0);
+    state().sendIdentityRequest();
+    EXPECT_TRUE (footerShows ("OFF-LINE"));
+    sim->sendBytesToHost (routingIdentityRequest);
+    ASSERT_TRUE (sim->waitUntilDelivered (5000));
+    runMessageLoopFor (50);
+    EXPECT_EQ (hub->footer->statusText, "OFF-LINE");
+
+    // The setup page's label follows the footer.
+    state().selectOutputPort (1);
+    hub->showPage (midiSetupPageId, true);
+    EXPECT_TRUE (footerShows (online));
+    EXPECT_EQ (hub->midiSetup->statusLabel->getText(), online);
+    sim->sendBytesToHost (routingIdentityRequest);
+    ASSERT_TRUE (sim->waitUntilDelivered (5000));
+    runMessageLoopFor (50);
+    EXPECT_EQ (hub->midiSetup->statusLabel->getText(), online);
+}
+
+TEST_F (HubOnSimulator, TheModeTabsReachTheInstrument)
+{
+    for (int mode : { 2, 1 })
+    {
+        hub->handleAppBarCommand (mode == 1 ? 301 : 302);
+        EXPECT_TRUE (runMessageLoopUntil ([&] { return sim->getState().getPlayingMode() == mode; }, 5000)) << mode;
+    }
+}
