@@ -35,6 +35,7 @@ TEST (DeviceIdentity, ThreadedRepliesNameTheDeviceThroughTheInput)
         Bytes message;
         juce::String name;
         bool connected;
+        bool isReply = true; // the connected word's mark: a reply, not an echoed request
     };
     const Case cases[] = {
         { "the edited model", reply (0x46, 0x00, 3, 0), "ORVANNE VX9 LT", true },
@@ -62,8 +63,8 @@ TEST (DeviceIdentity, ThreadedRepliesNameTheDeviceThroughTheInput)
         { "nothing matches", reply (0x10, 0x00, 3, 0), previous, false },
         // Short replies read their missing bytes as 0.
         { "short: member missing", { 0xF0, 0x7E, 0x00, 0x06, 0x02, 0x07, 0x46, 0xF7 }, DeviceIdentity::unknownDevice, false },
-        { "short: no codes at all", { 0xF0, 0x7E, 0x00, 0x06, 0xF7 }, previous, false },
-        { "the request echoed back", { 0xF0, 0x7E, 0x7F, 0x06, 0x01, 0xF7 }, previous, false },
+        { "short: no codes at all", { 0xF0, 0x7E, 0x00, 0x06, 0xF7 }, previous, false, false },
+        { "the request echoed back", { 0xF0, 0x7E, 0x7F, 0x06, 0x01, 0xF7 }, previous, false, false },
     };
 
     SimulatorLink link;
@@ -83,8 +84,8 @@ TEST (DeviceIdentity, ThreadedRepliesNameTheDeviceThroughTheInput)
         EXPECT_EQ (link.state->getConnectedDeviceName(), c.name);
         EXPECT_EQ (link.state->instrumentConnected.load(), c.connected);
         // Every identity message is answered with the connected word, the Level burst and
-        // the master part 3 request.
-        EXPECT_EQ (link.takeEvents().words, (std::vector<juce::uint32> { 0x03000000u }));
+        // the master part 3 request; the word's data 1 tells a reply from an echo.
+        EXPECT_EQ (link.takeEvents().words, (std::vector<juce::uint32> { c.isReply ? 0x03000100u : 0x03000000u }));
         EXPECT_EQ (link.received (8), identityAnswer());
     }
 }
@@ -108,5 +109,5 @@ TEST (DeviceIdentity, ThreadedAConnectedInstrumentStaysConnectedUntilTheNextRequ
     EXPECT_EQ (std::vector<Bytes> (sent.begin() + 17, sent.end()), identityAnswer());
     EXPECT_TRUE (link.state->instrumentConnected.load());
     EXPECT_EQ (link.state->getConnectedDeviceName(), "ORVANNE VX9 LT");
-    EXPECT_EQ (link.takeEvents().words, (std::vector<juce::uint32> { 0x04000000u, 0x03000000u }));
+    EXPECT_EQ (link.takeEvents().words, (std::vector<juce::uint32> { 0x04000000u, 0x03000100u }));
 }

@@ -99,6 +99,54 @@ screenshot "$window" "$artefacts/window-smoke.png"
 
 for _ in $(seq 100); do grep -qx 'F0 7E 7F 06 01 F7' "$record" 2>/dev/null && break; sleep 0.1; done
 grep -qx 'F0 7E 7F 06 01 F7' "$record" || { cat "$record"; fail "the simulated instrument received no identity request"; }
+
+# wait_record <line> <count>: the record holds the line at least count times, within 5 s.
+wait_record() {
+    for _ in $(seq 50); do
+        [ "$(grep -cx "$1" "$record" 2>/dev/null || true)" -ge "$2" ] && return 0
+        sleep 0.1
+    done
+    cat "$record"
+    fail "the simulated instrument did not record \"$1\" $2 times"
+}
+# region_colours <png> <x> <y> <width> <height>: the colours in that hub rectangle.
+region_colours() {
+    convert "$1" -crop "${4}x${5}+$(( 4 + $2 ))+$(( 4 + $3 ))" +repage -format '%k' info:
+}
+# click_hub <x> <y>: a click at hub coordinates.
+click_hub() {
+    xdotool mousemove $(screen_of "$1" "$2") click 1
+}
+
+echo "== the splash closes itself and selects program mode"
+wait_record 'playing-mode 1' 1
+sleep 0.3
+screenshot "$window" "$artefacts/hub-program.png"
+[ "$(region_colours "$artefacts/hub-program.png" 56 150 310 544)" -gt 1 ] || fail "the program browser's grid is flat"
+[ "$(region_colours "$artefacts/hub-program.png" 16 64 984 62)" -gt 1 ] || fail "the mixer strip is not shown"
+
+echo "== a program chosen by click"
+click_hub 200 235
+wait_record 'F0 07 46 03 00 20 00 00 03 F7' 1
+wait_record 'program 0 3' 1
+
+echo "== the mode tabs"
+click_hub 205 34
+wait_record 'playing-mode 2' 1
+sleep 0.3
+screenshot "$window" "$artefacts/hub-multi.png"
+[ "$(region_colours "$artefacts/hub-multi.png" 16 64 984 62)" -gt 1 ] || fail "the multi browser does not fill the page area"
+# Where the mixer strip stood the multi browser shows now.
+strip_crop() { convert "$1" -crop "984x62+20+68" +repage "$2"; }
+strip_crop "$artefacts/hub-program.png" "$work/strip-program.png"
+strip_crop "$artefacts/hub-multi.png" "$work/strip-multi.png"
+changed="$(compare -metric AE "$work/strip-program.png" "$work/strip-multi.png" null: 2>&1 || true)"
+[ "${changed%%.*}" -gt 1000 ] || fail "the strip area did not change for the multi browser ($changed pixels)"
+click_hub 104 34
+wait_record 'playing-mode 1' 2
+sleep 0.3
+screenshot "$window" "$artefacts/hub-program-again.png"
+[ "$(region_colours "$artefacts/hub-program-again.png" 16 64 984 62)" -gt 1 ] || fail "the mixer strip is not back above the browser"
 unset VX9LT_SIM_RECORD
 
 kill -TERM "$app_pid"
