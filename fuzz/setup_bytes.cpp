@@ -1,4 +1,6 @@
+#include "editors/setup/ZonesArray.h"
 #include "model/ObjMultiClass.h"
+#include "sim/HeadlessLink.h"
 
 namespace
 {
@@ -47,6 +49,22 @@ void readEverything (ObjMultiClass& multi)
     }
 }
 
+/** The zone overview reads the first five zones of whatever the multi holds: it shows as
+    many rows as the zone count allows, and never a curtain on a row it does not show. */
+void showInOverview (ObjMultiClass& multi)
+{
+    static HeadlessLink link ("vx9lt-fuzz-setup-bytes");
+    static ZonesArray overview (&link.getState(), false);
+    overview.loadSetup (&multi);
+    for (int r = 0; r < ZonesArray::rowCount; ++r)
+    {
+        const bool shown = r < multi.getZoneCount();
+        if (overview.getLowBox (r).isVisible() != shown || overview.getKeyStrip (r).getLowKey() != overview.getLowBox (r).getValue()
+            || (! shown && overview.getCourtain (r).getBounds() != ZonesArray::parkedCurtainBounds()))
+            __builtin_trap();
+    }
+}
+
 void storeSome (ObjMultiClass& multi, int value)
 {
     for (int z : { 0, multi.getZoneCount() - 1, 15 })
@@ -63,6 +81,7 @@ extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
     ObjMultiClass multi (lock);
     multi.loadSetupBytes (bytes);
     readEverything (multi);
+    showInOverview (multi);
     storeSome (multi, size > 0 ? (int) (data[0] * 0x01010101u) : -1);
     readEverything (multi);
 
@@ -77,5 +96,6 @@ extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
     // A second load must not see positions of the first.
     multi.loadSetupBytes (juce::MemoryBlock (data, size / 2));
     readEverything (multi);
+    showInOverview (multi);
     return 0;
 }
