@@ -433,10 +433,11 @@ TEST (ZonesArray, PaintsNumbersCurtainsAndThePickedRow)
     ObjMultiClass multi (lock);
     loadOverviewMulti (multi, 4, { { 2, 0, 127, 1 }, { 1, 0, 127, 2 }, { 2, 0, 127, 3 }, { 2, 36, 84, 4 } });
     const juce::Colour background (ZonesArray::backgroundColour);
+    SimulatorLink link; // names the values: note names and program names
     for (bool selectMode : { false, true })
     {
         SCOPED_TRACE (selectMode ? "select mode" : "edit mode");
-        ZonesArray overview (nullptr, selectMode);
+        ZonesArray overview (link.state.get(), selectMode);
         overview.setDefaultBounds();
         overview.loadSetup (&multi);
         if (selectMode)
