@@ -26,13 +26,23 @@ std::unique_ptr<ObjMultiClass> factoryMulti (int number, juce::CriticalSection& 
 
 void loadZones (benchmark::State& st, int setupNumber)
 {
+    // Two versions of the multi, loaded in turn, so that every load changes what each row shows.
     juce::CriticalSection lock;
     auto multi = factoryMulti (setupNumber, lock);
+    auto changed = factoryMulti (setupNumber, lock);
+    for (int z = 0; z < ZonesArray::rowCount; ++z)
+    {
+        changed->setParameter (z, 17, 43, 10 + z);
+        changed->setParameter (z, 18, 43, 100 - z);
+        changed->setParameter (z, 93, 43, 200 + z);
+    }
     ZonesArray overview (&overviewLink(), false);
     overview.setDefaultBounds();
+    bool flip = false;
     for (auto _ : st)
     {
-        overview.loadSetup (multi.get());
+        overview.loadSetup (flip ? changed.get() : multi.get());
+        flip = ! flip;
         benchmark::ClobberMemory();
     }
     st.counters["zones"] = multi->getZoneCount();

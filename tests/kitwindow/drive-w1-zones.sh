@@ -3,6 +3,16 @@
 # curtain; a drag on row 0's low box sends exactly its burst, which the simulator then
 # holds, and a drag on row 0's strip sends both keys; the edit buffer stays as loaded.
 brightness() { local r g b; read -r r g b <<<"$(pixel "$1" "$2")"; echo $(( r + g + b )); }
+# drag_once X Y DX DY: a press at (X, Y), one move by (DX, DY), a release.
+drag_once() {
+    xdotool mousemove "$1" "$2"
+    sleep 0.2
+    xdotool mousedown 1
+    sleep 0.1
+    xdotool mousemove "$(( $1 + $3 ))" "$(( $2 + $4 ))"
+    sleep 0.2
+    xdotool mouseup 1
+}
 wait_zone_log() {
     for _ in $(seq 50); do grep -Eq "$1" "$log" && return 0; sleep 0.1; done
     return 1
@@ -37,12 +47,9 @@ sleep 0.5
 first_shot="$shot"
 shot="$artefacts/kit-window-1-muted.png"
 import -window root -crop "${WIDTH}x${HEIGHT}+${win_x}+${win_y}" +repage "$shot"
-read -r dx dy <<<"$(grep -E '^probe dim-2 ' "$log" | tail -n 1 | cut -d' ' -f3- | { read -r a b; echo "$(( win_x + a )) $(( win_y + b ))"; })"
-read -r ox oy <<<"$(grep -E '^probe open-0 ' "$log" | tail -n 1 | cut -d' ' -f3- | { read -r a b; echo "$(( win_x + a )) $(( win_y + b ))"; })"
-read -r nx ny <<<"$(grep -E '^probe dim-3 ' "$log" | tail -n 1 | cut -d' ' -f3- | { read -r a b; echo "$(( win_x + a )) $(( win_y + b ))"; })"
-muted="$(brightness "$dx" "$dy")"
-open="$(brightness "$ox" "$oy")"
-active="$(brightness "$nx" "$ny")"
+muted="$(brightness $(probe dim-2))"
+open="$(brightness $(probe open-0))"
+active="$(brightness $(probe dim-3))"
 [ $(( muted * 10 )) -le $(( open * 6 )) ] || fail "the muted row is not darkened ($muted against $open)"
 [ "$active" -ge $(( open - 6 )) ] || fail "the active row 3 is darkened ($active against $open)"
 shot="$first_shot"
@@ -50,13 +57,7 @@ shot="$first_shot"
 # 3. Row 0's low box dragged 30 pixels up in one move: ten keys, one burst.
 mark="$(grep -c '^burst ' "$log" || true)"
 read -r lx ly <<<"$(probe low-0)"
-xdotool mousemove "$lx" "$ly"
-sleep 0.2
-xdotool mousedown 1
-sleep 0.1
-xdotool mousemove "$lx" "$(( ly - 30 ))"
-sleep 0.2
-xdotool mouseup 1
+drag_once "$lx" "$ly" 0 -30
 wait_zone_log '^low-0 10$' || fail "a 30-pixel drag did not raise row 0's low key from 0 to 10"
 wait_zone_log '^sim-low-0 10$' || fail "the simulator does not hold row 0's low key 10"
 sleep 0.3
@@ -66,13 +67,7 @@ bursts="$(grep '^burst ' "$log" | tail -n +"$(( mark + 1 ))")"
 # 4. Row 0's strip dragged 27 pixels left: its range moves ten keys down, both keys are sent.
 mark="$(grep -c '^burst ' "$log" || true)"
 read -r sx sy <<<"$(probe strip-0)"
-xdotool mousemove "$sx" "$sy"
-sleep 0.2
-xdotool mousedown 1
-sleep 0.1
-xdotool mousemove "$(( sx - 27 ))" "$sy"
-sleep 0.2
-xdotool mouseup 1
+drag_once "$sx" "$sy" -27 0
 wait_zone_log '^strip-0 0 117$' || fail "the strip did not move from 10-127 to 0-117"
 sleep 0.3
 bursts="$(grep '^burst ' "$log" | tail -n +"$(( mark + 1 ))" | tr '\n' ';')"
