@@ -208,6 +208,7 @@ TEST (ZonesArray, LoadSetupShowsTheFirstFiveZonesAndCurtainsTheInactiveOnes)
             if (covered)
             {
                 EXPECT_TRUE (overview.getCourtain (r).isVisible());
+                EXPECT_TRUE (overview.getCourtain (r).isAlwaysOnTop());
                 EXPECT_EQ (overview.getIndexOfChildComponent (&overview.getCourtain (r)) >
                                overview.getIndexOfChildComponent (&overview.getHighBox (r)),
                            true)
