@@ -202,7 +202,8 @@ std::string SetupWriter::makeSetup (const Spec& spec)
     p.put8 (313, 64);                                    // AUX 2 modulation
 
     for (int z = 0; z < zones; ++z)
-        p.append (makeZone (spec.number, z, spec.zonePrograms[(size_t) z], spec.zoneStatuses[(size_t) z]));
+        p.append (makeZone (spec.number, z, spec.zonePrograms[(size_t) z],
+                            (size_t) z < spec.zoneStatuses.size() ? spec.zoneStatuses[(size_t) z] : activeStatus));
 
     // The instrument keeps 4-5 KB more behind the zones; nothing reads them.
     std::string trailer ((size_t) seq.next (4096, 5120), '\0');

@@ -29,7 +29,7 @@ public:
         int number = 0;
         std::string name;
         std::vector<int> zonePrograms;
-        std::vector<int> zoneStatuses; // one per zone
+        std::vector<int> zoneStatuses; // one per zone; zones past its end are active
     };
 
     static bool write (const Catalogue& catalogue, BankWriter& bank);
