@@ -30,6 +30,8 @@
 
 #include "VX9Resources.h"
 
+#include <functional>
+
 namespace
 {
 int keyboardDrawerWidth (int hubWidth)
@@ -1175,135 +1177,73 @@ void MainComp::changeListenerCallback (juce::ChangeBroadcaster* source)
 {
     if (source == nullptr)
         return;
-    if (keyboard != nullptr && source == keyboard.get())
+    // The sources in the order they are tried; the first match is handled and nothing else,
+    // and its action runs only while its page is open.
+    struct Route
     {
-        if (state.keyboardOpen)
-            keyboardDragged (keyboard->releaseCode);
-        return;
-    }
-    if (keyboard != nullptr && source == keyboard->modWheel.get())
-    {
-        if (state.keyboardOpen)
-            modWheelMoved();
-        return;
-    }
-    if (keyboard != nullptr && source == keyboard->pitchWheel.get())
-    {
-        if (state.keyboardOpen)
-            pitchWheelMoved();
-        return;
-    }
-    if (source == appBar.get())
-    {
-        handleAppBarCommand (appBar->command);
-        return;
-    }
-    if (source == footer.get())
-    {
-        footerDragged (footer->dragCode);
-        return;
-    }
-    if (source == mixer.get())
-    {
-        if (mixerOpen)
-            for (auto event : mixer->takePendingEvents())
-                handleMixerEvent (event);
-        return;
-    }
-    if (controllers != nullptr && source == controllers.get())
-    {
-        if (controllersOpen)
-            controllers->pending.clearQuick();
-        return;
-    }
-    if (aboutPanel != nullptr && source == aboutPanel.get())
-    {
-        if (aboutOpen)
+        juce::ChangeBroadcaster* from;
+        bool active;
+        std::function<void()> action;
+    };
+    const bool drawer = state.keyboardOpen;
+    KeyBrd* keys = keyboard.get();
+    const Route routes[] = {
+        { keys, drawer, [this] { keyboardDragged (keyboard->releaseCode); } },
+        { keys != nullptr ? keys->modWheel.get() : nullptr, drawer, [this] { modWheelMoved(); } },
+        { keys != nullptr ? keys->pitchWheel.get() : nullptr, drawer, [this] { pitchWheelMoved(); } },
+        { appBar.get(), true, [this] { handleAppBarCommand (appBar->command); } },
+        { footer.get(), true, [this] { footerDragged (footer->dragCode); } },
+        { mixer.get(), mixerOpen, [this] {
+             for (auto event : mixer->takePendingEvents())
+                 handleMixerEvent (event);
+         } },
+        { controllers.get(), controllersOpen, [this] { controllers->pending.clearQuick(); } },
+        { aboutPanel.get(), aboutOpen, [this] {
+             const bool wasSplash = aboutPanel->isSplash;
+             showPage (aboutPageId, false);
+             if (wasSplash)
+                 setInstrumentMode (1);
+         } },
+        { fxChainSelector.get(), fxChainSelectorOpen, [this] {
+             for (auto event : fxChainSelector->takePendingEvents())
+             {
+                 handleFxChainSelectorEvent (event);
+                 // Closing retired the selector: the rest of its list has no page left.
+                 if (ControlEvents::kindOf (event) == 13)
+                     break;
+             }
+         } },
+        { fxEditPage.get(), fxEditOpen, [this] {
+             for (auto event : fxEditPage->takePendingEvents())
+                 if (ControlEvents::kindOf (event) == 13)
+                 {
+                     showPage (fxEditPageId, false, ControlEvents::groupOf (event), ControlEvents::channelOf (event));
+                     break;
+                 }
+         } },
+        { transferDialog.get(), transferOpen, [this] {
+             if (transferDialog->resultCode == 1111)
+                 showTransferDialog (false);
+         } },
+        { multiEditor.get(), multiEditorOpen, [this] { handleMultiEditorEvent(); } },
+        { programEditor.get(), programEditorOpen, [this] { handleProgramEditorEvent (*programEditor); } },
+        { organEditor.get(), organEditorOpen, [this] { handleOrganEditorEvent(); } },
+        { zoneCopyDialog.get(), zoneCopyOpen, [this] { showZoneCopyDialog (false, 0); } },
+        { layerCopyDialog.get(), layerCopyOpen, [this] { showLayerCopyDialog (false, 0, 0, false); } },
+        { writeDialog.get(), writeOpen, [this] { handleWriteDialogEvent(); } },
+        { parameterTable.get(), parameterTableOpen, [this] { handleParameterTableEvent(); } },
+        { libraryWindow != nullptr ? libraryWindow->getContent() : nullptr, true, [this] {
+             if (libraryWindow->getContent()->messageCode == 1113)
+                 showLibraryManager (false);
+         } },
+    };
+    for (const auto& route : routes)
+        if (route.from != nullptr && route.from == source)
         {
-            const bool wasSplash = aboutPanel->isSplash;
-            showPage (aboutPageId, false);
-            if (wasSplash)
-                setInstrumentMode (1);
+            if (route.active)
+                route.action();
+            return;
         }
-        return;
-    }
-    if (fxChainSelector != nullptr && source == fxChainSelector.get())
-    {
-        if (fxChainSelectorOpen)
-            for (auto event : fxChainSelector->takePendingEvents())
-            {
-                handleFxChainSelectorEvent (event);
-                // Closing retired the selector: the rest of its list has no page left.
-                if (ControlEvents::kindOf (event) == 13)
-                    break;
-            }
-        return;
-    }
-    if (fxEditPage != nullptr && source == fxEditPage.get())
-    {
-        if (fxEditOpen)
-            for (auto event : fxEditPage->takePendingEvents())
-                if (ControlEvents::kindOf (event) == 13)
-                {
-                    showPage (1171, false, ControlEvents::groupOf (event), ControlEvents::channelOf (event));
-                    break;
-                }
-        return;
-    }
-    if (transferDialog != nullptr && source == transferDialog.get())
-    {
-        if (transferOpen && transferDialog->resultCode == 1111)
-            showTransferDialog (false);
-        return;
-    }
-    if (multiEditor != nullptr && source == multiEditor.get())
-    {
-        if (multiEditorOpen)
-            handleMultiEditorEvent();
-        return;
-    }
-    if (programEditor != nullptr && source == programEditor.get())
-    {
-        if (programEditorOpen)
-            handleProgramEditorEvent (*programEditor);
-        return;
-    }
-    if (organEditor != nullptr && source == organEditor.get())
-    {
-        if (organEditorOpen)
-            handleOrganEditorEvent();
-        return;
-    }
-    if (zoneCopyDialog != nullptr && source == zoneCopyDialog.get())
-    {
-        if (zoneCopyOpen)
-            showZoneCopyDialog (false, 0);
-        return;
-    }
-    if (layerCopyDialog != nullptr && source == layerCopyDialog.get())
-    {
-        if (layerCopyOpen)
-            showLayerCopyDialog (false, 0, 0, false);
-        return;
-    }
-    if (writeDialog != nullptr && source == writeDialog.get())
-    {
-        if (writeOpen)
-            handleWriteDialogEvent();
-        return;
-    }
-    if (parameterTable != nullptr && source == parameterTable.get())
-    {
-        if (parameterTableOpen)
-            handleParameterTableEvent();
-        return;
-    }
-    if (libraryWindow != nullptr && source == libraryWindow->getContent())
-    {
-        if (libraryWindow->getContent()->messageCode == 1113)
-            showLibraryManager (false);
-        return;
-    }
 }
 
 void MainComp::footerDragged (int) {}
