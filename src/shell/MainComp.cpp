@@ -510,6 +510,14 @@ void MainComp::showMidiSetupPage (bool open)
     }
     midiSetupOpen = true;
     midiSetup->addListener (this);
+    refillMidiSetupLists();
+    keepInFront (*midiSetup);
+    midiSetup->placePanel (64, getWidth(), getHeight());
+    state.sendIdentityRequest();
+}
+
+void MainComp::refillMidiSetupLists()
+{
     midiSetup->setDeviceLists (MidiDevices::getInputNames(), MidiDevices::getOutputNames());
     if (const auto* ports = state.getPortPair())
     {
@@ -519,9 +527,6 @@ void MainComp::showMidiSetupPage (bool open)
         midiSetup->inputOpen = ports->inputOpen;
         midiSetup->outputOpen = ports->outputOpen;
     }
-    keepInFront (*midiSetup);
-    midiSetup->placePanel (64, getWidth(), getHeight());
-    state.sendIdentityRequest();
 }
 
 void MainComp::showTransferDialog (bool open, int mode)
@@ -1004,15 +1009,7 @@ void MainComp::handleDeviceEvent (juce::uint32 word)
             {
                 if (state.scanShown)
                 {
-                    midiSetup->setDeviceLists (MidiDevices::getInputNames(), MidiDevices::getOutputNames());
-                    if (const auto* ports = state.getPortPair())
-                    {
-                        midiSetup->inputSelection = ports->inputIndex + 1;
-                        midiSetup->thirdSelection = ports->thirdIndex + 1;
-                        midiSetup->outputSelection = ports->outputIndex + 1;
-                        midiSetup->inputOpen = ports->inputOpen;
-                        midiSetup->outputOpen = ports->outputOpen;
-                    }
+                    refillMidiSetupLists();
                     midiSetup->repaint();
                 }
                 midiSetup->setStatusText (text);

@@ -236,6 +236,8 @@ private:
     template <typename Page>
     void retire (std::unique_ptr<Page>& page);
     void deleteRetiredPages();
+    /** The setup page's device lists, selections and port flags from the link. */
+    void refillMidiSetupLists();
     void deleteAllPanels();
     void addPage (juce::Component& page, juce::ChangeBroadcaster* broadcaster);
 
