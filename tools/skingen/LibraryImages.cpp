@@ -39,6 +39,9 @@ void drawLibButPill (juce::Image& image, float left, float pillWidth)
 VX9_SKIN_IMAGE ("LibButBody.png", bodyWidth, bodyHeight)
 {
     drawLibButPill (image, 1.0f, (float) bodyWidth + 2.0f * libButCorner);
+    // The cap is drawn over the body's last columns; they stay clear, or the body's square
+    // end would show through the cap's rounded corners.
+    image.clear ({ bodyWidth - capWidth, 0, capWidth, bodyHeight });
 }
 
 VX9_SKIN_IMAGE ("LibButCap.png", capWidth, capHeight)
