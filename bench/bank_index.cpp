@@ -9,6 +9,8 @@
 #include "model/VX7Class.h"
 #include "sim/HeadlessLink.h"
 
+#include "BestTime.h"
+
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -163,20 +165,6 @@ namespace
         for (auto _ : state)
             benchmark::DoNotOptimize (memchrPass (setupBank18MB()));
         state.SetBytesProcessed ((int64_t) (state.iterations() * setupBank18MB().getSize()));
-    }
-
-    /** Best of several runs, in milliseconds. */
-    template <typename Fn>
-    double bestMs (Fn&& fn, int runs = 7)
-    {
-        double best = 1e30;
-        for (int i = 0; i < runs; ++i)
-        {
-            const auto start = std::chrono::steady_clock::now();
-            fn();
-            best = std::min (best, std::chrono::duration<double, std::milli> (std::chrono::steady_clock::now() - start).count());
-        }
-        return best;
     }
 
     void printRatios()

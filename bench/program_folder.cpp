@@ -9,6 +9,8 @@
 #include "model/ObjBankFormat.h"
 #include "sim/HeadlessLink.h"
 
+#include "BestTime.h"
+
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -63,21 +65,8 @@ void BM_PortFile (benchmark::State& st)
     st.SetBytesProcessed ((int64_t) st.iterations() * st.range (0));
 }
 
-BENCHMARK (BM_SettingsText)->Arg (64 << 10)->Arg (1 << 20)->Unit (benchmark::kMillisecond);
+BENCHMARK (BM_SettingsText)->Arg (64 << 10)->Arg (1 << 20)->Arg (4 << 20)->Unit (benchmark::kMillisecond);
 BENCHMARK (BM_PortFile)->Arg (64 << 10)->Arg (1 << 20)->Unit (benchmark::kMillisecond);
-
-template <typename Fn>
-double bestMs (Fn&& fn, int runs = 5)
-{
-    double best = 1e30;
-    for (int i = 0; i < runs; ++i)
-    {
-        const auto start = std::chrono::steady_clock::now();
-        fn();
-        best = std::min (best, std::chrono::duration<double, std::milli> (std::chrono::steady_clock::now() - start).count());
-    }
-    return best;
-}
 
 void printLinearity()
 {

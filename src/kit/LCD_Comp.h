@@ -71,6 +71,9 @@ public:
     int getCategory() const { return category; }
     int getSubCategory() const { return subCategory; }
     const juce::String& getName() const { return name; }
+    const juce::String& getLine2() const { return line2; }
+    const juce::String& getLine3() const { return line3; }
+    const juce::String& getLine4() const { return line4; }
     /** What the number area shows: the edit text in edit mode, else the number text. */
     const juce::String& getShownNumberText() const { return editMode ? editText : numberText; }
     juce::Point<int> getHomePosition() const { return { homeX, homeY }; }

@@ -35,6 +35,7 @@ public:
     /** Bounds at the home rectangle moved by (dx, dy). */
     void moveFromHome (int dx, int dy);
     void setEventAddress (int channel, int group);
+    int getEventChannel() const { return channel; }
     /** Replaces the list, clears the selection, the top row and the scroll position. */
     void setIdList (const juce::Array<int>& newIds);
     /** setIdList with the bank's number list for the filter mode and value; keeps both. */

@@ -1,16 +1,62 @@
 #pragma once
 
+#include "MIDI_SetupListener.h"
+#include "PageId.h"
+#include "winToolListener.h"
+#include "browsers/StpSelListener.h"
+#include "browsers/iPrgSelListener.h"
+#include "editors/program/PrgSelListener.h"
+#include "kit/wynbutListener.h"
+#include "link/FileMan.h"
 #include "link/PlugLTAudioProcessor.h"
 #include "link/stateListener.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
 
-class HelloWorldWindow;
+#include <memory>
+#include <vector>
 
-/** The hub of the user interface: the processor's editor component, the owner of
-    every page, and the one place where the link's events reach the screen. */
+class AboutPanel;
+class AppBar;
+class AppFoot;
+class ChMixerComp;
+class FxEditClass;
+class FxcSelClass;
+class KeyBrd;
+class Lib_Manager_Win;
+class MIDI_Setup;
+class ObjProgramEditClass;
+class OrvCont;
+class PrgSelClass;
+class Prg_Copy;
+class ProgramEdit;
+class ProgramTWXEdit;
+class RecTrn;
+class SetupEdit;
+class StpSelClass;
+class Stp_Copy;
+class VinfoPclass;
+class WoodSide;
+class WriteSnd;
+class i_Control;
+class iPrgSelClass;
+class kontrols;
+
+/** The hub of the user interface: the processor's editor component, the owner of every
+    page, and the only place that opens and closes them. In the standalone program the
+    main window holds it; in the plug-in form the processor's editor does, and the hub
+    has no window. */
 class MainComp : public juce::AudioProcessorEditor,
+                 public juce::ChangeListener,
+                 public wynbutListener,
+                 public juce::ChangeBroadcaster,
                  public stateListener,
+                 public MIDI_SetupListener,
+                 public winToolListener,
+                 public iPrgSelListener,
+                 public PrgSelListener,
+                 public StpSelListener,
+                 public juce::Timer,
                  public juce::AsyncUpdater
 {
 public:
@@ -20,16 +66,140 @@ public:
     void paint (juce::Graphics& g) override;
     void resized() override;
 
-    void setWindow (HelloWorldWindow* w) { window = w; }
+    /** The window whose caption commands the hub carries out; its caption buttons show
+        only while it has one. */
+    void setWindow (juce::DocumentWindow* w);
+    juce::DocumentWindow* getWindow() const { return window; }
 
+    // Layout -----------------------------------------------------------------------------
+    void layoutSidePanels();
+    /** Where pages open: (16, 64, width - 32, height - 64). */
+    juce::Rectangle<int> getPageArea() const;
+    void layoutPages();
+    /** The library manager's place: the main window's x, y 0 and size, or in the plug-in
+        form those of the editor's top-level window. */
+    juce::Rectangle<int> libraryManagerBounds() const;
+
+    // Pages ------------------------------------------------------------------------------
+    /** Opens or closes a page by its PageId or another code; every kind but 102, 104 and
+        105 first closes all pages. Then the object type picks the program side (11), the
+        multi browser (114) or the FX chain selector (0, 3, 6). */
+    void showPage (int pageKind, bool open, int objectType = 0, int channel = 0, int id = 0);
+    /** Closes every open page and the drawer, so that only what the caller opens next shows. */
+    void closeAllPages();
+    /** Shows again the page of that code when it exists. */
+    void restorePage (int pageId);
+
+    void showMixerPage (bool open);
+    void showControllersPage (bool open);
+    void showKeyboardDrawer (bool open);
+    void showAboutPanel (bool open, int timerInterval);
+    void showMidiSetupPage (bool open);
+    void showTransferDialog (bool open, int mode = 2012);
+    void showWriteDialog (bool open, int objectKind, int channel = 0, int objectNumber = 0, int requestKind = 0);
+    void showProgramPage (bool open, int channel, int program);
+    void showProgramBrowser (bool open, int channel, int program);
+    void showProgramParameters (bool open, int channel, int program);
+    void showProgramEditor (bool open, int channel);
+    void openProgramEditorPage (bool open, int channel);
+    void hideProgramEditors();
+    void showMultiBrowser (bool open, int channel, int multi);
+    void showMultiEditor (bool open, int multi);
+    void showZoneCopyDialog (bool open, int zone);
+    void showLayerCopyDialog (bool open, int channel, int targetLayer, bool flag);
+    void showFxChainSelector (bool open, int slotType, int channel, int chain);
+    void showFxEditPage (bool open, int slotType, int channel, int chain);
+    void showParameterTable (bool open, int channel);
+    void showItemChooser (OrvCont* box);
+    void showLibraryManager (bool open);
+
+    /** The tab lights from the playing mode (row 2305), the mixer's program names and the
+        controllers page when it is open. */
+    void refreshAllPages();
+
+    /** An organ-mode program: raw data longer than 157 bytes with byte 157 'x'. */
+    static bool isOrganProgram (const ObjProgramEditClass& buffer);
+
+    // Callbacks of the bases. The events they carry become page operations elsewhere; until
+    // then the hub only drains the link's queues, so that they do not grow.
+    void changeListenerCallback (juce::ChangeBroadcaster*) override {}
+    void buttonClicked (WynBut*, int) override {}
     void stateChanged() override;
+    void midiSetupChanged (int, int) override {}
+    void windowToolCommand (int) override {}
+    void programSelectorEvent (ControlEvent) override {}
+    void programPageEvent (ControlEvent) override {}
+    void multiSelectorEvent (ControlEvent) override {}
+    void timerCallback() override { stopTimer(); }
     void handleAsyncUpdate() override;
 
-private:
+    // Members -----------------------------------------------------------------------------
     PlugLTAudioProcessor& processor;
     MidiCntrState& state;
-    HelloWorldWindow* window = nullptr;
+    juce::DocumentWindow* window = nullptr;
     bool built = false;
+
+    std::unique_ptr<WoodSide> leftPanel, rightPanel;
+    std::unique_ptr<KeyBrd> keyboard;
+    std::unique_ptr<AppBar> appBar;
+    std::unique_ptr<AppFoot> footer;
+
+    std::unique_ptr<ChMixerComp> mixer;
+    bool mixerOpen = false;
+    std::unique_ptr<kontrols> controllers;
+    bool controllersOpen = false;
+    std::unique_ptr<AboutPanel> aboutPanel;
+    bool aboutOpen = false;
+    std::unique_ptr<MIDI_Setup> midiSetup;
+    bool midiSetupOpen = false;
+    std::unique_ptr<RecTrn> transferDialog;
+    bool transferOpen = false;
+    std::unique_ptr<WriteSnd> writeDialog;
+    bool writeOpen = false;
+    std::unique_ptr<iPrgSelClass> programBrowser;
+    bool programBrowserOpen = false;
+    std::unique_ptr<PrgSelClass> programPage;
+    bool programPageOpen = false;
+    std::unique_ptr<StpSelClass> multiBrowser;
+    bool multiBrowserOpen = false;
+    std::unique_ptr<FxcSelClass> fxChainSelector;
+    bool fxChainSelectorOpen = false;
+    std::unique_ptr<ProgramEdit> programEditor;
+    bool programEditorOpen = false;
+    std::unique_ptr<ProgramTWXEdit> organEditor;
+    bool organEditorOpen = false;
+    std::unique_ptr<VinfoPclass> parameterTable;
+    bool parameterTableOpen = false;
+    std::unique_ptr<FxEditClass> fxEditPage;
+    bool fxEditOpen = false;
+    std::unique_ptr<Prg_Copy> layerCopyDialog;
+    bool layerCopyOpen = false;
+    std::unique_ptr<SetupEdit> multiEditor;
+    bool multiEditorOpen = false;
+    std::unique_ptr<Stp_Copy> zoneCopyDialog;
+    bool zoneCopyOpen = false;
+    std::unique_ptr<i_Control> itemChooser;
+    bool itemChooserOpen = false;
+    std::unique_ptr<Lib_Manager_Win> libraryWindow;
+
+    juce::Image logoImage, footerImage;
+    FileMan fileChooser;
+    int lastMode = 0;
+    int pendingRow = 0;
+
+    /** Closed transient pages that wait to be deleted from the message loop. */
+    int getNumRetiredPages() const { return (int) retiredPages.size(); }
+
+private:
+    /** Hides a closed transient page at once and deletes it from the message loop, after
+        the callback that closed it has returned: it may be running inside that page. */
+    template <typename Page>
+    void retire (std::unique_ptr<Page>& page);
+    void deleteRetiredPages();
+    void deleteAllPanels();
+    void addPage (juce::Component& page, juce::ChangeBroadcaster* broadcaster);
+
+    std::vector<std::unique_ptr<juce::Component>> retiredPages;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MainComp)
 };

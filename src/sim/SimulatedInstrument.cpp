@@ -199,7 +199,7 @@ std::vector<juce::uint8> SimulatedInstrument::identityReply()
 
 void SimulatedInstrument::handleMessage (const std::vector<juce::uint8>& m)
 {
-    state.apply (m);
+    record.append (m, state.apply (m));
 
     const bool identityRequest = m.size() == 6 && m[0] == 0xF0 && m[1] == 0x7E && m[3] == 0x06 && m[4] == 0x01 && m[5] == 0xF7
                                  && (m[2] == 0x7F || m[2] == 0x00);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "SimObjectMemory.h"
+#include "SimRecordFile.h"
 #include "SimProgramEditBuffers.h"
 #include "SimulatedInstrumentState.h"
 #include "link/MidiDeviceProvider.h"
@@ -105,6 +106,7 @@ private:
     SimProgramEditBuffers programEditBuffers;
 
     SimulatedMultiBuffer multiBuffer;
+    SimRecordFile record;
 
     std::unique_ptr<SimObjectMemory> objectMemory;
 };

@@ -8,18 +8,20 @@ std::array<std::array<int, 128>, 16> SimulatedInstrumentState::filledControllers
     return c;
 }
 
-void SimulatedInstrumentState::apply (const std::vector<juce::uint8>& m)
+juce::StringArray SimulatedInstrumentState::apply (const std::vector<juce::uint8>& m)
 {
+    juce::StringArray changes;
     if (m.empty())
-        return;
+        return changes;
     const juce::ScopedLock sl (lock);
     if (m[0] == 0xF0)
-        applySysEx (m);
+        applySysEx (m, changes);
     else if ((m[0] & 0xF0) == 0xB0 && m.size() >= 3)
-        applyController (m[0] & 0x0F, m[1] & 0x7F, m[2] & 0x7F);
+        applyController (m[0] & 0x0F, m[1] & 0x7F, m[2] & 0x7F, changes);
+    return changes;
 }
 
-void SimulatedInstrumentState::applyController (int channel, int controller, int data)
+void SimulatedInstrumentState::applyController (int channel, int controller, int data, juce::StringArray& changes)
 {
     controllers[(size_t) channel][(size_t) controller] = data;
     auto& p = pending[(size_t) channel];
@@ -43,15 +45,23 @@ void SimulatedInstrumentState::applyController (int channel, int controller, int
                 break;
             }
             addressValues[{ channel, p.address[0], p.address[1], p.address[2], p.address[3], p.address[4] }] = value;
+            changes.add ("address " + juce::String (channel) + " " + juce::String (p.address[0]) + " " + juce::String (p.address[1])
+                         + " " + juce::String (p.address[2]) + " " + juce::String (p.address[3]) + " "
+                         + juce::String (p.address[4]) + " " + juce::String (value));
             if (channel == 0 && p.address == std::array<int, 5> { 12, 0, 0, 0, 11 })
+            {
                 playingMode = value;
+                changes.add ("playing-mode " + juce::String (value));
+            }
             break;
         }
-        default: break;
+        default:
+            changes.add ("controller " + juce::String (channel) + " " + juce::String (controller) + " " + juce::String (data));
+            break;
     }
 }
 
-void SimulatedInstrumentState::applySysEx (const std::vector<juce::uint8>& m)
+void SimulatedInstrumentState::applySysEx (const std::vector<juce::uint8>& m, juce::StringArray& changes)
 {
     // Header F0 07 46 03 <device>, then the payload, then F7.
     if (m.size() < 8 || m[1] != 0x07 || m[2] != 0x46 || m[3] != 0x03 || m.back() != 0xF7)
@@ -60,11 +70,20 @@ void SimulatedInstrumentState::applySysEx (const std::vector<juce::uint8>& m)
     auto byte = [&m] (size_t i) { return m[i] & 0x7F; };
     const int command = m[5];
     if (command == 0x20 && payload == 4 && m[6] < 16)
+    {
         programs[m[6]] = byte (7) * 128 + byte (8);
+        changes.add ("program " + juce::String (m[6]) + " " + juce::String (programs[m[6]]));
+    }
     else if (command == 0x11 && payload == 3)
+    {
         currentMulti = byte (6) * 128 + byte (7);
+        changes.add ("multi " + juce::String (currentMulti));
+    }
     else if (command == 0x40 && payload == 2 && m[6] < 16)
+    {
         selectedChannel = m[6];
+        changes.add ("channel " + juce::String (selectedChannel));
+    }
 }
 
 bool SimulatedInstrumentState::getAddressValue (int channel, int a1, int a2, int a3, int a4, int a5, int& value) const

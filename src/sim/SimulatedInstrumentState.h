@@ -21,8 +21,12 @@ public:
         int code = -1, zone = 0;
     };
 
-    /** Applies one complete message (system-exclusive messages whole). */
-    void apply (const std::vector<juce::uint8>& message);
+    /** Applies one complete message (system-exclusive messages whole) and names what it
+        set, one line each: "program <ch> <n>", "playing-mode <m>", "multi <n>",
+        "channel <ch>", "controller <ch> <cc> <v>" or "address <ch> <a1> .. <a5> <v>".
+        The controllers that carry an address burst are named by the burst's address line
+        once it is complete, not one by one. */
+    juce::StringArray apply (const std::vector<juce::uint8>& message);
 
     /** The value last set at the address; false when nothing was set there. */
     bool getAddressValue (int channel, int a1, int a2, int a3, int a4, int a5, int& value) const;
@@ -37,8 +41,8 @@ public:
     ZoneCommand getLastZoneCommand() const;
 
 private:
-    void applyController (int channel, int controller, int data);
-    void applySysEx (const std::vector<juce::uint8>& m);
+    void applyController (int channel, int controller, int data, juce::StringArray& changes);
+    void applySysEx (const std::vector<juce::uint8>& m, juce::StringArray& changes);
 
     struct PendingBurst
     {

@@ -14,7 +14,8 @@
 #include <cstdlib>
 #include <map>
 
-namespace
+// One namespace for the whole file: its helpers share names with other tests' own.
+namespace damagedProgramFolder
 {
 /** (The framework's own replace deletes the file for no bytes.) */
 void put (const juce::File& f, const Bytes& bytes)
@@ -106,7 +107,6 @@ Bytes damaged (const Bytes& clean, Damage d, const Bytes& another)
 }
 
 const Damage allDamages[] = { Damage::empty, Damage::cutInHalf, Damage::randomOfTheSameSize, Damage::random5MB, Damage::anotherKind };
-} // namespace
 
 TEST (DamagedProgramFolder, SettingsFile)
 {
@@ -270,3 +270,4 @@ TEST (DamagedProgramFolder, FolderThatCannotBeMadeIsNamedInTheMessage)
         EXPECT_TRUE (message.contains ("- " + juce::String (what) + " (")) << what;
     EXPECT_EQ (message.indexOf ("the settings"), message.lastIndexOf ("the settings")) << "written at start and at quit, named once";
 }
+} // namespace damagedProgramFolder

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Starts the real application on a virtual display with the simulated instrument and a
-# program folder of its own, takes a screenshot once it has painted, checks the window,
-# asks it to quit with a termination signal and checks that shut-down ran. Then the same
+# program folder of its own, takes a screenshot while the splash is up and once it has
+# painted, checks the window and what the simulated instrument received, asks it to quit
+# with a termination signal and checks that shut-down ran. Then the same
 # with a damaged settings file, with a termination signal during start-up, and with a
 # program folder that cannot be made, where the program says what it could not save.
 set -euo pipefail
@@ -67,17 +68,40 @@ check_settings() {
 }
 
 echo "== a clean start"
+record="$work/record.txt"
+export VX9LT_SIM_RECORD="$record"
 start_app "$work/clean"
 find_window 'Orvanne VX9 LT'
 echo "window after $(( ($(date +%s%N) - started) / 1000000 )) ms"
-sleep 1.5
+sleep 0.3
 eval "$(xdotool getwindowgeometry --shell "$window")"
 echo "window $window at $X,$Y size ${WIDTH}x${HEIGHT}"
 [ "$WIDTH" = 1024 ] && [ "$HEIGHT" = 768 ] || fail "window is ${WIDTH}x${HEIGHT}, expected 1024x768"
+
+# The window's resizable border is 4 pixels wide: hub (x, y) is screen (x + 4, y + 4).
+screen_of() { echo "$(( X + 4 + $1 )) $(( Y + 4 + $2 ))"; }
+# "r g b" of a screenshot at hub (x, y).
+hub_pixel() {
+    set -- "$1" $(screen_of "$2" "$3")
+    convert "$1" -format "%[fx:int(255*p{$(( $2 - X )),$(( $3 - Y ))}.r)] %[fx:int(255*p{$(( $2 - X )),$(( $3 - Y ))}.g)] %[fx:int(255*p{$(( $2 - X )),$(( $3 - Y ))}.b)]" info:
+}
+
+screenshot "$window" "$artefacts/window-splash.png"
+# Without the splash the PROGRAM tab's box (0x292929) shows here.
+[ "$(hub_pixel "$artefacts/window-splash.png" 60 34)" != "41 41 41" ] || fail "the splash does not cover the application bar"
+sleep 1.2
 screenshot "$window" "$artefacts/window-smoke.png"
+
+for _ in $(seq 30); do grep -qx 'F0 7E 7F 06 01 F7' "$record" 2>/dev/null && break; sleep 0.1; done
+grep -qx 'F0 7E 7F 06 01 F7' "$record" || { cat "$record"; fail "the simulated instrument received no identity request"; }
+unset VX9LT_SIM_RECORD
+
 kill -TERM "$app_pid"
 wait_exit
 check_settings "$work/clean/PlugLT VX9 LT"
+# Entries 6 and 7 (the version text is entry 0) hold the hub's size inside the border.
+size="$(grep -o '\^|[^|]*|\^' "$work/clean/PlugLT VX9 LT/orvaipvx9lt.dat" | sed -n '7p;8p' | tr -d '^|' | tr '\n' ' ')"
+[ "$size" = "1016 760 " ] || fail "settings entries 6 and 7 are '$size', expected '1016 760'"
 
 echo "== 5 MB of random bytes as the settings file"
 damaged="$work/damaged/PlugLT VX9 LT"

@@ -1,0 +1,121 @@
+#include "ProgramEdit.h"
+#include "shell/PageId.h"
+#include "shell/PageButtons.h"
+#include "link/PlugLTAudioProcessor.h"
+
+ProgramEdit::ProgramEdit (PlugLTAudioProcessor& p) : ProgramEdit (p, false)
+{
+}
+
+ProgramEdit::ProgramEdit (PlugLTAudioProcessor& p, bool organLayout) : processor (p)
+{
+    auto& state = processor.getState();
+    fxPanel = std::make_unique<ProgComm_FXCont> (state);
+    fxPanel->setBounds (organLayout ? juce::Rectangle<int> (14, 58, 944, 106) : juce::Rectangle<int> (10, 174, 944, 106));
+    fxPanel->addChangeListener (this);
+    addAndMakeVisible (*fxPanel);
+
+    closeButton = &addCommandButton (*this, buttons, *this, "CLOSE", 1111, { 917, 636, 60, 36 });
+    if (organLayout)
+    {
+        infoButton = &addCommandButton (*this, buttons, *this, "INFO", 78, { 355, 14, 80, 36 });
+        writeButton = &addCommandButton (*this, buttons, *this, "WRITE", 969, { 545, 14, 80, 36 });
+    }
+    else
+    {
+        infoButton = &addCommandButton (*this, buttons, *this, "INFO", 78, { 375, 6, 100, 36 });
+        writeButton = &addCommandButton (*this, buttons, *this, "WRITE", 969, { 605, 6, 100, 36 });
+        importButton = &addCommandButton (*this, buttons, *this, "IMPORT LAYER", 968, { 720, 6, 100, 36 });
+    }
+
+    display = std::make_unique<LCD_Comp> (-1, 212, 103);
+    display->setContent (0, 0, 0, "Nam", {}, {}, {});
+    display->setPositionAndScale (40, organLayout ? 2 : 4, 1.0f);
+    addAndMakeVisible (*display);
+}
+
+ProgramEdit::~ProgramEdit()
+{
+    fxPanel->removeChangeListener (this);
+}
+
+juce::Rectangle<int> ProgramEdit::centredPanel (int x, int y, int width, int height)
+{
+    return { x + (width - panelWidth) / 2, y + (height - panelHeight) / 2, panelWidth, panelHeight };
+}
+
+void ProgramEdit::showForChannel (int ch, int x, int y, int width, int height)
+{
+    if (ch < 0 || ch > 15 || ! takesProgram (processor.getState().model.programEdit[ch]->isOrganMode()))
+        return;
+    channel = ch;
+    open = true;
+    keepInFront (*this);
+    makePageCurrent (processor.getState(), getPageId());
+    setVisible (true);
+    refreshForChannel (ch);
+    setBounds (centredPanel (x, y, width, height));
+    repaint();
+}
+
+void ProgramEdit::hideEditor()
+{
+    parking.park (*this);
+    open = false;
+}
+
+void ProgramEdit::refreshForChannel (int ch)
+{
+    if (ch != channel)
+        return;
+    auto& state = processor.getState();
+    const auto& program = *state.model.programEdit[ch];
+    const int category = program.getCategory();
+    display->setContent (state.getChannelProgram (ch), category, program.getSubCategory(), program.getName(),
+                         programCategoryName (category), "Ch. " + juce::String (ch + 1),
+                         program.isOrganMode() ? "TWX" : "ORBA");
+    fxPanel->refreshFromModel (ch);
+}
+
+void ProgramEdit::postRequest (int kind, int id)
+{
+    postEvent (ControlEvents::makeValueEvent (kind, id, 11, channel, processor.getState().getChannelProgram (channel)));
+}
+
+void ProgramEdit::buttonClicked (WynBut* source, int)
+{
+    if (source == closeButton)
+        postRequest (13, 0);
+    else if (source == infoButton)
+        postRequest (16, 0);
+    else if (source == writeButton)
+        postRequest (20, 0);
+    else if (source != nullptr && source == importButton)
+        postRequest (22, 0);
+}
+
+void ProgramEdit::changeListenerCallback (juce::ChangeBroadcaster* source)
+{
+    if (source != fxPanel.get())
+        return;
+    for (auto event : fxPanel->takePendingEvents())
+    {
+        // A value-chooser request keeps the form in which its box posted it.
+        chooserBox = fxPanel->requestingBox;
+        postEvent (event);
+    }
+}
+
+void ProgramEdit::paint (juce::Graphics& g)
+{
+    if (! open)
+        return;
+    g.fillAll (juce::Colour (0xFF191919));
+    processor.getState().frameLook.drawFramedPanel (g, getWidth(), getHeight(), juce::Colour (0x44000000));
+    drawButtonShadows (g, buttons);
+}
+
+void ProgramEdit::resized()
+{
+    closeButton->setHomeBounds (getWidth() - 67, getHeight() - 46, 60, 36);
+}

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "ProgComm_FXCont.h"
+#include "kit/LCD_Comp.h"
+#include "kit/OrvCont.h"
+#include "kit/PendingControlEvents.h"
+#include "kit/WynBut.h"
+#include "shell/PageParking.h"
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+#include <memory>
+
+class PlugLTAudioProcessor;
+
+/** The editor window for the normal program in the edit buffer of one channel (115). It
+    routes its requests to the hub on its pending list (13 close, 16 info, 19 choose a
+    value, 20 write, 22 import a layer), each with group 11, its channel and the channel's
+    program number. ProgramTWXEdit is its organ-mode twin. */
+class ProgramEdit : public juce::Component,
+                    public wynbutListener,
+                    public juce::ChangeListener,
+                    public PendingControlEvents
+{
+public:
+    static constexpr int panelWidth = 950, panelHeight = 516;
+
+    explicit ProgramEdit (PlugLTAudioProcessor& processor);
+    ~ProgramEdit() override;
+
+    /** Opens the window for the channel as a 950 x 516 panel centred in the rectangle,
+        unless the channel's program is of the other editor's kind. */
+    void showForChannel (int channel, int x, int y, int width, int height);
+    /** Saves the bounds, clears the open flag, hides and parks the window. */
+    void hideEditor();
+    bool isOpen() const { return open; }
+    /** Shows the channel's program on the display and in the panels (its own channel only). */
+    virtual void refreshForChannel (int channel);
+
+    /** Whether this window edits programs of that kind. */
+    virtual bool takesProgram (bool organMode) const { return ! organMode; }
+    virtual int getPageId() const { return 115; }
+
+    void buttonClicked (WynBut* source, int buttonId) override;
+    void changeListenerCallback (juce::ChangeBroadcaster* source) override;
+    void paint (juce::Graphics& g) override;
+    void resized() override;
+
+    static juce::Rectangle<int> centredPanel (int x, int y, int width, int height);
+
+    PlugLTAudioProcessor& processor;
+    int channel = 0;
+    /** The box whose value-chooser request went to the hub last; not owned. */
+    OrvCont* chooserBox = nullptr;
+    std::unique_ptr<LCD_Comp> display;
+    std::unique_ptr<ProgComm_FXCont> fxPanel;
+
+protected:
+    /** The organ-mode window's layout: a different FX panel place, button row and no import. */
+    ProgramEdit (PlugLTAudioProcessor& processor, bool organLayout);
+
+    void postRequest (int kind, int id);
+
+    juce::OwnedArray<WynBut> buttons;
+    WynBut *closeButton = nullptr, *infoButton = nullptr, *writeButton = nullptr, *importButton = nullptr;
+
+private:
+    bool open = false;
+    PageParking parking { { -4000, -3000, 50, 50 } };
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (ProgramEdit)
+};

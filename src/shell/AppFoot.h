@@ -1,0 +1,38 @@
+#pragma once
+
+#include "KeyPlayClass.h"
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+#include <memory>
+
+class MidiCntrState;
+
+/** The footer along the bottom of the hub: one line of status text, the note player, and
+    the handle from which the keyboard drawer is pulled up. A press, drag or release leaves
+    its code in `dragCode` ('|', '}', '~') and broadcasts. */
+class AppFoot : public juce::Component,
+                public juce::ChangeBroadcaster
+{
+public:
+    static constexpr int pressedCode = '|', draggedCode = '}', releasedCode = '~';
+
+    explicit AppFoot (MidiCntrState& state);
+
+    void paint (juce::Graphics& g) override;
+    void setStatusText (const juce::String& text);
+
+    void mouseDown (const juce::MouseEvent&) override;
+    void mouseDrag (const juce::MouseEvent& e) override;
+    void mouseUp (const juce::MouseEvent&) override;
+
+    MidiCntrState& state;
+    std::unique_ptr<KeyPlayClass> notePlayer;
+    juce::String statusText;
+    int textX = 10, textY = 5, fontSize = 10;
+    int dragCode = 0;
+    int dragX = 0, dragY = 0;
+
+private:
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (AppFoot)
+};

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "shell/MainComp.h"
+#include "support/MessageLoop.h"
+#include "support/SentMessages.h"
+
+#include "kit/WynBut.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+/** A hub on a processor of its own, without a display: pages are operated directly,
+    change messages delivered by running the message loop briefly. */
+class Hub : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        hub = std::make_unique<MainComp> (processor);
+        deliver();
+    }
+    void TearDown() override
+    {
+        hub.reset();
+        deliver();
+    }
+
+    /** Runs the message loop long enough for pending change messages and deletions. */
+    static void deliver() { runMessageLoopFor (5); }
+
+    Messages sentBy (const std::function<void()>& action) { return recordSentBy (state, action); }
+
+    /** Presses the page's child button with this caption, as a click would. */
+    static void press (juce::Component& page, const juce::String& caption)
+    {
+        for (auto* child : page.getChildren())
+            if (auto* button = dynamic_cast<WynBut*> (child); button != nullptr && button->text == caption)
+            {
+                button->notifyButtonListeners();
+                return;
+            }
+        ADD_FAILURE() << "no button " << caption;
+    }
+
+    PlugLTAudioProcessor processor;
+    MidiCntrState& state = processor.getState();
+    std::unique_ptr<MainComp> hub;
+};
