@@ -1,8 +1,10 @@
 // Throughput of the 7-in-8 packing against a plain copy of the same bytes, and of the
-// incoming path: controllers and a 64 KiB system-exclusive stream through the input callback.
+// incoming path: controllers, a flood of mixed traffic, and system-exclusive streams of
+// 64 KiB and 1 MiB through the input callback.
 #include "link/MidiCntrState.h"
 #include "sim/HeadlessLink.h"
 #include "link/SevenInEight.h"
+#include "BestTime.h"
 
 #include <benchmark/benchmark.h>
 #include <juce_audio_basics/midi/juce_MidiDataConcatenator.h>
@@ -146,7 +148,57 @@ void BM_IncomingSysExThroughTheFrameworksJoiner (benchmark::State& st)
     st.SetBytesProcessed ((int64_t) st.iterations() * (int64_t) stream.size());
 }
 
+/** A flood of mixed traffic as the instrument may send it: controllers, notes, pitch bend,
+    short object messages and now and then a program change. Arg 0: the screen drains once
+    per pass over the 4000 messages; arg 1: it never does, so the queues stay full and drop. */
+std::vector<juce::MidiMessage> mixedTraffic()
+{
+    std::vector<juce::MidiMessage> messages;
+    const juce::uint8 master[] = { 0xF0, 0x07, 0x46, 0x03, 0x00, 0x04, 0x00, 0x00, 0x00, 0x01, 0x00, 0x01, 0x11, 0x22, 0xF7 };
+    for (int i = 0; i < 4000; ++i)
+    {
+        const int channel = 1 + i % 16, v = i % 128;
+        switch (i % 10)
+        {
+            case 0: case 1: case 2: case 3: messages.push_back (juce::MidiMessage::controllerEvent (channel, 1 + i % 90, v)); break;
+            case 4: messages.push_back (juce::MidiMessage::noteOn (channel, v, (juce::uint8) (1 + v % 127))); break;
+            case 5: messages.push_back (juce::MidiMessage::noteOff (channel, v)); break;
+            case 6: case 7: messages.push_back (juce::MidiMessage::pitchWheel (channel, (i * 37) % 16384)); break;
+            case 8: messages.push_back (juce::MidiMessage (master, (int) sizeof (master))); break;
+            default:
+                messages.push_back (i % 1000 == 9 ? juce::MidiMessage::programChange (channel, 1 + (i / 1000) % 8)
+                                                  : juce::MidiMessage::channelPressureChange (channel, v));
+                break;
+        }
+    }
+    return messages;
+}
+
+void BM_IncomingFlood (benchmark::State& st)
+{
+    auto& state = harness().getState();
+    const bool drained = st.range (0) == 0;
+    const auto messages = mixedTraffic();
+    harness().drainEvents();
+    size_t next = 0;
+    for (auto _ : st)
+    {
+        state.handleIncomingMidiMessage (nullptr, messages[next]);
+        if (++next == messages.size())
+        {
+            next = 0;
+            if (drained)
+                harness().drainEvents();
+        }
+    }
+    st.counters["dropped"] = (double) state.getDroppedEvents();
+    harness().drainEvents();
+    st.SetItemsProcessed ((int64_t) st.iterations());
+    st.SetLabel (drained ? "drained" : "never drained");
+}
+
 BENCHMARK (BM_IncomingControllers);
+BENCHMARK (BM_IncomingFlood)->Arg (0)->Arg (1);
 BENCHMARK (BM_IncomingSysExThroughTheFrameworksJoiner)->Arg (64 << 10)->Arg (1 << 20);
 BENCHMARK (BM_IncomingSysExStream);
 } // namespace
@@ -186,6 +238,36 @@ void printRatios()
     }
     std::printf ("(\"x\": how many times slower than memcpy of the same bytes; the aim is 3 or less.)\n");
 }
+
+/** Milliseconds to join one message of `size` bytes as the framework's input hands it
+    over, best of several rounds. */
+double joinMs (size_t size)
+{
+    auto& state = harness().getState();
+    state.transferRouting = true;
+    auto stream = randomBytes (size, true);
+    const juce::uint8 head[] = { 0xF0, 0x07, 0x46, 0x03, 0x00, 0x5A, 0x01, 0x00 };
+    std::memcpy (stream.data(), head, sizeof (head));
+    stream.back() = 0xF7;
+    const double best = bestMs ([&] {
+        juce::MidiDataConcatenator joiner (256);
+        for (size_t pos = 0; pos < stream.size(); pos += 256)
+            joiner.pushMidiData (stream.data() + pos, (int) juce::jmin<size_t> (256, stream.size() - pos), 0.0,
+                                 (juce::MidiInput*) nullptr, state);
+    }, 5);
+    if (state.getReplyBuffer().getReply().getSize() != stream.size() - 1)
+        std::printf ("(the %zu-byte message did not arrive whole)\n", size);
+    state.transferRouting = false;
+    return best;
+}
+
+void printJoinGrowth()
+{
+    const double small = joinMs (64 << 10), large = joinMs (1 << 20);
+    std::printf ("\nThe largest single message joined: 64 KiB in %.3f ms, 1 MiB in %.3f ms: %.1f times as long "
+                 "(16 times the bytes; the aim is 20 times or less).\n",
+                 small, large, large / small);
+}
 } // namespace
 
 int main (int argc, char** argv)
@@ -193,6 +275,9 @@ int main (int argc, char** argv)
     benchmark::Initialize (&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     printRatios();
+    printJoinGrowth();
+    std::printf ("\nA flood of mixed traffic: compare items_per_second of BM_IncomingFlood with 1,000,000 messages/s "
+                 "(1000 x the cable's ~1,000 messages/s).\n");
     // The MIDI cable carries 3125 bytes a second; the incoming path should manage 1000 times that.
     std::printf ("\nIncoming path: compare bytes_per_second of BM_Incoming* with 3.125 MB/s (1000 x the cable's 3125 bytes/s).\n");
     benchmark::Shutdown();

@@ -30,6 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
     bank.indexBank (type, data + 3, size - 3, highest);
 
     std::vector<juce::MemoryBlock> before;
+    before.reserve ((size_t) highest + 4);
     for (int n = -1; n <= highest + 2; ++n)
     {
         const int entrySize = bank.getEntrySize (n);

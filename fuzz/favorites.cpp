@@ -1,11 +1,10 @@
 #include "link/FavoritesFile.h"
 
-// A favourites file of any content reads as a 96-byte block that starts with its bytes.
+// Favourites bytes of any length read as a 96-byte block that starts with them (the file
+// reader takes the same path once it has the bytes).
 extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
 {
-    static const auto file = juce::File::createTempFile ("vx9lt-fuzz-favorites");
-    file.replaceWithData (data, size);
-    const auto block = FavoritesFile::loadFavoritesBlock (file);
+    const auto block = FavoritesFile::toBlock (data, size);
     if (block.getSize() != 96)
         __builtin_trap();
     for (size_t i = 0; i < 96; ++i)

@@ -9,17 +9,21 @@ extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
 {
     if (size < 1)
         return 0;
-    const auto& info = *ObjBankFormat::findType (156);
-    std::string block;
+    static const auto& info = *ObjBankFormat::findType (156);
+    static const std::string front = ObjBankFormat::bankHead (info) + ObjBankFormat::startTag (info, 1) + info.subTag;
+    static const std::string back = std::string (info.closingSubTag) + ObjBankFormat::endTag (info, 1)
+                                    + ObjBankFormat::entry (info, 2, {}) + ObjBankFormat::bankEnd (info);
+    static std::string block;
+    block.clear();
     if (data[0] % 2 == 0)
-        block = ObjBankFormat::bankHead (info)
-                + ObjBankFormat::entry (info, 1, std::string (reinterpret_cast<const char*> (data + 1), size - 1))
-                + ObjBankFormat::entry (info, 2, {}) + ObjBankFormat::bankEnd (info);
+        block.append (front).append (reinterpret_cast<const char*> (data + 1), size - 1).append (back);
     else
         block.assign (reinterpret_cast<const char*> (data + 1), size - 1);
 
-    ObjFXChainClass chains;
+    // One holder serves every input: indexing replaces its bank, and the chains are filed anew.
+    static ObjFXChainClass chains;
     chains.bank.indexBank (156, block.data(), block.size(), 8);
+    chains.categorised = false;
     const auto dataSize = (juce::int64) chains.bank.getData().getSize();
     for (int n = 0; n <= 9; ++n)
     {

@@ -3,10 +3,11 @@
 #include <cstring>
 
 // Program and bank preset files of any content: a reader never reads past the data, and
-// what it accepts survives a write and a second read.
+// what it accepts survives a write and a second read. One bank serves every input: each
+// check reads back only what the same input has just stored into it.
 extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
 {
-    PlugBank bank;
+    static PlugBank bank;
     const int record = PresetFiles::findProgramPresetRecord (data, size);
     if (record >= 0)
     {

@@ -1,8 +1,7 @@
 // Program field reads and the virtual-parameter parser over arbitrary program bytes: the
 // bytes stand as a program on their own, and as a program between two others in a bank,
-// whose reads must never reach the neighbours.
+// whose reads must never reach the neighbours. (program_edit reads them as an edit buffer.)
 #include "model/ObjProgramBankClass.h"
-#include "model/ObjProgramEditClass.h"
 #include "model/ObjBankFormat.h"
 #include "model/ProgramLayout.h"
 #include "model/VirtualParameterTable.h"
@@ -37,7 +36,8 @@ void readEverything (const ProgramLayout& p)
 
     const auto entryList = p.copyVptEntries();
     check ((int) entryList.getSize() == entries);
-    VirtualParameterTable table;
+    static VirtualParameterTable table;
+    table.clear();
     table.parseProgramEntries (entryList);
     table.parseAssignments (p.copyVptAssignments());
     table.parseFxEntries (1, juce::MemoryBlock (p.bytes(), (size_t) p.size()));
@@ -47,52 +47,16 @@ void readEverything (const ProgramLayout& p)
     ProgramLayout::walkEntries (ProgramLayout (entryList), [&] (int, const ProgramLayout::Entry&) { ++walked; });
     check (table.getListCount (0) == (entries >= VirtualParameterTable::minimumListSize ? walked : 0));
 
-    for (int r = -1; r <= table.getRowsToShow(); ++r)
+    // Each row's texts are looked up by its number alone: the rows at both ends and just
+    // outside them are where a lookup could leave its arrays.
+    const int rows = table.getRowsToShow();
+    for (int r : { -1, 0, 1, rows - 2, rows - 1, rows })
     {
         (void) table.getParameterName (r);
         (void) table.getSubSystemName (r);
         (void) table.getAssignedControlName (r);
         (void) table.getEntryValueText (r);
     }
-}
-/** The edit buffer's own reads of the same bytes: they agree with the bank's view. */
-void readAsEditBuffer (const ProgramLayout& p)
-{
-    juce::CriticalSection lock;
-    ObjProgramEditClass edit (lock);
-    edit.setProgramData (juce::MemoryBlock (p.bytes(), (size_t) p.size()));
-    check (edit.getLayerCount() == p.getLayerCount());
-    check (edit.getVptEntriesSize() == p.getVptEntriesSize());
-    for (int l = 0; l < ObjProgramEditClass::numLayers; ++l)
-    {
-        const auto* layer = edit.getLayer (l);
-        (void) layer->getName();
-        (void) layer->getKeyMap1();
-        (void) layer->getLevel();
-        (void) layer->getByte7Bit5();
-    }
-    (void) edit.getName();
-    (void) edit.getInfoBytes();
-    (void) edit.getAux2FxChain();
-    const int entries = edit.getVptEntryCount();
-    for (int r = 0; r <= entries; ++r)
-        (void) edit.getVptEntryName (r);
-    const int rows = edit.getVptRowCount();
-
-    edit.loadVirtualParameters();
-    const auto table = edit.getVirtualParameters();
-    check (table.getListCount (0) == entries);
-    check (table.getRowCount() == rows);
-
-    // Writes stay inside the program. (A count that claims more entries than fit makes the
-    // walk look at the bytes behind the list, so a row write may move where it ends.)
-    for (int r = -1; r <= rows; ++r)
-    {
-        (void) edit.getVptRowByte2 (r);
-        edit.setVptRowByte3 (r, 5);
-    }
-    edit.setInsertFxChain (300);
-    check (edit.getProgramData().getSize() == (size_t) p.size());
 }
 } // namespace
 
@@ -101,14 +65,18 @@ extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
     if (size > 64 * 1024)
         return 0;
     readEverything (ProgramLayout (data, (int) size));
-    readAsEditBuffer (ProgramLayout (data, (int) size));
 
-    const auto* t = ObjBankFormat::findType (138);
-    const std::string neighbour (400, '\x7F');
-    const std::string bankText = ObjBankFormat::bankHead (*t) + ObjBankFormat::entry (*t, 1, neighbour)
-                                 + ObjBankFormat::entry (*t, 2, std::string ((const char*) data, size))
-                                 + ObjBankFormat::entry (*t, 3, neighbour) + ObjBankFormat::bankEnd (*t);
-    ObjProgramBankClass programs;
+    // The bank around the bytes is built in one buffer and indexed into one bank, both
+    // kept from input to input.
+    static const auto* t = ObjBankFormat::findType (138);
+    static const std::string neighbour (400, '\x7F');
+    static const std::string front = ObjBankFormat::bankHead (*t) + ObjBankFormat::entry (*t, 1, neighbour)
+                                     + ObjBankFormat::startTag (*t, 2) + t->subTag;
+    static const std::string back = std::string (t->closingSubTag) + ObjBankFormat::endTag (*t, 2)
+                                    + ObjBankFormat::entry (*t, 3, neighbour) + ObjBankFormat::bankEnd (*t);
+    static std::string bankText;
+    bankText.assign (front).append ((const char*) data, size).append (back);
+    static ObjProgramBankClass programs;
     programs.bank.indexBank (138, bankText.data(), bankText.size(), 3);
     const auto p = programs.program (2);
     if (programs.exists (2))

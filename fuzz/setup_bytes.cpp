@@ -1,81 +1,31 @@
-#include "model/ObjMultiClass.h"
-
-namespace
-{
-const int objectIds[] = { 3, 4, 43, 7, 37, 70, 441, 39, 41, 111, 35, 470, 13, 19, 25, 17, 23,
-                          15, 21, 46, 27, 29, 31, 33, 271, 272, 311, 312, 0, -1 };
-
-void readEverything (ObjMultiClass& multi)
-{
-    juce::MemoryBlock out;
-    multi.copyCommonBytes (out);
-    for (int z = -1; z <= ObjMultiClass::maxZones; ++z)
-    {
-        multi.getZoneOffset (z);
-        multi.getZoneLength (z);
-        multi.copyZoneBytes (z, out);
-        multi.getZoneData (z, out);
-        multi.getReorderedFlag (z);
-        if (auto* zone = multi.getZone (z))
-        {
-            zone->getArpBlock (out);
-            zone->getKeyZoneLow();
-            zone->getKeyZoneHigh();
-            zone->getProgramId();
-        }
-    }
-    multi.getCommonByte53();
-    multi.getCommon().getName();
-    for (int z : { 0, multi.getZoneCount() - 1, 15, 16 })
-    {
-        for (int id : objectIds)
-            for (int p : { -1, 0, 3, 9, 17, 21, 26, 93, 100, 102, 119, 260, 276, 292, 3162, 3169, 3300 })
-                multi.getParameter (z, p, id);
-        for (int p = 0; p < 40; ++p)
-        {
-            multi.getParameter (z, p, 3);
-            multi.getParameter (z, p, 43);
-            multi.getParameter (z, p, 470);
-            multi.getParameter (z, 250 + p, 35);
-        }
-        for (int k : { 0, 1, 2, 7, 1000000 })
-            for (int f = 0; f < 20; ++f)
-            {
-                multi.getParameter (z, 10 * k + f % 10, 7);
-                multi.getParameter (z, 100 * k + f, 39);
-            }
-    }
-}
-
-void storeSome (ObjMultiClass& multi, int value)
-{
-    for (int z : { 0, multi.getZoneCount() - 1, 15 })
-        for (int id : objectIds)
-            for (int p : { 0, 3, 5, 8, 19, 21, 26, 93, 100, 108, 119, 260, 276, 291, 3162, 3169, 3300, 3415 })
-                multi.setParameter (z, p, id, value);
-}
-} // namespace
+// Arbitrary bytes as a setup: every zone the walk places lies inside the setup, the
+// parameter reads stay inside, and a load places its zones the same whatever loads and
+// edits came before it (setup_edits edits what is loaded).
+// Input: the setup bytes; byte 2 also picks the object whose parameters are read.
+#include "SetupObjects.h"
 
 extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
 {
+    // Built once: `multi` takes every load and edit, `plain` only the second loads.
+    static juce::CriticalSection lock;
+    static ObjMultiClass multi (lock), plain (lock);
+    using SetupObjects::check;
+
     const juce::MemoryBlock bytes (data, size);
-    juce::CriticalSection lock;
-    ObjMultiClass multi (lock);
     multi.loadSetupBytes (bytes);
-    readEverything (multi);
-    storeSome (multi, size > 0 ? (int) (data[0] * 0x01010101u) : -1);
-    readEverything (multi);
+    SetupObjects::checkLayout (multi, size);
+    SetupObjects::readParameters (multi, SetupObjects::pickObject (data, size));
+    (void) multi.getCommon().getName();
+    (void) multi.getCommonByte53();
 
-    // The same bytes as setup parts sent by the instrument.
-    multi.setNameMessage (bytes, juce::MemoryBlock (data, juce::jmin (size, (size_t) 45)));
-    multi.setCommonMessage (bytes);
-    multi.setZoneMessage (bytes, size > 1 ? data[1] % 18 : 0);
+    // Edits, then a second load: it must not see positions of the first, nor the edits.
     multi.insertZone (0);
-    multi.deleteZone (1);
-    readEverything (multi);
-
-    // A second load must not see positions of the first.
-    multi.loadSetupBytes (juce::MemoryBlock (data, size / 2));
-    readEverything (multi);
+    multi.setParameter (0, 3, 43, size > 0 ? data[0] : 0);
+    const juce::MemoryBlock half (data, size / 2);
+    multi.loadSetupBytes (half);
+    plain.loadSetupBytes (half);
+    SetupObjects::checkLayout (multi, half.getSize());
+    for (int z = 0; z < ObjMultiClass::maxZones; ++z)
+        check (multi.getZoneOffset (z) == plain.getZoneOffset (z) && multi.getZoneLength (z) == plain.getZoneLength (z));
     return 0;
 }

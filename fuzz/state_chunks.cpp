@@ -3,12 +3,21 @@
 #include <cstring>
 
 // The host's state chunks of any content: the bank reader takes whole records only, the
-// arrangement reader all or nothing.
+// arrangement reader all or nothing. One bank serves every input: it is set back to the
+// default arrangements before each.
 extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
 {
-    PlugBank bank;
-    bank.loadDefaultBank();
-    const auto before = bank.getBankData();
+    static PlugBank bank;
+    static const juce::MemoryBlock defaults = [] {
+        bank.loadDefaultBank();
+        juce::MemoryBlock chunk;
+        bank.writeBankState (chunk);
+        return chunk;
+    }();
+    static const juce::MemoryBlock before = bank.getBankData();
+    if (! bank.readBankState (defaults.getData(), defaults.getSize()) || bank.getBankData() != before)
+        __builtin_trap();
+
     if (bank.readBankState (data, size))
     {
         const size_t records = std::min<size_t> ((size - 27) / 300, 64);

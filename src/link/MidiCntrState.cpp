@@ -102,7 +102,18 @@ int MidiCntrState::getNumStateListeners() const
 void MidiCntrState::postDeviceEvent (juce::uint32 word)
 {
     const juce::ScopedLock sl (stateLock);
-    deviceEventQueue.add (word);
+    if (deviceEventQueue.size() < maxQueuedEvents)
+    {
+        deviceEventQueue.add (word);
+    }
+    else
+    {
+        // Only the last connection word matters to the footer; the rest the refresh redraws.
+        ++droppedEvents;
+        const auto kind = LinkEvents::kindOf (word);
+        if (kind == LinkEvents::connected || kind == LinkEvents::offline)
+            droppedConnectionWord = word;
+    }
     for (int i = stateListeners.size(); --i >= 0;)
         stateListeners.getUnchecked (i)->stateChanged();
 }
@@ -110,7 +121,16 @@ void MidiCntrState::postDeviceEvent (juce::uint32 word)
 void MidiCntrState::postControlValue (int row, int value)
 {
     const juce::ScopedLock sl (stateLock);
-    controlValueQueue.add (LinkEvents::makeControlValuePair (row, value));
+    if (controlValueQueue.size() < maxQueuedEvents)
+    {
+        controlValueQueue.add (LinkEvents::makeControlValuePair (row, value));
+    }
+    else
+    {
+        ++droppedEvents;
+        if (ControlMap::isRow (row))
+            rowsDropped.set ((size_t) row);
+    }
     for (int i = stateListeners.size(); --i >= 0;)
         stateListeners.getUnchecked (i)->stateChanged();
 }
@@ -142,6 +162,26 @@ void MidiCntrState::takeEvents (juce::Array<juce::uint32>& words, juce::Array<ju
     pairs.swapWith (controlValueQueue);
     deviceEventQueue.clearQuick();
     controlValueQueue.clearQuick();
+    if (droppedEvents == 0)
+        return;
+
+    // The screen missed events: the rows whose pairs were dropped come with the value they
+    // hold now, after the older pairs, and the pages refresh everything else from the model.
+    if (droppedConnectionWord != 0)
+        words.add (droppedConnectionWord);
+    words.add (LinkEvents::makeDeviceEventWord (LinkEvents::arrangementApplied, 0, 0, 0));
+    for (int row = 0; row < ControlMap::numRows; ++row)
+        if (rowsDropped.test ((size_t) row))
+            pairs.add (LinkEvents::makeControlValuePair (row, controlMap.getValue (row)));
+    droppedEvents = 0;
+    droppedConnectionWord = 0;
+    rowsDropped.reset();
+}
+
+int MidiCntrState::getDroppedEvents() const
+{
+    const juce::ScopedLock sl (stateLock);
+    return droppedEvents;
 }
 
 //==============================================================================

@@ -19,6 +19,7 @@
 #include <juce_events/juce_events.h>
 
 #include <array>
+#include <bitset>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -42,14 +43,23 @@ public:
     void removeStateListener (stateListener* listener);
     int getNumStateListeners() const;
 
+    /** Each queue holds at most this many events; what comes while it is full is dropped
+        and counted, so a flood of incoming MIDI never grows it without bound. */
+    static constexpr int maxQueuedEvents = 65536;
+
     void postDeviceEvent (juce::uint32 word);
     void postControlValue (int row, int value);
     void postMidiEvent (int kind, int channel, int first, int second);
     void postControllerEvent (int channel, int controller, int value);
     void postProgramEvent (int channel, int program);
 
-    /** Copies and empties both queues in one locked step. */
+    /** Copies and empties both queues in one locked step. When events were dropped since
+        the last time, the words end with the last dropped connection word and the
+        arrangement-applied word (the pages refresh from the model), and the pairs end with
+        the current value of every row whose pair was dropped. */
     void takeEvents (juce::Array<juce::uint32>& words, juce::Array<juce::uint64>& pairs);
+    /** The events dropped on full queues since the last takeEvents. */
+    int getDroppedEvents() const;
 
     // Ignore-input window -----------------------------------------------------
     void ignoreInputFor (int milliseconds);
@@ -268,6 +278,11 @@ private:
 
     juce::Array<stateListener*> stateListeners;
     std::unique_ptr<MidiPortPair> portPair;
+
+    // What full queues dropped since the last takeEvents (under stateLock).
+    int droppedEvents = 0;
+    juce::uint32 droppedConnectionWord = 0;
+    std::bitset<ControlMap::numRows> rowsDropped;
 
 public:
     void syncProgramsFromMaster();

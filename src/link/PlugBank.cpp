@@ -1,5 +1,6 @@
 #include "PlugBank.h"
 #include "ObjectMessage.h"
+#include "model/ByteText.h"
 
 #include <cstring>
 
@@ -114,11 +115,7 @@ juce::String PlugBank::getRecordName (int slot) const
 {
     if (! isSlot (slot))
         return {};
-    juce::String name;
-    const auto* record = slotData (slot);
-    for (int i = 0; i < nameLength; ++i)
-        name += juce::String::charToString ((juce::juce_wchar) record[i]);
-    return name;
+    return ByteText::fromBytes (slotData (slot), (size_t) nameLength);
 }
 
 juce::MemoryBlock PlugBank::getRecordNameBytes (int slot) const

@@ -1,6 +1,7 @@
 #include "ProgramFolder.h"
 #include "SettingsFile.h"
 #include "UnsavedFiles.h"
+#include "model/ByteText.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -177,16 +178,7 @@ bool ProgramFolder::replaceFileWithData (const juce::File& file, const juce::Mem
 
 juce::String ProgramFolder::textOfBytes (const void* data, size_t size)
 {
-    if (data == nullptr || size == 0)
-        return {};
-    // Built in one piece: appending character by character copies the text each time.
-    juce::HeapBlock<juce::juce_wchar> characters (size + 1);
-    size_t count = 0;
-    for (auto* b = static_cast<const juce::uint8*> (data), *end = b + size; b < end; ++b)
-        if (*b != 0)
-            characters[count++] = *b;
-    characters[count] = 0;
-    return juce::String (juce::CharPointer_UTF32 (characters.get()), count);
+    return ByteText::fromBytes (static_cast<const juce::uint8*> (data), size);
 }
 
 bool ProgramFolder::rewriteFile (const juce::File& file, const void* data, size_t size, const FileKind& kind)

@@ -1,5 +1,7 @@
 #include "SysExAssembler.h"
 
+#include <algorithm>
+
 void SysExAssembler::reset()
 {
     bytes.clear();
@@ -15,4 +17,14 @@ void SysExAssembler::appendData (const juce::uint8* data, size_t n)
         return;
     }
     bytes.insert (bytes.end(), data, data + n);
+}
+
+bool SysExAssembler::holdsStartOf (const juce::uint8* data, size_t size) const
+{
+    const size_t held = bytes.size();
+    const bool onlyDataFollows = std::all_of (data + held, data + size, [] (juce::uint8 b) { return b < 0x80; });
+    if (! onlyDataFollows || held <= 2 * endsCompared)
+        return std::memcmp (bytes.data(), data, held) == 0;
+    return std::memcmp (bytes.data(), data, endsCompared) == 0
+           && std::memcmp (bytes.data() + held - endsCompared, data + held - endsCompared, endsCompared) == 0;
 }

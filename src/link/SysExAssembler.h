@@ -71,12 +71,17 @@ public:
     /** Feeds a message that begins with F0 and may repeat, in front, what has been
         assembled so far: the framework's MIDI input hands over the whole message so far
         each time a driver buffer arrives. When the assembly holds exactly the first bytes
-        of it, only the rest is fed (which gives the same result as feeding it all). */
+        of it, only the rest is fed (which gives the same result as feeding it all).
+
+        Comparing the whole of every delivery would make a long message cost the square of
+        its length, so while the rest only adds data bytes, the ends of what is held are
+        compared; a delivery that would end the message is compared whole, so the message
+        it ends is exactly that delivery. */
     template <typename Callback>
     void feedFromStart (const juce::uint8* data, size_t size, Callback&& onComplete)
     {
         const size_t held = bytes.size();
-        if (assembling && held > 0 && held <= size && std::memcmp (bytes.data(), data, held) == 0)
+        if (assembling && held > 0 && held <= size && holdsStartOf (data, size))
             feed (data + held, size - held, onComplete);
         else
             feed (data, size, onComplete);
@@ -91,6 +96,9 @@ public:
 
 private:
     void appendData (const juce::uint8* data, size_t n);
+    static constexpr size_t endsCompared = 16;
+    /** Whether the held bytes are the first bytes of `data` (held <= size). */
+    bool holdsStartOf (const juce::uint8* data, size_t size) const;
 
     std::vector<juce::uint8> bytes;
     bool assembling = false;

@@ -158,8 +158,10 @@ int ObjBank::findTagFrom (int start) const noexcept
 void ObjBank::listTagsFrom (int start)
 {
     tagList.built = true;
-    tagList.head.assign (10000, -1);
-    std::vector<int> tail (10000, -1);
+    // Only the numbers being indexed are listed, so a small bank lists a small table.
+    const size_t numbers = (size_t) numberLimit + 1;
+    tagList.head.assign (numbers, -1);
+    std::vector<int> tail (numbers, -1);
     const auto* bytes = static_cast<const char*> (data.getData());
     const int prefix = tagLength - 4;
     if (prefix < 1 || start < 0)
@@ -177,7 +179,7 @@ void ObjBank::listTagsFrom (int start)
         int number = 0;
         for (int d = prefix; d < tagLength && number >= 0; ++d)
             number = hit[d] >= '0' && hit[d] <= '9' ? number * 10 + (hit[d] - '0') : -1;
-        if (number < 0)
+        if (number < 0 || (size_t) number >= numbers)
             continue;
         const int index = (int) tagList.positions.size();
         tagList.positions.push_back (p);

@@ -168,7 +168,9 @@ void ObjFXChainClass::fileChains()
     for (auto& list : categoryLists)
         list.clearQuick();
 
-    for (int n = 0; n <= lastFiledChain; ++n)
+    // Numbers past the bank's limit hold no chain.
+    const int last = juce::jmin (lastFiledChain, bank.getNumberLimit() - 1);
+    for (int n = 0; n <= last; ++n)
     {
         if (! bank.exists (n))
             continue;

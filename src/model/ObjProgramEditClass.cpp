@@ -161,9 +161,7 @@ juce::String ObjProgramEditClass::getVptEntryName (int r) const
     ProgramLayout::walkEntries (list, [&] (int i, const ProgramLayout::Entry& entry) {
         if (i != r)
             return;
-        for (int b = 0; b < entry.length; ++b)
-            if (const int c = list.unsignedByteAt (entry.offset + ProgramLayout::entryHeadSize + b); c != 0)
-                name += juce::String::charToString ((juce::juce_wchar) c);
+        name = list.textAt (entry.offset + ProgramLayout::entryHeadSize, entry.length, false);
     });
     return name;
 }

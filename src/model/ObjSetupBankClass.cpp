@@ -1,5 +1,6 @@
 #include "ObjSetupBankClass.h"
 #include "ObjMultiClass.h"
+#include "ByteText.h"
 
 bool ObjSetupBankClass::copySetupTo (int n, ObjMultiClass& multi) const
 {
@@ -12,9 +13,8 @@ bool ObjSetupBankClass::copySetupTo (int n, ObjMultiClass& multi) const
 
 juce::String ObjSetupBankClass::getSetupName (int n) const
 {
-    juce::String name;
+    juce::uint8 bytes[20];
     for (int i = 0; i < 20; ++i)
-        if (const auto c = (juce::int8) bank.getEntryByte (n, i); c > 0)
-            name += juce::String::charToString ((juce::juce_wchar) c);
-    return name;
+        bytes[i] = bank.getEntryByte (n, i);
+    return ByteText::fromBytes (bytes, sizeof (bytes), true);
 }

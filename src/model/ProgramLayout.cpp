@@ -1,5 +1,6 @@
 #include "ProgramLayout.h"
 #include "BigEndian.h"
+#include "ByteText.h"
 
 ProgramLayout::ProgramLayout (const void* bytes, int size) noexcept
     : data (static_cast<const juce::uint8*> (bytes)), numBytes (bytes != nullptr ? juce::jmax (0, size) : 0)
@@ -31,16 +32,12 @@ int ProgramLayout::signedWordAt (int position) const noexcept
     return (juce::int16) wordAt (position);
 }
 
-juce::String ProgramLayout::textAt (int position, int length) const
+juce::String ProgramLayout::textAt (int position, int length, bool sevenBit) const
 {
-    juce::String text;
-    for (int i = 0; i < length; ++i)
-    {
-        const int c = byteAt (position + i);
-        if (c > 0)
-            text += juce::String::charToString ((juce::juce_wchar) c);
-    }
-    return text;
+    // Positions outside the bytes read as 0, which the text leaves out.
+    const auto start = juce::jlimit<juce::int64> (0, numBytes, position);
+    const auto end = juce::jlimit<juce::int64> (start, numBytes, (juce::int64) position + juce::jmax (0, length));
+    return ByteText::fromBytes (data + start, (size_t) (end - start), sevenBit);
 }
 
 juce::MemoryBlock ProgramLayout::copyRange (int position, int count) const

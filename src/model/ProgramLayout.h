@@ -43,9 +43,9 @@ public:
     int wordAt (int position) const noexcept;         // unsigned 16 bits, 0 unless both bytes are inside
     int signedWordAt (int position) const noexcept;
 
-    /** Text of `length` bytes from `position`: every byte of value 1-127 as a character,
-        the others left out. */
-    juce::String textAt (int position, int length) const;
+    /** Text of `length` bytes from `position`: every byte of value 1-127 (1-255 when not
+        `sevenBit`) as a character, the others left out. */
+    juce::String textAt (int position, int length, bool sevenBit = true) const;
 
     /** `count` bytes from `position`, cut to what lies inside the view. */
     juce::MemoryBlock copyRange (int position, int count) const;

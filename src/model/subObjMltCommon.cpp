@@ -1,5 +1,6 @@
 #include "subObjMltCommon.h"
 #include "BigEndian.h"
+#include "ByteText.h"
 #include "ObjBank.h"
 
 namespace
@@ -81,11 +82,7 @@ void subObjMltCommon::setCommonParameters (const juce::MemoryBlock& parameters)
 
 juce::String subObjMltCommon::getName() const
 {
-    juce::String name;
-    for (int i = 0; i < nameSize && i < (int) data.getSize(); ++i)
-        if (const auto c = (juce::uint8) data[i]; c != 0)
-            name += juce::String::charToString ((juce::juce_wchar) c);
-    return name;
+    return ByteText::fromBytes (BigEndian::bytes (data), juce::jmin (data.getSize(), (size_t) nameSize));
 }
 
 int subObjMltCommon::getZoneCount() const

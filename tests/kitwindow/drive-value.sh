@@ -1,10 +1,6 @@
 # The live value box: a 20-pixel upward drag raises it by 10 and the simulated instrument
 # then holds its value; a double-click opens the value chooser, and a click on a row sets
 # that row's value at the instrument. The chooser is closed again for the drives after this.
-wait_value_log() {
-    for _ in $(seq 50); do grep -Eq "$1" "$log" && return 0; sleep 0.1; done
-    return 1
-}
 read -r vx vy <<<"$(probe value-box)"
 xdotool mousemove "$vx" "$vy"
 sleep 0.2
@@ -14,14 +10,14 @@ for step in 4 8 12 16 20; do
     sleep 0.05
 done
 xdotool mouseup 1
-wait_value_log '^box-value 74$' || fail "a 20-pixel upward drag did not raise the box from 64 to 74"
-wait_value_log '^sim-value 74$' || fail "the simulated instrument does not hold the box's value 74"
+wait_log '^box-value 74$' || fail "a 20-pixel upward drag did not raise the box from 64 to 74"
+wait_log '^sim-value 74$' || fail "the simulated instrument does not hold the box's value 74"
 grep -Eq '^box-value 7[5-9]$' "$log" && fail "the drag went past 74"
 
 xdotool mousemove "$vx" "$vy"
 sleep 0.3
 xdotool click --repeat 2 --delay 60 1
-wait_value_log '^chooser-open$' || fail "a double-click on the box did not open the value chooser"
+wait_log '^chooser-open$' || fail "a double-click on the box did not open the value chooser"
 sleep 0.5
 eval "$(xdotool getwindowgeometry --shell "$window")"
 chooser_shot="$artefacts/kit-window-chooser.png"
@@ -32,12 +28,12 @@ read -r row_value row_x row_y <<<"$(grep -E '^chooser-row ' "$log" | head -n 1 |
 xdotool mousemove "$(( win_x + row_x ))" "$(( win_y + row_y ))"
 sleep 0.2
 xdotool click 1
-wait_value_log "^sim-value ${row_value}\$" || fail "a click on the row of $row_value did not set it at the instrument"
-wait_value_log "^box-value ${row_value}\$" || fail "the picked value $row_value did not reach the box"
+wait_log "^sim-value ${row_value}\$" || fail "a click on the row of $row_value did not set it at the instrument"
+wait_log "^box-value ${row_value}\$" || fail "the picked value $row_value did not reach the box"
 
 # A click left of the panel closes the chooser.
 xdotool mousemove "$(( win_x + 300 ))" "$(( win_y + 700 ))"
 sleep 0.2
 xdotool click 1
-wait_value_log '^chooser-hidden$' || fail "a click left of the chooser's panel did not close it"
+wait_log '^chooser-hidden$' || fail "a click left of the chooser's panel did not close it"
 echo "value box drag, chooser and pick passed (screenshot $chooser_shot)"

@@ -24,8 +24,10 @@ mkdir -p "$VX9LT_APPDATA"
 log="$work/kit.log"
 
 fail() { echo "kit window test: $*"; echo "--- log"; cat "$log"; echo "--- errors"; tail -n 20 "$work/kit.err"; exit 1; }
+# Waits up to 10 s: on a loaded machine a reply can take seconds, and waiting costs only
+# when it fails.
 wait_log() {
-    for _ in $(seq 30); do grep -Eq "$1" "$log" && return 0; sleep 0.1; done
+    for _ in $(seq 100); do grep -Eq "$1" "$log" && return 0; sleep 0.1; done
     return 1
 }
 log_line() { grep -En "$1" "$log" | head -n 1 | cut -d: -f1 | grep . || echo 0; }
@@ -57,12 +59,16 @@ run_window() {
     wait_log '^ready$' || fail "window $number did not come up"
     window="$(vx9_find_window '^VX9 Kit Window$' 50)"
     [ -n "$window" ] || fail "no window named VX9 Kit Window"
-    sleep 1
-    eval "$(xdotool getwindowgeometry --shell "$window")"
-    win_x=$X
-    win_y=$Y
-    import -window root -crop "${WIDTH}x${HEIGHT}+${win_x}+${win_y}" +repage "$shot"
-    colours="$(identify -format '%k' "$shot")"
+    # The first paint may come late on a loaded machine: wait for it, up to 10 s.
+    for _ in $(seq 20); do
+        sleep 0.5
+        eval "$(xdotool getwindowgeometry --shell "$window")"
+        win_x=$X
+        win_y=$Y
+        import -window root -crop "${WIDTH}x${HEIGHT}+${win_x}+${win_y}" +repage "$shot"
+        colours="$(identify -format '%k' "$shot")"
+        [ "$colours" -gt 16 ] && break
+    done
     [ "$colours" -gt 16 ] || fail "window $number shows only $colours colours"
 
     local drive

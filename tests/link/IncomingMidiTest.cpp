@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <random>
 
 namespace
@@ -297,4 +298,136 @@ TEST (IncomingMidi, AnEndlessSysExIsDroppedAndTheNextOneArrives)
     feed (state, message);
     EXPECT_EQ (bytesOf (state.getReplyBuffer().getReply()), withoutFirstByte (message));
     state.saveStateAndClosePorts();
+}
+
+namespace
+{
+/** Drains the queues on the message thread when the link posts, as the main window does. */
+struct ScreenDrain : stateListener, juce::AsyncUpdater
+{
+    explicit ScreenDrain (MidiCntrState& s) : state (s) { state.addStateListener (this); }
+    ~ScreenDrain() override
+    {
+        state.removeStateListener (this);
+        cancelPendingUpdate();
+    }
+    void stateChanged() override { triggerAsyncUpdate(); }
+    void handleAsyncUpdate() override
+    {
+        juce::Array<juce::uint32> w;
+        juce::Array<juce::uint64> p;
+        state.takeEvents (w, p);
+        words.addArray (w);
+        pairs.addArray (p);
+        ++drains;
+    }
+
+    MidiCntrState& state;
+    juce::Array<juce::uint32> words;
+    juce::Array<juce::uint64> pairs;
+    int drains = 0;
+};
+} // namespace
+
+TEST (IncomingMidi, ThreadedAFloodWhileTheScreenSleepsIsCappedAndLosesNoModelChange)
+{
+    SimulatorLink link;
+    auto& state = *link.state;
+    ScreenDrain screen (state);
+
+    // Programs the bank holds, for the program changes on channels 12-15.
+    std::vector<int> programs;
+    for (int n = 2; n < 128 && programs.size() < 24; ++n)
+        if (state.model.programBank->exists (n))
+            programs.push_back (n);
+    ASSERT_EQ (programs.size(), 24u);
+
+    // 100,000 short messages: every 100th a program change; the rest, on channels 0-11,
+    // modulation wheel (a word and a pair), notes (words) or controller 74 (pairs), each a
+    // new value. Between them 1,000 layers of program edits for channels 0-11.
+    std::map<int, int> lastRowValue;
+    std::array<int, 16> lastProgram {};
+    std::map<std::pair<int, int>, juce::MemoryBlock> lastLayer;
+    for (int i = 0; i < 100000; ++i)
+    {
+        if (i % 100 == 0)
+        {
+            const int channel = 12 + (i / 100) % 4;
+            const int program = programs[(size_t) (i / 400) % programs.size()];
+            link.sim->sendToHost (juce::MidiMessage::programChange (channel + 1, program));
+            lastProgram[(size_t) channel] = program;
+
+            const int at = i / 100;
+            const int channelOfLayer = at % 12, layer = (at / 12) % 32;
+            juce::MemoryBlock data (318);
+            for (size_t b = 0; b < data.getSize(); ++b)
+                data[b] = (char) (b + (size_t) at);
+            juce::MemoryBlock prepared;
+            VX7Class::buildObjectMessage (prepared, 2, channelOfLayer, 1, layer, data, 1);
+            Bytes wire { 0xF0, 0x07, 0x46, 0x03, 0x00 };
+            wire.insert (wire.end(), static_cast<const juce::uint8*> (prepared.getData()) + 4,
+                         static_cast<const juce::uint8*> (prepared.getData()) + prepared.getSize());
+            link.sim->sendBytesToHost (wire);
+            lastLayer[{ channelOfLayer, layer }] = data;
+            continue;
+        }
+        const int channel = i % 12;
+        const int value = (i / 12) % 128;
+        switch (channel % 4)
+        {
+            case 0:
+            case 1:
+                link.sim->sendToHost (juce::MidiMessage::controllerEvent (channel + 1, 1, value));
+                lastRowValue[256 + 128 * channel + 1] = value;
+                break;
+            case 2: link.sim->sendToHost (juce::MidiMessage::noteOn (channel + 1, 60, (juce::uint8) (value | 1))); break;
+            default:
+                link.sim->sendToHost (juce::MidiMessage::controllerEvent (channel + 1, 74, value));
+                lastRowValue[256 + 128 * channel + 74] = value;
+                break;
+        }
+    }
+    juce::Thread::sleep (2000); // the message thread is busy elsewhere
+    ASSERT_TRUE (link.sim->waitUntilDelivered (120000));
+
+    // The queues stopped at their cap and counted what they dropped.
+    {
+        const juce::ScopedLock sl (state.stateLock);
+        EXPECT_EQ (state.deviceEventQueue.size(), MidiCntrState::maxQueuedEvents);
+        EXPECT_EQ (state.controlValueQueue.size(), MidiCntrState::maxQueuedEvents);
+    }
+    EXPECT_GT (state.getDroppedEvents(), 0);
+    EXPECT_EQ (screen.drains, 0);
+
+    // The model holds what the last messages said.
+    for (auto& [row, value] : lastRowValue)
+        ASSERT_EQ (state.controlMap.getValue (row), value) << "row " << row;
+    for (int channel = 12; channel < 16; ++channel)
+    {
+        const juce::ScopedLock sl (state.stateLock);
+        EXPECT_EQ (state.loadedProgram[(size_t) channel], lastProgram[(size_t) channel]) << channel;
+    }
+    for (auto& [where, data] : lastLayer)
+        ASSERT_EQ (state.model.programEdit[where.first]->getLayerData (where.second), data)
+            << "channel " << where.first << " layer " << where.second;
+
+    // One drain empties both queues, asks the pages to refresh, and leaves every row the
+    // screen was told about on the model's value.
+    ASSERT_TRUE (runMessageLoopUntil ([&] { return screen.drains > 0; }, 5000));
+    runMessageLoopFor (50);
+    EXPECT_EQ (screen.drains, 1);
+    EXPECT_EQ (state.getDroppedEvents(), 0);
+    {
+        const juce::ScopedLock sl (state.stateLock);
+        EXPECT_TRUE (state.deviceEventQueue.isEmpty());
+        EXPECT_TRUE (state.controlValueQueue.isEmpty());
+    }
+    EXPECT_EQ (screen.words.getLast(), 0x0B000000u);
+    std::map<int, int> shown;
+    for (auto pair : screen.pairs)
+        shown[LinkEvents::rowOf (pair)] = LinkEvents::valueOf (pair);
+    for (auto& [row, value] : lastRowValue)
+        EXPECT_EQ (shown[row], value) << "row " << row;
+    for (auto& [row, value] : shown)
+        EXPECT_EQ (value, state.controlMap.getValue (row)) << "row " << row;
 }

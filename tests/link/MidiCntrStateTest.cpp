@@ -106,6 +106,55 @@ TEST (MidiCntrState, ThreadedPostingWhileTheScreenDrainsLosesNothing)
     state.saveStateAndClosePorts();
 }
 
+TEST (MidiCntrState, FullQueuesDropAndTheNextTakeRefreshesFromTheModel)
+{
+    MidiCntrState state;
+    constexpr int cap = MidiCntrState::maxQueuedEvents;
+    for (int i = 0; i < cap; ++i)
+    {
+        state.postDeviceEvent (0x90000000u | (juce::uint32) (i & 0x7F));
+        state.postControlValue (300 + i % 2, i & 0x7F);
+    }
+    EXPECT_EQ (state.getDroppedEvents(), 0);
+
+    // Beyond the cap: a note, two connection words, a pair for a row already queued and
+    // one for a row that has none queued.
+    state.postDeviceEvent (0x90003C40u);
+    state.postDeviceEvent (LinkEvents::makeDeviceEventWord (LinkEvents::offline, 0, 0, 0));
+    state.postDeviceEvent (LinkEvents::makeDeviceEventWord (LinkEvents::connected, 0, 0, 0));
+    state.controlMap.setValue (300, 99);
+    state.postControlValue (300, 99);
+    state.controlMap.setValue (2305, 2);
+    state.postControlValue (2305, 2);
+    EXPECT_EQ (state.getDroppedEvents(), 5);
+    {
+        const juce::ScopedLock sl (state.stateLock);
+        EXPECT_EQ (state.deviceEventQueue.size(), cap);
+        EXPECT_EQ (state.controlValueQueue.size(), cap);
+    }
+
+    juce::Array<juce::uint32> words;
+    juce::Array<juce::uint64> pairs;
+    state.takeEvents (words, pairs);
+    ASSERT_EQ (words.size(), cap + 2);
+    EXPECT_EQ (words[cap - 1], 0x90000000u | (juce::uint32) ((cap - 1) & 0x7F));
+    EXPECT_EQ (words[cap], 0x03000000u) << "the last connection word dropped";
+    EXPECT_EQ (words[cap + 1], 0x0B000000u) << "the pages refresh";
+    // The dropped rows come last with what they hold now, so row 300 ends on 99, not on
+    // the older value queued before it.
+    ASSERT_EQ (pairs.size(), cap + 2);
+    EXPECT_EQ (pairs[cap], LinkEvents::makeControlValuePair (300, 99));
+    EXPECT_EQ (pairs[cap + 1], LinkEvents::makeControlValuePair (2305, 2));
+    EXPECT_EQ (state.getDroppedEvents(), 0);
+
+    // The next take starts afresh.
+    state.postControlValue (7, 1);
+    state.takeEvents (words, pairs);
+    EXPECT_TRUE (words.isEmpty());
+    EXPECT_EQ (pairs, (juce::Array<juce::uint64> { LinkEvents::makeControlValuePair (7, 1) }));
+    state.saveStateAndClosePorts();
+}
+
 TEST (MidiCntrState, IgnoreWindowRestartsOnASecondCall)
 {
     MidiCntrState state;

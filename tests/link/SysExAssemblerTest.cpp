@@ -17,6 +17,16 @@ std::vector<Bytes> assemble (const std::vector<Bytes>& pieces)
     return out;
 }
 
+/** F0, `n` data bytes (byte 50 raised by `change`), and F7 when `complete`. */
+Bytes longMessage (size_t n, int change, bool complete)
+{
+    Bytes m { 0xF0 };
+    for (size_t i = 0; i < n; ++i)
+        m.push_back ((juce::uint8) ((i * 5 + (i == 50 ? (size_t) change : 0)) & 0x7F));
+    if (complete)
+        m.push_back (0xF7);
+    return m;
+}
 } // namespace
 
 TEST (SysExAssembler, PiecesToWholeMessages)
@@ -54,6 +64,15 @@ TEST (SysExAssembler, TheMessageSoFarHandedOverAgainAndAgain)
         { "a longer, different message", { { 0xF0, 1, 2 }, { 0xF0, 5, 6, 7, 0xF7 } }, { { 0xF0, 5, 6, 7, 0xF7 } } },
         { "a shorter message", { { 0xF0, 1, 2, 3 }, { 0xF0, 9, 0xF7 } }, { { 0xF0, 9, 0xF7 } } },
         { "the same message twice once complete", { { 0xF0, 1, 0xF7 }, { 0xF0, 1, 0xF7 } }, { { 0xF0, 1, 0xF7 }, { 0xF0, 1, 0xF7 } } },
+        // Long enough that only the ends of what is held are compared while data bytes follow.
+        { "long, growing, then whole", { longMessage (100, 0, false), longMessage (300, 0, false), longMessage (400, 0, true) },
+          { longMessage (400, 0, true) } },
+        { "long, its middle changed by the delivery that ends it",
+          { longMessage (100, 0, false), longMessage (300, 0, false), longMessage (400, 1, true) }, { longMessage (400, 1, true) } },
+        { "long, its middle changed, then a delivery that ends the changed one",
+          { longMessage (100, 0, false), longMessage (300, 1, false), longMessage (400, 1, true) }, { longMessage (400, 1, true) } },
+        { "long, the first delivery's middle back at the end",
+          { longMessage (100, 0, false), longMessage (300, 1, false), longMessage (400, 0, true) }, { longMessage (400, 0, true) } },
     };
     for (auto& c : cases)
     {

@@ -40,9 +40,14 @@ find_window() {
 
 # screenshot <window> <file>: the window's picture, which must hold more than one colour.
 screenshot() {
-    eval "$(xdotool getwindowgeometry --shell "$1")"
-    import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$2"
-    colours="$(identify -format '%k' "$2")"
+    # The first paint may come late on a loaded machine: wait for it, up to 5 s.
+    for _ in $(seq 20); do
+        eval "$(xdotool getwindowgeometry --shell "$1")"
+        import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$2"
+        colours="$(identify -format '%k' "$2")"
+        [ "$colours" -gt 1 ] && break
+        sleep 0.25
+    done
     echo "screenshot $2 (${WIDTH}x${HEIGHT}) holds $colours colours"
     [ "$colours" -gt 1 ] || fail "the window is one flat colour"
 }
@@ -92,7 +97,7 @@ screenshot "$window" "$artefacts/window-splash.png"
 sleep 1.2
 screenshot "$window" "$artefacts/window-smoke.png"
 
-for _ in $(seq 30); do grep -qx 'F0 7E 7F 06 01 F7' "$record" 2>/dev/null && break; sleep 0.1; done
+for _ in $(seq 100); do grep -qx 'F0 7E 7F 06 01 F7' "$record" 2>/dev/null && break; sleep 0.1; done
 grep -qx 'F0 7E 7F 06 01 F7' "$record" || { cat "$record"; fail "the simulated instrument received no identity request"; }
 unset VX9LT_SIM_RECORD
 
