@@ -10,9 +10,11 @@
 // block written back reads again to the same entries.
 extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
 {
-    static const juce::ScopedJuceInitialiser_GUI framework;
-    static WynFile list { juce::File() };
-    static WynFile again { juce::File() };
+    // Made once and never deleted: the framework's own teardown at exit is no part of this.
+    static auto* framework = new juce::ScopedJuceInitialiser_GUI();
+    static auto& list = *new WynFile (juce::File());
+    static auto& again = *new WynFile (juce::File());
+    juce::ignoreUnused (framework);
 
     list.clearItems();
     list.addItem ("Kept", {});
