@@ -10,6 +10,11 @@ StpSelClass::StpSelClass (MidiCntrState& s) : state (s)
     lcd->setPositionAndScale (350, 16, 1.0f);
     addAndMakeVisible (*lcd);
 
+    zones = std::make_unique<ZonesArray> (&state, false);
+    zones->setDefaultBounds();
+    addAndMakeVisible (*zones);
+    zones->showAllRows();
+
     grid = std::make_unique<WynGrid> (state.model.setupBank->bank);
     const int widths[] = { 40, 160 };
     grid->setColumnWidths (widths, 2);
@@ -67,6 +72,7 @@ void StpSelClass::showMulti (int multiNumber)
     const auto& setups = state.model.setupBank->bank;
     lcd->setContent (multiNumber, setups.getCategoryByte (multiNumber), setups.getSubCategoryByte (multiNumber),
                      setups.getEntryName (multiNumber), setups.getCategoryName (multiNumber), {}, {});
+    zones->loadSetup (state.model.multiEdit.get());
 }
 
 void StpSelClass::selectMulti (int multi)

@@ -2,6 +2,7 @@
 
 #include "FavoriteCont.h"
 #include "StpSelListener.h"
+#include "editors/setup/ZonesArray.h"
 #include "kit/LCD_Comp.h"
 #include "kit/TypedListenerList.h"
 #include "kit/WynBut.h"
@@ -52,6 +53,8 @@ public:
     std::unique_ptr<WynGrid> grid;
     std::unique_ptr<LCD_Comp> lcd;
     std::unique_ptr<FavoriteCont> favorites;
+    /** The first five zones of the multi edit buffer, edited in place. */
+    std::unique_ptr<ZonesArray> zones;
     int filterMode = 0, filterValue = 0;
 
 private:

@@ -189,6 +189,11 @@ void OrvCont::setScale (float newScale)
     updateBounds();
 }
 
+void OrvCont::setDragFactor (float pixelsPerStep)
+{
+    dragFactor = pixelsPerStep;
+}
+
 void OrvCont::updateBounds()
 {
     setBounds (px (home.getX() * scale), px (home.getY() * scale), px (home.getWidth() * scale), px (home.getHeight() * scale));
@@ -373,6 +378,11 @@ void OrvCont::mouseDoubleClick (const juce::MouseEvent&)
 
 void OrvCont::mouseWheelMove (const juce::MouseEvent&, const juce::MouseWheelDetails& wheel)
 {
+    if (wheelOnlyBroadcasts)
+    {
+        sendChangeMessage();
+        return;
+    }
     if (wheel.deltaY > 0.0f)
         commit (value + 1);
     else if (wheel.deltaY < 0.0f)

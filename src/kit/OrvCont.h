@@ -61,6 +61,8 @@ public:
     void setRange (int minimum, int maximum);
     void setX (float x);
     void setScale (float scale);
+    /** Pixels of drag per step; setParameter and setRange reset it from the range. */
+    void setDragFactor (float pixelsPerStep);
     /** Keeps a copy of the page image under the box, drawn first by every paint. */
     void setBackgroundFrom (const juce::Image& pageImage);
 
@@ -113,6 +115,8 @@ public:
     bool hideLabel = true;
     /** A press only broadcasts; the page reads the box itself. The wheel still edits. */
     bool clickOnly = false;
+    /** A wheel notch only broadcasts, too: for boxes that preview values they must not change. */
+    bool wheelOnlyBroadcasts = false;
     bool sendTwice = false;
     bool sendToAllParts = false;
 

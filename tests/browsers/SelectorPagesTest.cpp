@@ -63,3 +63,28 @@ TEST (SelectorPages, TheFxChainSelectorCaptionNamesChannelAndSlot)
     selector.showSlotCaption (4, 6, 9);
     EXPECT_EQ (selector.display->getNumber(), 9);
 }
+
+TEST (SelectorPages, TheMultiBrowserPreviewsTheZonesOfTheMultiEditBuffer)
+{
+    PlugLTAudioProcessor processor;
+    auto& state = processor.getState();
+    StpSelClass browser (state);
+    auto& zones = *browser.zones;
+    EXPECT_EQ (zones.getParentComponent(), &browser);
+    EXPECT_EQ (zones.getBounds(), juce::Rectangle<int> (290, 174, 670, 460));
+    EXPECT_TRUE (zones.isVisible());
+    EXPECT_FALSE (zones.isSelectMode());
+    for (int r = 0; r < ZonesArray::rowCount; ++r)
+        EXPECT_TRUE (zones.getLowBox (r).isVisible() && zones.getKeyStrip (r).isVisible()) << r;
+
+    // The hub loads the multi into the edit buffer, then shows it: multi 2 has four zones,
+    // the third of them muted.
+    ASSERT_TRUE (state.model.setupBank->copySetupTo (2, *state.model.multiEdit));
+    browser.showMulti (2);
+    EXPECT_EQ (zones.getZoneCount(), 4);
+    EXPECT_FALSE (zones.getLowBox (4).isVisible());
+    EXPECT_EQ (zones.getCourtain (2).getBounds(), ZonesArray::curtainBounds (2));
+    EXPECT_EQ (zones.getCourtain (1).getBounds(), ZonesArray::parkedCurtainBounds());
+    for (int r = 0; r < 4; ++r)
+        EXPECT_EQ (zones.getProgramBox (r).getValue(), state.model.multiEdit->getParameter (r, 93, 43)) << r;
+}

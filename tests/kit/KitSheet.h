@@ -2,6 +2,7 @@
 
 #include "kit/FeelAndLook.h"
 #include "kit/WynResor.h"
+#include "link/MidiCntrState.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -55,4 +56,20 @@ inline KitSheetCell componentCell (const juce::String& caption, std::shared_ptr<
                 g.addTransform (juce::AffineTransform::scale (scale));
                 component->paintEntireComponent (g, true);
             } };
+}
+
+/** One link state for the value boxes of a sheet, alive while any of its cells is. */
+inline std::shared_ptr<MidiCntrState> kitSheetState()
+{
+    static std::weak_ptr<MidiCntrState> shared;
+    auto state = shared.lock();
+    if (state == nullptr)
+    {
+        state = std::shared_ptr<MidiCntrState> (new MidiCntrState(), [] (MidiCntrState* s) {
+            s->saveStateAndClosePorts();
+            delete s;
+        });
+        shared = state;
+    }
+    return state;
 }

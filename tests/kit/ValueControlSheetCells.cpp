@@ -8,22 +8,6 @@
 
 namespace
 {
-/** One link state for the boxes of a sheet, alive while any of its cells is. */
-std::shared_ptr<MidiCntrState> sheetState()
-{
-    static std::weak_ptr<MidiCntrState> shared;
-    auto state = shared.lock();
-    if (state == nullptr)
-    {
-        state = std::shared_ptr<MidiCntrState> (new MidiCntrState(), [] (MidiCntrState* s) {
-            s->saveStateAndClosePorts();
-            delete s;
-        });
-        shared = state;
-    }
-    return state;
-}
-
 struct ControlSpec
 {
     const char* caption;
@@ -91,7 +75,7 @@ struct BoxSpec
 /** A cell that paints the box at the sheet's scale through the box's own scale. */
 KitSheetCell boxCell (const BoxSpec& s)
 {
-    auto state = sheetState();
+    auto state = kitSheetState();
     auto box = std::make_shared<OrvCont> (state.get());
     box->setParameter (1, s.label, s.minimum, s.maximum, s.code);
     box->setStyle (s.style, 0, 0, s.width, s.height);
@@ -136,7 +120,7 @@ const KitSheetRegistrar boxes ("OrvCont", 31, [] (KitSheetContext&, std::vector<
 });
 
 const KitSheetRegistrar chooser ("Value chooser", 32, [] (KitSheetContext& c, std::vector<KitSheetCell>& cells) {
-    auto state = sheetState();
+    auto state = kitSheetState();
     auto box = std::make_shared<OrvCont> (state.get());
     box->setParameter (1, "Low Key", 0, 127, 777);
     box->setStyle (OrvCont::field, 0, 0, 110, 40);

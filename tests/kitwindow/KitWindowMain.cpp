@@ -93,6 +93,7 @@ public:
         for (auto& [name, bounds] : placed)
             say ("control " + name + " " + juce::String (bounds.getX()) + " " + juce::String (bounds.getY()) + " "
                  + juce::String (bounds.getWidth()) + " " + juce::String (bounds.getHeight()));
+        addMouseListener (this, true);
         say ("ready");
         endTime = juce::Time::getMillisecondCounter() + (juce::uint32) seconds * 1000u;
         startTimer (100);
@@ -103,7 +104,20 @@ public:
         context.look.drawFramedPanel (g, getWidth(), getHeight(), juce::Colours::black);
     }
 
+    // The first pointer motion the window sees, over it or any control: the script waits
+    // for it before driving, so that no press goes to a window not yet taking input.
+    void mouseMove (const juce::MouseEvent&) override
+    {
+        if (! pointerSeen)
+        {
+            pointerSeen = true;
+            say ("pointer-seen");
+        }
+    }
+
 private:
+    bool pointerSeen = false;
+
     void timerCallback() override
     {
         if (terminationRequested == 0 && juce::Time::getMillisecondCounter() < endTime)

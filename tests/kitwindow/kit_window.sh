@@ -70,6 +70,13 @@ run_window() {
         [ "$colours" -gt 16 ] && break
     done
     [ "$colours" -gt 16 ] || fail "window $number shows only $colours colours"
+    # Until the program has seen the pointer move, a press may not reach it.
+    for step in 0 1 2 3 4 5 6 7 8 9; do
+        xdotool mousemove "$(( win_x + 40 + step * 8 ))" "$(( win_y + 300 ))"
+        grep -q '^pointer-seen$' "$log" && break
+        sleep 0.5
+    done
+    wait_log '^pointer-seen$' || fail "window $number never saw the pointer move"
 
     local drive
     for drive in "$@"; do

@@ -3,7 +3,11 @@
 #include "model/ObjSetupBankClass.h"
 #include "model/VX7Class.h"
 
+#include "FactoryCatalogue.h"
+
 #include <gtest/gtest.h>
+
+#include <set>
 
 namespace
 {
@@ -85,4 +89,32 @@ TEST (FactorySetups, TheTwoBlocksMustBeJoinedToReadTheSetupAcrossTheCut)
     // Every setup before it is the same in both.
     for (int n = 1; n < across; ++n)
         EXPECT_EQ (firstOnly.bank.copyEntry (n), joined.setups.bank.copyEntry (n)) << n;
+}
+
+TEST (FactorySetups, EveryZoneHasTheStatusItsCatalogueGives)
+{
+    FactorySetups f;
+    ObjMultiClass multi (f.lock);
+    std::set<int> statusesAmongFirstFive;
+    for (const auto& row : readFactoryCatalogue ("setups.txt"))
+    {
+        const int n = row.number (0);
+        SCOPED_TRACE ("setup " + std::to_string (n));
+        ASSERT_TRUE (f.setups.copySetupTo (n, multi));
+        juce::StringArray zones;
+        zones.addTokens (row.fields[2], " ", {});
+        zones.removeEmptyStrings();
+        ASSERT_EQ (multi.getZoneCount(), zones.size());
+        for (int z = 0; z < zones.size(); ++z)
+        {
+            // "program" or "program/status"; a zone without a status plays (2, active).
+            const auto status = zones[z].containsChar ('/') ? zones[z].fromFirstOccurrenceOf ("/", false, false).getIntValue() : 2;
+            EXPECT_EQ (multi.getParameter (z, 2, 43), status) << "zone " << z;
+            EXPECT_EQ (multi.getParameter (z, 93, 43), zones[z].getIntValue()) << "zone " << z;
+            if (z < 5)
+                statusesAmongFirstFive.insert (status);
+        }
+    }
+    // The zone overview shows the first five zones: every curtain case is among them.
+    EXPECT_EQ (statusesAmongFirstFive, (std::set<int> { 1, 2, 5, 6 }));
 }

@@ -6,6 +6,11 @@
 
 namespace
 {
+    bool isZoneStatus (int status)
+    {
+        return status == 1 || status == 2 || status == 5 || status == 6;
+    }
+
     constexpr size_t headerSize = 35, listHeaderSize = 8;
     constexpr size_t longControllerItem = 53, shortControllerItem = 3;
     constexpr size_t longSwitchItem = 157, shortSwitchItem = 4;
@@ -30,13 +35,13 @@ namespace
 
     /** One zone with the given number of list B items (the caller adds items until the
         zone has the size the instrument's zones have). */
-    std::string buildZone (int setupNumber, int zone, int program, int extraSwitches)
+    std::string buildZone (int setupNumber, int zone, int program, int status, int extraSwitches)
     {
         Sequence seq ((uint32_t) (setupNumber * 16 + zone));
         Payload z (headerSize);
 
         // Header.
-        z.put8 (2, 1);                                   // status
+        z.put8 (2, status);                              // status
         z.put8 (3, zone + 1);                            // MIDI channel
         z.put8 (5, 0);                                   // destination
         z.put8 (6, 2);                                   // pitch bend up
@@ -155,10 +160,10 @@ namespace
     }
 }
 
-std::string SetupWriter::makeZone (int setupNumber, int zone, int program)
+std::string SetupWriter::makeZone (int setupNumber, int zone, int program, int status)
 {
     for (int extra = 0;; ++extra)
-        if (auto z = buildZone (setupNumber, zone, program, extra); z.size() >= (size_t) minimumZoneSize)
+        if (auto z = buildZone (setupNumber, zone, program, status, extra); z.size() >= (size_t) minimumZoneSize)
             return z;
 }
 
@@ -197,7 +202,8 @@ std::string SetupWriter::makeSetup (const Spec& spec)
     p.put8 (313, 64);                                    // AUX 2 modulation
 
     for (int z = 0; z < zones; ++z)
-        p.append (makeZone (spec.number, z, spec.zonePrograms[(size_t) z]));
+        p.append (makeZone (spec.number, z, spec.zonePrograms[(size_t) z],
+                            (size_t) z < spec.zoneStatuses.size() ? spec.zoneStatuses[(size_t) z] : activeStatus));
 
     // The instrument keeps 4-5 KB more behind the zones; nothing reads them.
     std::string trailer ((size_t) seq.next (4096, 5120), '\0');
@@ -214,10 +220,19 @@ bool SetupWriter::write (const Catalogue& catalogue, BankWriter& bank)
         Spec spec;
         spec.number = r.number (0);
         spec.name = r.text (1);
+        bool statusesKnown = true;
         for (const auto& w : r.words (2))
-            spec.zonePrograms.push_back (std::atoi (w.c_str()));
+        {
+            const auto slash = w.find ('/');
+            spec.zonePrograms.push_back (std::atoi (w.substr (0, slash).c_str()));
+            const int status = slash == std::string::npos ? activeStatus : std::atoi (w.c_str() + slash + 1);
+            statusesKnown = statusesKnown && isZoneStatus (status);
+            spec.zoneStatuses.push_back (status);
+        }
         if (spec.name.empty() || spec.name.size() > 20 || spec.zonePrograms.size() < 4 || spec.zonePrograms.size() > 16)
             catalogue.fail (r, "a setup needs a name of 1-20 characters and 4-16 zones");
+        else if (! statusesKnown)
+            catalogue.fail (r, "a zone status is 1 (muted), 2 (active), 5 (solo and muted) or 6 (solo)");
         else if (! bank.add (spec.number, makeSetup (spec)))
             catalogue.fail (r, "setup number outside the bank or used twice");
     }

@@ -8,7 +8,8 @@
 /** Writes the factory setups (multis).
 
     Catalogue (setups.txt): number | name | the program of each zone, in zone order
-    (4-16 zones; zone i plays on MIDI channel i + 1).
+    (4-16 zones; zone i plays on MIDI channel i + 1), each optionally followed by "/" and
+    the zone's status (1 muted, 2 active, 5 solo and muted, 6 solo; 2 when not given).
 
     A setup: the 462-byte common block (name, "VX7", setup information, the zone count at
     67, the common parameters), the zones one behind the other from 462, then further
@@ -28,12 +29,14 @@ public:
         int number = 0;
         std::string name;
         std::vector<int> zonePrograms;
+        std::vector<int> zoneStatuses; // one per zone; zones past its end are active
     };
 
     static bool write (const Catalogue& catalogue, BankWriter& bank);
     static std::string makeSetup (const Spec& spec);
-    static std::string makeZone (int setupNumber, int zone, int program);
+    static std::string makeZone (int setupNumber, int zone, int program, int status = activeStatus);
 
+    static constexpr int activeStatus = 2;
     static constexpr int commonSize = 462;
     static constexpr int minimumZoneSize = 1000;
 };
