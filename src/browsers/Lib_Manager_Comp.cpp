@@ -1,5 +1,6 @@
 #include "Lib_Manager_Comp.h"
 #include "link/PlugLTAudioProcessor.h"
+#include "link/ProgramFolder.h"
 
 Lib_Manager_Comp::Lib_Manager_Comp (PlugLTAudioProcessor& p) : processor (p)
 {
@@ -13,6 +14,26 @@ Lib_Manager_Comp::Lib_Manager_Comp (PlugLTAudioProcessor& p) : processor (p)
     notePlayer->textColour = juce::Colour (0xFFFFFFFF);
     notePlayer->setBounds (100, 4, 200, 20);
     addAndMakeVisible (*notePlayer);
+    libraryButton.addListener (this);
+    addAndMakeVisible (libraryButton);
+}
+
+void Lib_Manager_Comp::libButtonClicked (LibBut*, int buttonId)
+{
+    if (buttonId == 1217)
+        showLibraryPage();
+}
+
+void Lib_Manager_Comp::showLibraryPage()
+{
+    if (libraryPage == nullptr)
+    {
+        libraryPage = std::make_unique<LibClass> (ProgramFolder::getLibraryFile(), &processor);
+        addAndMakeVisible (*libraryPage);
+        caption = "LIBRARY";
+        repaint();
+    }
+    resized();
 }
 
 void Lib_Manager_Comp::askToClose()
@@ -42,6 +63,9 @@ void Lib_Manager_Comp::resized()
 {
     doneButton.setHomeBounds (getWidth() - 120, getHeight() - 40, 100, 30);
     captionButtons->setBounds (getWidth() - 30, 4, 17, 30);
+    libraryButton.place (130, 22);
+    if (libraryPage != nullptr)
+        libraryPage->setBounds (0, 50, getWidth(), getHeight() - 92);
 }
 
 void Lib_Manager_Comp::paint (juce::Graphics& g)

@@ -98,6 +98,11 @@ juce::File ProgramFolder::getFavoritesFile()
     return getDataFolder().getChildFile (favoritesFileName);
 }
 
+juce::File ProgramFolder::getLibraryFile()
+{
+    return getDataFolder().getChildFile (juce::String ("Lib") + ".vx9ltarrlib");
+}
+
 juce::File ProgramFolder::getBankStateFile()
 {
     return getDataFolder().getChildFile (juce::String ("preset bank") + ".vx9ltarrbank");

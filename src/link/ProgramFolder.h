@@ -39,6 +39,8 @@ public:
     static juce::File getPortSettingsFile();
     static juce::File getSettingsFile();
     static juce::File getFavoritesFile();
+    /** "Lib.vx9ltarrlib": the arrangement library that the library page loads and keeps. */
+    static juce::File getLibraryFile();
     /** "preset bank.vx9ltarrbank": a bank chunk read when the processor is created, never written. */
     static juce::File getBankStateFile();
 

@@ -7,6 +7,7 @@
 #include <juce_events/juce_events.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 
@@ -23,6 +24,11 @@ std::vector<KitWindowControl>& kitWindowControls()
 
 namespace
 {
+// A script that ends the program with SIGTERM gets an orderly close: the controls are
+// deleted as at the end of the run, so pages that save on closing do.
+volatile std::sig_atomic_t terminationRequested = 0;
+void kitWindowTerminationSignal (int) { terminationRequested = 1; }
+
 void say (const juce::String& line)
 {
     std::printf ("%s\n", line.toRawUTF8());
@@ -89,7 +95,8 @@ public:
                  + juce::String (bounds.getWidth()) + " " + juce::String (bounds.getHeight()));
         addMouseListener (this, true);
         say ("ready");
-        startTimer (seconds * 1000);
+        endTime = juce::Time::getMillisecondCounter() + (juce::uint32) seconds * 1000u;
+        startTimer (100);
     }
 
     void paint (juce::Graphics& g) override
@@ -113,11 +120,14 @@ private:
 
     void timerCallback() override
     {
+        if (terminationRequested == 0 && juce::Time::getMillisecondCounter() < endTime)
+            return;
         stopTimer();
         juce::MessageManager::getInstance()->stopDispatchLoop();
     }
 
     KitWindowContext& context;
+    juce::uint32 endTime = 0;
     std::vector<std::pair<juce::String, juce::Rectangle<int>>> placed;
     std::vector<std::unique_ptr<juce::Component>> components;
 };
@@ -128,6 +138,7 @@ int main (int argc, char** argv)
     const int seconds = argc > 1 ? std::max (1, std::atoi (argv[1])) : 60;
     const int window = argc > 2 ? std::atoi (argv[2]) : 0;
     juce::ScopedJuceInitialiser_GUI framework;
+    std::signal (SIGTERM, kitWindowTerminationSignal);
    #if JUCE_LINUX
     // The framework installs X error handlers only for an application object of its own;
     // without them, Xlib's default ends the program on the first failed request.

@@ -102,7 +102,7 @@ done
 run_window 0 "$artefacts/kit-window.png" "${first[@]}"
 for number in $(seq 1 9); do
     drives=("$here"/drive-w"$number"-*.sh)
-    [ "${#drives[@]}" -gt 0 ] || break
+    [ "${#drives[@]}" -gt 0 ] || continue
     run_window "$number" "$artefacts/kit-window-$number.png" "${drives[@]}"
 done
 echo "kit window test passed"

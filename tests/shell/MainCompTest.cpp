@@ -19,6 +19,8 @@
 #include "kit/WoodSide.h"
 #include "link/ProgramFolder.h"
 
+#include "TestPaths.h"
+
 #include <typeinfo>
 
 namespace
