@@ -79,7 +79,12 @@ start_app "$work/clean"
 find_window 'Orvanne VX9 LT'
 echo "window after $(( ($(date +%s%N) - started) / 1000000 )) ms"
 sleep 0.3
-eval "$(xdotool getwindowgeometry --shell "$window")"
+# A loaded machine may show the window before it takes its size: wait for it, up to 5 s.
+for _ in $(seq 50); do
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    [ "$WIDTH" = 1024 ] && [ "$HEIGHT" = 768 ] && break
+    sleep 0.1
+done
 echo "window $window at $X,$Y size ${WIDTH}x${HEIGHT}"
 [ "$WIDTH" = 1024 ] && [ "$HEIGHT" = 768 ] || fail "window is ${WIDTH}x${HEIGHT}, expected 1024x768"
 
