@@ -1,4 +1,5 @@
 #include "BigKnob.h"
+#include "SkinImage.h"
 
 #include "KnobWheelSkin.h"
 
@@ -17,7 +18,7 @@ constexpr int centre = dialDrawSize / 2;
 
 BigKnob::BigKnob()
     : maximum (dialMaximum),
-      strip (juce::ImageCache::getFromMemory (VX9Resources::BigKnobStrip_png, VX9Resources::BigKnobStrip_pngSize))
+      strip (loadSkinImage (VX9Resources::BigKnobStrip_png, VX9Resources::BigKnobStrip_pngSize))
 {
     setSize (knobSize, knobSize);
 }

@@ -1,4 +1,5 @@
 #include "LCD_Comp.h"
+#include "SkinImage.h"
 
 #include "KitFont.h"
 #include "LcdSkin.h"
@@ -28,13 +29,13 @@ LCD_Comp::LCD_Comp (int faceStyle, int width, int height)
 {
     if (style == smallStyle)
     {
-        faceImage = juce::ImageCache::getFromMemory (VX9Resources::LcdSmallFace_png, VX9Resources::LcdSmallFace_pngSize);
+        faceImage = loadSkinImage (VX9Resources::LcdSmallFace_png, VX9Resources::LcdSmallFace_pngSize);
         unscaledWidth = LcdSkin::smallFaceWidth;
         unscaledHeight = LcdSkin::smallFaceHeight;
     }
     else
     {
-        faceImage = juce::ImageCache::getFromMemory (VX9Resources::CategoryFaces_png, VX9Resources::CategoryFaces_pngSize);
+        faceImage = loadSkinImage (VX9Resources::CategoryFaces_png, VX9Resources::CategoryFaces_pngSize);
         unscaledWidth = width;
         unscaledHeight = height;
         faceX = (width - LcdSkin::faceWidth) / 2;

@@ -1,4 +1,5 @@
 #include "Vu_Meter.h"
+#include "SkinImage.h"
 
 #include "KnobWheelSkin.h"
 
@@ -7,7 +8,7 @@
 using namespace KnobWheelSkin;
 
 Vu_Meter::Vu_Meter()
-    : meter (juce::ImageCache::getFromMemory (VX9Resources::MeterColumn_png, VX9Resources::MeterColumn_pngSize))
+    : meter (loadSkinImage (VX9Resources::MeterColumn_png, VX9Resources::MeterColumn_pngSize))
 {
     setOpaque (true);
 }

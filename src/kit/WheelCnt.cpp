@@ -1,4 +1,5 @@
 #include "WheelCnt.h"
+#include "SkinImage.h"
 
 #include "KnobWheelSkin.h"
 
@@ -13,7 +14,7 @@ constexpr float frameFactor = 34.0f / 127.0f;
 
 WheelCnt::WheelCnt (int initialValue, bool spring)
     : springReturn (spring),
-      strip (juce::ImageCache::getFromMemory (VX9Resources::WheelStrip_png, VX9Resources::WheelStrip_pngSize))
+      strip (loadSkinImage (VX9Resources::WheelStrip_png, VX9Resources::WheelStrip_pngSize))
 {
     value = juce::jlimit (minimum, maximum, (float) initialValue);
     frame = frameFor (value);

@@ -1,4 +1,5 @@
 #include "WoodSide.h"
+#include "SkinImage.h"
 
 #include "ScrollKeysSkin.h"
 
@@ -6,7 +7,7 @@
 
 WoodSide::WoodSide (juce::uint8 whichSide)
     : side (whichSide),
-      panel (juce::ImageCache::getFromMemory (VX9Resources::WoodSide_png, VX9Resources::WoodSide_pngSize))
+      panel (loadSkinImage (VX9Resources::WoodSide_png, VX9Resources::WoodSide_pngSize))
 {
     setOpaque (true);
 }

@@ -1,4 +1,5 @@
 #include "WynGrid.h"
+#include "SkinImage.h"
 
 #include "ControlEvent.h"
 #include "KitFont.h"
@@ -96,8 +97,8 @@ void drawLineAtBaseline (juce::Graphics& g, const juce::String& text, const juce
 
 WynGrid::WynGrid (const ObjBank& bankToList)
     : bank (bankToList),
-      background (juce::ImageCache::getFromMemory (VX9Resources::ListBackground_png, VX9Resources::ListBackground_pngSize)),
-      thumb (juce::ImageCache::getFromMemory (VX9Resources::ListThumb_png, VX9Resources::ListThumb_pngSize))
+      background (loadSkinImage (VX9Resources::ListBackground_png, VX9Resources::ListBackground_pngSize)),
+      thumb (loadSkinImage (VX9Resources::ListThumb_png, VX9Resources::ListThumb_pngSize))
 {
     setOpaque (true);
     // Only so that a click can take the focus; the grid has no keys of its own.

@@ -1,4 +1,5 @@
 #include "WynGrid_Prg.h"
+#include "SkinImage.h"
 
 #include "ListSkin.h"
 #include "browsers/categoryIconCell.h"
@@ -8,7 +9,7 @@
 
 WynGrid_Prg::WynGrid_Prg (const ObjBank& programBank)
     : WynGrid (programBank),
-      categoryIcons (juce::ImageCache::getFromMemory (VX9Resources::CategoryIcons_png, VX9Resources::CategoryIcons_pngSize))
+      categoryIcons (loadSkinImage (VX9Resources::CategoryIcons_png, VX9Resources::CategoryIcons_pngSize))
 {
     // The icon sits between the number and the name.
     nameIndent = 66;

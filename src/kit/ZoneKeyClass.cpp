@@ -1,4 +1,5 @@
 #include "ZoneKeyClass.h"
+#include "SkinImage.h"
 
 #include "ScrollKeysSkin.h"
 
@@ -18,8 +19,8 @@ ZoneKeyClass::ZoneKeyClass (int width, int modeToUse)
     : keyboardWidth (width == wideKeysWidth ? wideKeysWidth : narrowKeysWidth),
       mode (modeToUse),
       picture (keyboardWidth == wideKeysWidth
-                   ? juce::ImageCache::getFromMemory (VX9Resources::ZoneKeys505_png, VX9Resources::ZoneKeys505_pngSize)
-                   : juce::ImageCache::getFromMemory (VX9Resources::ZoneKeys341_png, VX9Resources::ZoneKeys341_pngSize))
+                   ? loadSkinImage (VX9Resources::ZoneKeys505_png, VX9Resources::ZoneKeys505_pngSize)
+                   : loadSkinImage (VX9Resources::ZoneKeys341_png, VX9Resources::ZoneKeys341_pngSize))
 {
     setOpaque (true);
 }

@@ -1,4 +1,5 @@
 #include "iScrollClass.h"
+#include "SkinImage.h"
 
 #include "ValueControlSkin.h"
 
@@ -12,9 +13,9 @@ void iScrollClass::place (int x)
 {
     setBounds (x, 60, 80, 480);
     using namespace VX9Resources;
-    topCap = juce::ImageCache::getFromMemory (ChooserScrollTop_png, ChooserScrollTop_pngSize);
-    bottomCap = juce::ImageCache::getFromMemory (ChooserScrollBottom_png, ChooserScrollBottom_pngSize);
-    knob = juce::ImageCache::getFromMemory (ChooserScrollKnob_png, ChooserScrollKnob_pngSize);
+    topCap = loadSkinImage (ChooserScrollTop_png, ChooserScrollTop_pngSize);
+    bottomCap = loadSkinImage (ChooserScrollBottom_png, ChooserScrollBottom_pngSize);
+    knob = loadSkinImage (ChooserScrollKnob_png, ChooserScrollKnob_pngSize);
     capHeight = topCap.isValid() ? topCap.getHeight() : ValueControlSkin::scrollCapSize;
     knobHeight = knob.isValid() ? knob.getHeight() : ValueControlSkin::scrollKnobHeight;
 }

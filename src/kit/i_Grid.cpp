@@ -1,4 +1,5 @@
 #include "i_Grid.h"
+#include "SkinImage.h"
 
 #include "KitFont.h"
 
@@ -8,8 +9,8 @@ i_Grid::i_Grid()
 {
     setWantsKeyboardFocus (true);
     using namespace VX9Resources;
-    background = juce::ImageCache::getFromMemory (ListBackground_png, ListBackground_pngSize);
-    thumb = juce::ImageCache::getFromMemory (ListThumb_png, ListThumb_pngSize);
+    background = loadSkinImage (ListBackground_png, ListBackground_pngSize);
+    thumb = loadSkinImage (ListThumb_png, ListThumb_pngSize);
 }
 
 void i_Grid::setItems (const juce::StringArray& newTexts, const juce::Array<int>& newValues, int current)

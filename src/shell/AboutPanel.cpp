@@ -1,4 +1,5 @@
 #include "AboutPanel.h"
+#include "kit/SkinImage.h"
 #include "ShellSkin.h"
 #include "kit/KitFont.h"
 #include "link/MidiCntrState.h"
@@ -6,7 +7,7 @@
 #include "VX9Resources.h"
 
 AboutPanel::AboutPanel (MidiCntrState& s, int intervalMs)
-    : state (s), logo (juce::ImageCache::getFromMemory (VX9Resources::ShellLogo_png, VX9Resources::ShellLogo_pngSize))
+    : state (s), logo (loadSkinImage (VX9Resources::ShellLogo_png, VX9Resources::ShellLogo_pngSize))
 {
     if (intervalMs > 0)
     {
