@@ -55,6 +55,12 @@ constexpr int thinCornerOutset = 6;
 constexpr int headerCapWidth = 12, headerCapHeight = 26;
 constexpr int headerBarHeight = 14;
 
+// The push button's indicator lamp: two frames side by side, unlit then lit.
+constexpr int buttonLampSize = 9;
+constexpr int buttonLampStripWidth = buttonLampSize * 2;
+/** The lamp's right edge stands this far inside the button's box. */
+constexpr int buttonLampInset = 6;
+
 inline double knobAngleDegrees (int frame)
 {
     return knobSweepStartDegrees + knobSweepRangeDegrees * frame / (knobFrameCount - 1);

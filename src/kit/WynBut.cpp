@@ -1,6 +1,9 @@
 #include "WynBut.h"
 
+#include "KitBaseSkin.h"
 #include "KitFont.h"
+#include "SkinImage.h"
+#include "VX9Resources.h"
 
 WynBut::WynBut (const juce::String& caption, int id, bool noPressed, float height, int box)
     : text (caption), buttonId (id), fontHeight (height), boxHeight (box), noPressedLook (noPressed)
@@ -36,6 +39,26 @@ void WynBut::setToggleState (bool shouldBeToggled)
         return;
     toggleState = shouldBeToggled;
     repaint();
+}
+
+void WynBut::setTextColour (juce::Colour colour)
+{
+    textColour = colour;
+    repaint();
+}
+
+void WynBut::setShowsToggleLamp (bool shouldShow)
+{
+    if (shouldShow && ! lampStrip.isValid())
+        lampStrip = loadSkinImage (VX9Resources::ButtonLamp_png, VX9Resources::ButtonLamp_pngSize);
+    lampShown = shouldShow;
+    repaint();
+}
+
+juce::Rectangle<int> WynBut::lampArea (int width, int height)
+{
+    using namespace KitBaseSkin;
+    return { width - 2 - buttonLampInset - buttonLampSize, (height - buttonLampSize) / 2, buttonLampSize, buttonLampSize };
 }
 
 void WynBut::addListener (wynbutListener* listener)
@@ -94,11 +117,20 @@ void WynBut::paint (juce::Graphics& g)
         g.drawRoundedRectangle (box, 1.0f, 1.0f);
     }
 
+    auto caption = captionArea (home.getWidth(), home.getHeight(), boxHeight);
+    if (lampShown)
+    {
+        const auto lamp = lampArea (home.getWidth(), home.getHeight());
+        const int size = KitBaseSkin::buttonLampSize;
+        g.drawImage (lampStrip, lamp.getX(), lamp.getY(), size, size, toggleState ? size : 0, 0, size, size);
+        caption.setRight (lamp.getX() - 1);
+    }
+
     if (text.isNotEmpty())
     {
-        g.setColour (juce::Colour (toggleState ? toggledCaptionColour : captionColour));
+        g.setColour (textColour.value_or (juce::Colour (toggleState ? toggledCaptionColour : captionColour)));
         g.setFont (kitFont (fontHeight));
-        g.drawText (text, captionArea (home.getWidth(), home.getHeight(), boxHeight), juce::Justification::centred, false);
+        g.drawText (text, caption, juce::Justification::centred, false);
     }
 }
 

@@ -5,6 +5,8 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include <optional>
+
 /** The kit's push button: a dark rounded box with a border and a centred caption. It fires
     on mouse-down, before the release; a toggled button shows a blue border. */
 class WynBut : public juce::Component
@@ -27,6 +29,16 @@ public:
     void setToggleState (bool shouldBeToggled);
     bool getToggleState() const { return toggleState; }
     bool isPressed() const { return pressedState; }
+
+    // Options, off by default --------------------------------------------------------------
+    /** One caption colour in both states, instead of the look's grey and blue. */
+    void setTextColour (juce::Colour colour);
+    /** A small lamp at the box's right end that lights with the toggle state; the caption
+        is centred in what the lamp leaves. */
+    void setShowsToggleLamp (bool shouldShow);
+    bool showsToggleLamp() const { return lampShown; }
+    /** The lamp's place in the button's own space. */
+    static juce::Rectangle<int> lampArea (int width, int height);
 
     // Reporting ----------------------------------------------------------------------
     void addListener (wynbutListener* listener);
@@ -76,6 +88,9 @@ private:
     juce::Rectangle<int> home;
     bool toggleState = false;
     bool pressedState = false;
+    std::optional<juce::Colour> textColour;
+    bool lampShown = false;
+    juce::Image lampStrip;
     TypedListenerList<wynbutListener> listeners;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (WynBut)

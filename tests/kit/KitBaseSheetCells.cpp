@@ -25,6 +25,15 @@ const KitSheetRegistrar wynButCells ("WynBut", 10, [] (KitSheetContext&, std::ve
     cells.push_back (componentCell ("no caption", button ({}, false, false)));
     cells.push_back (componentCell ("no caption, toggled", button ({}, true, false)));
     cells.push_back (componentCell ("no pressed look, held", button ("CLOSE", false, true, true)));
+    for (bool toggled : { false, true })
+    {
+        auto tab = std::make_shared<WynBut> ("PROGRAM", 301, true, 13.0f, 20);
+        tab->setHomeBounds (0, 0, 96, 44);
+        tab->setTextColour (juce::Colour (0xFFEEEEEE));
+        tab->setShowsToggleLamp (true);
+        tab->setToggleState (toggled);
+        cells.push_back (componentCell (toggled ? "lamp lit" : "lamp, text colour", tab));
+    }
     cells.push_back ({ "drop shadow (0, 0, 2, 3)", 110, 34, [] (juce::Graphics& g, float scale) {
                           g.addTransform (juce::AffineTransform::scale (scale));
                           WynBut b ("CANCEL", 1113, false, 12.0f, 20);

@@ -19,7 +19,7 @@ const SkinSizeRegistrar baseSkinSizes {
     { "ThinCornerTopLeft_png", 10, 10 }, { "ThinCornerTopRight_png", 10, 10 }, { "ThinCornerBottomRight_png", 10, 10 },
     { "ThinCornerBottomLeft_png", 10, 10 }, { "ThinEdgeTop_png", 267, 4 },  { "ThinEdgeBottom_png", 267, 4 },
     { "ThinEdgeLeft_png", 4, 425 },     { "ThinEdgeRight_png", 4, 425 },
-    { "HeaderCapLeft_png", 12, 26 },    { "HeaderCapRight_png", 12, 26 },
+    { "HeaderCapLeft_png", 12, 26 },    { "HeaderCapRight_png", 12, 26 },   { "ButtonLamp_png", 18, 9 },
 };
 
 const SourceRectRegistrar knobAndBadgeRects ([] {
@@ -33,6 +33,8 @@ const SourceRectRegistrar knobAndBadgeRects ([] {
             rows.push_back ({ "KnobBase_png", "knob base", p.baseSource });
         }
     rows.push_back ({ "FaderThumb_png", "badge thumb", { 0, 0, 36, 13 } });
+    rows.push_back ({ "ButtonLamp_png", "button lamp, unlit", { 0, 0, 9, 9 } });
+    rows.push_back ({ "ButtonLamp_png", "button lamp, lit", { 9, 0, 9, 9 } });
     return rows;
 });
 

@@ -260,3 +260,41 @@ TEST (WynBut, DropShadowHalvesTheSpareHeightInIntegers)
     }
     EXPECT_EQ (image.getPixelAt (20, 15).getARGB(), 0x6C000000u);
 }
+
+TEST (WynBut, TextColourAndLampAreOptionsThatLightWithTheToggle)
+{
+    WynBut plain ("PROGRAM", 301, true, 13.0f, 20);
+    EXPECT_FALSE (plain.showsToggleLamp());
+
+    const auto lamp = WynBut::lampArea (96, 44);
+    const auto lampCentre = lamp.getCentre();
+    auto lampPixel = [&] (bool toggled) {
+        WynBut tab ("PROGRAM", 301, true, 13.0f, 20);
+        tab.setHomeBounds (0, 0, 96, 44);
+        tab.setTextColour (juce::Colour (0xFFEEEEEE));
+        tab.setShowsToggleLamp (true);
+        tab.setToggleState (toggled);
+        const auto image = paintedImage (tab);
+        // The chosen caption colour in either state (the look's grey never gets this bright),
+        // never the look's blue.
+        int chosen = 0, blue = 0;
+        for (int y = 14; y < 30; ++y)
+            for (int x = 6; x < lamp.getX(); ++x)
+            {
+                const auto c = image.getPixelAt (x, y);
+                chosen += near (c, 0xFFEEEEEE, 6) ? 1 : 0;
+                blue += near (c, 0xFF71ADFF, 12) ? 1 : 0;
+            }
+        EXPECT_GT (chosen, 10) << toggled;
+        EXPECT_EQ (blue, 0) << toggled;
+        return image.getPixelAt (lampCentre.x, lampCentre.y);
+    };
+    const auto unlit = lampPixel (false), lit = lampPixel (true);
+    EXPECT_GT (lit.getBrightness(), unlit.getBrightness() + 0.3f);
+    EXPECT_GT (lit.getBlue(), lit.getRed());
+
+    // Without the lamp that place is the box's own fill.
+    plain.setHomeBounds (0, 0, 96, 44);
+    plain.setToggleState (true);
+    EXPECT_TRUE (near (paintedImage (plain).getPixelAt (lampCentre.x, lampCentre.y), 0xFF292929));
+}

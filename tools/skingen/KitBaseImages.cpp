@@ -273,3 +273,25 @@ VX9_SKIN_IMAGE ("NarrowPieceRight.png", narrowPieceWidth, narrowPieceHeight)
 {
     drawRail (image, false, 44);
 }
+
+VX9_SKIN_IMAGE ("ButtonLamp.png", buttonLampStripWidth, buttonLampSize)
+{
+    juce::Graphics g (image);
+    for (int frame = 0; frame < 2; ++frame)
+    {
+        const bool lit = frame == 1;
+        const auto area = juce::Rectangle<float> ((float) (frame * buttonLampSize), 0.0f, (float) buttonLampSize, (float) buttonLampSize).reduced (1.0f);
+        juce::Path glass;
+        glass.addEllipse (area);
+        // A lit lamp glows into its rim; an unlit one is dark glass in a recess.
+        const auto centre = area.getCentre();
+        juce::ColourGradient body (lit ? Palette::accentPale : Palette::graphite, centre.x - 1.0f, centre.y - 1.5f,
+                                   lit ? Palette::accent : Palette::recess, area.getRight(), area.getBottom(), true);
+        g.setGradientFill (body);
+        g.fillPath (glass);
+        g.setColour (lit ? Palette::accentBright.withAlpha (0.9f) : Palette::black);
+        g.strokePath (glass, juce::PathStrokeType (0.8f));
+        g.setColour (Palette::specular.withAlpha (lit ? 0.8f : 0.25f));
+        g.fillEllipse (centre.x - 2.2f, centre.y - 2.6f, 2.2f, 1.8f);
+    }
+}
