@@ -1,0 +1,91 @@
+# Shared by the scripts that drive the real application's window; sourced, not run, after
+# x11.sh. The script sets app (the program), work (a scratch folder) and artefacts, and
+# clears app_pid in its exit trap. record names the simulated instrument's record file.
+
+fail() { echo "$*"; [ -f "$work/app.log" ] && cat "$work/app.log"; exit 1; }
+
+# start_app <appdata folder> [option...]: starts the program there with the simulated
+# instrument and the options, in the background.
+start_app() {
+    export VX9LT_APPDATA="$1"
+    shift
+    started="$(date +%s%N)"
+    "$app" --simulated-instrument "$@" >"$work/app.log" 2>&1 &
+    app_pid=$!
+}
+
+# find_window <title>: the id of the first window so named, within 10 s, in $window.
+find_window() {
+    window=""
+    for _ in $(seq 100); do
+        window="$(xdotool search --name "^$1\$" 2>/dev/null | head -n 1 || true)"
+        [ -n "$window" ] && return 0
+        kill -0 "$app_pid" 2>/dev/null || fail "the application ended before its window \"$1\" appeared"
+        sleep 0.1
+    done
+    fail "no window \"$1\" appeared"
+}
+
+# screenshot <window> <file>: the window's picture, which must hold more than one colour.
+screenshot() {
+    # The first paint may come late on a loaded machine: wait for it, up to 5 s.
+    for _ in $(seq 20); do
+        eval "$(xdotool getwindowgeometry --shell "$1")"
+        import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$2"
+        colours="$(identify -format '%k' "$2")"
+        [ "$colours" -gt 1 ] && break
+        sleep 0.25
+    done
+    echo "screenshot $2 (${WIDTH}x${HEIGHT}) holds $colours colours"
+    [ "$colours" -gt 1 ] || fail "the window is one flat colour"
+}
+
+# wait_exit: waits up to 10 s for the program to end, which it must do with status 0.
+wait_exit() {
+    for _ in $(seq 100); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.1; done
+    if kill -0 "$app_pid" 2>/dev/null; then fail "the application did not quit"; fi
+    status=0
+    wait "$app_pid" || status=$?
+    app_pid=""
+    [ "$status" = 0 ] || fail "the application exited with $status"
+}
+
+# wait_hub_size: waits up to 5 s for the window to take the hub's 1024 x 768 (a loaded
+# machine may show it before it takes its size); leaves X, Y, WIDTH and HEIGHT set.
+wait_hub_size() {
+    sleep 0.3
+    for _ in $(seq 50); do
+        eval "$(xdotool getwindowgeometry --shell "$window")"
+        [ "$WIDTH" = 1024 ] && [ "$HEIGHT" = 768 ] && break
+        sleep 0.1
+    done
+    echo "window $window at $X,$Y size ${WIDTH}x${HEIGHT}"
+    [ "$WIDTH" = 1024 ] && [ "$HEIGHT" = 768 ] || fail "window is ${WIDTH}x${HEIGHT}, expected 1024x768"
+}
+
+# The window's resizable border is 4 pixels wide: hub (x, y) is screen (x + 4, y + 4).
+screen_of() { echo "$(( X + 4 + $1 )) $(( Y + 4 + $2 ))"; }
+# "r g b" of a screenshot at hub (x, y).
+hub_pixel() {
+    set -- "$1" $(screen_of "$2" "$3")
+    convert "$1" -format "%[fx:int(255*p{$(( $2 - X )),$(( $3 - Y ))}.r)] %[fx:int(255*p{$(( $2 - X )),$(( $3 - Y ))}.g)] %[fx:int(255*p{$(( $2 - X )),$(( $3 - Y ))}.b)]" info:
+}
+
+# wait_record <line> <count>: the record holds the line at least count times, within 5 s.
+wait_record() {
+    for _ in $(seq 50); do
+        [ "$(grep -cx "$1" "$record" 2>/dev/null || true)" -ge "$2" ] && return 0
+        sleep 0.1
+    done
+    cat "$record"
+    fail "the simulated instrument did not record \"$1\" $2 times"
+}
+# region_colours <png> <x> <y> <width> <height>: the colours in that hub rectangle.
+region_colours() {
+    convert "$1" -crop "${4}x${5}+$(( 4 + $2 ))+$(( 4 + $3 ))" +repage -format '%k' info:
+}
+# click_hub <x> <y>: a click at hub coordinates.
+click_hub() {
+    xdotool mousemove $(screen_of "$1" "$2") click 1
+}
+
