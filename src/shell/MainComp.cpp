@@ -984,7 +984,7 @@ void MainComp::handleDeviceEvent (juce::uint32 word)
             if (c + 1 == state.currentChannel)
                 keyboard->pitchWheel->setValue (p, false);
             if (controllersOpen && controllers != nullptr)
-                controllers->showPitchBend (p);
+                controllers->showPitchWheel (c, p);
             break;
         }
         case LinkEvents::controller:
@@ -993,7 +993,7 @@ void MainComp::handleDeviceEvent (juce::uint32 word)
             if (c + 1 == state.currentChannel)
                 keyboard->modWheel->setValue (data2, false);
             if (controllersOpen && controllers != nullptr)
-                controllers->showModulation (data2);
+                controllers->showModWheel (c, data2);
             break;
         case LinkEvents::arrangementApplied:
             refreshAllPages();
@@ -1148,7 +1148,7 @@ void MainComp::pitchWheelMoved()
     const int p = keyboard->pitchWheel->getValue();
     state.sendPitchWheel (state.currentChannel, p * 128);
     if (controllersOpen && controllers != nullptr)
-        controllers->showPitchBend (p);
+        controllers->showPitchWheel (state.currentChannel - 1, p);
 }
 
 void MainComp::modWheelMoved()
@@ -1156,7 +1156,7 @@ void MainComp::modWheelMoved()
     const int p = keyboard->modWheel->getValue();
     state.sendModWheel (state.currentChannel, p);
     if (controllersOpen && controllers != nullptr)
-        controllers->showModulation (p);
+        controllers->showModWheel (state.currentChannel - 1, p);
 }
 
 void MainComp::openFxChainSelectorFromEditor (bool open, int slot, int channel, int chain)
