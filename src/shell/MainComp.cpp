@@ -75,6 +75,8 @@ MainComp::MainComp (PlugLTAudioProcessor& p)
 
     footer = std::make_unique<AppFoot> (state);
     addAndMakeVisible (*footer);
+    // The page area reaches the bottom edge: the footer, with its note player, stays in front.
+    footer->setAlwaysOnTop (true);
     footer->addChangeListener (this);
 
     setSize (1028, 730);
@@ -605,6 +607,8 @@ void MainComp::showProgramPage (bool open, int channel, int program)
     showProgramBrowser (true, channel, program);
     if (programPageOpen)
         showProgramParameters (true, channel, program);
+    // A page that came to the front would cover the footer's note player.
+    footer->toFront (false);
     if (state.keyboardOpen)
         keyboard->toFront (false);
 }
@@ -653,6 +657,8 @@ void MainComp::showProgramParameters (bool open, int channel, int program)
     programPageOpen = true;
     programPage->showAt (channel, area.getX(), area.getY() + 62, area.getWidth(), area.getHeight() - 62);
     programPage->showChannelProgram (channel, program);
+    // A page that came to the front would cover the footer's note player.
+    footer->toFront (false);
     if (state.keyboardOpen)
         keyboard->toFront (false);
 }
@@ -1088,6 +1094,8 @@ void MainComp::setInstrumentMode (int mode)
         else
             openMultiBrowser();
     }
+    // A page that came to the front would cover the footer's note player.
+    footer->toFront (false);
     if (state.keyboardOpen)
         keyboard->toFront (false);
 }

@@ -9,10 +9,11 @@
 
 namespace
 {
-// Entries 0-3 lie left of the page, out of sight, 66 pixels a column as the placed ones.
+// Entries 0-3 lie far left of the page, out of sight (their knobs from x -930), 66 pixels
+// a column as the placed ones.
 int controlColumnX (int k)
 {
-    return 68 + 66 * (k - 4);
+    return k < 4 ? -918 + 66 * k : 68 + 66 * (k - 4);
 }
 } // namespace
 

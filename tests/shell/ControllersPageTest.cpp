@@ -51,7 +51,12 @@ TEST (ControllersPage, ControlsSitInColumnsAndAddressTheirRows)
         EXPECT_EQ (page.switches[k]->getType(), WynCont::latchButton);
         EXPECT_EQ (page.faders[k]->getMaximum(), 127);
     }
-    EXPECT_LT (page.faders[0]->getRight(), 0) << "entries 0-3 lie out of sight";
+    for (size_t k = 0; k < 4; ++k)
+    {
+        EXPECT_LT (page.knobs[k]->getRight(), 0) << "entry " << k << " lies out of sight";
+        EXPECT_LT (page.faders[k]->getRight(), 0) << "entry " << k << " lies out of sight";
+        EXPECT_LT (page.switches[k]->getRight(), 0) << "entry " << k << " lies out of sight";
+    }
     EXPECT_EQ (page.channelButtons[5]->getBounds(), juce::Rectangle<int> (21 + 560 + 58, 20 + 60 + 40, 50, 36));
     EXPECT_EQ (page.displays[13]->getBounds().getTopLeft(), juce::Point<int> (21 + 239, 20 + 362 + 284));
     EXPECT_EQ (page.displays[6]->getBounds().getTopLeft(), juce::Point<int> (21 + 478, 20 + 362 + 96));

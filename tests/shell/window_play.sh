@@ -103,6 +103,7 @@ click_hub 172 104
 wait_record 'F0 07 46 03 00 40 02 F7' 1
 sleep 0.8
 screenshot "$window" "$artefacts/mixer-channel-3.png"
+[ "$(region_colours "$artefacts/mixer-channel-3.png" 56 150 310 544)" -gt 1 ] || fail "the program browser did not open for channel 3"
 
 echo "== the controllers page"
 click_hub 427 34
