@@ -56,11 +56,19 @@ drag_hub() {
 }
 
 echo "== the note player"
+# The program browser opens after the mode is set: wait until it stands, so that the
+# click lands on the footer's player and not on a page still coming to the front.
+for _ in $(seq 40); do
+    screenshot "$window" "$work/settled.png" >/dev/null
+    [ "$(region_colours "$work/settled.png" 56 150 310 544)" -gt 1 ] && break
+    sleep 0.25
+done
+sleep 0.5
 timeout 5 xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
 click_hub 500 750
-sleep 0.3
+sleep 0.5
 xdotool keydown z
-wait_record '90 24 64' 1
+wait_record_prefix '90 24 64$' 1
 sleep 0.3
 screenshot "$window" "$artefacts/player.png"
 xdotool keyup z
@@ -80,6 +88,23 @@ screenshot "$window" "$artefacts/keys.png"
 click_hub 156 676
 wait_record '90 24 44' 1
 wait_record '80 24 00' 2
+echo "== the drawer's channel menu and octave strip"
+# The channel label at drawer (878, 20, 84, 24); the menu answers the arrow keys.
+click_hub 934 347
+sleep 0.8
+screenshot "$window" "$artefacts/keys-channel-menu.png"
+xdotool key Down Down Down Down Down Return
+wait_record 'F0 07 46 03 00 40 04 F7' 1
+click_hub 156 676
+wait_record '94 24 44' 1
+wait_record '84 24 00' 1
+# The strip's left edge picks octave 0; the release silences channel 5 and relabels the keys.
+click_hub 377 347
+wait_record '84 7F 00' 1
+click_hub 156 676
+wait_record '94 00 44' 1
+sleep 0.3
+screenshot "$window" "$artefacts/keys-octave-0.png"
 click_hub 604 34
 sleep 0.5
 screenshot "$window" "$artefacts/keys-closed.png"
