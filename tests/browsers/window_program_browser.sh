@@ -81,7 +81,7 @@ read -r kind high low <<<"$(favourite_entry 0)"
 favourite=$(( high * 256 + low ))
 [ "$kind" = 0 ] && [ "$favourite" -gt 0 ] || fail "entry 0 is not a program: $kind $high $low"
 echo "slot 0 holds program $favourite"
-[ "$(od -An -tu1 -j3 -N93 "$folder/Favorites.dat" | tr -s ' \n' '\n' | grep -cv '^0\?$')" = 0 ] || fail "other entries were written"
+[ "$(tail -c 93 "$folder/Favorites.dat" | tr -d '\0' | wc -c)" = 0 ] || fail "other entries were written"
 sleep 0.3
 screenshot "$window" "$artefacts/favourites-stored.png"
 [ "$(region_colours "$artefacts/favourites-stored.png" 40 172 190 80)" -gt 1 ] || fail "slot 0 shows no face"
