@@ -95,6 +95,6 @@ int main()
         big.with (n, payload);
     }
     state.model.programBank->bank.indexBank (138, big.block(), 8192);
-    measure ("8192 existing programs", state);
+    measure ("full bank, every number", state);
     return 0;
 }
