@@ -4,16 +4,16 @@
 
 namespace
 {
-struct KeypadKey
+struct BrowserKeypadKey
 {
     const char* text;
     int id;
 };
 // The array order that the owners' lookups rely on.
-constexpr KeypadKey keypadNumberKeys[] = { { "1", 1 }, { "2", 2 }, { "3", 3 }, { "4", 4 },      { "5", 5 },
+constexpr BrowserKeypadKey browserKeypadNumberKeys[] = { { "1", 1 }, { "2", 2 }, { "3", 3 }, { "4", 4 },      { "5", 5 },
                                            { "6", 6 }, { "7", 7 }, { "8", 8 }, { "9", 9 },      { "Clear", BrowserKeypad::clearKey },
                                            { "0", 0 }, { "Enter", BrowserKeypad::enterKey } };
-constexpr int keypadNumberKeyCount = (int) (sizeof (keypadNumberKeys) / sizeof (keypadNumberKeys[0]));
+constexpr int browserKeypadNumberKeyCount = (int) (sizeof (browserKeypadNumberKeys) / sizeof (browserKeypadNumberKeys[0]));
 } // namespace
 
 WynBut& addBrowserButton (juce::Component& page, juce::OwnedArray<WynBut>& buttons, wynbutListener& listener,
@@ -32,7 +32,7 @@ BrowserKeypad::BrowserKeypad (LCD_Comp& d, WynGrid& g, std::function<void()> all
 
 void BrowserKeypad::build (juce::Component& page, wynbutListener& listener, const Layout& layout)
 {
-    for (const auto& key : keypadNumberKeys)
+    for (const auto& key : browserKeypadNumberKeys)
         addBrowserButton (page, buttons, listener, key.text, key.id, {}, layout.keyFont);
     addBrowserButton (page, buttons, listener, "+", stepForwardKey, {}, layout.stepFont);
     addBrowserButton (page, buttons, listener, "-", stepBackKey, {}, layout.stepFont);
@@ -41,14 +41,14 @@ void BrowserKeypad::build (juce::Component& page, wynbutListener& listener, cons
 
 void BrowserKeypad::place (const Layout& layout)
 {
-    for (int i = 0; i < keypadNumberKeyCount && i < buttons.size(); ++i)
+    for (int i = 0; i < browserKeypadNumberKeyCount && i < buttons.size(); ++i)
         buttons[i]->setHomeBounds (layout.x + layout.columnPitch * (i % 3), layout.y + layout.rowPitch * (i / 3),
                                    layout.keyWidth, layout.keyHeight);
-    if (buttons.size() < keypadNumberKeyCount + 2)
+    if (buttons.size() < browserKeypadNumberKeyCount + 2)
         return;
-    buttons[keypadNumberKeyCount]->setHomeBounds (layout.stepForward.x, layout.stepForward.y, layout.stepWidth,
+    buttons[browserKeypadNumberKeyCount]->setHomeBounds (layout.stepForward.x, layout.stepForward.y, layout.stepWidth,
                                                   layout.stepHeight);
-    buttons[keypadNumberKeyCount + 1]->setHomeBounds (layout.stepBack.x, layout.stepBack.y, layout.stepWidth,
+    buttons[browserKeypadNumberKeyCount + 1]->setHomeBounds (layout.stepBack.x, layout.stepBack.y, layout.stepWidth,
                                                       layout.stepHeight);
 }
 
