@@ -30,7 +30,7 @@ TEST_F (Hub, TheProgramBrowsersRoadsChooseAndSendOnTheRealPage)
     deliver();
     ASSERT_TRUE (hub->programBrowserOpen);
     auto& browser = *hub->programBrowser;
-    auto pressOn = [this, &browser] (const juce::String& caption) {
+    auto pressOn = [&browser] (const juce::String& caption) {
         for (auto* list : { &browser.bankButtons, &browser.commandButtons, &browser.keypad->buttons, &browser.categoryButtons })
             for (auto* b : *list)
                 if (b->text == caption)
