@@ -16,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
     auto byteAt = [&] (size_t i) { return i < size && i < 96 ? (int) data[i] : 0; };
     for (int s = 0; s < FavoriteCont::numSlots; ++s)
     {
-        const auto& slot = *programs.slots[s];
+        auto& slot = *programs.slots[s];
         const int kind = byteAt ((size_t) (3 * s)), number = byteAt ((size_t) (3 * s + 1)) * 256 + byteAt ((size_t) (3 * s + 2));
         if (slot.kind != kind || slot.number != number)
             __builtin_trap();
