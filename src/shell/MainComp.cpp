@@ -34,6 +34,10 @@
 
 namespace
 {
+// Where the open drawer stands, how far above the footer it must be let go to open, and
+// how low its top must be dragged to close it.
+constexpr int drawerTop = 315, drawerOpeningPull = 170, drawerClosingTop = 450;
+
 int keyboardDrawerWidth (int hubWidth)
 {
     return juce::jmax (hubWidth, 1024) - 32;
@@ -457,7 +461,7 @@ void MainComp::showKeyboardDrawer (bool open)
     }
     else
     {
-        keyboard->setBounds (16, 315, keyboardDrawerWidth (getWidth()), 460);
+        keyboard->setBounds (16, drawerTop, keyboardDrawerWidth (getWidth()), 460);
         layoutPages();
         keyboard->setVisible (false);
     }
@@ -1243,9 +1247,49 @@ void MainComp::changeListenerCallback (juce::ChangeBroadcaster* source)
         }
 }
 
-void MainComp::footerDragged (int) {}
+void MainComp::footerDragged (int code)
+{
+    // The footer pulls the drawer up only while it is closed; once open the keyboard's
+    // own grip moves it.
+    if (state.keyboardOpen)
+        return;
+    switch (code)
+    {
+        case AppFoot::pressedCode:
+            keyboard->setTopLeftPosition (16, footer->getY());
+            layoutPages();
+            keyboard->showCurrentChannel();
+            keyboard->toFront (false);
+            keyboard->setVisible (true);
+            break;
+        case AppFoot::draggedCode:
+            keyboard->setTopLeftPosition (16, footer->getY() + footer->dragY - 20);
+            break;
+        case AppFoot::releasedCode:
+            // Pulled up far enough it opens; otherwise it drops back out of sight.
+            if (footer->dragY < -drawerOpeningPull)
+            {
+                keyboard->setTopLeftPosition (16, drawerTop);
+                showKeyboardDrawer (true);
+            }
+            else
+            {
+                showKeyboardDrawer (false);
+            }
+            break;
+        default: break;
+    }
+}
 
-void MainComp::keyboardDragged (int) {}
+void MainComp::keyboardDragged (int code)
+{
+    if (! state.keyboardOpen || code != AppFoot::releasedCode)
+        return;
+    if (keyboard->getY() < drawerClosingTop)
+        keyboard->setTopLeftPosition (16, drawerTop);
+    else
+        showKeyboardDrawer (false);
+}
 
 void MainComp::handleAppBarCommand (int command)
 {
