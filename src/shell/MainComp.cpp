@@ -79,6 +79,7 @@ MainComp::MainComp (PlugLTAudioProcessor& p)
 
     footer = std::make_unique<AppFoot> (state);
     addAndMakeVisible (*footer);
+    footer->setAlwaysOnTop (true);
     footer->addChangeListener (this);
 
     setSize (1028, 730);
@@ -265,6 +266,7 @@ void MainComp::layoutPages()
     if (midiSetupOpen && midiSetup != nullptr)
         midiSetup->setSize (w, pageHeight);
     footer->setBounds (16, 740, 1028, 20);
+    keepFooterInView();
     if (keyboard->isVisible())
         keyboard->setBounds (16, keyboard->getY(), keyboardDrawerWidth (w), 460);
     if (itemChooser != nullptr)
@@ -275,6 +277,23 @@ void MainComp::layoutPages()
 
 //==============================================================================
 void MainComp::showPage (int pageKind, bool open, int objectType, int channel, int id)
+{
+    openOrClosePage (pageKind, open, objectType, channel, id);
+    keepFooterInView();
+}
+
+void MainComp::keepFooterInView()
+{
+    // Pages reach down over the footer's strip: the status line stays in front of them,
+    // though behind the open drawer and the panels that cover the whole hub.
+    if (aboutOpen || midiSetupOpen || writeOpen || transferOpen)
+        return;
+    footer->toFront (false);
+    if (state.keyboardOpen)
+        keyboard->toFront (false);
+}
+
+void MainComp::openOrClosePage (int pageKind, bool open, int objectType, int channel, int id)
 {
     switch (pageKind)
     {

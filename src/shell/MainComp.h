@@ -241,6 +241,9 @@ private:
     /** The setup page's device lists, selections and port flags from the link. */
     void refillMidiSetupLists();
     void deleteAllPanels();
+    void openOrClosePage (int pageKind, bool open, int objectType, int channel, int id);
+    /** Brings the footer in front of the pages, unless a panel covers the whole hub. */
+    void keepFooterInView();
     void addPage (juce::Component& page, juce::ChangeBroadcaster* broadcaster);
 
     std::vector<std::unique_ptr<juce::Component>> retiredPages;

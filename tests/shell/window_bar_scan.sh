@@ -81,12 +81,30 @@ for lamp in "760 302" "760 392"; do
     read -r r g b <<<"$(hub_pixel "$artefacts/midi-setup.png" $lamp)"
     (( r > 200 && g < 60 && b < 60 )) || fail "the lamp at $lamp is $r $g $b, not red"
 done
-echo "-- the output list, answered from the keyboard"
+echo "-- the output list: its second item chosen"
 click_hub 500 394
-sleep 0.5
+menu=""
+for _ in $(seq 50); do
+    menu="$(xdotool search --onlyvisible --name '^menu$' 2>/dev/null | head -n 1 || true)"
+    [ -n "$menu" ] && break
+    sleep 0.1
+done
+[ -n "$menu" ] || fail "the output list did not open"
 screenshot "$window" "$artefacts/midi-setup-menu.png" >/dev/null
-xdotool key Down Down Return
+# Two items, NONE and the simulator: the second is in the lower half.
+read -r mx my mh <<<"$(xdotool getwindowgeometry --shell "$menu" | awk -F= '/^X=/ { x = $2 } /^Y=/ { y = $2 } /^HEIGHT=/ { h = $2 } END { print x, y, h }')"
+for _ in 1 2 3; do
+    sleep 0.3
+    xdotool mousemove $(( mx + 30 )) $(( my + mh * 3 / 4 ))
+    sleep 0.3
+    xdotool click 1
+    for _ in $(seq 20); do
+        [ "$(grep -cx 'F0 7E 7F 06 01 F7' "$record")" -ge 3 ] && break 2
+        sleep 0.1
+    done
+done
 wait_record 'F0 7E 7F 06 01 F7' 3
+eval "$(xdotool getwindowgeometry --shell "$window")"
 click_hub 734 562
 for _ in $(seq 50); do
     [ "$(port_names "$folder" 2>/dev/null | grep -cx 'VX9 LT Simulator')" = 2 ] && break
