@@ -48,27 +48,37 @@ TEST (AboutPanel, OnlyAnIntervalAboveZeroStartsTheWait)
     }
 }
 
-TEST (AboutPanel, TheWaitEndsInABroadcastWhenTheInstrumentAnswered)
+namespace
 {
+/** A splash whose one-second wait has just ended, with or without an answer. */
+class SplashWait : public ::testing::Test
+{
+protected:
+    void fire (bool instrumentAnswered)
+    {
+        state.instrumentConnected = instrumentAnswered;
+        panel.timerCallback();
+        EXPECT_FALSE (panel.timerRunning);
+        EXPECT_FALSE (panel.isTimerRunning());
+    }
+
     MidiCntrState state;
-    AboutPanel panel (state, 1000);
-    ChangeCounter broadcasts (panel);
-    state.instrumentConnected = true;
-    panel.timerCallback();
+    AboutPanel panel { state, 1000 };
+    ChangeCounter broadcasts { panel };
+};
+} // namespace
+
+TEST_F (SplashWait, WithTheInstrumentOnLineItBroadcastsAtOnce)
+{
+    fire (true);
     EXPECT_EQ (broadcasts.count(), 1);
-    EXPECT_FALSE (panel.timerRunning);
-    EXPECT_FALSE (panel.isTimerRunning());
     EXPECT_EQ (panel.scanPanel, nullptr);
     EXPECT_FALSE (state.scanShown);
 }
 
-TEST (AboutPanel, WithoutAnAnswerItScansAndBroadcastsWhenTheScanReports)
+TEST_F (SplashWait, WithoutAnAnswerItScansAndBroadcastsWhenTheScanReports)
 {
-    MidiCntrState state;
-    AboutPanel panel (state, 1000);
-    ChangeCounter broadcasts (panel);
-    state.instrumentConnected = false;
-    panel.timerCallback();
+    fire (false);
     ASSERT_NE (panel.scanPanel, nullptr);
     EXPECT_TRUE (state.scanShown);
     EXPECT_EQ (panel.scanPanel->getParentComponent(), &panel);

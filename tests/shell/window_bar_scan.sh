@@ -34,6 +34,29 @@ click_at_border() {
     local b; b="$(border)"
     xdotool mousemove $(( X + b + $1 )) $(( Y + b + $2 )) click 1
 }
+# shoot_until <png> <what failed> <test...>: screenshots the window until the test holds, within 10 s.
+shoot_until() {
+    local png="$1" what="$2"
+    shift 2
+    for _ in $(seq 40); do
+        screenshot "$window" "$png" >/dev/null
+        "$@" && return 0
+        sleep 0.25
+    done
+    fail "$what"
+}
+footer_has_text() { [ "$(white_pixels "$1" 26 743 500 14)" -gt 20 ]; }
+input_box_has_name() { [ "$(white_pixels "$1" 244 289 300 30)" -gt 20 ]; }
+browser_shown() { [ "$(region_colours "$1" 56 150 310 544)" -gt 1 ]; }
+lamps_swapped() {
+    crop_hub "$1" 135 29 9 9 "$work/program-off.png"
+    crop_hub "$1" 236 29 9 9 "$work/multi-on.png"
+    same_pixels "$work/program-off.png" "$work/multi-off.png" && same_pixels "$work/multi-on.png" "$work/program-on.png"
+}
+help_panel_shown() {
+    read -r r g b <<<"$(hub_pixel "$1" 514 129)"
+    (( b > r && r < 60 && b < 90 && b > 20 ))
+}
 # The caption zones sit at hub x (16 + hub width - 92) + 0, 20 and 37 onwards.
 caption_x() { eval "$(xdotool getwindowgeometry --shell "$window")"; echo $(( 16 + WIDTH - 2 * $(border) - 92 + $1 )); }
 
@@ -45,38 +68,19 @@ find_window 'Orvanne VX9 LT'
 wait_hub_size
 wait_record 'playing-mode 1' 1
 folder="$work/sim/PlugLT VX9 LT"
-for _ in $(seq 40); do
-    screenshot "$window" "$artefacts/bar-footer.png" >/dev/null
-    [ "$(white_pixels "$artefacts/bar-footer.png" 26 743 500 14)" -gt 20 ] && break
-    sleep 0.25
-done
-echo "footer text pixels: $(white_pixels "$artefacts/bar-footer.png" 26 743 500 14)"
-[ "$(white_pixels "$artefacts/bar-footer.png" 26 743 500 14)" -gt 20 ] || fail "the footer shows no status text"
+shoot_until "$artefacts/bar-footer.png" "the footer shows no status text" footer_has_text "$artefacts/bar-footer.png"
 # The mode tabs' lamps: PROGRAM's at hub (135, 29), MULTI's at (236, 29).
 crop_hub "$artefacts/bar-footer.png" 135 29 9 9 "$work/program-on.png"
 crop_hub "$artefacts/bar-footer.png" 236 29 9 9 "$work/multi-off.png"
 same_pixels "$work/program-on.png" "$work/multi-off.png" && fail "the PROGRAM and MULTI lamps look the same"
 click_hub 205 34
 wait_record 'playing-mode 2' 1
-for _ in $(seq 20); do
-    screenshot "$window" "$artefacts/bar-multi.png" >/dev/null
-    crop_hub "$artefacts/bar-multi.png" 135 29 9 9 "$work/program-off.png"
-    crop_hub "$artefacts/bar-multi.png" 236 29 9 9 "$work/multi-on.png"
-    same_pixels "$work/program-off.png" "$work/multi-off.png" && same_pixels "$work/multi-on.png" "$work/program-on.png" && break
-    sleep 0.25
-done
-same_pixels "$work/program-off.png" "$work/multi-off.png" && same_pixels "$work/multi-on.png" "$work/program-on.png" \
-    || fail "the lamps did not swap for multi mode"
+shoot_until "$artefacts/bar-multi.png" "the lamps did not swap for multi mode" lamps_swapped "$artefacts/bar-multi.png"
 
 echo "== the MIDI setup page"
 click_hub 533 34
 wait_record 'F0 7E 7F 06 01 F7' 2
-for _ in $(seq 20); do
-    screenshot "$window" "$artefacts/midi-setup.png" >/dev/null
-    [ "$(white_pixels "$artefacts/midi-setup.png" 244 289 300 30)" -gt 20 ] && break
-    sleep 0.25
-done
-[ "$(white_pixels "$artefacts/midi-setup.png" 244 289 300 30)" -gt 20 ] || fail "the input box names no device"
+shoot_until "$artefacts/midi-setup.png" "the input box names no device" input_box_has_name "$artefacts/midi-setup.png"
 for lamp in "760 302" "760 392"; do
     read -r r g b <<<"$(hub_pixel "$artefacts/midi-setup.png" $lamp)"
     (( r > 200 && g < 60 && b < 60 )) || fail "the lamp at $lamp is $r $g $b, not red"
@@ -90,16 +94,19 @@ for _ in $(seq 50); do
     sleep 0.1
 done
 [ -n "$menu" ] || fail "the output list did not open"
-screenshot "$window" "$artefacts/midi-setup-menu.png" >/dev/null
 # Two items, NONE and the simulator: the second is in the lower half.
 read -r mx my mh <<<"$(xdotool getwindowgeometry --shell "$menu" | awk -F= '/^X=/ { x = $2 } /^Y=/ { y = $2 } /^HEIGHT=/ { h = $2 } END { print x, y, h }')"
 for _ in 1 2 3; do
     sleep 0.3
     xdotool mousemove $(( mx + 30 )) $(( my + mh * 3 / 4 ))
     sleep 0.3
-    xdotool click 1
-    for _ in $(seq 20); do
-        [ "$(grep -cx 'F0 7E 7F 06 01 F7' "$record")" -ge 3 ] && break 2
+    import -window root -crop "1024x768+0+0" +repage "$artefacts/midi-setup-menu.png"
+    xdotool mousedown 1
+    sleep 0.1
+    xdotool mouseup 1
+    # Chosen once the menu has gone; a menu still there missed the click.
+    for _ in $(seq 50); do
+        xdotool search --onlyvisible --name '^menu$' >/dev/null 2>&1 || break 2
         sleep 0.1
     done
 done
@@ -113,20 +120,7 @@ done
 [ "$(port_names "$folder" | grep -cx 'VX9 LT Simulator')" = 2 ] || { port_names "$folder"; fail "the port file does not name the simulator"; }
 
 echo "== a drag on the bar"
-eval "$(xdotool getwindowgeometry --shell "$window")"
-old_x=$X; old_y=$Y
-xdotool mousemove $(screen_of 800 40)
-xdotool mousedown 1
-for step in 1 2 3 4 5; do
-    xdotool mousemove $(( old_x + 4 + 800 + 8 * step )) $(( old_y + 4 + 40 + 6 * step ))
-    sleep 0.05
-done
-xdotool mouseup 1
-for _ in $(seq 50); do
-    eval "$(xdotool getwindowgeometry --shell "$window")"
-    [ "$X" != "$old_x" ] && break
-    sleep 0.1
-done
+drag_bar 800 40 8 6
 (( X - old_x == 40 && Y - old_y == 30 )) || fail "the window moved by $(( X - old_x )),$(( Y - old_y )), expected 40,30"
 
 echo "== full screen and back"
@@ -169,22 +163,11 @@ for _ in $(seq 50); do [ -f "$bare/PlugLT VX9 LT/vx9ltports.dat" ] && break; sle
 cp "$bare/PlugLT VX9 LT/vx9ltports.dat" "$work/ports-at-start.dat"
 # The splash waits a second, then the scan's three requests take 200 ms each.
 sleep 1.5
-for _ in $(seq 40); do
-    screenshot "$window" "$artefacts/scan-help.png" >/dev/null
-    read -r r g b <<<"$(hub_pixel "$artefacts/scan-help.png" 514 129)"
-    (( b > r && r < 60 && b < 90 && b > 20 )) && break
-    sleep 0.25
-done
-echo "scan panel at its centre: $r $g $b, after $(( ($(date +%s%N) - started) / 1000000 )) ms"
-(( b > r && r < 60 && b < 90 && b > 20 )) || fail "no help panel at (514, 129): $r $g $b"
+shoot_until "$artefacts/scan-help.png" "no help panel at (514, 129)" help_panel_shown "$artefacts/scan-help.png"
+echo "help panel shown after $(( ($(date +%s%N) - started) / 1000000 )) ms"
 [ "$(white_pixels "$artefacts/scan-help.png" 224 94 200 20)" -gt 20 ] || fail "the help panel has no heading"
 click_hub 514 129
-for _ in $(seq 40); do
-    screenshot "$window" "$artefacts/scan-closed.png" >/dev/null
-    [ "$(region_colours "$artefacts/scan-closed.png" 56 150 310 544)" -gt 1 ] && break
-    sleep 0.25
-done
-[ "$(region_colours "$artefacts/scan-closed.png" 56 150 310 544)" -gt 1 ] || fail "the program browser did not open"
+shoot_until "$artefacts/scan-closed.png" "the program browser did not open" browser_shown "$artefacts/scan-closed.png"
 click_at_border "$(caption_x 45)" 15
 wait_exit
 cmp -s "$work/ports-at-start.dat" "$bare/PlugLT VX9 LT/vx9ltports.dat" || fail "the port file changed without an instrument"

@@ -75,20 +75,7 @@ screenshot "$window" "$artefacts/hub-program-again.png"
 [ "$(region_colours "$artefacts/hub-program-again.png" 16 64 984 62)" -gt 1 ] || fail "the mixer strip is not back above the browser"
 
 echo "== a drag on the application bar moves the window by drag - press"
-old_x=$X; old_y=$Y
-xdotool mousemove $(screen_of 740 10)
-xdotool mousedown 1
-for step in 1 2 3 4 5; do
-    xdotool mousemove $(( old_x + 4 + 740 + 10 * step )) $(( old_y + 4 + 10 + 6 * step ))
-    sleep 0.05
-done
-xdotool mouseup 1
-for _ in $(seq 50); do
-    eval "$(xdotool getwindowgeometry --shell "$window")"
-    [ "$X" != "$old_x" ] && break
-    sleep 0.1
-done
-echo "window moved from $old_x,$old_y to $X,$Y"
+drag_bar 740 10 10 6
 (( X - old_x >= 48 && X - old_x <= 52 && Y - old_y >= 28 && Y - old_y <= 32 )) \
     || fail "the window moved by $(( X - old_x )),$(( Y - old_y )), expected 50,30"
 unset VX9LT_SIM_RECORD
