@@ -1,4 +1,5 @@
 #include "JUCEHelloWorldApplication.h"
+#include "link/MidiDevices.h"
 #include "link/UnsavedFiles.h"
 
 JUCEHelloWorldApplication::JUCEHelloWorldApplication()
@@ -12,6 +13,9 @@ void JUCEHelloWorldApplication::initialise (const juce::String& commandLine)
 {
     // The only option: show the simulated instrument among the MIDI ports.
     const bool simulated = juce::StringArray::fromTokens (commandLine, true).contains ("--simulated-instrument");
+    // For tests that drive the window: the machine's own MIDI ports stay off the lists.
+    if (juce::SystemStats::getEnvironmentVariable ("VX9LT_NO_PLATFORM_MIDI", {}).isNotEmpty())
+        MidiDevices::setPlatformDevicesEnabled (false);
     terminationWatcher = std::make_unique<TerminationWatcher>();
     mainWindow = std::make_unique<HelloWorldWindow> (simulated);
 }
