@@ -131,6 +131,7 @@ SimTransferServer::Bytes SimTransferServer::answer (const Bytes& request, const 
     const double spent = threadCpuSeconds() - before;
     const juce::ScopedLock sl (lock);
     buildSeconds += spent;
+    bytesServed += (juce::int64) reply.size();
     return reply;
 }
 
@@ -252,6 +253,12 @@ double SimTransferServer::getReplyBuildSeconds() const
 {
     const juce::ScopedLock sl (lock);
     return buildSeconds;
+}
+
+juce::int64 SimTransferServer::getBytesServed() const
+{
+    const juce::ScopedLock sl (lock);
+    return bytesServed;
 }
 
 double SimTransferServer::threadCpuSeconds()

@@ -68,8 +68,9 @@ public:
     Bytes release (size_t count);
     size_t heldBytes() const;
 
-    /** Thread CPU time spent building replies, in seconds. */
+    /** Thread CPU time spent building replies, in seconds, and the bytes of every reply built. */
     double getReplyBuildSeconds() const;
+    juce::int64 getBytesServed() const;
     static double threadCpuSeconds();
 
 private:
@@ -83,4 +84,5 @@ private:
     std::deque<Bytes> held;
     size_t heldOffset = 0;
     double buildSeconds = 0.0;
+    juce::int64 bytesServed = 0;
 };
