@@ -1,7 +1,7 @@
 #include "shell/RecTrn.h"
 #include "support/MessageLoop.h"
 #include "support/SimulatorLink.h"
-#include "TestPaths.h"
+#include "support/Artefacts.h"
 
 #include <gtest/gtest.h>
 
@@ -9,16 +9,6 @@
 
 namespace
 {
-void saveTransferPicture (const juce::Image& image, const juce::String& name)
-{
-    const juce::File dir (VX9_ARTEFACT_DIR);
-    dir.createDirectory();
-    const auto file = dir.getChildFile (name);
-    file.deleteFile();
-    juce::FileOutputStream out (file);
-    juce::PNGImageFormat().writeImageToStream (image, out);
-}
-
 int transferRequestsSeen (SimulatedInstrument& sim)
 {
     int n = 0;
@@ -91,7 +81,7 @@ TEST (RecTrn, ThreadedPanelInMidRunAfterSilenceAndClosedByCancel)
     EXPECT_TRUE (panel->statusLabel.getText().startsWith ("Receiving ID#: 4098 User Program"));
 
     auto picture = dialog.createComponentSnapshot (dialog.getLocalBounds(), true, 1.0f);
-    saveTransferPicture (picture, "transfer-mid-run.png");
+    saveArtefactPicture (picture, "transfer-mid-run.png");
     EXPECT_EQ (picture.getPixelAt (500, 312).getARGB(), ProgBar::fillColour);
     EXPECT_EQ (picture.getPixelAt (700, 312).getARGB(), ProgBar::trackColour);
     // The status line carries its text: light pixels over the veil.
@@ -113,7 +103,7 @@ TEST (RecTrn, ThreadedPanelInMidRunAfterSilenceAndClosedByCancel)
     EXPECT_FALSE (fifo.runActive);
     EXPECT_EQ (fifo.getLastOutcome(), FIFO_Class::RunOutcome::noAnswer);
     EXPECT_EQ (panel->statusLabel.getText(), "No answer from the instrument (ID#: 4098)");
-    saveTransferPicture (dialog.createComponentSnapshot (dialog.getLocalBounds(), true, 1.0f), "transfer-no-answer.png");
+    saveArtefactPicture (dialog.createComponentSnapshot (dialog.getLocalBounds(), true, 1.0f), "transfer-no-answer.png");
     EXPECT_FALSE (link.state->model.getBank (138)->exists (4098));
 
     panel->cancelButton.notifyButtonListeners();
