@@ -1,5 +1,6 @@
 #pragma once
 
+#include "SimCommandFile.h"
 #include "SimObjectMemory.h"
 #include "SimRecordFile.h"
 #include "SimProgramEditBuffers.h"
@@ -70,6 +71,9 @@ public:
     /** The instrument's multi edit buffer, whose parts it sends when asked. */
     SimulatedMultiBuffer& getMultiBuffer() { return multiBuffer; }
 
+    /** What a "probe" line of the command file calls (any thread); nothing until set. */
+    void setProbeHandler (std::function<void()> handler);
+
     /** The instrument's memory of stored objects, loaded from the factory banks on first use. */
     SimObjectMemory& getObjectMemory();
 
@@ -87,6 +91,8 @@ private:
 
     void receive (const juce::MidiMessage& message);
     void handleMessage (const std::vector<juce::uint8>& message);
+    /** Each completed burst of the change lines also edits the channel's program copy. */
+    void applyBurstsToPrograms (juce::StringArray& changes);
     void queueDelivery (Delivery d);
     void run() override;
 
@@ -109,4 +115,6 @@ private:
     SimRecordFile record;
 
     std::unique_ptr<SimObjectMemory> objectMemory;
+    std::function<void()> probeHandler;
+    std::unique_ptr<SimCommandFile> commands; // last: its thread calls into the rest
 };

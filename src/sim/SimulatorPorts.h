@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 class MidiCntrState;
 
 /** Puts the simulated instrument on the application's MIDI port lists. */
@@ -11,6 +13,8 @@ public:
     /** When neither port named in the port file exists, opens the simulator's pair
         (the port file is left as it is). */
     static void openWhenNoDeviceOpen (MidiCntrState& state);
+    /** What the simulator's "probe" command calls (on the simulator's thread). */
+    static void setProbeHandler (std::function<void()> handler);
     /** Takes the simulator off the lists and stops it. */
     static void remove();
 };

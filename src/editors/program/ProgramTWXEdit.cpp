@@ -11,5 +11,5 @@ void ProgramTWXEdit::refreshForChannel (int ch)
 {
     ProgramEdit::refreshForChannel (ch);
     if (ch == channel)
-        drawbars->channel = ch;
+        drawbars->refreshForChannel (ch);
 }
