@@ -39,7 +39,7 @@ bool UiProbe::writeIfAsked (juce::Component& root)
         return false;
     const juce::File target (name);
     const auto aside = target.getSiblingFile (target.getFileName() + ".writing");
-    if (! aside.replaceWithText (describeShownControls (root).joinIntoString ("\n") + "\n"))
+    if (! aside.replaceWithText (describeShownControls (root).joinIntoString ("\n") + "\n", false, false, "\n"))
         return false;
     return aside.moveFileTo (target);
 }

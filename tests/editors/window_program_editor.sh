@@ -100,20 +100,22 @@ grep -qx "program-byte 0 108 $sent" "$record" || fail "the instrument did not ke
 echo "== the wheel over a layer's level"
 level="$(probe_field 'Level' 4)"
 read -r lx ly <<<"$(centre_of 'Level')"
-xdotool mousemove "$lx" "$ly" click 4
-probe_until 'Level' $(( level + 1 ))
-wait_for_line "^address 0 2 0 11 0 1 $(( level + 1 ))\$"
-grep -qx "layer-byte 0 0 208 $(( (level + 1) & 255 ))" "$record" || fail "the instrument did not keep the layer's level"
+xdotool mousemove "$lx" "$ly" click 5
+probe_until 'Level' $(( level - 1 ))
+wait_for_line "^address 0 2 0 11 0 1 $(( level - 1 ))\$"
+grep -qx "layer-byte 0 0 208 $(( (level - 1) & 255 ))" "$record" || fail "the instrument did not keep the layer's level"
 screenshot "$window" "$artefacts/program-editor-edited.png"
 
-echo "== double-click Insert FX, pick a chain"
+# A press on the chain box already asks for the chooser (the in-process tests take the
+# double-click); the second click of a double-click would land on the selector's list.
+echo "== click Insert FX, pick a chain"
 read -r ix iy <<<"$(centre_of 'Insert FX')"
 read -r ex ey <<<"$(probe_field 'Out Gain' 3 | awk '{ print $1 - 320, $2 - 68 }')"
-xdotool mousemove "$ix" "$iy" click --repeat 2 --delay 80 1
+xdotool mousemove "$ix" "$iy" click 1
 for _ in $(seq 30); do take_probe; grep -q '^Insert FX' "$probe" || break; sleep 0.2; done
-! grep -q '^Insert FX' "$probe" || fail "the FX chain selector did not open over the editor"
 sleep 0.3
 screenshot "$window" "$artefacts/program-editor-fx-selector.png"
+! grep -q '^Insert FX' "$probe" || { cat "$probe"; fail "the FX chain selector did not open over the editor"; }
 grid="$(awk -F '\t' '$2 == "grid" { print $3; exit }' "$probe")"
 [ -n "$grid" ] || { cat "$probe"; fail "the FX chain selector shows no list"; }
 read -r rx ry <<<"$(echo "$grid" | awk '{ print $1 + 120, $2 + 17 + 34 }')"

@@ -27,7 +27,8 @@ ProgramEdit::ProgramEdit (PlugLTAudioProcessor& p, bool organLayout) : processor
         listenToPanel (*layerList);
     }
 
-    closeButton = &addCommandButton (*this, buttons, *this, "CLOSE", 1111, { 917, 636, 60, 36 });
+    closeButton = &addCommandButton (*this, buttons, *this, "CLOSE", 1111,
+                                     organLayout ? juce::Rectangle<int> (910, 610, 60, 36) : juce::Rectangle<int> (917, 636, 60, 36));
     if (organLayout)
     {
         infoButton = &addCommandButton (*this, buttons, *this, "INFO", 78, { 355, 14, 80, 36 });
@@ -150,5 +151,7 @@ void ProgramEdit::paint (juce::Graphics& g)
 
 void ProgramEdit::resized()
 {
-    closeButton->setHomeBounds (getWidth() - 67, getHeight() - 46, 60, 36);
+    // The organ-mode window keeps CLOSE where its constructor put it.
+    if (commonPanel != nullptr)
+        closeButton->setHomeBounds (getWidth() - 67, getHeight() - 46, 60, 36);
 }
