@@ -1,23 +1,30 @@
 #include "FavoriteCont.h"
 #include "kit/KitFont.h"
-#include "shell/PageParking.h"
-#include "link/FavoritesFile.h"
 #include "link/MidiCntrState.h"
 #include "model/BigEndian.h"
 
 FavoriteCont::FavoriteCont (MidiCntrState& s, int m) : state (s), mode (m)
 {
-    for (auto* b : { &closeButton, &recallButton, &assignButton })
-        addAndMakeVisible (b);
+    closeButton.setTextColour (juce::Colour (0xFFFFFFFF));
+    closeButton.setShowsToggleLamp (true);
     closeButton.setHomeBounds (912, 540, 60, 36);
-    recallButton.setHomeBounds (700, 540, 90, 36);
-    assignButton.setHomeBounds (800, 540, 90, 36);
+    addAndMakeVisible (closeButton);
+
+    for (int i = 0; i < numSlots; ++i)
+    {
+        auto* slot = slots.add (new FavBut());
+        const auto at = slotPosition (i);
+        slot->baseX = at.x;
+        slot->baseY = at.y;
+        slot->restoreHomePosition();
+        if (i < shownSlots)
+            addAndMakeVisible (slot);
+        else
+            addChildComponent (slot);
+    }
 
     assignBox = std::make_unique<OrvCont> (&state);
-    if (mode == 0)
-        assignBox->setParameter (0, "Program Assign", 0, 8191, 2100);
-    else
-        assignBox->setParameter (93, "Multi Assign", 0, 8191, 2800);
+    holdInAssignBox (mode == 0 ? 0 : 93);
     addChildComponent (*assignBox);
 
     loadFavorites();
@@ -28,55 +35,110 @@ FavoriteCont::~FavoriteCont()
     stopTimer();
 }
 
+juce::Point<int> FavoriteCont::slotPosition (int slot)
+{
+    return { 12 + 224 * (slot % 4), 34 + 110 * (slot / 4) };
+}
+
+void FavoriteCont::holdInAssignBox (int slot)
+{
+    if (mode == 0)
+        assignBox->setParameter (slot, "Program Assign", 0, 8191, 2100);
+    else
+        assignBox->setParameter (slot, "Multi Assign", 0, 8191, 2800);
+}
+
 void FavoriteCont::loadFavorites()
 {
-    block = FavoritesFile::loadFavoritesBlock();
-}
-
-bool FavoriteCont::saveFavorites() const
-{
-    return FavoritesFile::saveFavoritesBlock (block);
-}
-
-bool FavoriteCont::storeFavoriteSlot (int slot, int kind, int number)
-{
-    if (slot < 0 || slot >= numSlots)
-        return false;
-    auto* bytes = static_cast<juce::uint8*> (block.getData());
-    BigEndian::write (bytes, block.getSize(), 3 * slot, 1, (juce::uint32) kind);
-    BigEndian::write (bytes, block.getSize(), 3 * slot + 1, 2, (juce::uint32) number);
-    return saveFavorites();
+    state.loadFavoritesBlock();
+    for (int s = 0; s < numSlots; ++s)
+        setFavoriteSlot (s, getSlotKind (s), getSlotNumber (s));
 }
 
 int FavoriteCont::getSlotKind (int slot) const
 {
     if (slot < 0 || slot >= numSlots)
         return 0;
-    return (int) BigEndian::read8 (static_cast<const juce::uint8*> (block.getData()), block.getSize(), 3 * slot);
+    const auto& block = state.favoritesBlock;
+    return (int) BigEndian::read8 (static_cast<const juce::uint8*> (block.getData()), block.getSize(), (size_t) (3 * slot));
 }
 
 int FavoriteCont::getSlotNumber (int slot) const
 {
     if (slot < 0 || slot >= numSlots)
         return 0;
-    return (int) BigEndian::read16 (static_cast<const juce::uint8*> (block.getData()), block.getSize(), 3 * slot + 1);
+    const auto& block = state.favoritesBlock;
+    return (int) BigEndian::read16 (static_cast<const juce::uint8*> (block.getData()), block.getSize(),
+                                    (size_t) (3 * slot + 1));
+}
+
+void FavoriteCont::setFavoriteSlot (int slot, int kind, int number)
+{
+    if (slot < 0 || slot >= numSlots)
+        return;
+    auto& button = *slots.getUnchecked (slot);
+    button.number = number;
+    button.kind = kind;
+    if (kind != 0 && kind != 1)
+        return;
+    if (number <= 0)
+        button.setSlot (0, 0, {}, {}, kind, {});
+    else if (kind == 0)
+    {
+        const auto& programs = *state.model.programBank;
+        const int category = programs.getCategory (number);
+        button.setSlot (number, category, programs.getName (number), programCategoryName (category), 0,
+                        programs.getEngineName (number));
+    }
+    else
+    {
+        button.setSlot (number, 0, state.model.setupBank->getSetupName (number), {}, 1, {});
+    }
+}
+
+bool FavoriteCont::storeFavoriteSlot (int slot, int kind, int number)
+{
+    if (slot < 0 || slot >= numSlots)
+        return false;
+    loadFavorites();
+    auto& block = state.favoritesBlock;
+    if (block.getSize() < (size_t) (3 * numSlots))
+        block.setSize ((size_t) (3 * numSlots), true);
+    auto* bytes = static_cast<juce::uint8*> (block.getData());
+    bytes[3 * slot] = (juce::uint8) kind;
+    bytes[3 * slot + 1] = (juce::uint8) (number / 256);
+    bytes[3 * slot + 2] = (juce::uint8) (number % 256);
+    setFavoriteSlot (slot, kind, number);
+    const bool saved = state.saveFavoritesBlock();
+    repaint();
+    return saved;
+}
+
+bool FavoriteCont::lastSaveFailed() const
+{
+    return state.favoritesUnsaved;
+}
+
+void FavoriteCont::attachTo (juce::Component& browser, wynbutListener& buttonListener, juce::ChangeListener& slotListener)
+{
+    browser.addChildComponent (*this);
+    closePopup();
+    closeButton.addListener (&buttonListener);
+    for (auto* slot : slots)
+        slot->addChangeListener (&slotListener);
+    assignBox->addChangeListener (&slotListener);
 }
 
 void FavoriteCont::openPopup (int width, int height)
 {
+    loadFavorites();
+    for (auto* slot : slots)
+        slot->restoreHomePosition();
     closeButton.setHomeBounds (912, 540, 60, 36);
-    keepInFront (*this);
+    setAlwaysOnTop (false);
+    setAlwaysOnTop (true);
     setBounds (0, 0, width, height);
     setVisible (true);
-}
-
-void FavoriteCont::attachTo (juce::Component& browser, wynbutListener& buttonListener, juce::ChangeListener& boxListener)
-{
-    browser.addChildComponent (*this);
-    closePopup();
-    for (auto* b : { &closeButton, &recallButton, &assignButton })
-        b->addListener (&buttonListener);
-    assignBox->addChangeListener (&boxListener);
 }
 
 void FavoriteCont::closePopup()
@@ -85,26 +147,45 @@ void FavoriteCont::closePopup()
     setBounds (-100, -100, 0, 0);
 }
 
-FavoriteCont::Request FavoriteCont::buttonPressed (WynBut* source)
+FavoriteCont::SlotAction FavoriteCont::slotChanged (juce::ChangeBroadcaster* source)
 {
-    Request r;
-    r.slot = currentSlot;
-    if (source == &closeButton)
+    SlotAction action;
+    for (int i = 0; i < numSlots; ++i)
+        if (source == slots.getUnchecked (i))
+            action.slot = i;
+    if (action.slot < 0)
+        return action;
+
+    auto& slot = *slots.getUnchecked (action.slot);
+    if (slot.resultCode == FavBut::held)
     {
-        closePopup();
-        r.kind = Request::handled;
+        holdInAssignBox (action.slot);
+        if (slot.kind == mode && slot.number > 0)
+            assignBox->setValue (slot.number);
+        slot.setHighlight (false);
+        action.kind = SlotAction::reassign;
     }
-    else if (source == &assignButton)
+    else if (slot.resultCode == FavBut::pressed && slot.number > 0)
     {
-        assignSlot = currentSlot;
-        r.kind = Request::assign;
+        // A kind that is neither 0 nor 1 counts as a multi.
+        const bool ownKind = (mode == 0) == (slot.kind == 0);
+        action.number = slot.number;
+        action.kind = ownKind ? SlotAction::recallOwn : SlotAction::recallOther;
     }
-    else if (source == &recallButton && getSlotNumber (currentSlot) > 0)
+    else
     {
-        r.number = getSlotNumber (currentSlot);
-        r.kind = getSlotKind (currentSlot) == mode ? Request::recallOwn : Request::recallOther;
+        action.kind = SlotAction::highlight;
     }
-    return r;
+    return action;
+}
+
+void FavoriteCont::highlightSlot (int slot)
+{
+    for (int i = 0; i < numSlots; ++i)
+        if (i != slot)
+            slots.getUnchecked (i)->setHighlight (false);
+    if (slot >= 0 && slot < numSlots)
+        slots.getUnchecked (slot)->setHighlight (true);
 }
 
 int FavoriteCont::takeAssignment()
@@ -116,7 +197,7 @@ int FavoriteCont::takeAssignment()
         if (ControlEvents::kindOf (event) == 17)
         {
             const int number = assignBox->getValue();
-            storeFavoriteSlot (assignSlot, mode, number);
+            storeFavoriteSlot (getAssignSlot(), mode, number);
             return number;
         }
     }
@@ -131,15 +212,19 @@ void FavoriteCont::paint (juce::Graphics& g)
     g.drawText ("Favorites", 24, 0, 200, 30, juce::Justification::centredLeft, true);
     g.setColour (juce::Colour (0xFF858383));
     g.setFont (kitFont (15.0f));
-    g.drawText ("To reassign favorite Program or Multi press and hold", 180, 0, 300, 30,
-                juce::Justification::centredLeft, true);
-    g.setColour (juce::Colour (0xFFCCCCCC));
-    g.drawText ("Slot " + juce::String (currentSlot + 1) + ": " + juce::String (getSlotNumber (currentSlot)), 24, 40, 300, 20,
-                juce::Justification::centredLeft, true);
+    g.drawText (lastSaveFailed() ? unsavedText : hintText, 180, 0, 300, 30, juce::Justification::centredLeft, true);
 }
 
 void FavoriteCont::timerCallback()
 {
+    if (currentSlot < 0 || currentSlot >= numSlots)
+    {
+        stopTimer();
+        return;
+    }
+    // The owning browser may hide this popup from the press, but never deletes it.
+    auto& slot = *slots.getUnchecked (currentSlot);
+    slot.startBlinking();
     stopTimer();
-    recallButton.notifyButtonListeners();
+    slot.stopBlinking();
 }

@@ -99,19 +99,9 @@ void StpSelClass::postEvent (ControlEvent event)
 
 void StpSelClass::buttonClicked (WynBut* source, int)
 {
-    if (favorites != nullptr)
-    {
-        const auto request = favorites->buttonPressed (source);
-        if (request.kind == FavoriteCont::Request::assign)
-            postEvent (ControlEvents::make (19, 0, group, grid->getEventChannel(), 0));
-        else if (request.kind == FavoriteCont::Request::recallOther)
-            postEvent (ControlEvents::makeValueEvent (24, request.slot, group, grid->getEventChannel(), request.number));
-        else if (request.kind == FavoriteCont::Request::recallOwn)
-            chooseFromFavorites (request.number);
-        if (request.kind != FavoriteCont::Request::none || favorites->isParentOf (source))
-            return;
-    }
-    if (source == editButton)
+    if (favorites != nullptr && source == &favorites->closeButton)
+        favorites->closePopup();
+    else if (source == editButton)
         postEvent (ControlEvents::make (15, 0, group, grid->getEventChannel(), 0));
     else if (source == favoritesButton)
         openFavorites();
@@ -128,6 +118,19 @@ void StpSelClass::changeListenerCallback (juce::ChangeBroadcaster* source)
     {
         if (const int number = favorites->takeAssignment(); number > 0)
             chooseFromFavorites (number);
+    }
+    else if (favorites != nullptr)
+    {
+        using Kind = FavoriteCont::SlotAction::Kind;
+        const auto action = favorites->slotChanged (source);
+        if (action.kind == Kind::reassign)
+            postEvent (ControlEvents::make (19, 0, group, grid->getEventChannel(), 0));
+        else if (action.kind == Kind::recallOther)
+            postEvent (ControlEvents::makeValueEvent (24, action.slot, group, grid->getEventChannel(), action.number));
+        else if (action.kind == Kind::recallOwn)
+            chooseFromFavorites (action.number);
+        if (action.kind == Kind::recallOwn || action.kind == Kind::highlight)
+            favorites->highlightSlot (action.slot);
     }
 }
 

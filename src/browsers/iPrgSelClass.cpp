@@ -1,7 +1,39 @@
 #include "iPrgSelClass.h"
-#include "shell/PageId.h"
-#include "shell/PageButtons.h"
+#include "kit/HeaderLabel.h"
 #include "link/MidiCntrState.h"
+#include "shell/PageId.h"
+
+namespace
+{
+struct PrgBrowserButton
+{
+    const char* text;
+    int id;
+    juce::Rectangle<int> bounds;
+};
+// In the array orders the dispatch relies on.
+const PrgBrowserButton prgBrowserCommands[] = { { "EDIT", 0, { 516, 190, 86, 36 } },
+                                                { "INFO", 78, { 618, 190, 86, 36 } },
+                                                { "CLOSE", 1111, { 500, 530, 86, 36 } },
+                                                { "FAVORITES", 0, { 824, 500, 84, 36 } },
+                                                { "PARAMETERS", 0, { 720, 190, 100, 36 } } };
+const PrgBrowserButton prgBrowserBanks[] = { { "FACTORY", 0, { 400, 334, 70, 34 } },
+                                             { "USER", 1, { 400, 380, 70, 34 } },
+                                             { "ALL", 200, { 400, 288, 70, 34 } } };
+constexpr int prgBrowserAllListed = 200;
+} // namespace
+
+const BrowserKeypad::Layout iPrgSelClass::keypadLayout { 806, 28, 58, 36, 46, 34, { 680, 136 }, { 736, 136 }, 46, 34 };
+
+juce::Rectangle<int> iPrgSelClass::categoryButtonBounds (int category)
+{
+    if (category == 10)
+        return { 618, 432, 86, 34 };
+    if (category < 1 || category > 9)
+        return { -1000, -1000, 86, 34 };
+    const int xs[] = { 720, 516, 618 };
+    return { xs[category % 3], 288 + 48 * ((category - 1) / 3), 86, 34 };
+}
 
 iPrgSelClass::iPrgSelClass (MidiCntrState& s) : state (s)
 {
@@ -9,31 +41,80 @@ iPrgSelClass::iPrgSelClass (MidiCntrState& s) : state (s)
     grid = std::make_unique<WynGrid_Prg> (state.model.programBank->bank);
     grid->addChangeListener (this);
     grid->addListener (this);
+
+    for (const auto& c : prgBrowserCommands)
+        addBrowserButton (*this, commandButtons, *this, c.text, c.id, c.bounds, 12.0f);
+    for (const auto& b : prgBrowserBanks)
+        addBrowserButton (*this, bankButtons, *this, b.text, b.id, b.bounds, 11.0f);
+
+    // The default layout brings columns of its own, so the browser's come after it.
+    grid->setDefaultLayout();
     const int widths[] = { 40, 232, 0, 0 };
     grid->setColumnWidths (widths, 4);
-    grid->setDefaultLayout();
+    grid->listWidth = 280;
     grid->setDefaultColours();
     grid->setDefaultBounds();
-    grid->moveToInset();
     addAndMakeVisible (*grid);
 
-    // The command array holds EDIT, INFO, CLOSE, FAVORITES, PARAMETERS.
-    editButton = &addCommandButton (*this, commandButtons, *this, "EDIT", 0, { 516, 190, 86, 36 });
-    infoButton = &addCommandButton (*this, commandButtons, *this, "INFO", 78, { 618, 190, 86, 36 });
-    closeButton = &addCommandButton (*this, commandButtons, *this, "CLOSE", 1111, { 500, 530, 86, 36 });
-    favoritesButton = &addCommandButton (*this, commandButtons, *this, "FAVORITES", 0, { 824, 500, 84, 36 });
-    parametersButton = &addCommandButton (*this, commandButtons, *this, "PARAMETERS", 0, { 720, 190, 100, 36 });
-
     lcd = std::make_unique<LCD_Comp> (0, 280, 150);
-    lcd->setPositionAndScale (376, 22, 1.0f);
-    lcd->addChangeListener (this);
+    lcd->setPositionAndScale (displayPosition.x, displayPosition.y, 1.0f);
     addAndMakeVisible (*lcd);
+    lcd->addChangeListener (this);
+
+    keypad = std::make_unique<BrowserKeypad> (*lcd, *grid, [this] { setFilter (4, 0); });
+    keypad->build (*this, *this, keypadLayout);
+    knob = std::make_unique<BigKnob>();
+    juce::Image panel (juce::Image::ARGB, 200, 200, true);
+    {
+        juce::Graphics pg (panel);
+        state.frameLook.drawDarkFramedPanel (pg, 0, 0, 200, 200);
+    }
+    knob->setBackgroundFrom (panel);
+    knob->setHomeBounds (680, 28, 110);
+    addAndMakeVisible (*knob);
+    knob->addChangeListener (this);
+
+    for (int c = 0; c < categoryCount; ++c)
+    {
+        auto& button = addBrowserButton (*this, categoryButtons, *this, c == 0 ? juce::String ("- - - - -") : programCategoryName (c),
+                                         100 + c, categoryButtonBounds (c), 11.0f);
+        if (c == 4)
+            button.setTextColour (juce::Colour (organCaptionColour));
+    }
+    placeControls();
 }
 
 iPrgSelClass::~iPrgSelClass()
 {
     grid->removeChangeListener (this);
     lcd->removeChangeListener (this);
+    knob->removeChangeListener (this);
+    if (favorites != nullptr)
+    {
+        for (auto* slot : favorites->slots)
+            slot->removeChangeListener (this);
+        favorites->assignBox->removeChangeListener (this);
+    }
+}
+
+void iPrgSelClass::placeControls()
+{
+    grid->moveToInset();
+    gridFrame = grid->getBounds();
+    lcd->moveFromHome (0, 0);
+    knob->moveFromHome (0, 0);
+    for (int i = 0; i < commandButtons.size(); ++i)
+        commandButtons[i]->setHomeBounds (prgBrowserCommands[i].bounds.getX(), prgBrowserCommands[i].bounds.getY(),
+                                          prgBrowserCommands[i].bounds.getWidth(), prgBrowserCommands[i].bounds.getHeight());
+    for (int i = 0; i < bankButtons.size(); ++i)
+        bankButtons[i]->setHomeBounds (prgBrowserBanks[i].bounds.getX(), prgBrowserBanks[i].bounds.getY(),
+                                       prgBrowserBanks[i].bounds.getWidth(), prgBrowserBanks[i].bounds.getHeight());
+    for (int c = 0; c < categoryButtons.size(); ++c)
+    {
+        const auto at = categoryButtonBounds (c);
+        categoryButtons[c]->setHomeBounds (at.getX(), at.getY(), at.getWidth(), at.getHeight());
+    }
+    keypad->place (keypadLayout);
 }
 
 void iPrgSelClass::setFilter (int mode, int value)
@@ -48,7 +129,8 @@ void iPrgSelClass::showAt (int ch, int x, int y, int width, int height)
     channel = ch;
     open = true;
     keepInFront (*this);
-    makePageCurrent (state, 122);
+    makePageCurrent (state, programBrowserPageId);
+    placeControls();
     setBounds (x, y, width, height);
     setVisible (true);
     repaint();
@@ -66,7 +148,7 @@ void iPrgSelClass::showSelector()
     open = true;
     keepInFront (*this);
     setVisible (true);
-    makePageCurrent (state, 122);
+    makePageCurrent (state, programBrowserPageId);
 }
 
 void iPrgSelClass::showChannelProgram (int ch, int program)
@@ -74,8 +156,8 @@ void iPrgSelClass::showChannelProgram (int ch, int program)
     if (ch != channel)
         return;
     const auto& programs = *state.model.programBank;
-    const int category = programs.bank.getCategoryByte (program);
-    lcd->setContent (program, category, programs.bank.getSubCategoryByte (program), programs.bank.getEntryName (program),
+    const int category = programs.getCategory (program);
+    lcd->setContent (program, category, programs.getSubCategory (program), programs.getName (program),
                      programCategoryName (category), "Ch. " + juce::String (ch + 1), programs.getEngineName (program));
 }
 
@@ -87,9 +169,12 @@ void iPrgSelClass::controlValueChanged (int row, int value)
 
 void iPrgSelClass::selectProgram (int program)
 {
-    setFilter (1, 1);
+    const int user = 1;
+    pressBank (user);
     grid->selectById (program, true);
-    setFilter (1, 1);
+    pressBank (user);
+    // The rebuilt list keeps the written program selected; its 14 sends nothing.
+    grid->selectById (program, false);
 }
 
 void iPrgSelClass::openFavorites()
@@ -98,51 +183,79 @@ void iPrgSelClass::openFavorites()
     {
         favorites = std::make_unique<FavoriteCont> (state, 0);
         favorites->attachTo (*this, *this, *this);
+        favoritesCreated = true;
     }
     favorites->openPopup (getWidth(), getHeight());
 }
 
 void iPrgSelClass::notifySelListeners (int eventGroup, int kind, int id, int eventChannel, int value)
 {
-    postEvent (ControlEvents::makeValueEvent (kind, id, eventGroup, eventChannel, value));
-}
-
-void iPrgSelClass::postEvent (ControlEvent event)
-{
+    const auto event = ControlEvents::makeValueEvent (kind, id, eventGroup, eventChannel, value);
     // A listener may close the page that this browser sits on, but never deletes it.
     listeners.call ([event] (iPrgSelListener& l) { l.programSelectorEvent (event); });
 }
 
 void iPrgSelClass::programGridEvent (WynGrid_Prg*, int code, int)
 {
-    if (code == 15)
-        notifySelListeners (group, 25, 0, channel, 0);
+    if (code == WynGrid_Prg::editCode)
+        notifySelListeners (group, 25, 0, grid->getEventChannel(), 0);
 }
 
-void iPrgSelClass::buttonClicked (WynBut* source, int)
+void iPrgSelClass::pressBank (int index)
 {
-    if (favorites != nullptr)
-    {
-        const auto request = favorites->buttonPressed (source);
-        if (request.kind == FavoriteCont::Request::assign)
-            notifySelListeners (group, 19, 0, channel, 0);
-        else if (request.kind == FavoriteCont::Request::recallOther)
-            notifySelListeners (group, 24, request.slot, channel, request.number);
-        else if (request.kind == FavoriteCont::Request::recallOwn)
-            chooseFromFavorites (request.number);
-        if (request.kind != FavoriteCont::Request::none || favorites->isParentOf (source))
-            return;
-    }
-    const int program = state.getChannelProgram (channel);
-    if (source == closeButton)
+    categoryButtons[currentCategory]->setToggleState (false);
+    bankButtons[currentBank]->setToggleState (false);
+    currentBank = index;
+    bankButtons[index]->setToggleState (true);
+    const int id = bankButtons[index]->buttonId;
+    if (id < 100)
+        setFilter (1, id);
+    else if (id == prgBrowserAllListed)
+        setFilter (4, 0);
+}
+
+void iPrgSelClass::pressCategory (int index)
+{
+    bankButtons[currentBank]->setToggleState (false);
+    categoryButtons[currentCategory]->setToggleState (false);
+    currentCategory = index;
+    categoryButtons[index]->setToggleState (true);
+    setFilter (2, categoryButtons[index]->buttonId - 100);
+}
+
+void iPrgSelClass::buttonClicked (WynBut* source, int buttonId)
+{
+    if (const int bank = bankButtons.indexOf (source); bank >= 0)
+        pressBank (bank);
+    else if (const int category = categoryButtons.indexOf (source); category >= 0)
+        pressCategory (category);
+    else if (keypad->isKey (source))
+        keypad->press (buttonId);
+    else if (commandButtons.contains (source))
+        handleCommand (source);
+    else if (favorites != nullptr && source == &favorites->closeButton)
+        favorites->closePopup();
+}
+
+void iPrgSelClass::handleCommand (WynBut* source)
+{
+    const int index = commandButtons.indexOf (source);
+    const int gridChannel = grid->getEventChannel();
+    if (index == closeIndex)
         notifySelListeners (0, 13, 0, 0, 0);
-    else if (source == editButton && state.model.programBank->exists (program))
-        notifySelListeners (group, 15, 0, channel, 0);
-    else if (source == infoButton && state.model.programBank->exists (program))
-        notifySelListeners (group, 16, program, channel, 0);
-    else if (source == parametersButton)
-        notifySelListeners (group, 25, 0, channel, 0);
-    else if (source == favoritesButton)
+    else if (index == editIndex || index == infoIndex)
+    {
+        const int program = state.getChannelProgram (channel);
+        if (! state.model.programBank->exists (program))
+            return;
+        if (index == editIndex)
+            notifySelListeners (group, 15, 0, gridChannel, 0);
+        else
+            notifySelListeners (group, 16, program, gridChannel, 0);
+    }
+    else if (index == parametersIndex)
+        notifySelListeners (group, 25, 0, gridChannel, 0);
+    else if (index == favoritesIndex)
         openFavorites();
 }
 
@@ -150,23 +263,42 @@ void iPrgSelClass::changeListenerCallback (juce::ChangeBroadcaster* source)
 {
     if (source == grid.get())
     {
+        // Taken first: a listener's reaction may queue more, for the next message.
         for (auto event : grid->takePendingEvents())
-            postEvent (event);
+            listeners.call ([event] (iPrgSelListener& l) { l.programSelectorEvent (event); });
     }
     else if (source == lcd.get())
-    {
-        notifySelListeners (group, 25, 0, channel, 0);
-    }
+        notifySelListeners (group, 25, 0, grid->getEventChannel(), 0);
+    else if (source == knob.get())
+        keypad->step (knob->getDirection());
     else if (favorites != nullptr && source == favorites->assignBox.get())
     {
         if (const int number = favorites->takeAssignment(); number > 0)
-            chooseFromFavorites (number);
+            chooseFavourite (number, filterMode != 4);
+    }
+    else if (favorites != nullptr)
+        handleSlot (favorites->slotChanged (source));
+}
+
+void iPrgSelClass::handleSlot (const FavoriteCont::SlotAction& action)
+{
+    using Kind = FavoriteCont::SlotAction::Kind;
+    switch (action.kind)
+    {
+        case Kind::reassign: notifySelListeners (group, 19, 0, grid->getEventChannel(), 0); break;
+        case Kind::recallOther: notifySelListeners (group, 24, action.slot, grid->getEventChannel(), action.number); break;
+        case Kind::recallOwn:
+            chooseFavourite (action.number, true);
+            favorites->highlightSlot (action.slot);
+            break;
+        case Kind::highlight: favorites->highlightSlot (action.slot); break;
+        case Kind::none: break;
     }
 }
 
-void iPrgSelClass::chooseFromFavorites (int program)
+void iPrgSelClass::chooseFavourite (int program, bool listAllFirst)
 {
-    if (filterMode != 4)
+    if (listAllFirst)
         setFilter (4, 0);
     grid->selectById (program, true);
 }
@@ -175,5 +307,14 @@ void iPrgSelClass::paint (juce::Graphics& g)
 {
     if (! open)
         return;
-    paintBrowserPage (g, state.frameLook, *this, *grid, commandButtons);
+    g.fillAll (juce::Colour (0xFF191919));
+    state.frameLook.drawDarkFramedPanel (g, 0, 0, getWidth(), getHeight());
+    state.frameLook.drawThinFrame (g, gridFrame.getX(), gridFrame.getY(), gridFrame.getWidth(), gridFrame.getHeight());
+    const auto user = bankButtons[1]->getBounds(), all = bankButtons[2]->getBounds();
+    drawHeaderLabel (g, user.getX() - 12, all.getY() - 20, 92, "BANK");
+    const auto piano = categoryButtons[1]->getBounds();
+    drawHeaderLabel (g, piano.getX() - 12, piano.getY() - 20, 316, "CATEGORY");
+    for (auto* list : { &bankButtons, &commandButtons, &keypad->buttons, &categoryButtons })
+        for (auto* button : *list)
+            button->drawDropShadow (g, 0, 0, 2.0f, 3.0f);
 }

@@ -50,6 +50,14 @@ void FavBut::setSlot (int number, int category, const juce::String& name, const 
     face->setContent (number, category, 0, name, line2, {}, line4);
 }
 
+void FavBut::setHighlight (bool on)
+{
+    if (highlighted == on)
+        return;
+    highlighted = on;
+    repaint();
+}
+
 void FavBut::startBlinking()
 {
     holdTimerRunning = true;
@@ -83,6 +91,15 @@ void FavBut::paint (juce::Graphics& g)
     g.fillRect (getLocalBounds());
     g.setColour (juce::Colour (outlineColour));
     g.drawRect (juce::Rectangle<float> (0.0f, 0.0f, buttonWidth * scale, buttonHeight * scale), 1.0f);
+}
+
+void FavBut::paintOverChildren (juce::Graphics& g)
+{
+    // Over the face, which covers all but the outline.
+    if (! highlighted)
+        return;
+    g.setColour (juce::Colour (highlightColour));
+    g.drawRect (juce::Rectangle<float> (0.0f, 0.0f, buttonWidth * scale, buttonHeight * scale), highlightThickness);
 }
 
 void FavBut::mouseDown (const juce::MouseEvent&)

@@ -41,18 +41,25 @@ public:
     /** The release: stops the hold timer, reports nothing. */
     void stopBlinking();
 
+    /** Stores the flag and repaints when it changes; a highlighted slot is drawn framed. */
+    void setHighlight (bool on);
+    bool isHighlighted() const { return highlighted; }
+
     LCD_Comp& getFace() { return *face; }
     bool isHoldTimerRunning() const { return holdTimerRunning; }
     float getScale() const { return scale; }
     juce::Point<int> getHomePosition() const { return { homeX, homeY }; }
 
     void paint (juce::Graphics& g) override;
+    void paintOverChildren (juce::Graphics& g) override;
     void mouseDown (const juce::MouseEvent& e) override;
     void mouseUp (const juce::MouseEvent& e) override;
     /** The hold timer's tick: reports 504 once. */
     void timerCallback() override;
 
     static constexpr juce::uint32 outlineColour = 0xCC000000;
+    static constexpr juce::uint32 highlightColour = 0xFF0063E8;
+    static constexpr float highlightThickness = 3.0f;
 
     /** The face's 507 starts the hold, its 506 stops it; nothing else is heard. */
     void changeListenerCallback (juce::ChangeBroadcaster* source) override;
@@ -67,9 +74,12 @@ public:
     /** The slot's place in the popup, written directly by the popup. */
     int baseX = 0, baseY = 0;
     int resultCode = 0;
+    /** What the slot holds: an object number (0 empty) and its kind (0 program, 1 multi). */
+    int number = 0, kind = 0;
 
 private:
     bool holdTimerRunning = false;
+    bool highlighted = false;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (FavBut)
 };

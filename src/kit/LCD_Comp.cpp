@@ -115,6 +115,12 @@ void LCD_Comp::showEditNumber (int typed)
     repaint();
 }
 
+void LCD_Comp::clearEditNumber()
+{
+    leaveEditMode();
+    repaint();
+}
+
 void LCD_Comp::setCategoryLine (int newCategory, const juce::String& newLine2)
 {
     leaveEditMode();

@@ -47,6 +47,8 @@ public:
     /** Shows the typed number in place of the number until setContent, setName, setNumber
         or setCategoryLine. */
     void showEditNumber (int typed);
+    /** Ends edit mode without new content: the typed number becomes 0. */
+    void clearEditNumber();
     void setCategoryLine (int newCategory, const juce::String& newLine2);
     void setSubCategory (int newSubCategory);
     /** Switches between the styles that share the category sheet (0, 1 and 2, limited to

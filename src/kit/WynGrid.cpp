@@ -212,8 +212,11 @@ void WynGrid::selectRow (int row)
 
 void WynGrid::moveSelection (int delta)
 {
+    // Without a selected row a step would choose a stale number: "+" starts at the first
+    // row, "-" does nothing; at either end the selected row is chosen again.
     selectRow (selectedRow + delta);
-    post (steppedOrRowChosen);
+    if (isListedRow (selectedRow))
+        post (steppedOrRowChosen);
 }
 
 void WynGrid::selectById (int id, bool notify)

@@ -46,7 +46,8 @@ public:
     void selectRowAndNotify (int row);
     /** Selects a listed row, makes it the top row (the scroll position stays) and posts 14. */
     void selectRow (int row);
-    /** selectRow (selected row + delta), then posts 7 in any case. */
+    /** selectRow (selected row + delta), then posts 7 when a row is selected: with none
+        selected, a step forward selects the first row and a step back does nothing. */
     void moveSelection (int delta);
     /** selectRow on every row that holds the number, each followed by 7 when notify is set. */
     void selectById (int id, bool notify);

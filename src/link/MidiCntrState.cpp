@@ -1,5 +1,6 @@
 #include "MidiCntrState.h"
 #include "DeviceIdentity.h"
+#include "FavoritesFile.h"
 #include "MidiDevices.h"
 #include "ObjectMessage.h"
 #include "ProgramFolder.h"
@@ -743,6 +744,20 @@ juce::uint8 MidiCntrState::mapNameCharacter (const juce::String& character)
 void MidiCntrState::loadOrSaveSettings (int mode)
 {
     SettingsFile::loadOrSave (mode, settings, ProgramFolder::getSettingsFile());
+}
+
+bool MidiCntrState::loadFavoritesBlock()
+{
+    if (favoritesUnsaved)
+        return false;
+    favoritesBlock = FavoritesFile::loadFavoritesBlock();
+    return true;
+}
+
+bool MidiCntrState::saveFavoritesBlock()
+{
+    favoritesUnsaved = ! FavoritesFile::saveFavoritesBlock (favoritesBlock);
+    return ! favoritesUnsaved;
 }
 
 bool MidiCntrState::saveObjectCaches()

@@ -156,6 +156,14 @@ public:
         whole bank is kept aside before it is replaced. */
     bool saveObjectCaches();
 
+    // Favourites (message thread) --------------------------------------------------
+    /** Reads "Favorites.dat" into favoritesBlock; false, and the block as it is, while a
+        change of the block is still unsaved, so that a failed save loses nothing. */
+    bool loadFavoritesBlock();
+    /** Writes favoritesBlock to "Favorites.dat"; false when it could not, and the block
+        stays marked unsaved until a save succeeds. */
+    bool saveFavoritesBlock();
+
     // Controller-state table ------------------------------------------------------
     void buildControlMap();
     /** The channel's program (row 16 * channel + 11), 1 when that holds less than 1. */
@@ -263,6 +271,10 @@ public:
     } arpTarget;
     int currentPage = 0;
     int previousPage = 0;
+    /** The favourites of both browsers' popups: 32 entries of a kind byte and a big-endian
+        number. */
+    juce::MemoryBlock favoritesBlock { 96, true };
+    bool favoritesUnsaved = false;
 
 private:
     void sendBufferToInstrument (const juce::MidiBuffer& buffer);

@@ -96,6 +96,16 @@ TEST (WynGrid, SelectionAndScrollingFollowTheirRules)
           [] (WynGrid& g) { g.selectRow (39); g.moveSelection (1); }, 39, 140, 24, 0, { { 14, 140 }, { 7, 140 } } },
         { "moveSelection within the list selects and posts 14 and 7", numbers (40, 101),
           [] (WynGrid& g) { g.selectRow (3); g.moveSelection (-2); }, 1, 102, 1, 0, { { 14, 104 }, { 14, 102 }, { 7, 102 } } },
+        { "moveSelection before the first row re-posts the selected first row", numbers (40, 101),
+          [] (WynGrid& g) { g.selectRow (0); g.moveSelection (-1); }, 0, 101, 0, 0, { { 14, 101 }, { 7, 101 } } },
+        { "a step back without a selection posts nothing", numbers (40, 101),
+          [] (WynGrid& g) { g.moveSelection (-1); }, -1, 1, 0, 0, {} },
+        { "a step forward without a selection chooses the first row", numbers (40, 101),
+          [] (WynGrid& g) { g.moveSelection (1); }, 0, 101, 0, 0, { { 14, 101 }, { 7, 101 } } },
+        { "a step after a new list starts again from the first row", numbers (40, 101),
+          [] (WynGrid& g) { g.selectRow (9); g.setIdList (numbers (5, 301)); g.moveSelection (1); }, 0, 301, 0, 0,
+          { { 14, 110 }, { 14, 301 }, { 7, 301 } } },
+        { "a step on an empty list posts nothing", {}, [] (WynGrid& g) { g.moveSelection (1); g.moveSelection (-1); }, -1, 1, 0, 0, {} },
         { "a list that fits ignores presses in the scroll column", numbers (10),
           [] (WynGrid& g) { g.mouseDown (mouseAt (g, 260, 500)); g.mouseDown (mouseAt (g, 260, 5)); }, -1, 1, 0, 0, {} },
         { "the same scroll request twice does nothing the second time", numbers (40),
@@ -151,9 +161,7 @@ TEST (WynGrid, RowsWithoutAnIdAreNeitherSelectableNorPainted)
     grid.mouseDown (mouseAt (grid, 100, 40, true));
     grid.moveSelection (1);
     EXPECT_EQ (grid.selectedRow, -1);
-    const auto events = grid.takePendingEvents();
-    ASSERT_EQ (events.size(), 1); // only moveSelection's 7, which is always posted
-    EXPECT_EQ (ControlEvents::kindOf (events[0]), 7);
+    EXPECT_TRUE (grid.takePendingEvents().isEmpty());
 
     // The list area looks as over an empty list; only the thumb of the 128 rows differs.
     ObjBank otherEmpty;

@@ -1,0 +1,100 @@
+// The program browser's keystrokes over a program bank of 8192 existing programs and over
+// the factory bank: per keystroke the median of the browser's handling plus the painting of
+// what it repaints (the grid and the display, painted into images). Aim: under 2 ms each.
+#include "browsers/iPrgSelClass.h"
+#include "sim/HeadlessLink.h"
+
+#include "../tests/model/BankBuilder.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+namespace
+{
+struct BenchPaint
+{
+    void paint (juce::Component& c)
+    {
+        juce::Image image (juce::Image::ARGB, juce::jmax (1, c.getWidth()), juce::jmax (1, c.getHeight()), true);
+        juce::Graphics g (image);
+        c.paintEntireComponent (g, false);
+    }
+};
+
+WynBut& benchButton (iPrgSelClass& b, const juce::String& caption)
+{
+    for (auto* list : { &b.bankButtons, &b.commandButtons, &b.keypad->buttons, &b.categoryButtons })
+        for (auto* button : *list)
+            if (button->text == caption)
+                return *button;
+    std::printf ("no button %s\n", caption.toRawUTF8());
+    std::abort();
+}
+
+/** The median of `runs` timings of `keystroke` (after an untimed `prepare`), in ms. */
+double medianMs (const std::function<void()>& prepare, const std::function<void()>& keystroke, int runs = 41)
+{
+    std::vector<double> times;
+    for (int i = 0; i < runs; ++i)
+    {
+        prepare();
+        const auto start = std::chrono::steady_clock::now();
+        keystroke();
+        times.push_back (std::chrono::duration<double, std::milli> (std::chrono::steady_clock::now() - start).count());
+    }
+    std::sort (times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
+void measure (const char* bankName, MidiCntrState& state)
+{
+    iPrgSelClass browser (state);
+    browser.showAt (0, 0, 0, 1000, 600);
+    browser.setFilter (4, 0);
+    BenchPaint painter;
+    auto press = [&] (const char* caption) {
+        benchButton (browser, caption).notifyButtonListeners();
+        browser.grid->dispatchPendingMessages();
+        painter.paint (*browser.grid);
+        painter.paint (*browser.lcd);
+    };
+    auto nothing = [] {};
+    int flip = 0;
+    const double digit = medianMs ([&] { benchButton (browser, "Clear").notifyButtonListeners(); }, [&] { press ("7"); });
+    const double enter = medianMs ([&] {
+        benchButton (browser, "1").notifyButtonListeners();
+        benchButton (browser, "2").notifyButtonListeners();
+    }, [&] { press ("Enter"); });
+    const double category = medianMs (nothing, [&] { press ((flip++ % 2) == 0 ? "ORGAN" : "PIANO"); });
+    const double bank = medianMs (nothing, [&] { press ((flip++ % 2) == 0 ? "FACTORY" : "ALL"); });
+    browser.grid->selectRow (0);
+    const double step = medianMs ([&] {
+        if (browser.grid->selectedRow + 1 >= browser.grid->ids.size())
+            browser.grid->selectRow (0);
+    }, [&] { press ("+"); });
+    std::printf ("%-28s %6d listed  digit %.3f ms  Enter %.3f ms  category %.3f ms  bank %.3f ms  + %.3f ms\n", bankName,
+                 browser.grid->ids.size(), digit, enter, category, bank, step);
+}
+} // namespace
+
+int main()
+{
+    HeadlessLink headless ("vx9lt-bench-program-browser");
+    auto& state = headless.getState();
+    measure ("factory bank", state);
+
+    auto big = BankBuilder::programs().upTo (8192);
+    for (int n = 1; n <= 8192; ++n)
+    {
+        auto payload = BankBuilder::payload ("Program " + std::to_string (n), 400, n);
+        payload[30] = (char) (1 + n % 10);
+        payload[31] = (char) (n % 3);
+        big.with (n, payload);
+    }
+    state.model.programBank->bank.indexBank (138, big.block(), 8192);
+    measure ("full bank, every number", state);
+    return 0;
+}

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "kit/LCD_Comp.h"
+#include "kit/WynBut.h"
+#include "kit/WynGrid.h"
+
+#include <functional>
+
+/** A browser's number keypad: "1" to "9", "Clear", "0", "Enter", "+" and "-", with the
+    number being typed held by the browser's display (its edit mode) and chosen in the
+    browser's grid. The knob steps the grid the same way. Message thread only. */
+class BrowserKeypad
+{
+public:
+    enum KeyId
+    {
+        clearKey = 99,
+        enterKey = 100,
+        stepBackKey = 200,
+        stepForwardKey = 201
+    };
+    static constexpr int maxDigits = 4;
+
+    /** Where a browser puts its keys: the twelve number keys in rows of three from
+        (x, y) at the pitch; the step keys "+" and "-" at their own places. */
+    struct Layout
+    {
+        int x, y, columnPitch, rowPitch, keyWidth, keyHeight;
+        juce::Point<int> stepBack, stepForward;
+        int stepWidth, stepHeight;
+        float keyFont = 12.0f, stepFont = 15.0f;
+    };
+
+    /** `listAll` switches the browser to all its objects, as "Enter" does first. */
+    BrowserKeypad (LCD_Comp& display, WynGrid& grid, std::function<void()> listAll);
+
+    /** Builds the keys in the order "1" to "9", "Clear", "0", "Enter", "+", "-", each a
+        page button with the listener, placed and shown on the page. */
+    void build (juce::Component& page, wynbutListener& listener, const Layout& layout);
+    /** Places the keys at the layout's positions again. */
+    void place (const Layout& layout);
+
+    bool isKey (const WynBut* button) const { return buttons.contains (button); }
+    /** A press of the key with this id: a digit, "Clear", "Enter" or a step. */
+    void press (int keyId);
+    /** Moves the grid's selection by the direction, as "+", "-" and the knob do. */
+    void step (int direction);
+
+    /** The number typed so far, with a digit appended when it has room; a leading 0 gives 0. */
+    static int appendDigit (int typed, int digit);
+
+    juce::OwnedArray<WynBut> buttons;
+
+private:
+    LCD_Comp& display;
+    WynGrid& grid;
+    std::function<void()> listAll;
+
+    JUCE_DECLARE_NON_COPYABLE (BrowserKeypad)
+};
+
+/** A browser's push button: the page's command button with a white caption and the toggle
+    lamp, kept in the page's list. */
+WynBut& addBrowserButton (juce::Component& page, juce::OwnedArray<WynBut>& buttons, wynbutListener& listener,
+                          const juce::String& text, int buttonId, juce::Rectangle<int> bounds, float fontHeight);
