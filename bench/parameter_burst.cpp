@@ -93,19 +93,24 @@ struct Dragger
         control.mouseDrag (benchMouse (control, 30.0f, 100.0f - (float) step));
     }
 };
+
+/** The Common panel on the bench's link with "Out Gain" pressed, ready to be dragged. */
+struct OutGainDrag
+{
+    ProgComm_CommonCont panel { link() };
+    OrvCont& box = panel.box (ProgComm_CommonCont::outGain);
+    Dragger drag { box };
+    OutGainDrag() { box.mouseDown (benchMouse (box, 30.0f, 100.0f)); }
+    ~OutGainDrag() { box.pending.clear(); }
+};
 } // namespace
 
 // One drag event on "Out Gain": the box, the link and the sender, into the port.
 static void BM_OutGainDragEvent (benchmark::State& st)
 {
-    auto& state = link();
-    ProgComm_CommonCont panel (state);
-    auto& box = panel.box (ProgComm_CommonCont::outGain);
-    box.mouseDown (benchMouse (box, 30.0f, 100.0f));
-    Dragger drag { box };
+    OutGainDrag gain;
     for (auto _ : st)
-        drag.next();
-    box.pending.clear();
+        gain.drag.next();
 }
 BENCHMARK (BM_OutGainDragEvent);
 
@@ -132,11 +137,9 @@ BENCHMARK (BM_DrawbarDragEvent);
 // at the end (messages not yet out) and how long it takes to catch up.
 static void BM_OutGainDragsAtOneKilohertz (benchmark::State& st)
 {
-    auto& state = link();
-    ProgComm_CommonCont panel (state);
-    auto& box = panel.box (ProgComm_CommonCont::outGain);
-    box.mouseDown (benchMouse (box, 30.0f, 100.0f));
-    Dragger drag { box };
+    OutGainDrag gain;
+    auto& box = gain.box;
+    auto& drag = gain.drag;
     for (auto _ : st)
     {
         const long sentBefore = NullOutput::received.load();
@@ -157,7 +160,6 @@ static void BM_OutGainDragsAtOneKilohertz (benchmark::State& st)
         st.counters["catch_up_ms"] = std::chrono::duration<double, std::milli> (std::chrono::steady_clock::now() - end).count();
         st.counters["bursts"] = (double) bursts;
     }
-    box.pending.clear();
 }
 BENCHMARK (BM_OutGainDragsAtOneKilohertz)->Iterations (1)->Unit (benchmark::kMillisecond);
 

@@ -14,11 +14,6 @@ juce::MemoryBlock twoLayerProgram()
     program[ProgramLayout::layerCountByte] = 2;
     return program;
 }
-
-int byteAt (const juce::MemoryBlock& program, int position)
-{
-    return ProgramLayout (program).unsignedByteAt (position);
-}
 } // namespace
 
 // Each address the panels send lands at the byte that the panels read.

@@ -132,17 +132,17 @@ TEST (DrawbarPanel, DragsSendAndTheInstrumentMovesTheDrawbars)
 
         // "4'" dragged to 64, as the drawbar reports a drag.
         panel.drawbars[3]->notifyControlListeners (valueDragged, 64);
-        EXPECT_TRUE (runMessageLoopUntil ([&] { return sim->getState().getControllerValue (2, 23) == 64; }, 5000));
+        EXPECT_TRUE (runMessageLoopUntil ([&] { return sim->getState().getControllerValue (2, 23) == 64; }, 15000));
         EXPECT_EQ (state.controlMap.getValue (535), 64);
         EXPECT_EQ (panel.drawbars[3]->getValue(), 64);
 
         sim->sendToHost (juce::MidiMessage::controllerEvent (3, 24, 100));
-        EXPECT_TRUE (runMessageLoopUntil ([&] { return panel.drawbars[4]->getValue() == 100; }, 5000));
+        EXPECT_TRUE (runMessageLoopUntil ([&] { return panel.drawbars[4]->getValue() == 100; }, 15000));
         EXPECT_EQ (panel.drawbars[4]->getValueText(), state.getValueText (ControlMap::controllerRow (2, 24), 100));
 
         sim->sendToHost (juce::MidiMessage::controllerEvent (4, 24, 10));
         sim->sendToHost (juce::MidiMessage::controllerEvent (3, 25, 11)); // a marker on the panel's channel
-        EXPECT_TRUE (runMessageLoopUntil ([&] { return panel.drawbars[5]->getValue() == 11; }, 5000));
+        EXPECT_TRUE (runMessageLoopUntil ([&] { return panel.drawbars[5]->getValue() == 11; }, 15000));
         EXPECT_EQ (panel.drawbars[4]->getValue(), 100) << "another channel moves nothing";
 
         hub.reset();

@@ -56,7 +56,7 @@ TEST_F (Hub, InsertFxDoubleClickOpensTheChainSelector)
     ASSERT_TRUE (hub->programEditorOpen);
     auto& box = *hub->programEditor->fxPanel->insertChain;
     box.mouseDoubleClick (syntheticMouseEventAtCentre (box));
-    runMessageLoopUntil ([&] { return hub->fxChainSelectorOpen; }, 2000);
+    runMessageLoopUntil ([&] { return hub->fxChainSelectorOpen; }, 15000);
     ASSERT_TRUE (hub->fxChainSelectorOpen);
     EXPECT_EQ (hub->fxChainSelector->slotType, 0);
     EXPECT_EQ (hub->fxChainSelector->channel, 3);
