@@ -6,11 +6,15 @@
 // cuts the input into a program and a run of five-byte addresses with their values.
 extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
 {
-    const auto text = juce::String::fromUTF8 (reinterpret_cast<const char*> (data), (int) size);
-    for (const auto& line : juce::StringArray::fromLines (text))
-        if (auto command = SimCommandFile::parseLine (line); command && command->kind == SimCommandFile::Command::send)
-            if (command->message.getRawDataSize() > 3 || command->message.getChannel() < 1 || command->message.getChannel() > 16)
-                __builtin_trap();
+    const auto* text = reinterpret_cast<const char*> (data);
+    for (size_t start = 0, i = 0; i <= size; ++i)
+        if (i == size || text[i] == '\n')
+        {
+            if (auto command = SimCommandFile::parseLineBytes (text + start, i - start); command && command->kind == SimCommandFile::Command::send)
+                if (command->message.getRawDataSize() > 3 || command->message.getChannel() < 1 || command->message.getChannel() > 16)
+                    __builtin_trap();
+            start = i + 1;
+        }
 
     if (size == 0)
         return 0;

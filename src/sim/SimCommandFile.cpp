@@ -34,6 +34,15 @@ std::optional<SimCommandFile::Command> SimCommandFile::parseLine (const juce::St
     return std::nullopt;
 }
 
+std::optional<SimCommandFile::Command> SimCommandFile::parseLineBytes (const char* bytes, size_t size)
+{
+    // Commands are plain text: anything else is no command, and never becomes a string.
+    for (size_t i = 0; i < size; ++i)
+        if (const auto c = (unsigned char) bytes[i]; c != '\t' && c != '\r' && (c < 0x20 || c > 0x7E))
+            return std::nullopt;
+    return parseLine (juce::String (std::string (bytes, size)));
+}
+
 SimCommandFile::SimCommandFile (std::function<void (const juce::MidiMessage&)> send, std::function<void()> probe)
     : SimCommandFile (juce::File(), std::move (send), std::move (probe))
 {
@@ -87,7 +96,7 @@ void SimCommandFile::poll()
         if (c == '\n')
         {
             if (! skippingLongLine)
-                handleLine (juce::String::fromUTF8 (static_cast<const char*> (partialLine.getData()), (int) partialLine.getSize()));
+                handleLine (partialLine);
             partialLine.reset();
             skippingLongLine = false;
         }
@@ -103,9 +112,9 @@ void SimCommandFile::poll()
     }
 }
 
-void SimCommandFile::handleLine (const juce::String& line)
+void SimCommandFile::handleLine (const juce::MemoryBlock& line)
 {
-    const auto command = parseLine (line);
+    const auto command = parseLineBytes (static_cast<const char*> (line.getData()), line.getSize());
     if (! command)
         return;
     if (command->kind == Command::probe)

@@ -24,6 +24,9 @@ public:
 
     /** A command of one line; nothing for a line that is none. */
     static std::optional<Command> parseLine (const juce::String& line);
+    /** The same for the raw bytes of a line (without its line feed): nothing unless every
+        byte is printable ASCII or a tab. */
+    static std::optional<Command> parseLineBytes (const char* bytes, size_t size);
 
     /** Watches the file that VX9LT_SIM_COMMANDS names, when it does. */
     SimCommandFile (std::function<void (const juce::MidiMessage&)> send, std::function<void()> probe);
@@ -39,7 +42,7 @@ public:
 
 private:
     void run() override;
-    void handleLine (const juce::String& line);
+    void handleLine (const juce::MemoryBlock& line);
 
     juce::File file;
     std::function<void (const juce::MidiMessage&)> sendToHost;
