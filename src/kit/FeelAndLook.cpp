@@ -47,6 +47,18 @@ void FeelAndLook::loadFramedPanelSet()
     framedPanelSetLoaded = true;
 }
 
+const juce::Image& FeelAndLook::getPanelBand()
+{
+    loadFramedPanelSet();
+    return panelPieces.band;
+}
+
+const juce::Image& FeelAndLook::getPanelTopEdge()
+{
+    loadFramedPanelSet();
+    return panelPieces.frame[0];
+}
+
 void FeelAndLook::loadThinFrameSet()
 {
     if (thinFrameSetLoaded)

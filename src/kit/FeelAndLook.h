@@ -25,6 +25,11 @@ public:
     /** A thin frame around the rectangle (x, y, width, height). */
     void drawThinFrame (juce::Graphics& g, int x, int y, int width, int height);
 
+    /** The framed panel's band (the layer rows draw a part of it) and its top edge strip
+        (50 x 7), for pages that copy them; loaded on first use. */
+    const juce::Image& getPanelBand();
+    const juce::Image& getPanelTopEdge();
+
     bool isFramedPanelSetLoaded() const { return framedPanelSetLoaded; }
     bool isThinFrameSetLoaded() const { return thinFrameSetLoaded; }
 

@@ -295,7 +295,8 @@ void OrvCont::send()
 
 void OrvCont::sendBurst (int part, int address3)
 {
-    state->sendAddressedParameter (address.addressKind, address.channel, part, address.address1, address.address2, address3, value);
+    state->sendAddressedParameter (modelCode & 0xFF, address.addressKind, address.channel, part, address.address1, address.address2,
+                                   address3, value);
 }
 
 // Input ----------------------------------------------------------------------------------------------

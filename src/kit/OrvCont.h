@@ -119,6 +119,8 @@ public:
     bool wheelOnlyBroadcasts = false;
     bool sendTwice = false;
     bool sendToAllParts = false;
+    /** The link's model update for every send (8 bits; 0: the model is not touched). */
+    int modelCode = 0;
 
     // Text settings -------------------------------------------------------------------------------
     juce::Colour labelColour { defaultLabelColour };

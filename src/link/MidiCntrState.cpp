@@ -1101,6 +1101,43 @@ void MidiCntrState::sendAddressedParameter (int a1, int channel, int a2, int a3,
     sendBufferToInstrument (buffer);
 }
 
+void MidiCntrState::sendAddressedParameter (int modelCode, int sendKind, int channel, int part, int a1, int a2, int a3, int value)
+{
+    const int sent = applyProgramModelCode (modelCode, sendKind, channel, part, a1, a2, a3, value);
+    sendAddressedParameter (sendKind, channel, part, a1, a2, a3, sent);
+}
+
+int MidiCntrState::applyProgramModelCode (int modelCode, int sendKind, int channel, int part, int a1, int a2, int a3, int value)
+{
+    if (modelCode == 0 || sendKind != 1 || part != 0 || channel < 0 || channel >= model.programEdit.size())
+        return value;
+    if (a1 == 1 && a2 == 0 && a3 == 19)
+        return modelCode == 6 ? -value : value;
+
+    // The flag and level bytes: the code names the bits of the byte that the value sets;
+    // the instrument takes the whole byte.
+    int position = -1, mask = 0, bits = 0;
+    if (a1 == 1 && a2 == 0 && a3 == 2 && modelCode >= 1 && modelCode <= 5)
+        position = 61, mask = 1 << (modelCode - 1), bits = value != 0 ? mask : 0;
+    else if (a1 == 5 && a2 == 0 && a3 == 0 && modelCode >= 1 && modelCode <= 3)
+        position = 108, mask = 1 << (modelCode - 1), bits = value != 0 ? mask : 0;
+    else if (a1 == 5 && a2 == 0 && (a3 == 2 || a3 == 3) && (modelCode == 1 || modelCode == 2))
+    {
+        position = a3 == 2 ? 111 : 112;
+        mask = modelCode == 1 ? 0x7F : 0x80;
+        bits = modelCode == 1 ? (value & 0x7F) : (value != 0 ? 0x80 : 0);
+    }
+    if (position < 0)
+        return value;
+
+    const juce::ScopedLock sl (stateLock);
+    auto& buffer = *model.programEdit[channel];
+    const auto program = buffer.getProgramData();
+    const int byte = (ProgramLayout (program).unsignedByteAt (position) & ~mask) | bits;
+    buffer.setProgramByte (position, byte);
+    return byte;
+}
+
 void MidiCntrState::sendAddressBurstParam (int channel, int parameter, int value)
 {
     sendAddressedParameter (1, channel, 0, 0, 0, parameter, value);

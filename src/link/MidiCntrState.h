@@ -215,7 +215,13 @@ public:
     static AddressBurst::Triples buildAddressBurst (int value, int channel, int a1, int a2, int a3, int a4, int a5);
     /** The burst of a zone row on `channel`; an address of zeros for a slot without one. */
     AddressBurst::Triples lookupParameterAddress (int row, int channel, int value) const;
+    /** One address burst: send kind, part and three address bytes, with no model update. */
     void sendAddressedParameter (int a1, int channel, int a2, int a3, int a4, int a5, int value);
+    /** The same after the model update of `modelCode` (0: none), which may store the value
+        into the channel's program edit buffer and change what is sent. */
+    void sendAddressedParameter (int modelCode, int sendKind, int channel, int part, int a1, int a2, int a3, int value);
+    /** The model update alone: what the burst carries; stores the byte it names (under stateLock). */
+    int applyProgramModelCode (int modelCode, int sendKind, int channel, int part, int a1, int a2, int a3, int value);
     void sendAddressBurstParam (int channel, int parameter, int value);
     /** The zone command burst (duplicate 9, delete 10) on MIDI channel 1. */
     void sendCommandBurst (int zone, int code);

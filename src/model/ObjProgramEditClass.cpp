@@ -121,6 +121,13 @@ void ObjProgramEditClass::setWord (int position, int value)
     programData[(size_t) position + 1] = (char) (value & 0xFF);
 }
 
+void ObjProgramEditClass::setProgramByte (int position, int v)
+{
+    const juce::ScopedLock sl (lock);
+    if (position >= 0 && position < (int) programData.getSize())
+        programData[(size_t) position] = (char) (v & 0xFF);
+}
+
 juce::String ObjProgramEditClass::categoryName (int category)
 {
     return programCategoryName (category);

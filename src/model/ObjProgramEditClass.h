@@ -103,6 +103,8 @@ public:
     void setInsertFxChain (int n) { setWord (109, n); }
     void setAux1FxChain (int n)   { setWord (121, n); }
     void setAux2FxChain (int n)   { setWord (133, n); }
+    /** The low 8 bits of v into program byte `position`; nothing outside the data. No broadcast. */
+    void setProgramByte (int position, int v);
 
     // Virtual-parameter lists in the program bytes ------------------------------------
     int getVptEntriesSize() const      { return read ([] (const ProgramLayout& p) { return p.getVptEntriesSize(); }); }

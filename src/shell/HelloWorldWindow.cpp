@@ -1,5 +1,6 @@
 #include "HelloWorldWindow.h"
 #include "MainComp.h"
+#include "UiProbe.h"
 #include "sim/SimulatorPorts.h"
 
 HelloWorldWindow::HelloWorldWindow (bool useSimulatedInstrument)
@@ -14,6 +15,13 @@ HelloWorldWindow::HelloWorldWindow (bool useSimulatedInstrument)
     auto* hub = new MainComp (*processor);
     setContentOwned (hub, true);
     hub->setWindow (this);
+    if (useSimulatedInstrument)
+        SimulatorPorts::setProbeHandler ([safe = juce::Component::SafePointer<MainComp> (hub)] {
+            juce::MessageManager::callAsync ([safe] {
+                if (auto* h = safe.getComponent())
+                    UiProbe::writeIfAsked (*h);
+            });
+        });
     setTitleBarHeight (0);
     setResizable (true, false);
     setVisible (true);

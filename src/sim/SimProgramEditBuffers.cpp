@@ -1,5 +1,6 @@
 #include "SimProgramEditBuffers.h"
 #include "SimObjectMemory.h"
+#include "SimProgramBursts.h"
 #include "model/ProgramLayout.h"
 #include "link/SevenInEight.h"
 
@@ -47,6 +48,29 @@ juce::MemoryBlock SimProgramEditBuffers::getProgram (int channel) const
 {
     const juce::ScopedLock sl (lock);
     return channel >= 0 && channel < 16 ? buffers[(size_t) channel] : juce::MemoryBlock();
+}
+
+void SimProgramEditBuffers::setProgram (int channel, const juce::MemoryBlock& program)
+{
+    if (channel < 0 || channel >= 16)
+        return;
+    const juce::ScopedLock sl (lock);
+    buffers[(size_t) channel] = program;
+    loaded[(size_t) channel] = true;
+}
+
+juce::StringArray SimProgramEditBuffers::applyBurst (int channel, const std::array<int, 5>& address, int value,
+                                                     const std::function<SimObjectMemory&()>& memory)
+{
+    if (channel < 0 || channel >= 16)
+        return {};
+    const juce::ScopedLock sl (lock);
+    if (! loaded[(size_t) channel])
+    {
+        buffers[(size_t) channel] = memory().getObject (programType, 1);
+        loaded[(size_t) channel] = true;
+    }
+    return SimProgramBursts::apply (channel, address, value, buffers[(size_t) channel]);
 }
 
 void SimProgramEditBuffers::handle (const std::vector<juce::uint8>& m, const std::function<SimObjectMemory&()>& memory,

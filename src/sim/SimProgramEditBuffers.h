@@ -37,6 +37,14 @@ public:
     void handle (const std::vector<juce::uint8>& message, const std::function<SimObjectMemory&()>& memory,
                  std::vector<std::vector<juce::uint8>>& replies);
 
+    /** Applies a complete address burst to the channel's copy (a channel that has seen no
+        select first takes program 1); returns the lines of what changed. */
+    juce::StringArray applyBurst (int channel, const std::array<int, 5>& address, int value,
+                                  const std::function<SimObjectMemory&()>& memory);
+
+    /** Puts the bytes into the channel's buffer as a select would. */
+    void setProgram (int channel, const juce::MemoryBlock& program);
+
     /** The program bytes the channel's buffer holds (empty before the first request or select). */
     juce::MemoryBlock getProgram (int channel) const;
 

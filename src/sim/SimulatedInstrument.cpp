@@ -59,10 +59,21 @@ private:
 SimulatedInstrument::SimulatedInstrument() : juce::Thread ("VX9 LT Simulator")
 {
     startThread();
+    commands = std::make_unique<SimCommandFile> ([this] (const juce::MidiMessage& m) { sendToHost (m); },
+                                                 [this] {
+                                                     std::function<void()> handler;
+                                                     {
+                                                         const juce::ScopedLock sl (lock);
+                                                         handler = probeHandler;
+                                                     }
+                                                     if (handler)
+                                                         handler();
+                                                 });
 }
 
 SimulatedInstrument::~SimulatedInstrument()
 {
+    commands.reset();
     signalThreadShouldExit();
     wake.signal();
     stopThread (2000);
@@ -199,9 +210,33 @@ std::vector<juce::uint8> SimulatedInstrument::identityReply()
     return { 0xF0, 0x7E, 0x00, 0x06, 0x02, 0x07, 0x46, 0x00, 0x03, 0x00, 0x01, 0x00, 0x09, 0x00, 0xF7 };
 }
 
+void SimulatedInstrument::setProbeHandler (std::function<void()> handler)
+{
+    const juce::ScopedLock sl (lock);
+    probeHandler = std::move (handler);
+}
+
+void SimulatedInstrument::applyBurstsToPrograms (juce::StringArray& changes)
+{
+    const int lines = changes.size();
+    for (int i = 0; i < lines; ++i)
+    {
+        // "address <ch> <a1> .. <a5> <v>"
+        const auto t = juce::StringArray::fromTokens (changes[i], " ", "");
+        if (t.size() != 8 || t[0] != "address")
+            continue;
+        const std::array<int, 5> address { t[2].getIntValue(), t[3].getIntValue(), t[4].getIntValue(), t[5].getIntValue(),
+                                           t[6].getIntValue() };
+        changes.addArray (programEditBuffers.applyBurst (t[1].getIntValue(), address, t[7].getIntValue(),
+                                                         [this]() -> SimObjectMemory& { return getObjectMemory(); }));
+    }
+}
+
 void SimulatedInstrument::handleMessage (const std::vector<juce::uint8>& m)
 {
-    record.append (m, state.apply (m));
+    auto changes = state.apply (m);
+    applyBurstsToPrograms (changes);
+    record.append (m, changes);
 
     const bool identityRequest = m.size() == 6 && m[0] == 0xF0 && m[1] == 0x7E && m[3] == 0x06 && m[4] == 0x01 && m[5] == 0xF7
                                  && (m[2] == 0x7F || m[2] == 0x00);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "SimCommandFile.h"
 #include "SimObjectMemory.h"
 #include "SimTransferServer.h"
 #include "SimRecordFile.h"
@@ -71,6 +72,9 @@ public:
     /** The instrument's multi edit buffer, whose parts it sends when asked. */
     SimulatedMultiBuffer& getMultiBuffer() { return multiBuffer; }
 
+    /** What a "probe" line of the command file calls (any thread); nothing until set. */
+    void setProbeHandler (std::function<void()> handler);
+
     /** The instrument's memory of stored objects, loaded from the factory banks on first
         use, with its user objects (SimTransferServer::addUserObjects). */
     SimObjectMemory& getObjectMemory();
@@ -103,6 +107,8 @@ private:
 
     void receive (const juce::MidiMessage& message);
     void handleMessage (const std::vector<juce::uint8>& message);
+    /** Each completed burst of the change lines also edits the channel's program copy. */
+    void applyBurstsToPrograms (juce::StringArray& changes);
     void queueDelivery (Delivery d);
     void run() override;
 
@@ -127,4 +133,6 @@ private:
     std::unique_ptr<SimObjectMemory> objectMemory;
     SimTransferServer transfer;
     bool keepsReceived = true;
+    std::function<void()> probeHandler;
+    std::unique_ptr<SimCommandFile> commands; // last: its thread calls into the rest
 };

@@ -34,10 +34,17 @@ void SimulatorPorts::openWhenNoDeviceOpen (MidiCntrState& state)
     state.selectOutputPort (MidiDevices::getOutputNames().indexOf (SimulatedInstrument::portName) + 1);
 }
 
+void SimulatorPorts::setProbeHandler (std::function<void()> handler)
+{
+    if (simulator() != nullptr)
+        simulator()->setProbeHandler (std::move (handler));
+}
+
 void SimulatorPorts::remove()
 {
     if (simulator() != nullptr)
     {
+        simulator()->setProbeHandler ({});
         simulator()->uninstall();
         simulator().reset();
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 class MidiCntrState;
 
 /** Puts the simulated instrument on the application's MIDI port lists. */
@@ -14,6 +16,8 @@ public:
     /** Chooses the pace of the simulator's transfer replies: at once, or (by default) at
         the cable's 3125 bytes per second, as the instrument answers. */
     static void setInstantTransfers (bool instant);
+    /** What the simulator's "probe" command calls (on the simulator's thread). */
+    static void setProbeHandler (std::function<void()> handler);
     /** Takes the simulator off the lists and stops it. */
     static void remove();
 };

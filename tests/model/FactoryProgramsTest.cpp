@@ -1,3 +1,4 @@
+#include "model/ObjBank.h"
 #include "model/ObjProgramBankClass.h"
 #include "model/ObjProgramEditClass.h"
 #include "model/VX7Class.h"
@@ -14,6 +15,8 @@ TEST (FactoryPrograms, AreWholeProgramsThatTheReadersAgreeOn)
     programs.bank.indexBank (138, VX7Class::readFactoryBlock (138), 8191);
     juce::CriticalSection lock;
     ObjProgramEditClass edit (lock);
+    ObjBank keyMaps;
+    keyMaps.indexBank (133, VX7Class::readFactoryBlock (133), 8191);
 
     int count = 0, withParameters = 0, organ = 0;
     std::set<int> layerCounts;
@@ -34,7 +37,12 @@ TEST (FactoryPrograms, AreWholeProgramsThatTheReadersAgreeOn)
         {
             EXPECT_LE (programs.getLayerKeyZoneLow (n, l), programs.getLayerKeyZoneHigh (n, l));
             EXPECT_GT (programs.getLayerLevel (n, l), 0);
-            EXPECT_FALSE (programs.getLayerName (n, l).trim().isEmpty());
+            // An unnamed layer (the placeholder or blanks) shows its key map's name instead.
+            const auto name = programs.getLayerName (n, l);
+            if (name.trim().isEmpty() || name == "LayerNameHere0123456")
+                EXPECT_TRUE (keyMaps.exists (programs.getLayerKeyMap2 (n, l))) << "layer " << l;
+            else
+                EXPECT_FALSE (name.trim().isEmpty());
         }
         if (programs.isOrganMode (n))
         {

@@ -129,7 +129,7 @@ TEST (PageShowing, EachProgramEditorTakesOnlyItsKindOfProgram)
     EXPECT_EQ (state.currentPage, 999);
     organ.showForChannel (5, 0, 0, 1000, 700);
     EXPECT_TRUE (organ.isOpen());
-    EXPECT_EQ (organ.getBounds(), juce::Rectangle<int> (25, 92, 950, 516));
+    EXPECT_EQ (organ.getBounds(), juce::Rectangle<int> (0, 0, 1000, 700)) << "the whole page area";
     EXPECT_EQ (state.currentPage, 1151);
 
     organ.showForChannel (6, 0, 0, 1000, 700); // program 1: not an organ program

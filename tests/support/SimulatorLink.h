@@ -57,6 +57,23 @@ public:
         return sim->getReceivedMessages();
     }
 
+    /** What the simulator received up to a marker sent after everything else (marker left
+        out): all that the link sent before this call. */
+    std::vector<Bytes> receivedUpToMarker()
+    {
+        const Bytes marker { 0xBF, 0x01, 0x55 };
+        state->sendModWheel (16, 0x55);
+        for (int i = 0; i < 500; ++i)
+        {
+            const auto m = sim->getReceivedMessages();
+            if (! m.empty() && m.back() == marker)
+                return std::vector<Bytes> (m.begin(), m.end() - 1);
+            sim->waitForReceivedMessages (m.size() + 1, 10);
+        }
+        ADD_FAILURE() << "the marker never reached the simulator";
+        return {};
+    }
+
     std::shared_ptr<SimulatedInstrument> sim;
     std::unique_ptr<MidiCntrState> state;
 };

@@ -3,6 +3,9 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
+#include <string>
+#include <vector>
 
 namespace
 {
@@ -49,7 +52,21 @@ namespace
             }
         }
         layer.keyMap2 = values.next (0, 3) == 0 ? layer.keyMap1 : 0;
-        layer.flag = l == 0;
+        // Stacked layers above the first play a zone of their own on some programs.
+        if (layers <= 4 && l > 0 && spec.number % 4 == 1)
+        {
+            layer.low = 24 + 12 * l;
+            layer.high = 127 - 6 * l;
+        }
+        // A second key map in use, a map of its own other than the first.
+        layer.flag = layer.keyMap2 != 0 || (l == 0 && spec.number % 3 == 0);
+        if (layer.flag && layer.keyMap2 == 0)
+            layer.keyMap2 = 4 + spec.number % 4;
+        // Layers as the instrument leaves them unnamed: the placeholder or blanks.
+        if (layers > 1 && l == 1 && spec.number % 11 == 3)
+            layer.name = "LayerNameHere0123456";
+        else if (layers > 1 && l == layers - 1 && spec.number % 13 == 5)
+            layer.name.clear();
         return layer;
     }
 
@@ -60,10 +77,47 @@ namespace
         p.put8 (at + 2, layer.low);
         p.put8 (at + 3, layer.high);
         p.put8 (at + 7, layer.flag ? 0x20 : 0);
-        p.put16 (at + 138, layer.keyMap1);
-        p.put16 (at + 142, layer.keyMap2);
+        // The layer's own key map at 142-143, the second one (in use with flag bit 5) at 138-139.
+        p.put16 (at + 142, layer.keyMap1);
+        p.put16 (at + 138, layer.keyMap2);
         p.put8 (at + 208, layer.level);
         p.setName (layer.name, at + 290);
+    }
+
+    // Drawbars --------------------------------------------------------------------------------
+    const int drawbarControllers[] = { 12, 13, 22, 23, 24, 25, 26, 27, 28 };
+    const char* const footages[] = { "16'", "5 1/3'", "8'", "4'", "2 2/3'", "2'", "1 3/5'", "1 1/3'", "1'" };
+    // Registrations as organists write them, one digit 0-8 per drawbar.
+    const char* const registrations[] = { "888000000", "838000000", "688600000", "008808000", "886400000", "888888888", "800000008" };
+
+    bool isDrawbarController (int controller)
+    {
+        return std::find (std::begin (drawbarControllers), std::end (drawbarControllers), controller) != std::end (drawbarControllers);
+    }
+
+    struct DrawbarRow
+    {
+        int id, value, controller;
+        std::string name;
+    };
+
+    /** The organ program's registration, one assignment per drawbar (steps of 16, 8 the
+        full 127). Every third program leaves one drawbar out; every seventh assigns the 16'
+        controller a second time, which the instrument does not take. */
+    std::vector<DrawbarRow> registrationOf (int number)
+    {
+        const std::string digits = registrations[(size_t) number % std::size (registrations)];
+        std::vector<DrawbarRow> rows;
+        for (int i = 0; i < 9; ++i)
+        {
+            if (number % 3 == 1 && i == number % 9)
+                continue;
+            const int step = digits[(size_t) i] - '0';
+            rows.push_back ({ 65 + i, step == 8 ? 127 : step * 16, drawbarControllers[i], footages[i] });
+        }
+        if (number % 7 == 0)
+            rows.push_back ({ 74, 40, 12, "16' Again" });
+        return rows;
     }
 
     // Virtual parameters -------------------------------------------------------------------
@@ -124,7 +178,7 @@ namespace
     {
         const auto parameters = planParameters (spec, values);
         const bool rotor = spec.organMode;
-        const int count = (int) parameters.size() + (rotor ? 1 : 0);
+        const int count = (int) parameters.size() + (rotor ? 1 + (int) registrationOf (spec.number).size() : 0);
 
         // The entry list: head 01 02, the count, then per entry an 8-byte head (0, 0, id,
         // value, text length) and the name ending in a zero byte. Some names carry a leading
@@ -147,13 +201,21 @@ namespace
             const int id = (int) i + 1;
             const int value = values.next (0, 4) == 0 ? 0xFFFF : values.next (0, 127);
             addEntry (id, value, parameters[i].name, values.next (0, 3) == 0);
-            const int controller = physicalControllers[(size_t) (spec.number + (int) i * 3) % (sizeof (physicalControllers) / sizeof (int))];
+            int controller = physicalControllers[(size_t) (spec.number + (int) i * 3) % std::size (physicalControllers)];
+            // The drawbars keep their controllers to themselves on organ programs.
+            for (size_t k = 1; spec.organMode && isDrawbarController (controller); ++k)
+                controller = physicalControllers[(size_t) (spec.number + (int) i * 3 + (int) k) % std::size (physicalControllers)];
             rows.push_back ({ parameters[i].subSystem, id, value > 127 ? -1 : value, controller });
         }
         if (rotor)
         {
             addEntry (64, 0, "Rotor Speed", false);
             rows.push_back ({ 4, 64, 0, 127 });
+            for (const auto& drawbar : registrationOf (spec.number))
+            {
+                addEntry (drawbar.id, drawbar.value, drawbar.name, false);
+                rows.push_back ({ 1, drawbar.id, drawbar.value, drawbar.controller });
+            }
         }
 
         // The assignment list: head 00 03, the row count, four bytes a row.
@@ -181,14 +243,18 @@ std::string ProgramWriter::makeProgram (const Spec& spec)
     p.put16 (32, spec.category == 5 ? values.next (0, 400) : 0); // portamento attack
     p.put8 (60, layers);
     const bool mono = spec.category == 8 && spec.subCategory == 2 && layers == 1; // basses
-    p.put8 (61, (spec.category == 9 ? 0x01 : 0) | (mono ? 0x12 : 0));          // drum remap; legato + monophonic
-    p.put8 (62, spec.category == 9 ? 0 : 2);  // pitch bend range down
-    p.put8 (63, values.next (90, 110));       // out gain
-    p.put8 (65, mono ? values.next (5, 30) : 0);
-    p.put8 (78, spec.category == 9 ? 0 : -2); // pitch bend range up, negated
-    p.put8 (80, values.next (-6, 0));         // out pan mode (the mixer's level)
-    p.put8 (82, 64);                          // out pan
-    p.put8 (83, values.next (-8, 8));         // globals (the mixer's pan)
+    const bool glide = mono && spec.number % 2 == 0;
+    // Play flags: monophonic (bit 0), portamento (1), its attack (3), legato (4).
+    p.put8 (61, mono ? 0x11 | (glide ? 0x02 : 0) | (glide && spec.number % 4 == 0 ? 0x08 : 0) : 0);
+    p.put8 (62, spec.category == 9 ? 0 : 2);  // pitch bend range up
+    const int rate = values.next (90, 110);
+    const int glideRate = mono ? values.next (5, 30) : 0;
+    p.put8 (63, mono ? glideRate * 4 : rate); // the glide rate
+    p.put8 (65, spec.category == 9 ? 1 + spec.number % 2 : 0); // drum remap: off, Orva 1 or Orva 2
+    p.put8 (78, spec.category == 9 ? 0 : -2); // pitch bend range down, negated
+    p.put8 (80, values.next (-6, 0));         // out gain (the mixer's level)
+    p.put8 (82, spec.number % 5 == 0 ? 1 : 0); // out pan mode: fixed or +MIDI
+    p.put8 (83, values.next (-8, 8));         // out pan (the mixer's pan)
     p.put8 (108, 0x07);                       // insert, AUX 1 and AUX 2 outputs
     p.put16 (109, spec.insertChain);
     p.put8 (111, values.next (20, 60));       // AUX 1 send

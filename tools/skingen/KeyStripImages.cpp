@@ -4,6 +4,7 @@
 #include "Palette.h"
 #include "SkinLook.h"
 #include "SkinRegistry.h"
+#include "editors/program/ProgramPanelSkin.h"
 #include "kit/ScrollKeysSkin.h"
 
 namespace
@@ -13,25 +14,28 @@ using namespace ScrollKeysSkin;
 const juce::Colour ivoryTop (0xFFC9CBCE), ivoryBottom (0xFFF1F2F3);
 const juce::Colour ebonyTop (0xFF141518), ebonyFront (0xFF3A3D42);
 
+/** Where each key starts on one picture. */
+using KeyEdge = int (*) (int key);
+
 /** The right edge of the white key that starts at `key`: where the next white key starts. */
-int whiteKeyEnd (int width, int key)
+int whiteKeyEnd (KeyEdge keyX, int key)
 {
     int next = key + 1;
     while (next < highestKeyEdge && isBlackKey (next % 12))
         ++next;
-    return keyX (width, next);
+    return keyX (next);
 }
 
-void drawKeyboard (juce::Image& image, int blackHeight)
+void drawKeyboard (juce::Image& image, int blackHeight, KeyEdge keyX)
 {
     const int width = image.getWidth(), height = image.getHeight();
     juce::Graphics g (image);
     g.fillAll (Palette::recess);
-    for (int key = 0; key < highestKeyEdge && keyX (width, key) < width; ++key)
+    for (int key = 0; key < highestKeyEdge && keyX (key) < width; ++key)
     {
         if (isBlackKey (key % 12))
             continue;
-        const float x0 = (float) keyX (width, key), x1 = (float) juce::jmin (whiteKeyEnd (width, key), width);
+        const float x0 = (float) keyX (key), x1 = (float) juce::jmin (whiteKeyEnd (keyX, key), width);
         juce::ColourGradient ivory (ivoryTop, 0.0f, 0.0f, ivoryBottom, 0.0f, (float) height * 0.8f, false);
         g.setGradientFill (ivory);
         g.fillRect (x0, 0.0f, x1 - x0, (float) height);
@@ -44,11 +48,11 @@ void drawKeyboard (juce::Image& image, int blackHeight)
         g.setColour (Palette::steelDark);
         g.fillRect (x0, 0.0f, 1.0f, (float) height);
     }
-    for (int key = 0; key < highestKeyEdge && keyX (width, key) < width; ++key)
+    for (int key = 0; key < highestKeyEdge && keyX (key) < width; ++key)
     {
         if (! isBlackKey (key % 12))
             continue;
-        const float x0 = (float) keyX (width, key), x1 = (float) juce::jmin (keyX (width, key + 1), width);
+        const float x0 = (float) keyX (key), x1 = (float) juce::jmin (keyX (key + 1), width);
         const float w = x1 - x0, h = (float) blackHeight;
         g.setColour (Palette::black.withAlpha (0.35f));
         g.fillRect (x0, 0.0f, w, h + 1.0f);
@@ -70,5 +74,15 @@ void drawKeyboard (juce::Image& image, int blackHeight)
 }
 } // namespace
 
-VX9_SKIN_IMAGE ("ZoneKeys505.png", wideKeysWidth, wideKeysHeight) { drawKeyboard (image, 21); }
-VX9_SKIN_IMAGE ("ZoneKeys341.png", narrowKeysWidth, narrowKeysHeight) { drawKeyboard (image, 8); }
+VX9_SKIN_IMAGE ("ZoneKeys505.png", wideKeysWidth, wideKeysHeight)
+{
+    drawKeyboard (image, 21, [] (int key) { return keyX (wideKeysWidth, key); });
+}
+VX9_SKIN_IMAGE ("ZoneKeys341.png", narrowKeysWidth, narrowKeysHeight)
+{
+    drawKeyboard (image, 8, [] (int key) { return keyX (narrowKeysWidth, key); });
+}
+VX9_SKIN_IMAGE ("LayerKeys.png", ProgramPanelSkin::layerKeysWidth, ProgramPanelSkin::layerKeysHeight)
+{
+    drawKeyboard (image, 10, ProgramPanelSkin::layerKeyX);
+}

@@ -34,6 +34,12 @@ inline const juce::Colour accentBright { 0xFF0096D7 };
 inline const juce::Colour accentPale { 0xFF71ADFF };
 inline const juce::Colour accentTrack { 0xFF10233F };
 
+// The drawbar handles' three finishes.
+inline const juce::Colour walnut { 0xFF6B3A1E };
+inline const juce::Colour walnutDark { 0xFF3A1C0C };
+inline const juce::Colour ivory { 0xFFEDE6D6 };
+inline const juce::Colour ivoryShade { 0xFFB9B09C };
+
 // Marks drawn on machined parts.
 inline const juce::Colour pointer { 0xFFF4F7FA };
 

@@ -1,36 +1,30 @@
 #pragma once
 
-#include "kit/OrvCont.h"
-#include "kit/PendingControlEvents.h"
+#include "ProgramPanel.h"
 
-#include <juce_gui_basics/juce_gui_basics.h>
-
-#include <memory>
-
-class MidiCntrState;
-
-/** The "Program FX" panel of both program editor windows: the insert, AUX 1 and AUX 2
-    FX chain boxes (parameters 84, 96 and 108). A box's value-chooser request is passed up
-    on the panel's pending list, with the box kept as the requesting one. */
-class ProgComm_FXCont : public juce::Component,
-                        public juce::ChangeListener,
-                        public PendingControlEvents
+/** The "Program FX" panel of both program editor windows: the insert and AUX FX chains,
+    the AUX sends with their type, modulation source and pre/post switch. The type, send
+    and pre/post boxes have the link store their bits in the edit buffer as they send. */
+class ProgComm_FXCont : public ProgramPanel
 {
 public:
     explicit ProgComm_FXCont (MidiCntrState& state);
-    ~ProgComm_FXCont() override;
 
-    /** Sets every box from the channel's program edit buffer. */
+    /** Every box sends on the channel and shows its program's value; nothing is sent. */
     void refreshFromModel (int channel);
 
     void changeListenerCallback (juce::ChangeBroadcaster* source) override;
-    void paint (juce::Graphics& g) override;
 
-    MidiCntrState& state;
-    std::unique_ptr<OrvCont> insertChainBox, aux1ChainBox, aux2ChainBox;
-    /** The box whose chooser request was passed up last. */
-    OrvCont* requestingBox = nullptr;
+    /** The send box follows its type: a level in dB (0-120) for 0, a percentage (0-100) for 1. */
+    static void applySendSwitch (OrvCont& send, int type);
+
+    OrvCont *insertChain = nullptr, *aux1Send = nullptr, *aux2Send = nullptr, *aux1Mod = nullptr, *aux2Mod = nullptr,
+            *aux1Chain = nullptr, *aux2Chain = nullptr, *aux1Type = nullptr, *aux2Type = nullptr, *aux1PrePost = nullptr,
+            *aux2PrePost = nullptr;
 
 private:
+    /** The stored send level of the AUX (byte 111 or 112, low seven bits) on its send box. */
+    void showStoredSend (OrvCont& send, int position, const juce::MemoryBlock& program);
+
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (ProgComm_FXCont)
 };

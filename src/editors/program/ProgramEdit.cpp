@@ -10,12 +10,25 @@ ProgramEdit::ProgramEdit (PlugLTAudioProcessor& p) : ProgramEdit (p, false)
 ProgramEdit::ProgramEdit (PlugLTAudioProcessor& p, bool organLayout) : processor (p)
 {
     auto& state = processor.getState();
+    setOpaque (true);
+    if (! organLayout)
+    {
+        commonPanel = std::make_unique<ProgComm_CommonCont> (state);
+        commonPanel->setBounds (10, 58, 944, 106);
+        listenToPanel (*commonPanel);
+    }
     fxPanel = std::make_unique<ProgComm_FXCont> (state);
     fxPanel->setBounds (organLayout ? juce::Rectangle<int> (14, 58, 944, 106) : juce::Rectangle<int> (10, 174, 944, 106));
-    fxPanel->addChangeListener (this);
-    addAndMakeVisible (*fxPanel);
+    listenToPanel (*fxPanel);
+    if (! organLayout)
+    {
+        layerList = std::make_unique<LayerSumCont> (state);
+        layerList->setBounds (10, 290, 1000, 400);
+        listenToPanel (*layerList);
+    }
 
-    closeButton = &addCommandButton (*this, buttons, *this, "CLOSE", 1111, { 917, 636, 60, 36 });
+    closeButton = &addCommandButton (*this, buttons, *this, "CLOSE", 1111,
+                                     organLayout ? juce::Rectangle<int> (910, 610, 60, 36) : juce::Rectangle<int> (917, 636, 60, 36));
     if (organLayout)
     {
         infoButton = &addCommandButton (*this, buttons, *this, "INFO", 78, { 355, 14, 80, 36 });
@@ -37,11 +50,17 @@ ProgramEdit::ProgramEdit (PlugLTAudioProcessor& p, bool organLayout) : processor
 ProgramEdit::~ProgramEdit()
 {
     fxPanel->removeChangeListener (this);
+    if (commonPanel != nullptr)
+        commonPanel->removeChangeListener (this);
+    if (layerList != nullptr)
+        layerList->removeChangeListener (this);
 }
 
-juce::Rectangle<int> ProgramEdit::centredPanel (int x, int y, int width, int height)
+void ProgramEdit::listenToPanel (PendingControlEvents& panel)
 {
-    return { x + (width - panelWidth) / 2, y + (height - panelHeight) / 2, panelWidth, panelHeight };
+    panel.addChangeListener (this);
+    if (auto* c = dynamic_cast<juce::Component*> (&panel))
+        addAndMakeVisible (*c);
 }
 
 void ProgramEdit::showForChannel (int ch, int x, int y, int width, int height)
@@ -54,7 +73,7 @@ void ProgramEdit::showForChannel (int ch, int x, int y, int width, int height)
     makePageCurrent (processor.getState(), getPageId());
     setVisible (true);
     refreshForChannel (ch);
-    setBounds (centredPanel (x, y, width, height));
+    setBounds (x, y, width, height);
     repaint();
 }
 
@@ -74,7 +93,13 @@ void ProgramEdit::refreshForChannel (int ch)
     display->setContent (state.getChannelProgram (ch), category, program.getSubCategory(), program.getName(),
                          programCategoryName (category), "Ch. " + juce::String (ch + 1),
                          program.isOrganMode() ? "TWX" : "ORBA");
+    if (layerList != nullptr)
+        layerList->showLayers (ch);
     fxPanel->refreshFromModel (ch);
+    if (commonPanel != nullptr)
+        commonPanel->refreshFromModel (ch);
+    if (layerList != nullptr)
+        layerList->resetScrolling (program.getLayerCount());
 }
 
 void ProgramEdit::postRequest (int kind, int id)
@@ -96,14 +121,24 @@ void ProgramEdit::buttonClicked (WynBut* source, int)
 
 void ProgramEdit::changeListenerCallback (juce::ChangeBroadcaster* source)
 {
-    if (source != fxPanel.get())
-        return;
-    for (auto event : fxPanel->takePendingEvents())
-    {
-        // A value-chooser request keeps the form in which its box posted it.
-        chooserBox = fxPanel->requestingBox;
-        postEvent (event);
-    }
+    if (source == fxPanel.get())
+        forwardChooserRequest (*fxPanel, fxPanel->getRequestingBox());
+    else if (commonPanel != nullptr && source == commonPanel.get())
+        forwardChooserRequest (*commonPanel, commonPanel->getRequestingBox());
+    else if (layerList != nullptr && source == layerList.get())
+        forwardChooserRequest (*layerList, layerList->getRequestingBox());
+}
+
+void ProgramEdit::forwardChooserRequest (PendingControlEvents& panel, OrvCont* box)
+{
+    for (auto event : panel.takePendingEvents())
+        if (ControlEvents::kindOf (event) == valueChooserRequested)
+        {
+            // It keeps the form in which its box posted it.
+            chooserBox = box;
+            postEvent (event);
+            return;
+        }
 }
 
 void ProgramEdit::paint (juce::Graphics& g)
@@ -111,11 +146,12 @@ void ProgramEdit::paint (juce::Graphics& g)
     if (! open)
         return;
     g.fillAll (juce::Colour (0xFF191919));
-    processor.getState().frameLook.drawFramedPanel (g, getWidth(), getHeight(), juce::Colour (0x44000000));
     drawButtonShadows (g, buttons);
 }
 
 void ProgramEdit::resized()
 {
-    closeButton->setHomeBounds (getWidth() - 67, getHeight() - 46, 60, 36);
+    // The organ-mode window keeps CLOSE where its constructor put it.
+    if (commonPanel != nullptr)
+        closeButton->setHomeBounds (getWidth() - 67, getHeight() - 46, 60, 36);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "LayerSumCont.h"
+#include "ProgComm_CommonCont.h"
 #include "ProgComm_FXCont.h"
 #include "kit/LCD_Comp.h"
 #include "kit/OrvCont.h"
@@ -23,13 +25,11 @@ class ProgramEdit : public juce::Component,
                     public PendingControlEvents
 {
 public:
-    static constexpr int panelWidth = 950, panelHeight = 516;
-
     explicit ProgramEdit (PlugLTAudioProcessor& processor);
     ~ProgramEdit() override;
 
-    /** Opens the window for the channel as a 950 x 516 panel centred in the rectangle,
-        unless the channel's program is of the other editor's kind. */
+    /** Opens the window for the channel over the whole page rectangle, unless the
+        channel's program is of the other editor's kind. */
     void showForChannel (int channel, int x, int y, int width, int height);
     /** Saves the bounds, clears the open flag, hides and parks the window. */
     void hideEditor();
@@ -46,20 +46,25 @@ public:
     void paint (juce::Graphics& g) override;
     void resized() override;
 
-    static juce::Rectangle<int> centredPanel (int x, int y, int width, int height);
-
     PlugLTAudioProcessor& processor;
     int channel = 0;
     /** The box whose value-chooser request went to the hub last; not owned. */
     OrvCont* chooserBox = nullptr;
     std::unique_ptr<LCD_Comp> display;
     std::unique_ptr<ProgComm_FXCont> fxPanel;
+    /** The normal window's Common panel and layer list; null in the organ-mode window. */
+    std::unique_ptr<ProgComm_CommonCont> commonPanel;
+    std::unique_ptr<LayerSumCont> layerList;
 
 protected:
     /** The organ-mode window's layout: a different FX panel place, button row and no import. */
     ProgramEdit (PlugLTAudioProcessor& processor, bool organLayout);
 
     void postRequest (int kind, int id);
+    /** The panels whose value-chooser requests go up to the hub. */
+    void listenToPanel (PendingControlEvents& panel);
+    /** The first chooser request of the panel's list goes up with its box; the rest is dropped. */
+    void forwardChooserRequest (PendingControlEvents& panel, OrvCont* box);
 
     juce::OwnedArray<WynBut> buttons;
     WynBut *closeButton = nullptr, *infoButton = nullptr, *writeButton = nullptr, *importButton = nullptr;

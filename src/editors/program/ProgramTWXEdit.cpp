@@ -4,12 +4,13 @@ ProgramTWXEdit::ProgramTWXEdit (PlugLTAudioProcessor& p) : ProgramEdit (p, true)
 {
     drawbars = std::make_unique<B3drawers> (p);
     drawbars->setBounds (14, 180, 944, 600);
-    addAndMakeVisible (*drawbars);
+    // Behind the command buttons, which it would cover from y 180 on.
+    addAndMakeVisible (*drawbars, 0);
 }
 
 void ProgramTWXEdit::refreshForChannel (int ch)
 {
     ProgramEdit::refreshForChannel (ch);
     if (ch == channel)
-        drawbars->channel = ch;
+        drawbars->refreshForChannel (ch);
 }

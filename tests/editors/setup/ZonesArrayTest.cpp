@@ -47,17 +47,8 @@ juce::MouseWheelDetails overviewNotch (float deltaY)
 /** What the simulator received up to a marker sent after everything else, marker left out. */
 Messages receivedUpToMarker (SimulatorLink& link)
 {
-    const Bytes marker { 0xBF, 0x01, 0x55 };
-    link.state->sendModWheel (16, 0x55);
-    for (int i = 0; i < 500; ++i)
-    {
-        const auto m = link.sim->getReceivedMessages();
-        if (! m.empty() && m.back() == marker)
-            return Messages (m.begin(), m.end() - 1);
-        link.sim->waitForReceivedMessages (m.size() + 1, 10);
-    }
-    ADD_FAILURE() << "the marker never reached the simulator";
-    return {};
+    const auto m = link.receivedUpToMarker();
+    return Messages (m.begin(), m.end());
 }
 
 std::vector<juce::MemoryBlock> zoneBytesOf (const ObjMultiClass& multi)

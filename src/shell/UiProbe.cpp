@@ -1,0 +1,45 @@
+#include "UiProbe.h"
+#include "kit/OrvCont.h"
+#include "kit/WynGrid.h"
+#include "kit/WynCont.h"
+
+namespace
+{
+void describe (juce::Component& c, juce::StringArray& lines)
+{
+    if (! c.isShowing())
+        return;
+    auto line = [&c] (const juce::String& caption, int value, const juce::String& text) {
+        const auto b = c.getScreenBounds();
+        return c.getComponentID() + "\t" + caption + "\t" + juce::String (b.getX()) + " " + juce::String (b.getY()) + " "
+               + juce::String (b.getWidth()) + " " + juce::String (b.getHeight()) + "\t" + juce::String (value) + "\t" + text;
+    };
+    if (auto* box = dynamic_cast<OrvCont*> (&c))
+        lines.add (line (box->getLabel(), box->getValue(), box->getValueText()));
+    else if (auto* control = dynamic_cast<WynCont*> (&c))
+        lines.add (line (control->getLabel(), control->getValue(), control->getValueText()));
+    else if (auto* grid = dynamic_cast<WynGrid*> (&c))
+        lines.add (line ("grid", grid->selectedId, juce::String (grid->selectedRow)));
+    for (auto* child : c.getChildren())
+        describe (*child, lines);
+}
+} // namespace
+
+juce::StringArray UiProbe::describeShownControls (juce::Component& root)
+{
+    juce::StringArray lines;
+    describe (root, lines);
+    return lines;
+}
+
+bool UiProbe::writeIfAsked (juce::Component& root)
+{
+    const auto name = juce::SystemStats::getEnvironmentVariable ("VX9LT_UI_PROBE", {});
+    if (name.isEmpty() || ! juce::File::isAbsolutePath (name))
+        return false;
+    const juce::File target (name);
+    const auto aside = target.getSiblingFile (target.getFileName() + ".writing");
+    if (! aside.replaceWithText (describeShownControls (root).joinIntoString ("\n") + "\n", false, false, "\n"))
+        return false;
+    return aside.moveFileTo (target);
+}

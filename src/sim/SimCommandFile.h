@@ -1,0 +1,53 @@
+#pragma once
+
+#include <juce_audio_basics/juce_audio_basics.h>
+
+#include <functional>
+#include <optional>
+
+/** Window-test equipment: when VX9LT_SIM_COMMANDS names a file, the lines appended to it
+    are read as they come and turned into what the simulated instrument does:
+
+      cc <channel 0-15> <controller 0-127> <value 0-127>   sends a controller
+      pc <channel 0-15> <program 0-127>                    sends a program change
+      probe                                                asks the application for its probe
+
+    Other lines are ignored. With the variable unset nothing is read. */
+class SimCommandFile : private juce::Thread
+{
+public:
+    struct Command
+    {
+        enum Kind { send, probe } kind = send;
+        juce::MidiMessage message;
+    };
+
+    /** A command of one line; nothing for a line that is none. */
+    static std::optional<Command> parseLine (const juce::String& line);
+    /** The same for the raw bytes of a line (without its line feed): nothing unless every
+        byte is printable ASCII or a tab. */
+    static std::optional<Command> parseLineBytes (const char* bytes, size_t size);
+
+    /** Watches the file that VX9LT_SIM_COMMANDS names, when it does. */
+    SimCommandFile (std::function<void (const juce::MidiMessage&)> send, std::function<void()> probe);
+    /** Watches `file` (tests). */
+    SimCommandFile (const juce::File& file, std::function<void (const juce::MidiMessage&)> send, std::function<void()> probe);
+    ~SimCommandFile() override;
+
+    /** Reads what was appended since the last read and carries it out (the thread calls it). */
+    void poll();
+
+    /** A line longer than this is dropped whole; a read takes at most `maxRead` bytes. */
+    static constexpr int maxLineLength = 256, maxRead = 65536;
+
+private:
+    void run() override;
+    void handleLine (const juce::MemoryBlock& line);
+
+    juce::File file;
+    std::function<void (const juce::MidiMessage&)> sendToHost;
+    std::function<void()> probeRequested;
+    juce::int64 readPosition = 0;
+    juce::MemoryBlock partialLine;
+    bool skippingLongLine = false;
+};

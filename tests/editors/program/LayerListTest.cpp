@@ -1,0 +1,258 @@
+#include "editors/program/LayerSumCont.h"
+#include "editors/program/LayerSumSm.h"
+
+#include "kit/SentBursts.h"
+#include "kit/SyntheticMouse.h"
+#include "link/MidiCntrState.h"
+#include "model/ProgramLayout.h"
+#include "support/MessageLoop.h"
+#include "support/SimulatorLink.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+struct LayerSpec
+{
+    int low = 0, high = 127, level = 100, keyMap1 = 1, keyMap2 = 0, flags = 0;
+    juce::String name = "Layer";
+};
+
+/** A program of factory program 1's common bytes and the given layers. */
+juce::MemoryBlock programWithLayers (MidiCntrState& state, const std::vector<LayerSpec>& layers, int countByte = -1)
+{
+    auto program = state.model.programBank->bank.copyEntry (1);
+    program.setSize ((size_t) ProgramLayout::layerOffset ((int) layers.size()) + 1, true);
+    program[(size_t) ProgramLayout::layerCountByte] = (char) (countByte >= 0 ? countByte : (int) layers.size());
+    for (int l = 0; l < (int) layers.size(); ++l)
+    {
+        const auto& s = layers[(size_t) l];
+        auto* layer = static_cast<juce::uint8*> (program.getData()) + ProgramLayout::layerOffset (l);
+        std::fill (layer, layer + ProgramLayout::layerSize, (juce::uint8) 0);
+        layer[2] = (juce::uint8) s.low;
+        layer[3] = (juce::uint8) s.high;
+        layer[7] = (juce::uint8) s.flags;
+        layer[138] = (juce::uint8) (s.keyMap1 >> 8), layer[139] = (juce::uint8) s.keyMap1;
+        layer[142] = (juce::uint8) (s.keyMap2 >> 8), layer[143] = (juce::uint8) s.keyMap2;
+        layer[208] = (juce::uint8) s.level;
+        for (int i = 0; i < 20; ++i)
+            layer[290 + i] = (juce::uint8) (i < s.name.length() ? s.name[i] : ' ');
+    }
+    return program;
+}
+
+int visibleRows (const LayerSumCont& list)
+{
+    int n = 0;
+    for (auto* row : list.rows)
+        n += row->isVisible() ? 1 : 0;
+    return n;
+}
+} // namespace
+
+// How many rows show and when the scroll bar does, with its maximum.
+TEST (LayerList, RowsAndScrollBarFollowTheLayerCount)
+{
+    MidiCntrState state;
+    LayerSumCont list (state);
+    struct Case
+    {
+        int layers, countByte, rows;
+        bool bar;
+        int maximum;
+    };
+    for (const auto& c : { Case { 7, -1, 7, false, 0 }, Case { 12, -1, 12, true, 250 }, Case { 32, 40, 32, true, 1250 }, Case { 1, 0, 0, false, 0 } })
+    {
+        SCOPED_TRACE (c.layers);
+        state.model.programEdit[2]->setProgramData (programWithLayers (state, std::vector<LayerSpec> ((size_t) c.layers), c.countByte));
+        list.showLayers (2);
+        list.resetScrolling (state.model.programEdit[2]->getLayerCount());
+        EXPECT_EQ (visibleRows (list), c.rows);
+        EXPECT_EQ (list.scrollBar.isVisible(), c.bar);
+        if (c.bar)
+            EXPECT_EQ (list.scrollBar.maximum, c.maximum);
+        EXPECT_EQ (list.scrollOffset, 0);
+        EXPECT_EQ (list.rows[1]->getY(), 50);
+    }
+}
+
+// Dragging the bar scrolls with it; releasing settles on a whole row, an exact half upwards.
+TEST (LayerList, ReleasedScrollBarSettlesOnWholeRows)
+{
+    MidiCntrState state;
+    LayerSumCont list (state);
+    list.resetScrolling (32);
+    for (const auto& [released, settled] : { std::pair { 130, 150 }, { 125, 100 }, { 175, 150 }, { 0, 0 }, { 24, 0 }, { 26, 50 } })
+    {
+        list.scrollBar.position = released;
+        list.scrollBar.resultCode = LscrollClass::active;
+        list.changeListenerCallback (&list.scrollBar);
+        EXPECT_EQ (list.scrollOffset, released) << "while dragging";
+        list.scrollBar.resultCode = LscrollClass::released;
+        list.changeListenerCallback (&list.scrollBar);
+        EXPECT_EQ (list.scrollOffset, settled) << released;
+        EXPECT_EQ (list.rows[3]->getY(), 150 - settled);
+    }
+}
+
+TEST (LayerList, KeyXAndTheShadedStrip)
+{
+    for (const auto& [key, x] : { std::pair { 0, 0 }, { 36, 84 }, { 60, 140 }, { 128, 299 }, { 1, 3 }, { 11, 24 }, { 12, 28 } })
+        EXPECT_EQ (ButtonLayerClass::keyX (key), x) << key;
+
+    // Keys 36-59 stay bright from x 84 to 140 of the strip; the right shade ends at the strip's end.
+    MidiCntrState state;
+    auto render = [&state] (int low, int high) {
+        state.model.programEdit[0]->setProgramData (programWithLayers (state, { LayerSpec { low, high } }));
+        ButtonLayerClass row (state, 0);
+        row.setBounds (0, 0, 898, 46);
+        row.refresh (0, 0);
+        juce::Image image (juce::Image::ARGB, 898, 46, true);
+        juce::Graphics g (image);
+        row.paintEntireComponent (g, false);
+        return image;
+    };
+    const auto zone = render (36, 59), whole = render (0, 127);
+    const auto& strip = ButtonLayerClass::keyRangeArea;
+    auto at = [&strip] (const juce::Image& image, int x) { return image.getPixelAt (strip.getX() + x, strip.getY() + 10); };
+    for (int x : { 84, 100, 139 })
+        EXPECT_EQ (at (zone, x), at (whole, x)) << "bright inside the zone at " << x;
+    for (int x : { 0, 83, 140, 200, 290 })
+        EXPECT_LT (at (zone, x).getBrightness(), at (whole, x).getBrightness()) << "shaded outside the zone at " << x;
+    for (int x : { 301, 310, 340 })
+        EXPECT_EQ (at (zone, x), at (whole, x)) << "nothing shaded past the strip at " << x;
+}
+
+// Row refresh: values, the second key map's visibility, the name fallback; nothing sent.
+TEST (LayerList, RowRefreshShowsTheLayer)
+{
+    SimulatorLink link;
+    auto& state = *link.state;
+    state.model.programEdit[4]->setProgramData (programWithLayers (state, {
+        LayerSpec { 10, 90, 0xF0, 3, 2, 0x20, "Strings" },
+        LayerSpec { 0, 127, 5, 1, 2, 0x00, "LayerNameHere0123456" },
+        LayerSpec { 0, 127, 5, 4, 2, 0x00, "" },
+    }));
+    LayerSumCont list (state);
+    link.sim->clearReceived();
+    list.showLayers (4);
+    auto& first = *list.rows[0];
+    EXPECT_EQ (first.box (ButtonLayerClass::keyMap1).getValue(), 2) << "the first box shows bytes 142-143";
+    EXPECT_EQ (first.box (ButtonLayerClass::keyMap2).getValue(), 3);
+    EXPECT_EQ (first.box (ButtonLayerClass::level).getValue(), -16);
+    EXPECT_EQ (first.box (ButtonLayerClass::keyZoneLow).getValue(), 10);
+    EXPECT_EQ (first.box (ButtonLayerClass::keyZoneHigh).getValue(), 90);
+    EXPECT_TRUE (first.box (ButtonLayerClass::keyMap2).isVisible());
+    EXPECT_EQ (first.getName(), "Strings             ");
+    EXPECT_EQ (first.box (ButtonLayerClass::keyMap1).valueColour, juce::Colours::black);
+    for (auto* row : { list.rows[1], list.rows[2] })
+    {
+        EXPECT_FALSE (row->box (ButtonLayerClass::keyMap2).isVisible()) << "bit 5 clear";
+        EXPECT_EQ (row->getName(), row->box (ButtonLayerClass::keyMap1).getValueText());
+        EXPECT_FALSE (row->getName().isEmpty());
+    }
+    for (int b = 0; b < ButtonLayerClass::numBoxes; ++b)
+    {
+        const auto& a = list.rows[2]->boxes[b]->getAddress();
+        EXPECT_EQ (a.channel, 4);
+        EXPECT_EQ (a.part, 2);
+        EXPECT_EQ (a.addressKind, 2);
+    }
+    EXPECT_TRUE (link.receivedUpToMarker().empty());
+}
+
+// An edit of the low key over the high one: the instrument receives the low key only,
+// the high box follows on screen.
+TEST (LayerList, KeyZoneEditAdjustsTheOtherBoxOnScreenOnly)
+{
+    SimulatorLink link;
+    auto& state = *link.state;
+    state.model.programEdit[2]->setProgramData (programWithLayers (state, std::vector<LayerSpec> (4, LayerSpec { 20, 60 })));
+    LayerSumCont list (state);
+    list.showLayers (2);
+    link.sim->clearReceived();
+    auto& row = *list.rows[3];
+    row.box (ButtonLayerClass::keyZoneLow).setValueAndNotify (70, true, true);
+    runMessageLoopUntil ([&] { return row.box (ButtonLayerClass::keyZoneHigh).getValue() == 70; }, 1000);
+    EXPECT_EQ (row.box (ButtonLayerClass::keyZoneHigh).getValue(), 70);
+    auto bursts = burstsOf (link.receivedUpToMarker());
+    ASSERT_EQ (bursts.size(), 1u);
+    EXPECT_EQ (bursts[0], (SentBurst { 2, { 2, 3, 1, 0, 3 }, 70 }));
+
+    link.sim->clearReceived();
+    row.box (ButtonLayerClass::keyZoneHigh).setValueAndNotify (10, true, true);
+    runMessageLoopUntil ([&] { return row.box (ButtonLayerClass::keyZoneLow).getValue() == 10; }, 1000);
+    EXPECT_EQ (row.box (ButtonLayerClass::keyZoneLow).getValue(), 10);
+    bursts = burstsOf (link.receivedUpToMarker());
+    ASSERT_EQ (bursts.size(), 1u);
+    EXPECT_EQ (bursts[0], (SentBurst { 2, { 2, 3, 1, 0, 4 }, 10 }));
+
+    // The other boxes on their addresses, the layer as the part.
+    link.sim->clearReceived();
+    row.box (ButtonLayerClass::level).setValueAndNotify (-3, true, true);
+    row.box (ButtonLayerClass::keyMap1).setValueAndNotify (5, true, true);
+    row.box (ButtonLayerClass::keyMap2).setValueAndNotify (6, true, true);
+    bursts = burstsOf (link.receivedUpToMarker());
+    ASSERT_EQ (bursts.size(), 3u);
+    EXPECT_EQ (bursts[0], (SentBurst { 2, { 2, 3, 11, 0, 1 }, -3 }));
+    EXPECT_EQ (bursts[1], (SentBurst { 2, { 2, 3, 10, 0, 10 }, 5 }));
+    EXPECT_EQ (bursts[2], (SentBurst { 2, { 2, 3, 10, 0, 7 }, 6 }));
+}
+
+// A chooser request of a row's box goes up with its row and box; the rest is dropped.
+TEST (LayerList, ChooserRequestGoesUpWithRowAndBox)
+{
+    MidiCntrState state;
+    LayerSumCont list (state);
+    auto& row = *list.rows[5];
+    auto& box = row.box (ButtonLayerClass::keyMap2);
+    box.mouseDoubleClick (syntheticMouseEventAtCentre (box));
+    runMessageLoopUntil ([&] { return ! list.pending.isEmpty(); }, 1000);
+    ASSERT_EQ (list.pending.size(), 1);
+    EXPECT_EQ (ControlEvents::kindOf (list.pending[0]), 19);
+    EXPECT_EQ (list.requestingRow, 5);
+    EXPECT_EQ (list.requestingBox, (int) ButtonLayerClass::keyMap2);
+    EXPECT_EQ (list.getRequestingBox(), &box);
+}
+
+// The copy dialog's list: a level box event selects its row, draws the highlight, sends nothing.
+TEST (LayerList, SmallRowSelectsAndSendsNothing)
+{
+    SimulatorLink link;
+    auto& state = *link.state;
+    LayerSumSm list (state);
+    list.setBounds (0, 0, 554, 400);
+    list.showLayers (1);
+    const int layers = state.model.programBank->getLayerCount (1);
+    ASSERT_GT (layers, 0);
+    EXPECT_TRUE (list.rows[0]->isVisible());
+    EXPECT_FALSE (list.rows[layers]->isVisible());
+    EXPECT_EQ (list.selectedRow, 0);
+    EXPECT_TRUE (list.noSelection);
+    for (auto b : { ButtonLayerSm::keyMap1, ButtonLayerSm::keyZoneLow, ButtonLayerSm::keyZoneHigh })
+        EXPECT_LT (list.rows[0]->box (b).getX(), 0) << "outside the row";
+    EXPECT_EQ (list.rows[0]->box (ButtonLayerSm::keyMap1).getMaximum(), 5120);
+
+    auto render = [&list] {
+        juce::Image image (juce::Image::ARGB, 554, 400, true);
+        juce::Graphics g (image);
+        list.paintEntireComponent (g, false);
+        return image;
+    };
+    const auto before = render();
+
+    link.sim->clearReceived();
+    const int chosen = layers - 1;
+    auto& level = list.rows[chosen]->box (ButtonLayerSm::level);
+    juce::MouseWheelDetails notch {};
+    notch.deltaY = -1.0f;
+    level.mouseWheelMove (syntheticMouseEventAtCentre (level), notch);
+    runMessageLoopUntil ([&] { return ! list.noSelection; }, 1000);
+    EXPECT_EQ (list.selectedRow, chosen);
+    EXPECT_TRUE (link.receivedUpToMarker().empty());
+
+    const auto after = render();
+    const int y = list.rows[chosen]->getY();
+    EXPECT_NE (after.getPixelAt (100, y + 16), before.getPixelAt (100, y + 16)) << "the selected row is highlighted";
+    EXPECT_EQ (after.getPixelAt (100, y + 40 + 16), before.getPixelAt (100, y + 40 + 16)) << "the row below is not";
+}

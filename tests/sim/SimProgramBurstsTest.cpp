@@ -1,0 +1,132 @@
+#include "sim/SimCommandFile.h"
+#include "sim/SimProgramBursts.h"
+
+#include "model/ProgramLayout.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+/** A program of two layers, zero-filled. */
+juce::MemoryBlock twoLayerProgram()
+{
+    juce::MemoryBlock program ((size_t) ProgramLayout::layersEndFor (2), true);
+    program[ProgramLayout::layerCountByte] = 2;
+    return program;
+}
+} // namespace
+
+// Each address the panels send lands at the byte that the panels read.
+TEST (SimProgramBursts, AddressesLandAtTheBytesThePanelsRead)
+{
+    struct Case
+    {
+        SimProgramBursts::Address address;
+        int before, value;
+        std::vector<std::pair<int, int>> after; // program position, byte
+        juce::StringArray lines;
+    };
+    const int layer1 = ProgramLayout::layerOffset (1);
+    const Case cases[] = {
+        { { 1, 0, 1, 0, 19 }, 0, -12, { { 78, 0xF4 } }, { "program-byte 3 78 244" } },
+        { { 1, 0, 1, 0, 3 }, 0, 12, { { 62, 12 } }, { "program-byte 3 62 12" } },
+        { { 1, 0, 1, 0, 22 }, 0, -10, { { 83, 0xF6 } }, { "program-byte 3 83 246" } },
+        { { 1, 0, 1, 0, 24 }, 0x10, 1, { { 61, 0x11 } }, { "program-byte 3 61 17" } },
+        { { 1, 0, 1, 0, 25 }, 0x13, 0, { { 61, 0x11 } }, { "program-byte 3 61 17" } },
+        { { 1, 0, 1, 0, 26 }, 0, 1, { { 61, 0x08 } }, { "program-byte 3 61 8" } },
+        { { 1, 0, 1, 0, 27 }, 0, 1, { { 61, 0x10 } }, { "program-byte 3 61 16" } },
+        { { 1, 0, 1, 0, 28 }, 0x08, 0, { { 61, 0x00 } }, { "program-byte 3 61 0" } },
+        { { 1, 0, 1, 0, 2 }, 0, 0x13, { { 61, 0x13 } }, { "program-byte 3 61 19" } },
+        { { 1, 0, 5, 0, 0 }, 0, 3, { { 108, 3 } }, { "program-byte 3 108 3" } },
+        { { 1, 0, 5, 0, 2 }, 0, 218, { { 111, 218 } }, { "program-byte 3 111 218" } },
+        { { 1, 0, 5, 2, 1 }, 0, 300, { { 133, 1 }, { 134, 44 } }, { "program-byte 3 133 1", "program-byte 3 134 44" } },
+        { { 2, 1, 1, 0, 3 }, 0, 70, { { layer1 + 2, 70 } }, { "layer-byte 3 1 2 70" } },
+        { { 2, 1, 11, 0, 1 }, 0, -3, { { layer1 + 208, 0xFD } }, { "layer-byte 3 1 208 253" } },
+        { { 2, 0, 10, 0, 10 }, 0, 5, { { ProgramLayout::layerOffset (0) + 143, 5 } }, { "layer-byte 3 0 142 0", "layer-byte 3 0 143 5" } },
+        { { 2, 1, 10, 0, 7 }, 0, 258, { { layer1 + 138, 1 }, { layer1 + 139, 2 } }, { "layer-byte 3 1 138 1", "layer-byte 3 1 139 2" } },
+        // Unknown addresses, a layer the program does not have, a part other than 0.
+        { { 1, 0, 9, 9, 9 }, 0, 5, {}, {} },
+        { { 2, 2, 1, 0, 3 }, 0, 5, {}, {} },
+        { { 1, 1, 1, 0, 20 }, 0, 5, {}, {} },
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.lines.joinIntoString (", "));
+        auto program = twoLayerProgram();
+        program[61] = (char) c.before;
+        const auto original = program;
+        const auto lines = SimProgramBursts::apply (3, c.address, c.value, program);
+        EXPECT_EQ (lines, c.lines);
+        auto expected = original;
+        for (const auto& [position, byte] : c.after)
+            expected[(size_t) position] = (char) byte;
+        EXPECT_EQ (program, expected);
+    }
+
+    // A program too short for the byte keeps its bytes and names no change.
+    juce::MemoryBlock shortProgram (100, true);
+    EXPECT_TRUE (SimProgramBursts::apply (0, { 1, 0, 5, 0, 0 }, 3, shortProgram).isEmpty());
+    juce::MemoryBlock cut (134, true);
+    EXPECT_TRUE (SimProgramBursts::apply (0, { 1, 0, 5, 2, 1 }, 3, cut).isEmpty()) << "half a chain number is not written";
+    EXPECT_EQ (cut, juce::MemoryBlock (134, true));
+}
+
+TEST (SimCommandFile, LinesBecomeMessagesOrAProbe)
+{
+    struct Case
+    {
+        const char* line;
+        int kind; // -1 none, 0 controller, 1 program change, 2 probe
+        int channel, first, second;
+    };
+    const Case cases[] = {
+        { "cc 2 24 100", 0, 2, 24, 100 }, { "  cc 15 0 0 ", 0, 15, 0, 0 }, { "pc 3 7", 1, 3, 7, 0 }, { "probe", 2, 0, 0, 0 },
+        { "cc 16 24 100", -1, 0, 0, 0 },  { "cc 2 128 1", -1, 0, 0, 0 },   { "cc 2 24", -1, 0, 0, 0 }, { "cc -1 2 3", -1, 0, 0, 0 },
+        { "pc 1 200", -1, 0, 0, 0 },      { "cc 1 2 3 4", -1, 0, 0, 0 },   { "", -1, 0, 0, 0 },        { "cc 1 2 99999999999", -1, 0, 0, 0 },
+        { "probe now", -1, 0, 0, 0 },
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.line);
+        const auto command = SimCommandFile::parseLine (c.line);
+        ASSERT_EQ (command.has_value(), c.kind >= 0);
+        if (! command)
+            continue;
+        EXPECT_EQ (command->kind == SimCommandFile::Command::probe, c.kind == 2);
+        if (c.kind == 0)
+        {
+            EXPECT_TRUE (command->message.isController());
+            EXPECT_EQ (command->message.getChannel(), c.channel + 1);
+            EXPECT_EQ (command->message.getControllerNumber(), c.first);
+            EXPECT_EQ (command->message.getControllerValue(), c.second);
+        }
+        if (c.kind == 1)
+        {
+            EXPECT_TRUE (command->message.isProgramChange());
+            EXPECT_EQ (command->message.getChannel(), c.channel + 1);
+            EXPECT_EQ (command->message.getProgramChangeNumber(), c.first);
+        }
+    }
+}
+
+// Appended lines are read once each, a line still being written waits for its end, a
+// line far too long is dropped whole.
+TEST (SimCommandFile, ReadsWhatIsAppended)
+{
+    juce::TemporaryFile temp;
+    const auto file = temp.getFile();
+    std::vector<juce::MidiMessage> sent;
+    int probes = 0;
+    SimCommandFile commands (file, [&] (const juce::MidiMessage& m) { sent.push_back (m); }, [&] { ++probes; });
+    commands.poll();
+    file.replaceWithText ("cc 1 7 64\npro");
+    commands.poll();
+    ASSERT_EQ (sent.size(), 1u);
+    EXPECT_EQ (probes, 0);
+    file.appendText ("be\n" + juce::String::repeatedString ("x", 1000) + " cc 1 7 1\npc 0 5\n");
+    commands.poll();
+    commands.poll();
+    EXPECT_EQ (probes, 1);
+    ASSERT_EQ (sent.size(), 2u);
+    EXPECT_TRUE (sent[1].isProgramChange());
+}
