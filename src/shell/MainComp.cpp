@@ -81,6 +81,8 @@ MainComp::MainComp (PlugLTAudioProcessor& p)
 
     footer = std::make_unique<AppFoot> (state);
     addAndMakeVisible (*footer);
+    // The page area reaches the bottom edge: the footer, with its note player, stays in front.
+    footer->setAlwaysOnTop (true);
     footer->addChangeListener (this);
 
     setSize (1028, 730);
@@ -632,6 +634,8 @@ void MainComp::showProgramPage (bool open, int channel, int program)
     showProgramBrowser (true, channel, program);
     if (programPageOpen)
         showProgramParameters (true, channel, program);
+    // A page that came to the front would cover the footer's note player.
+    footer->toFront (false);
     if (state.keyboardOpen)
         keyboard->toFront (false);
 }
@@ -680,6 +684,8 @@ void MainComp::showProgramParameters (bool open, int channel, int program)
     programPageOpen = true;
     programPage->showAt (channel, area.getX(), area.getY() + 62, area.getWidth(), area.getHeight() - 62);
     programPage->showChannelProgram (channel, program);
+    // A page that came to the front would cover the footer's note player.
+    footer->toFront (false);
     if (state.keyboardOpen)
         keyboard->toFront (false);
 }
@@ -1084,7 +1090,7 @@ void MainComp::handleDeviceEvent (juce::uint32 word)
             if (c + 1 == state.currentChannel)
                 keyboard->pitchWheel->setValue (p, false);
             if (controllersOpen && controllers != nullptr)
-                controllers->showPitchBend (p);
+                controllers->showPitchWheel (c, p);
             break;
         }
         case LinkEvents::controller:
@@ -1093,7 +1099,7 @@ void MainComp::handleDeviceEvent (juce::uint32 word)
             if (c + 1 == state.currentChannel)
                 keyboard->modWheel->setValue (data2, false);
             if (controllersOpen && controllers != nullptr)
-                controllers->showModulation (data2);
+                controllers->showModWheel (c, data2);
             break;
         case LinkEvents::arrangementApplied:
             refreshAllPages();
@@ -1188,6 +1194,8 @@ void MainComp::setInstrumentMode (int mode)
         else
             openMultiBrowser();
     }
+    // A page that came to the front would cover the footer's note player.
+    footer->toFront (false);
     if (state.keyboardOpen)
         keyboard->toFront (false);
 }
@@ -1248,7 +1256,7 @@ void MainComp::pitchWheelMoved()
     const int p = keyboard->pitchWheel->getValue();
     state.sendPitchWheel (state.currentChannel, p * 128);
     if (controllersOpen && controllers != nullptr)
-        controllers->showPitchBend (p);
+        controllers->showPitchWheel (state.currentChannel - 1, p);
 }
 
 void MainComp::modWheelMoved()
@@ -1256,7 +1264,7 @@ void MainComp::modWheelMoved()
     const int p = keyboard->modWheel->getValue();
     state.sendModWheel (state.currentChannel, p);
     if (controllersOpen && controllers != nullptr)
-        controllers->showModulation (p);
+        controllers->showModWheel (state.currentChannel - 1, p);
 }
 
 void MainComp::openFxChainSelectorFromEditor (bool open, int slot, int channel, int chain)
