@@ -42,7 +42,8 @@ echo "== EDIT, then the Insert chain box"
 click_hub $(( 16 + 559 )) $(( 126 + 208 ))
 sleep 1
 screenshot "$window" "$artefacts/fx-selector-editor.png"
-click_hub 166 287
+# A double-click on the box asks for its value chooser.
+xdotool mousemove $(screen_of 183 385) click --repeat 2 --delay 80 1
 for _ in $(seq 50); do
     screenshot "$window" "$work/probe.png"
     [ "$(region_colours "$work/probe.png" $(( px + 386 )) 108 212 103)" -gt 1 ] && break
