@@ -40,6 +40,10 @@
 
 namespace
 {
+// Where the open drawer stands, how far above the footer it must be let go to open, and
+// how low its top must be dragged to close it.
+constexpr int drawerTop = 315, drawerOpeningPull = 170, drawerClosingTop = 450;
+
 int keyboardDrawerWidth (int hubWidth)
 {
     return juce::jmax (hubWidth, 1024) - 32;
@@ -274,6 +278,7 @@ void MainComp::layoutPages()
     if (midiSetupOpen && midiSetup != nullptr)
         midiSetup->setSize (w, pageHeight);
     footer->setBounds (16, 740, 1028, 20);
+    keepFooterInView();
     if (keyboard->isVisible())
         keyboard->setBounds (16, keyboard->getY(), keyboardDrawerWidth (w), 460);
     if (itemChooser != nullptr)
@@ -284,6 +289,23 @@ void MainComp::layoutPages()
 
 //==============================================================================
 void MainComp::showPage (int pageKind, bool open, int objectType, int channel, int id)
+{
+    openOrClosePage (pageKind, open, objectType, channel, id);
+    keepFooterInView();
+}
+
+void MainComp::keepFooterInView()
+{
+    // Pages reach down over the footer's strip: the status line stays in front of them,
+    // though behind the open drawer and the panels that cover the whole hub.
+    if (aboutOpen || midiSetupOpen || writeOpen || transferOpen)
+        return;
+    footer->toFront (false);
+    if (state.keyboardOpen)
+        keyboard->toFront (false);
+}
+
+void MainComp::openOrClosePage (int pageKind, bool open, int objectType, int channel, int id)
 {
     switch (pageKind)
     {
@@ -486,7 +508,7 @@ void MainComp::showKeyboardDrawer (bool open)
     }
     else
     {
-        keyboard->setBounds (16, 315, keyboardDrawerWidth (getWidth()), 460);
+        keyboard->setBounds (16, drawerTop, keyboardDrawerWidth (getWidth()), 460);
         layoutPages();
         keyboard->setVisible (false);
     }
@@ -635,9 +657,7 @@ void MainComp::showProgramPage (bool open, int channel, int program)
     if (programPageOpen)
         showProgramParameters (true, channel, program);
     // A page that came to the front would cover the footer's note player.
-    footer->toFront (false);
-    if (state.keyboardOpen)
-        keyboard->toFront (false);
+    keepFooterInView();
 }
 
 void MainComp::showProgramBrowser (bool open, int channel, int program)
@@ -685,9 +705,7 @@ void MainComp::showProgramParameters (bool open, int channel, int program)
     programPage->showAt (channel, area.getX(), area.getY() + 62, area.getWidth(), area.getHeight() - 62);
     programPage->showChannelProgram (channel, program);
     // A page that came to the front would cover the footer's note player.
-    footer->toFront (false);
-    if (state.keyboardOpen)
-        keyboard->toFront (false);
+    keepFooterInView();
 }
 
 void MainComp::showProgramEditor (bool open, int channel)
@@ -1195,9 +1213,7 @@ void MainComp::setInstrumentMode (int mode)
             openMultiBrowser();
     }
     // A page that came to the front would cover the footer's note player.
-    footer->toFront (false);
-    if (state.keyboardOpen)
-        keyboard->toFront (false);
+    keepFooterInView();
 }
 
 void MainComp::openProgramBrowser()
@@ -1357,9 +1373,49 @@ void MainComp::changeListenerCallback (juce::ChangeBroadcaster* source)
         }
 }
 
-void MainComp::footerDragged (int) {}
+void MainComp::footerDragged (int code)
+{
+    // The footer pulls the drawer up only while it is closed; once open the keyboard's
+    // own grip moves it.
+    if (state.keyboardOpen)
+        return;
+    switch (code)
+    {
+        case AppFoot::pressedCode:
+            keyboard->setTopLeftPosition (16, footer->getY());
+            layoutPages();
+            keyboard->showCurrentChannel();
+            keyboard->toFront (false);
+            keyboard->setVisible (true);
+            break;
+        case AppFoot::draggedCode:
+            keyboard->setTopLeftPosition (16, footer->getY() + footer->dragY - 20);
+            break;
+        case AppFoot::releasedCode:
+            // Pulled up far enough it opens; otherwise it drops back out of sight.
+            if (footer->dragY < -drawerOpeningPull)
+            {
+                keyboard->setTopLeftPosition (16, drawerTop);
+                showKeyboardDrawer (true);
+            }
+            else
+            {
+                showKeyboardDrawer (false);
+            }
+            break;
+        default: break;
+    }
+}
 
-void MainComp::keyboardDragged (int) {}
+void MainComp::keyboardDragged (int code)
+{
+    if (! state.keyboardOpen || code != AppFoot::releasedCode)
+        return;
+    if (keyboard->getY() < drawerClosingTop)
+        keyboard->setTopLeftPosition (16, drawerTop);
+    else
+        showKeyboardDrawer (false);
+}
 
 void MainComp::handleAppBarCommand (int command)
 {

@@ -36,4 +36,19 @@ constexpr int noteToStripPosition (int note)
 
 /** The mixer's program slots: a strip's category slot and a channel button. */
 constexpr int nameSlotWidth = 58, categorySlotHeight = 18, channelSlotHeight = 44;
+
+/** The caption buttons' sprite: the three glyphs side by side in the top strip, their
+    hover look from hoverY down. Zones: minimise x < fullScreenX, full screen up to and
+    including quitX, quit beyond. */
+constexpr int captionWidth = 54, captionHeight = 30, captionStripHeight = 15, captionHoverY = 16;
+constexpr int fullScreenX = 20, quitX = 37;
+constexpr Band captionStrip { 0, 0, captionWidth, captionStripHeight };
+constexpr Band minimiseHover { 0, captionHoverY, 20, 16 };
+constexpr Band fullScreenHover { fullScreenX, captionHoverY, 15, 16 };
+constexpr Band quitHover { quitX, captionHoverY, 17, 16 };
+/** The close-only form shows the quit glyph alone. */
+constexpr Band closeOnly { 36, 0, 17, 15 };
+
+/** The About panel's picture; the version label and the link sit calm at its top left. */
+constexpr int aboutWidth = 1024, aboutHeight = 768;
 } // namespace ShellSkin
