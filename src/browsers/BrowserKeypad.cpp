@@ -26,9 +26,11 @@ WynBut& addBrowserButton (juce::Component& page, juce::OwnedArray<WynBut>& butto
 }
 
 BrowserKeypad::BrowserKeypad (LCD_Comp& d, WynGrid& g, std::function<void()> all)
-    : display (d), grid (g), listAll (std::move (all))
+    : display (d), grid (&g), listAll (std::move (all))
 {
 }
+
+BrowserKeypad::BrowserKeypad (LCD_Comp& d, std::function<void()> all) : display (d), listAll (std::move (all)) {}
 
 void BrowserKeypad::build (juce::Component& page, wynbutListener& listener, const Layout& layout)
 {
@@ -75,8 +77,10 @@ void BrowserKeypad::press (int keyId)
     }
     else if (keyId == enterKey)
     {
+        if (grid == nullptr)
+            return;
         listAll();
-        grid.selectById (display.getTypedNumber(), true);
+        grid->selectById (display.getTypedNumber(), true);
     }
     else if (keyId == stepBackKey || keyId == stepForwardKey)
     {
@@ -86,5 +90,6 @@ void BrowserKeypad::press (int keyId)
 
 void BrowserKeypad::step (int direction)
 {
-    grid.moveSelection (direction);
+    if (grid != nullptr)
+        grid->moveSelection (direction);
 }

@@ -29,10 +29,23 @@ public:
         juce::Point<int> stepBack, stepForward;
         int stepWidth, stepHeight;
         float keyFont = 12.0f, stepFont = 15.0f;
+
+        /** The same layout moved right by dx. */
+        Layout movedRight (int dx) const
+        {
+            auto moved = *this;
+            moved.x += dx;
+            moved.stepBack.x += dx;
+            moved.stepForward.x += dx;
+            return moved;
+        }
     };
 
     /** `listAll` switches the browser to all its objects, as "Enter" does first. */
     BrowserKeypad (LCD_Comp& display, WynGrid& grid, std::function<void()> listAll);
+    /** For a page whose grid comes later (and is replaced): keys do nothing without one. */
+    BrowserKeypad (LCD_Comp& display, std::function<void()> listAll);
+    void setGrid (WynGrid* newGrid) { grid = newGrid; }
 
     /** Builds the keys in the order "1" to "9", "Clear", "0", "Enter", "+", "-", each a
         page button with the listener, placed and shown on the page. */
@@ -53,7 +66,7 @@ public:
 
 private:
     LCD_Comp& display;
-    WynGrid& grid;
+    WynGrid* grid = nullptr;
     std::function<void()> listAll;
 
     JUCE_DECLARE_NON_COPYABLE (BrowserKeypad)

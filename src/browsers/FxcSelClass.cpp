@@ -1,79 +1,71 @@
 #include "FxcSelClass.h"
-#include "shell/PageId.h"
-#include "shell/PageButtons.h"
-#include "shell/PageParking.h"
 #include "link/MidiCntrState.h"
 
-FxcSelClass::FxcSelClass (MidiCntrState& s) : state (s)
+const SelectorLayout FxcSelClass::selectorLayout {
+    117,
+    1010,
+    660,
+    2,
+    212,
+    103,
+    { 386, 44 },
+    280,
+    150,
+    { 36, 36, 274, 544 },
+    { 660, 28 },
+    { 786, 28, 57, 36, 45, 34, { 660, 136 }, { 716, 136 }, 45, 34 },
+    { -3200, -3000, 50, 50 },
+    false,
+};
+
+juce::Rectangle<int> FxcSelClass::categoryButtonBounds (int category)
 {
-    display = std::make_unique<LCD_Comp> (2, 212, 103);
-    display->lineThreeX = 140;
-    display->setContent (0, 0, 0, {}, {}, {}, {});
-    addAndMakeVisible (*display);
-    closeButton = &addCommandButton (*this, buttons, *this, "CLOSE", 0, { 790, 500, 60, 36 });
-    editButton = &addCommandButton (*this, buttons, *this, "EDIT", 0, { 720, 500, 60, 36 });
+    return { 370 + 84 * (category % 6), 300 + 60 * (category / 6), 72, 36 };
 }
 
-FxcSelClass::~FxcSelClass()
+FxcSelClass::FxcSelClass (MidiCntrState& s) : SelectorFrame (s, selectorLayout)
 {
-    if (grid != nullptr)
-        grid->removeChangeListener (this);
+    display->lineThreeX = 140;
+    addCommandButton ("CLOSE", 0, { closeAt.x, closeAt.y, 60, 20 });
+    addCommandButton ("SELECT NONE", 0, { 370, 480, 100, 36 });
+    // "------" lists nothing of its own, so it is the one filter button that is not heard.
+    for (int k = 0; k < categoryCount; ++k)
+        addFilterButton (fxCategoryName (k), 100 + k, categoryButtonBounds (k), k != 0);
+    addFilterButton ("ALL", 200, { 370, 242, 68, 34 });
 }
 
 void FxcSelClass::initGrid (int slot)
 {
     listSlotType = slot;
-    if (grid != nullptr)
-        grid->removeChangeListener (this);
-    grid = std::make_unique<WynGrid> (state.model.fxChainBank->bank);
-    const int widths[] = { 50, 180 };
-    grid->setColumnWidths (widths, 2);
-    grid->setDefaultLayout();
-    grid->setDefaultColours();
-    grid->setHomeBounds (0, 274, 544);
-    grid->addChangeListener (this);
-    addAndMakeVisible (*grid);
-    layOut();
+    replaceGrid (state.model.fxChainBank->bank);
 }
 
 void FxcSelClass::setFilter (int mode, int value)
 {
+    if (mode != 2)
+    {
+        SelectorFrame::setFilter (mode, value);
+        return;
+    }
+    if (grid == nullptr || value < 0 || value >= filterButtons.size())
+        return;
     filterMode = mode;
     filterValue = value;
-    if (grid != nullptr)
-        grid->setFilter (value, mode);
+    grid->setIdList (state.model.fxChainBank->getChainsInCategory (filterButtons[value]->text));
 }
 
-void FxcSelClass::showAt (int ch, int slot, int x, int y, int width, int height, int chain)
+void FxcSelClass::showAt (int ch, int slot, int x, int y, int height, int chain, int width)
 {
     channel = ch;
     slotType = slot;
     chainNumber = chain;
-    shown = true;
-    keepInFront (*this);
-    makePageCurrent (state, 117);
-    panel = { (width - panelWidth) / 2, 0, panelWidth, panelHeight };
-    layOut();
-    setVisible (true);
-    setBounds (x, y, width, height);
+    SelectorFrame::showAt (x, y, width, height);
     showSlotCaption (ch, slot, chain);
-    repaint();
 }
 
-void FxcSelClass::layOut()
+void FxcSelClass::resized()
 {
-    if (grid != nullptr)
-        grid->moveFromHome (panel.getX() + 36, 36);
-    display->setPositionAndScale (panel.getX() + 386, 44, 1.0f);
-    closeButton->setPosition (panel.getX() + 790, 500);
-    editButton->setPosition (panel.getX() + 720, 500);
-}
-
-void FxcSelClass::hideSelector()
-{
-    shown = false;
-    setVisible (false);
-    setBounds (-3200, -3000, 50, 50);
+    commandButtons[closeIndex]->setHomeBounds (panel.getX() + panel.getWidth() - 80, panel.getY() + getHeight() - 70, 60, 36);
 }
 
 juce::String FxcSelClass::slotCaption (int ch, int slot)
@@ -92,33 +84,16 @@ void FxcSelClass::showSlotCaption (int ch, int slot, int chain)
                          chains.getCategoryName (chain), slotCaption (ch, slot), {});
 }
 
-void FxcSelClass::buttonClicked (WynBut* source, int)
+void FxcSelClass::commandClicked (int index)
 {
-    if (source == closeButton)
-        postEvent (ControlEvents::make (13, 0, 0, 0, 0));
-    else if (source == editButton)
-        postEvent (ControlEvents::makeValueEvent (15, slotType, slotType, channel, chainNumber));
-}
-
-void FxcSelClass::changeListenerCallback (juce::ChangeBroadcaster* source)
-{
-    if (grid != nullptr && source == grid.get())
+    if (index == closeIndex)
+        postOwnEvent();
+    else if (index == selectNoneIndex && grid != nullptr)
     {
-        for (auto event : grid->takePendingEvents())
-            pending.add (event);
-        sendChangeMessage();
+        // The list reports "no chain" once; the highlighted row stays the chosen one.
+        const int selected = grid->selectedId;
+        grid->selectedId = 0;
+        grid->postEvent (7);
+        grid->selectedId = selected;
     }
-}
-
-void FxcSelClass::paint (juce::Graphics& g)
-{
-    if (! shown)
-        return;
-    juce::Graphics::ScopedSaveState save (g);
-    g.setOrigin (panel.getPosition());
-    state.frameLook.drawFramedPanel (g, panel.getWidth(), panel.getHeight(), juce::Colour (0xFF000000));
-    g.setOrigin (-panel.getPosition());
-    if (grid != nullptr)
-        state.frameLook.drawThinFrame (g, grid->getX(), grid->getY(), grid->getWidth(), grid->getHeight());
-    drawButtonShadows (g, buttons);
 }

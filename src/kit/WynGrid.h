@@ -51,6 +51,9 @@ public:
     void moveSelection (int delta);
     /** selectRow on every row that holds the number, each followed by 7 when notify is set. */
     void selectById (int id, bool notify);
+    /** One event of the kind with the grid's address and the selected number. */
+    void postEvent (int kind) { post (kind); }
+    using PendingControlEvents::postEvent;
 
     // Scrolling ---------------------------------------------------------------------------
     /** A request equal to the previous one is ignored (also when that one was clamped). */

@@ -10,7 +10,13 @@
 #include "ShellSkin.h"
 #include "WriteSnd.h"
 #include "kontrols.h"
+#include "browsers/AlgSelClass.h"
 #include "browsers/FxcSelClass.h"
+#include "browsers/KmpSelClass.h"
+#include "browsers/PatInSelClass.h"
+#include "browsers/PatShSelClass.h"
+#include "browsers/PatVlSelClass.h"
+#include "browsers/SngSelClass.h"
 #include "browsers/Lib_Manager_Win.h"
 #include "browsers/StpSelClass.h"
 #include "browsers/iPrgSelClass.h"
@@ -137,6 +143,8 @@ void MainComp::deleteAllPanels()
     controllers.reset();
     multiBrowser.reset();
     fxChainSelector.reset();
+    for (auto& selector : objectSelectors)
+        selector.reset();
     keyboard.reset();
     midiSetup.reset();
     if (aboutPanel != nullptr)
@@ -252,8 +260,11 @@ void MainComp::layoutPages()
         controllers->showPage();
     }
     if (fxChainSelectorOpen && fxChainSelector != nullptr)
-        fxChainSelector->showAt (fxChainSelector->channel, fxChainSelector->slotType, 16, 64, w - 32, pageHeight,
-                                 fxChainSelector->chainNumber);
+        fxChainSelector->showAt (fxChainSelector->channel, fxChainSelector->slotType, area.getX(), area.getY(),
+                                 area.getHeight() - 20, fxChainSelector->chainNumber, area.getWidth());
+    for (int i = 0; i < objectSelectorCount; ++i)
+        if (objectSelectorOpen[i] && objectSelectors[i] != nullptr)
+            objectSelectors[i]->showAt (area.getX(), area.getY() + 62, area.getWidth(), area.getHeight() - 82);
     if (programBrowserOpen && programBrowser != nullptr)
         programBrowser->setBounds (16, 126, w - 32, pageHeight - 62);
     if (multiBrowserOpen && multiBrowser != nullptr)
@@ -321,7 +332,10 @@ void MainComp::openOrClosePage (int pageKind, bool open, int objectType, int cha
         case 6: showFxChainSelector (open, objectType, channel, id); break;
         case 11: showProgramPage (open, channel, id); break;
         case 114: showMultiBrowser (open, channel, id); break;
-        default: break;
+        default:
+            if (const int index = objectSelectorIndexOfType (objectType); index >= 0)
+                showObjectSelector (index, open, channel, id);
+            break;
     }
 }
 
@@ -358,6 +372,13 @@ void MainComp::closeAllPages()
         fxChainSelectorOpen = false;
         retire (fxChainSelector);
     }
+    // Hidden without bringing back the page below: another page takes the place.
+    for (int i = 0; i < objectSelectorCount; ++i)
+        if (objectSelectorOpen[i] && objectSelectors[i] != nullptr)
+        {
+            objectSelectors[i]->hideSelector();
+            objectSelectorOpen[i] = false;
+        }
     if (programBrowser != nullptr && programBrowserOpen && programBrowser->isShown())
         showProgramPage (false, 0, 0);
     programBrowserOpen = false;
@@ -424,7 +445,13 @@ void MainComp::restorePage (int pageId)
                 multiBrowser->showSelector();
             }
             break;
-        default: break;
+        default:
+            if (const int index = objectSelectorIndexOfPage (pageId); index >= 0)
+            {
+                objectSelectorOpen[index] = true;
+                objectSelectors[index]->showSelector();
+            }
+            break;
     }
 }
 
@@ -871,7 +898,80 @@ void MainComp::showFxChainSelector (bool open, int slotType, int channel, int ch
     fxChainSelector->grid->selectById (chain, false);
     const auto area = getPageArea();
     fxChainSelectorOpen = true;
-    fxChainSelector->showAt (channel, slotType, area.getX(), area.getY(), area.getWidth(), area.getHeight() - 20, chain);
+    fxChainSelector->showAt (channel, slotType, area.getX(), area.getY(), area.getHeight() - 20, chain, area.getWidth());
+}
+
+const int MainComp::objectSelectorTypes[MainComp::objectSelectorCount] = { 787, 133, 103, 163, 164, 112 };
+
+int MainComp::objectSelectorIndexOfType (int objectType)
+{
+    for (int i = 0; i < objectSelectorCount; ++i)
+        if (objectSelectorTypes[i] == objectType)
+            return i;
+    return -1;
+}
+
+int MainComp::objectSelectorIndexOfPage (int pageId) const
+{
+    for (int i = 0; i < objectSelectorCount; ++i)
+        if (objectSelectors[i] != nullptr && objectSelectors[i]->layout.pageId == pageId)
+            return i;
+    return -1;
+}
+
+void MainComp::showObjectSelector (int index, bool open, int channel, int number)
+{
+    auto& selector = objectSelectors[index];
+    if (! open)
+    {
+        if (selector == nullptr)
+            return;
+        selector->hideSelector();
+        objectSelectorOpen[index] = false;
+        restorePage (state.previousPage);
+        return;
+    }
+    if (selector == nullptr)
+    {
+        switch (objectSelectorTypes[index])
+        {
+            case 787: selector = std::make_unique<AlgSelClass> (state); break;
+            case 133: selector = std::make_unique<KmpSelClass> (state); break;
+            case 103: selector = std::make_unique<PatInSelClass> (state); break;
+            case 163: selector = std::make_unique<PatShSelClass> (state); break;
+            case 164: selector = std::make_unique<PatVlSelClass> (state); break;
+            default: selector = std::make_unique<SngSelClass> (state); break;
+        }
+        addAndMakeVisible (*selector);
+        selector->addChangeListener (this);
+    }
+    if (selector->hasList())
+    {
+        selector->initGrid();
+        selector->grid->setEventAddress (channel, selector->memberType);
+        selector->setFilter (4, 0);
+        selector->grid->selectById (number, false);
+    }
+    else
+    {
+        // Without a list there is nothing to address, filter or select.
+        static_cast<AlgSelClass&> (*selector).setObjectType();
+    }
+    objectSelectorOpen[index] = true;
+    const auto area = getPageArea();
+    selector->showAt (area.getX(), area.getY() + 62, area.getWidth(), area.getHeight() - 62);
+}
+
+void MainComp::showAlgorithmSelector (bool open, int channel, int number) { showObjectSelector (0, open, channel, number); }
+void MainComp::showKeymapSelector (bool open, int channel, int number) { showObjectSelector (1, open, channel, number); }
+void MainComp::showPatIntSelector (bool open, int channel, int number) { showObjectSelector (2, open, channel, number); }
+void MainComp::showPatShiftSelector (bool open, int channel, int number) { showObjectSelector (3, open, channel, number); }
+void MainComp::showPatVelSelector (bool open, int channel, int number) { showObjectSelector (4, open, channel, number); }
+void MainComp::showSongSelector (bool open, int channel, int number) { showObjectSelector (5, open, channel, number); }
+
+void MainComp::discardSelectorEvents (ObjSelClass& selector)
+{
+    selector.pending.clearQuick();
 }
 
 void MainComp::showFxEditPage (bool open, int slotType, int channel, int chain)
@@ -1198,6 +1298,12 @@ void MainComp::changeListenerCallback (juce::ChangeBroadcaster* source)
 {
     if (source == nullptr)
         return;
+    for (auto& selector : objectSelectors)
+        if (selector != nullptr && source == selector.get())
+        {
+            discardSelectorEvents (*selector);
+            return;
+        }
     // The sources in the order they are tried; the first match is handled and nothing else,
     // and its action runs only while its page is open.
     struct Route

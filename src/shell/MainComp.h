@@ -22,6 +22,7 @@ class AppFoot;
 class ChMixerComp;
 class FxEditClass;
 class FxcSelClass;
+class ObjSelClass;
 class KeyBrd;
 class Lib_Manager_Win;
 class MIDI_Setup;
@@ -109,6 +110,12 @@ public:
     void showLayerCopyDialog (bool open, int channel, int targetLayer, bool flag);
     void showFxChainSelector (bool open, int slotType, int channel, int chain);
     void showFxEditPage (bool open, int slotType, int channel, int chain);
+    void showAlgorithmSelector (bool open, int channel, int number);
+    void showKeymapSelector (bool open, int channel, int number);
+    void showPatIntSelector (bool open, int channel, int number);
+    void showPatShiftSelector (bool open, int channel, int number);
+    void showPatVelSelector (bool open, int channel, int number);
+    void showSongSelector (bool open, int channel, int number);
     void showParameterTable (bool open, int channel);
     void showItemChooser (OrvCont* box);
     void showLibraryManager (bool open);
@@ -147,6 +154,7 @@ public:
     void handleAppBarCommand (int command);
     void handleMixerEvent (ControlEvent event);
     void handleFxChainSelectorEvent (ControlEvent event);
+    void discardSelectorEvents (ObjSelClass& selector);
     void handleMidiSetupAction (int code, int value);
     void handleProgramEditorEvent (ProgramEdit& editor);
     void handleOrganEditorEvent();
@@ -206,6 +214,15 @@ public:
     bool multiBrowserOpen = false;
     std::unique_ptr<FxcSelClass> fxChainSelector;
     bool fxChainSelectorOpen = false;
+    /** The algorithm, key-map, intonation, shift, velocity and song selectors, in that
+        order, each made on its first open and kept; nothing they post is acted on. */
+    static constexpr int objectSelectorCount = 6;
+    static const int objectSelectorTypes[objectSelectorCount];
+    std::unique_ptr<ObjSelClass> objectSelectors[objectSelectorCount];
+    bool objectSelectorOpen[objectSelectorCount] {};
+    /** The index of the object selector of the object type or the PageId, or -1. */
+    static int objectSelectorIndexOfType (int objectType);
+    int objectSelectorIndexOfPage (int pageId) const;
     std::unique_ptr<ProgramEdit> programEditor;
     bool programEditorOpen = false;
     std::unique_ptr<ProgramTWXEdit> organEditor;
@@ -245,6 +262,7 @@ private:
     /** Brings the footer in front of the pages, unless a panel covers the whole hub. */
     void keepFooterInView();
     void addPage (juce::Component& page, juce::ChangeBroadcaster* broadcaster);
+    void showObjectSelector (int index, bool open, int channel, int number);
 
     std::vector<std::unique_ptr<juce::Component>> retiredPages;
     int numDrains = 0;

@@ -14,9 +14,15 @@ enum PageId : int
     mixerPageId = 113,
     multiEditorPageId = 114,
     programEditorPageId = 115,
+    algorithmSelectorPageId = 116,
     fxChainSelectorPageId = 117,
+    keyMapSelectorPageId = 118,
+    intonationSelectorPageId = 119,
+    shiftPatternSelectorPageId = 120,
+    velocityPatternSelectorPageId = 121,
     programBrowserPageId = 122, // also written by the program page
     multiBrowserPageId = 123,
+    songSelectorPageId = 124,
     organEditorPageId = 1151,
     fxEditPageId = 1171
 };

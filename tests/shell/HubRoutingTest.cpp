@@ -2,6 +2,9 @@
 #include "HubFixture.h"
 
 #include "browsers/FxcSelClass.h"
+#include "browsers/AlgSelClass.h"
+#include "browsers/ObjSelClass.h"
+#include "kit/OrvCont.h"
 #include "browsers/StpSelClass.h"
 #include "browsers/iPrgSelClass.h"
 #include "browsers/FavoriteCont.h"
@@ -506,4 +509,154 @@ TEST_F (HubOnSimulator, TheModeTabsReachTheInstrument)
         hub->handleAppBarCommand (mode == 1 ? 301 : 302);
         EXPECT_TRUE (runMessageLoopUntil ([&] { return sim->getState().getPlayingMode() == mode; }, 5000)) << mode;
     }
+}
+
+// The hub's selectors: the FX chain road from a program editor to the simulated instrument,
+// and the six object selectors that only showPage opens.
+
+namespace
+{
+/** A hub whose link goes to the simulated instrument. */
+class SelectorHub : public Hub
+{
+protected:
+    void SetUp() override
+    {
+        sim = SimulatedInstrument::install();
+        state.selectOutputPort (1);
+        ASSERT_TRUE (sim->isOutputOpen());
+        Hub::SetUp();
+    }
+    void TearDown() override
+    {
+        Hub::TearDown();
+        state.saveStateAndClosePorts();
+        sim->uninstall();
+    }
+
+    /** The AUX 1 chain that the instrument holds for the channel, once it has it. */
+    int instrumentAux1Chain (int channel, int expected)
+    {
+        int value = -1;
+        for (int i = 0; i < 200; ++i)
+        {
+            if (sim->getState().getAddressValue (channel, 1, 0, 5, 1, 1, value) && value == expected)
+                break;
+            runMessageLoopFor (10);
+        }
+        return value;
+    }
+
+    std::shared_ptr<SimulatedInstrument> sim;
+};
+
+int selectorBufferWord (const ObjProgramEditClass& buffer, int at)
+{
+    const auto data = buffer.getProgramData();
+    const auto* b = static_cast<const juce::uint8*> (data.getData());
+    return data.getSize() > (size_t) at + 1 ? (b[at] << 8) | b[at + 1] : -1;
+}
+} // namespace
+
+TEST_F (SelectorHub, TheFxRoadSetsAndSendsTheChainOfTheSlot)
+{
+    hub->openProgramEditorPage (true, 2);
+    ASSERT_TRUE (hub->programEditorOpen);
+    OrvCont auxBox (&state);
+    auxBox.setParameter (96, "AUX 1", 0, 500, 0);
+    auxBox.setAddress (0, 11, 2, 0, 0, 0, 0);
+    hub->programEditor->chooserBox = &auxBox;
+    hub->programEditor->postEvent (ControlEvents::makeValueEvent (19, 96, 11, 2, 0));
+    deliver();
+    ASSERT_TRUE (hub->fxChainSelectorOpen);
+    auto& sel = *hub->fxChainSelector;
+    EXPECT_EQ (sel.display->getLine3(), "Ch. 3   AUX 1");
+    EXPECT_EQ (state.currentPage, 117);
+
+    // A row click: the burst for row 16 x 2 + 3, the buffer's bytes 121-122, the caption.
+    const auto reverbs = state.model.fxChainBank->getChainsInCategory ("Reverb");
+    ASSERT_GE (reverbs.size(), 2);
+    press (sel, "Reverb");
+    sel.grid->selectRowAndNotify (1);
+    deliver();
+    EXPECT_EQ (instrumentAux1Chain (2, reverbs[1]), reverbs[1]);
+    EXPECT_EQ (state.controlMap.getValue (16 * 2 + 3), reverbs[1]);
+    EXPECT_EQ (selectorBufferWord (*state.model.programEdit[2], 121), reverbs[1]);
+    EXPECT_EQ (sel.display->getNumber(), reverbs[1]);
+
+    // "Enter" sends on its 7, not on its 14: one burst for the typed chain.
+    const int chorus = state.model.fxChainBank->getChainsInCategory ("Chorus")[0];
+    for (auto c : juce::String (chorus))
+        press (sel, juce::String::charToString (c));
+    const size_t before = sim->getReceivedMessages().size();
+    press (sel, "Enter");
+    deliver();
+    EXPECT_EQ (instrumentAux1Chain (2, chorus), chorus);
+    EXPECT_EQ (state.model.programEdit[2]->getAux1FxChain(), chorus);
+    const size_t oneBurst = state.lookupParameterAddress (16 * 2 + 3, 2, chorus).size();
+    runMessageLoopFor (50);
+    EXPECT_EQ (sim->getReceivedMessages().size(), before + oneBurst);
+
+    // CLOSE deletes the selector after the callback and shows the editor again.
+    press (sel, "CLOSE");
+    deliver();
+    EXPECT_FALSE (hub->fxChainSelectorOpen);
+    EXPECT_EQ (hub->fxChainSelector, nullptr);
+    EXPECT_TRUE (hub->programEditorOpen);
+    EXPECT_TRUE (hub->programEditor->isVisible());
+    hub->programEditor->chooserBox = nullptr;
+}
+
+TEST_F (SelectorHub, ShowPageOpensTheSixObjectSelectors)
+{
+    struct Case
+    {
+        int objectType, pageId;
+        bool listed;
+    };
+    const Case cases[] = { { 787, 116, false }, { 133, 118, true }, { 103, 119, true },
+                           { 163, 120, true },  { 164, 121, true }, { 112, 124, true } };
+    hub->setSize (1060, 800);
+    const auto area = hub->getPageArea();
+    for (int i = 0; i < MainComp::objectSelectorCount; ++i)
+    {
+        const auto& c = cases[i];
+        SCOPED_TRACE (c.objectType);
+        hub->showPage (0, true, c.objectType, 1, 1);
+        ASSERT_NE (hub->objectSelectors[i], nullptr);
+        auto& sel = *hub->objectSelectors[i];
+        EXPECT_TRUE (hub->objectSelectorOpen[i]);
+        EXPECT_EQ (state.currentPage, c.pageId);
+        EXPECT_EQ (sel.getParentComponent(), hub.get());
+        EXPECT_EQ (sel.getBounds(), juce::Rectangle<int> (area.getX(), area.getY() + 62, area.getWidth(), area.getHeight() - 62));
+        EXPECT_EQ (sel.grid != nullptr, c.listed);
+        EXPECT_EQ (sel.objectType, c.objectType);
+        if (c.listed)
+        {
+            EXPECT_EQ (sel.grid->ids.isEmpty(), c.objectType == 112) << "songs alone are empty on the factory data";
+        }
+
+        // Its events are emptied unread.
+        sel.postEvent (ControlEvents::make (13, 0, 0, 0, 0));
+        deliver();
+        EXPECT_TRUE (sel.pending.isEmpty());
+        EXPECT_TRUE (hub->objectSelectorOpen[i]);
+
+        // A relayout, a restore after another page, close-all.
+        hub->layoutPages();
+        EXPECT_EQ (sel.getBounds(), juce::Rectangle<int> (area.getX(), area.getY() + 62, area.getWidth(), area.getHeight() - 82));
+        const auto before = sel.getBounds();
+        sel.hideSelector();
+        hub->restorePage (c.pageId);
+        EXPECT_TRUE (sel.isVisible());
+        EXPECT_EQ (sel.getBounds(), before);
+        hub->closeAllPages();
+        EXPECT_FALSE (sel.isVisible());
+        EXPECT_FALSE (hub->objectSelectorOpen[i]);
+        EXPECT_EQ (sel.getBounds(), sel.layout.parkedAt);
+    }
+    // Opening again reuses each.
+    auto* keyMaps = hub->objectSelectors[1].get();
+    hub->showPage (0, true, 133, 0, 1);
+    EXPECT_EQ (hub->objectSelectors[1].get(), keyMaps);
 }

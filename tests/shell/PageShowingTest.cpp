@@ -79,7 +79,7 @@ TEST (PageShowing, ShownPagesBecomeCurrentAndHiddenOnesAreParked)
         { "FX chain selector", 117, { -3200, -3000, 50, 50 }, [] (auto& p) { return std::make_unique<FxcSelClass> (p.getState()); },
           [&] (auto& c) {
               asShownPage<FxcSelClass> (c).initGrid (3);
-              asShownPage<FxcSelClass> (c).showAt (0, 3, x, y, w, h, 1);
+              asShownPage<FxcSelClass> (c).showAt (0, 3, x, y, h, 1, w);
           },
           [] (auto& c) { asShownPage<FxcSelClass> (c).hideSelector(); }, nullptr },
         { "FX edit page", 1171, { -3200, -3000, 50, 50 }, [] (auto& p) { return std::make_unique<FxEditClass> (p.getState()); },
