@@ -117,6 +117,9 @@ TEST (StpSelClass, EachInputPostsItsEvents)
           { { 14, 114, 114, multiCh, 3 }, { 7, 114, 114, multiCh, 3 } } },
         { "a step after a bank press with no row selected chooses nothing",
           [] (ShownMultiBrowser& b) {
+              b.browser.knob->setValue (5);
+              b.browser.knob->dispatchPendingMessages();
+              b.take();
               b.press ("FACTORY");
               b.press ("-");
               b.browser.knob->setValue (4);
