@@ -1,7 +1,11 @@
 #include "FIFO_Class.h"
 #include "ObjectMessage.h"
+#include "model/ObjBank.h"
 
-FIFO_Class::FIFO_Class (juce::CriticalSection& linkLock) : lock (linkLock) {}
+FIFO_Class::FIFO_Class (juce::CriticalSection& linkLock)
+    : lock (linkLock), clock ([] { return juce::Time::getMillisecondCounterHiRes(); })
+{
+}
 
 FIFO_Class::~FIFO_Class() = default;
 
@@ -20,15 +24,49 @@ void FIFO_Class::queueReply (const juce::MemoryBlock& message)
     queueReply (message.getData(), message.getSize());
 }
 
-void FIFO_Class::endRun()
+void FIFO_Class::endRun (RunOutcome outcome)
 {
     runActive = false;
     total = 0;
+    ++runsEnded;
+    lastOutcome = outcome;
     {
         const juce::ScopedLock sl (lock);
         stateWord = runEnded;
     }
     sendChangeMessage();
+}
+
+void FIFO_Class::setClock (std::function<double()> c)
+{
+    const juce::ScopedLock sl (lock);
+    clock = std::move (c);
+}
+
+double FIFO_Class::now() const
+{
+    const juce::ScopedLock sl (lock);
+    return clock();
+}
+
+void FIFO_Class::noteSignOfLife()
+{
+    const juce::ScopedLock sl (lock);
+    lastSignOfLife = clock();
+}
+
+double FIFO_Class::getLastSignOfLife() const
+{
+    const juce::ScopedLock sl (lock);
+    return lastSignOfLife;
+}
+
+void FIFO_Class::noteRequestSent (const juce::MemoryBlock& request)
+{
+    copyBlock (outstandingRequest, request);
+    lastRequestTime = now();
+    resendsOfRequest = 0;
+    ++requestsSent;
 }
 
 juce::MemoryBlock FIFO_Class::getReply() const

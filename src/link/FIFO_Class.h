@@ -3,6 +3,8 @@
 #include <juce_events/juce_events.h>
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include <functional>
+
 /** The one reply buffer of the object transfer and the state of the current
     transfer run.
 
@@ -27,6 +29,21 @@ public:
         singleObjectRun = 787
     };
 
+    /** How a run ended. A single-object run is a success only when its object was stored. */
+    enum class RunOutcome
+    {
+        none,
+        stored,     // single object stored
+        refused,    // single object refused
+        incomplete, // single object announced empty or cut short
+        finished,   // range run passed its last number
+        noAnswer    // the instrument fell silent
+    };
+
+    /** Silence, in milliseconds, after which a request goes out once more and, after a
+        second silence, the run stops. */
+    static constexpr double answerTimeoutMs = 3000.0;
+
     explicit FIFO_Class (juce::CriticalSection& linkLock);
     ~FIFO_Class() override;
 
@@ -35,8 +52,26 @@ public:
     void queueReply (const void* message, size_t size);
     void queueReply (const juce::MemoryBlock& message);
 
-    /** Ends the run: inactive, total 0, state word 13, change message. */
-    void endRun();
+    /** Ends the run: inactive, total 0, state word 13, change message; counts the end and
+        keeps its outcome. */
+    void endRun (RunOutcome outcome);
+    int getRunsEnded() const noexcept { return runsEnded; }
+    RunOutcome getLastOutcome() const noexcept { return lastOutcome; }
+
+    // Signs of life and the outstanding request ------------------------------------
+    /** The clock of the watchdog, in milliseconds; tests put in their own (set it before
+        any MIDI flows). */
+    void setClock (std::function<double()> clock);
+    double now() const;
+    /** Called under the link's lock for everything the input takes in, pieces included. */
+    void noteSignOfLife();
+    double getLastSignOfLife() const;
+    /** Remembers a request just sent (the whole message), as the one outstanding. */
+    void noteRequestSent (const juce::MemoryBlock& request);
+    const juce::MemoryBlock& getOutstandingRequest() const noexcept { return outstandingRequest; }
+    double lastRequestTime = 0.0;
+    int resendsOfRequest = 0;
+    int requestsSent = 0;
 
     /** A copy of the last reply, taken under the lock. */
     juce::MemoryBlock getReply() const;
@@ -68,6 +103,11 @@ private:
     juce::CriticalSection& lock;
     juce::MemoryBlock replyBuffer;
     juce::int32 stateWord = 0;
+    double lastSignOfLife = 0.0;
+    std::function<double()> clock;
+    juce::MemoryBlock outstandingRequest;
+    int runsEnded = 0;
+    RunOutcome lastOutcome = RunOutcome::none;
 
     JUCE_DECLARE_NON_COPYABLE (FIFO_Class)
 };

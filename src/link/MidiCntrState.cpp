@@ -1,4 +1,5 @@
 #include "MidiCntrState.h"
+#include "TransferMessage.h"
 #include "DeviceIdentity.h"
 #include "FavoritesFile.h"
 #include "MidiDevices.h"
@@ -222,6 +223,7 @@ void MidiCntrState::handlePartialSysexMessage (juce::MidiInput*, const juce::uin
     if (data == nullptr || numBytes <= 0)
         return;
     const juce::ScopedLock sl (stateLock);
+    getReplyBuffer().noteSignOfLife();
     if (ignoreMidiInput)
     {
         sysexAssembly.reset();
@@ -237,6 +239,8 @@ void MidiCntrState::handlePartialSysexMessage (juce::MidiInput*, const juce::uin
 void MidiCntrState::handleIncomingBytes (const juce::uint8* data, size_t size)
 {
     const juce::ScopedLock sl (stateLock);
+    // A reply still streaming in keeps the transfer's watchdog quiet, however slowly it comes.
+    getReplyBuffer().noteSignOfLife();
     if (ignoreMidiInput)
     {
         // A message that loses pieces in the window cannot come out whole.
@@ -725,9 +729,20 @@ void MidiCntrState::requestStoredObject (int kind, int number)
     fifo.objectType = type;
     fifo.firstNumber = fifo.lastNumber = fifo.currentNumber = number;
     fifo.runMode = FIFO_Class::singleObjectRun;
-    wrapSysEx ({ ObjectMessage::transferCommand, 0x20, 0,
-                 (juce::uint8) (type & 0x7F), (juce::uint8) ((type >> 7) & 0x7F),
-                 (juce::uint8) (number & 0x7F), (juce::uint8) ((number >> 7) & 0x7F) });
+    fifo.total = 0;
+    fifo.joinedBytes.reset();
+    sendTransferRequest (TransferMessage::buildObjectRequest (type, number));
+}
+
+void MidiCntrState::sendTransferRequest (const juce::MemoryBlock& message)
+{
+    // The builders write device 0; the port pair's own device byte goes in its place.
+    getReplyBuffer().noteRequestSent (message);
+    if (portPair == nullptr || message.getSize() <= SysExHeader::size)
+        return;
+    auto framed = makeSysExHeader();
+    framed.append (static_cast<const char*> (message.getData()) + SysExHeader::size, message.getSize() - SysExHeader::size);
+    portPair->sendSysExData (framed);
 }
 
 void MidiCntrState::requestSetupPart (int part)

@@ -143,6 +143,9 @@ public:
     void sendSetupZone (int zone, const juce::MemoryBlock& zoneData);
     /** Asks for one stored program (kind 2) or multi (kind 11) by a single-object transfer run. */
     void requestStoredObject (int kind, int number);
+    /** Sends a whole transfer request (TransferMessage) with the pair's device byte and
+        remembers it as the one outstanding, for the watchdog's re-send. */
+    void sendTransferRequest (const juce::MemoryBlock& message);
     /** Asks for one part of the multi edit buffer (zone 0-15, 16 common, 17 FX). */
     void requestSetupPart (int part);
 

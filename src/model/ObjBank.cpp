@@ -316,6 +316,14 @@ bool ObjBank::replaceEntry (int n, const void* bytes, size_t size)
     const int payloadBefore = rawDistance (n) - framing;
     const int pad = payloadBefore < hiddenTail ? hiddenTail - payloadBefore : 0;
 
+    // An object of the same size (a receive run over objects the bank holds) is written in
+    // place, without moving the rest of the block.
+    if (size > 0 && pad == 0 && (int) size == getEntrySize (n) && (size_t) offset + size <= data.getSize())
+    {
+        std::memcpy (static_cast<char*> (data.getData()) + offset, bytes, size);
+        return true;
+    }
+
     removeEntryData (n);
     if (size > 0)
         data.insert (bytes, size, (size_t) offset);
@@ -330,9 +338,17 @@ bool ObjBank::replaceEntry (int n, const void* bytes, size_t size)
 
 bool ObjBank::storeEntry (int n, const juce::MemoryBlock& head, const juce::MemoryBlock& body)
 {
+    // The object is the whole payload: an FX chain's last bytes are the tail that the
+    // entry leaves outside, and they are written too.
     juce::MemoryBlock joined (head);
     joined.append (body.getData(), body.getSize());
-    return replaceEntry (n, joined);
+    const size_t tail = joined.getSize() >= (size_t) hiddenTail ? (size_t) hiddenTail : 0;
+    const size_t visible = joined.getSize() - tail;
+    if (! replaceEntry (n, joined.getData(), visible))
+        return false;
+    if (tail > 0 && (size_t) offsetOf (n) + visible + tail <= data.getSize())
+        std::memcpy (static_cast<char*> (data.getData()) + offsetOf (n) + visible, static_cast<const char*> (joined.getData()) + visible, tail);
+    return true;
 }
 
 void ObjBank::removeEntryData (int n)

@@ -64,7 +64,8 @@ public:
         inserts in front of an unknown payload. Afterwards copyEntry (n) gives the bytes back. */
     bool replaceEntry (int n, const void* bytes, size_t size);
     bool replaceEntry (int n, const juce::MemoryBlock& bytes) { return replaceEntry (n, bytes.getData(), bytes.getSize()); }
-    /** replaceEntry with head followed by body. */
+    /** replaceEntry with head followed by body as the whole payload: a type whose entries
+        leave a tail outside (FX chains' 20-byte control block) gets its last bytes there. */
     bool storeEntry (int n, const juce::MemoryBlock& head, const juce::MemoryBlock& body);
     /** Cuts the payload of entry n out; it no longer exists, its tags stay. */
     void removeEntryData (int n);

@@ -1,14 +1,33 @@
 #include "AboutPanel.h"
-#include "kit/SkinImage.h"
+#include "ShellLinks.h"
 #include "ShellSkin.h"
 #include "kit/KitFont.h"
+#include "kit/SkinImage.h"
 #include "link/MidiCntrState.h"
 
 #include "VX9Resources.h"
 
 AboutPanel::AboutPanel (MidiCntrState& s, int intervalMs)
-    : state (s), logo (loadSkinImage (VX9Resources::ShellLogo_png, VX9Resources::ShellLogo_pngSize))
+    : state (s), webLink ("Visit Webpage", juce::URL (ShellLinks::documentationPage)),
+      background (loadSkinImage (VX9Resources::AboutBackground_png, VX9Resources::AboutBackground_pngSize))
 {
+    // The text is the release's own, whatever version the framework is told.
+    versionLabel.setText (juce::String ("Version: ") + versionText, juce::dontSendNotification);
+    versionLabel.setFont (kitFont (15.0f));
+    versionLabel.setJustificationType (juce::Justification::centredLeft);
+    versionLabel.setEditable (false, false, false);
+    versionLabel.setColour (juce::Label::textColourId, juce::Colour (0xFFFFFBFB));
+    versionLabel.setColour (juce::Label::textWhenEditingColourId, juce::Colour (0xFF000000));
+    versionLabel.setColour (juce::Label::backgroundWhenEditingColourId, juce::Colour (0x00000000));
+    versionLabel.setBounds (50, 32, 150, 24);
+    addAndMakeVisible (versionLabel);
+
+    webLink.setTooltip ("Visit Webpage");
+    webLink.setColour (juce::HyperlinkButton::textColourId, juce::Colour (0xBBFFFFFF));
+    webLink.setFont (kitFont (20.0f, juce::Font::bold | juce::Font::underlined), false, juce::Justification::centredLeft);
+    webLink.setBounds (50, 50, 150, 30);
+    addAndMakeVisible (webLink);
+
     if (intervalMs > 0)
     {
         timerRunning = true;
@@ -19,18 +38,20 @@ AboutPanel::AboutPanel (MidiCntrState& s, int intervalMs)
 AboutPanel::~AboutPanel()
 {
     stopTimer();
+    scanPanel.reset();
+}
+
+void AboutPanel::resized()
+{
+    const int x0 = blockX (getWidth());
+    webLink.setBounds (x0, 50, 150, 30);
+    versionLabel.setBounds (x0, 32, 150, 24);
 }
 
 void AboutPanel::paint (juce::Graphics& g)
 {
     g.fillAll (juce::Colour (0xFF000000));
-    state.frameLook.drawFramedPanel (g, getWidth(), getHeight(), juce::Colour (0xFF000000));
-    // The picture, label and link stand as one block centred on a wider panel.
-    const int x0 = (getWidth() - 1024) / 2 + 50;
-    g.setColour (juce::Colour (0xFFFFFBFB));
-    g.setFont (kitFont (15.0f));
-    g.drawText ("Version: 1.0.0 - 0 3 6", x0, 32, 150, 24, juce::Justification::centredLeft, false);
-    g.drawImageAt (logo, (getWidth() - ShellSkin::logoWidth) / 2, 340);
+    g.drawImageAt (background, (getWidth() - ShellSkin::aboutWidth) / 2, 0);
 }
 
 void AboutPanel::mouseDown (const juce::MouseEvent&)
@@ -42,6 +63,40 @@ void AboutPanel::timerCallback()
 {
     timerRunning = false;
     stopTimer();
+    if (state.instrumentConnected)
+        sendChangeMessage();
+    else
+        showDeviceScan (true);
+}
+
+void AboutPanel::showDeviceScan (bool show)
+{
+    state.scanShown = show;
+    if (show)
+    {
+        if (scanPanel != nullptr)
+            return;
+        scanPanel = std::make_unique<MIDI_scan> (state);
+        addAndMakeVisible (*scanPanel);
+        scanPanel->addChangeListener (this);
+        scanPanel->startScan();
+        return;
+    }
+    if (scanPanel == nullptr)
+        return;
+    scanPanel->stopTimer();
+    scanPanel->setVisible (false);
+    removeChildComponent (scanPanel.get());
+    // The scan may be the broadcaster whose callback is running: it is deleted once that
+    // callback has returned, by the message loop, or with the loop's pending messages.
+    juce::MessageManager::callAsync ([scan = std::shared_ptr<MIDI_scan> (scanPanel.release())] {});
+}
+
+void AboutPanel::changeListenerCallback (juce::ChangeBroadcaster* source)
+{
+    if (! state.scanShown || source == nullptr || source != scanPanel.get())
+        return;
+    showDeviceScan (false);
     sendChangeMessage();
 }
 
@@ -52,6 +107,9 @@ void AboutPanel::close()
         stopTimer();
         timerRunning = false;
     }
+    // A scan still running tries no further port once the panel is dismissed.
+    if (scanPanel != nullptr)
+        scanPanel->stopTimer();
     setVisible (false);
     exitModalState (0);
 }

@@ -27,13 +27,18 @@ AppBar::AppBar (MidiCntrState& s) : state (s)
     for (const auto& t : tabTable)
     {
         auto* tab = tabs.add (new WynBut (t.text, t.id, true, 13.0f, 20));
+        tab->setTextColour (juce::Colour (0xFFEEEEEE));
         tab->setHomeBounds (t.bounds.getX(), t.bounds.getY(), t.bounds.getWidth(), t.bounds.getHeight());
         tab->addListener (this);
         addAndMakeVisible (tab);
     }
+    // Only the mode tabs show whether their mode is on.
+    tabs[programTab]->setShowsToggleLamp (true);
+    tabs[multiTab]->setShowsToggleLamp (true);
 
     captionButtons = std::make_unique<WinMovCan> (true, true, true);
     addAndMakeVisible (*captionButtons);
+    setMouseCursor (juce::MouseCursor::DraggingHandCursor);
     setSize (1024, 64);
 }
 
@@ -66,13 +71,13 @@ void AppBar::mouseDrag (const juce::MouseEvent& e)
     dragX = e.x;
     dragY = e.y;
     command = 123;
-    sendChangeMessage();
+    sendSynchronousChangeMessage();
 }
 
 void AppBar::buttonClicked (WynBut*, int buttonId)
 {
     command = buttonId;
-    sendChangeMessage();
+    sendSynchronousChangeMessage();
 }
 
 void AppBar::changeListenerCallback (juce::ChangeBroadcaster* source)
@@ -80,7 +85,7 @@ void AppBar::changeListenerCallback (juce::ChangeBroadcaster* source)
     if (source == settingsButton.get())
     {
         command = settingsButton->code;
-        sendChangeMessage();
+        sendSynchronousChangeMessage();
     }
 }
 

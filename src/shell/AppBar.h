@@ -11,7 +11,8 @@
 class MidiCntrState;
 
 /** The application bar across the top of the hub: seven page tabs, the settings button
-    and the caption buttons. Every press leaves its code in `command` and broadcasts. */
+    and the caption buttons. Every press and every drag step leaves its code in `command`
+    and broadcasts at once, so that the owner sees each code before the next replaces it. */
 class AppBar : public juce::Component,
                public juce::ChangeBroadcaster,
                public wynbutListener,

@@ -17,19 +17,19 @@ void AppFoot::paint (juce::Graphics& g)
         return;
     g.setColour (juce::Colour (0xFFFFFFFF));
     g.setFont (kitFont (11.0f));
-    g.drawText (statusText, 10, 3, 500, 14, juce::Justification::left, false);
+    g.drawText (statusText, textBox, juce::Justification::left, false);
 }
 
 void AppFoot::setStatusText (const juce::String& text)
 {
     statusText = text;
-    repaint (10, 0, 800, getHeight() - 10);
+    repaint (textBox);
 }
 
 void AppFoot::mouseDown (const juce::MouseEvent&)
 {
     dragCode = pressedCode;
-    sendChangeMessage();
+    sendSynchronousChangeMessage();
 }
 
 void AppFoot::mouseDrag (const juce::MouseEvent& e)
@@ -37,11 +37,11 @@ void AppFoot::mouseDrag (const juce::MouseEvent& e)
     dragX = e.x;
     dragY = e.y;
     dragCode = draggedCode;
-    sendChangeMessage();
+    sendSynchronousChangeMessage();
 }
 
 void AppFoot::mouseUp (const juce::MouseEvent&)
 {
     dragCode = releasedCode;
-    sendChangeMessage();
+    sendSynchronousChangeMessage();
 }

@@ -15,5 +15,5 @@ void AppSetBarBut::paint (juce::Graphics& g)
 void AppSetBarBut::mouseUp (const juce::MouseEvent&)
 {
     code = 128;
-    sendChangeMessage();
+    sendSynchronousChangeMessage();
 }

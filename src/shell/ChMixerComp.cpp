@@ -2,35 +2,77 @@
 #include "PageId.h"
 #include "kit/KitFont.h"
 #include "link/PlugLTAudioProcessor.h"
+#include "model/ObjBank.h"
 
 ChMixerComp::ChMixerComp (PlugLTAudioProcessor* p) : processor (*p)
 {
-    for (int c = 0; c < 16; ++c)
-    {
-        auto* meter = meters.add (new Vu_Meter());
-        meter->setDefaultBounds();
-        addAndMakeVisible (meter);
-    }
-    setSize (944, 678);
+    buildBackground();
+    buildStrips();
+    setSize (944, backgroundHeight);
 }
 
 ChMixerComp::~ChMixerComp() = default;
+
+void ChMixerComp::buildBackground()
+{
+    const juce::Colour outline (0xFF5B5B5B);
+    juce::Image strip (juce::Image::ARGB, Mixer_Channel::width, Mixer_Channel::height, true);
+    {
+        juce::Graphics g (strip);
+        g.setColour (outline);
+        g.drawRoundedRectangle (0.0f, 0.0f, 58.0f, 564.0f, 4.0f, 1.0f);
+        for (auto r : { juce::Rectangle<int> (0, 0, 58, 42), { 0, 41, 58, 108 }, { 0, 148, 58, 108 }, { 0, 255, 58, 94 } })
+            g.drawRect (r, 1);
+        g.setColour (juce::Colour (Mixer_Channel::textColour));
+        g.setFont (kitFont (12.0f));
+        g.drawText ("Level", 0, 354, 58, 16, juce::Justification::centred, false);
+    }
+
+    background = juce::Image (juce::Image::ARGB, backgroundWidth, backgroundHeight, true);
+    juce::Graphics g (background);
+    processor.getState().frameLook.drawFramedPanel (g, backgroundWidth, backgroundHeight, juce::Colour (0x44000000));
+    for (int k = 0; k < 16; ++k)
+        g.drawImageAt (strip, 61 * k, 62);
+    g.setGradientFill (juce::ColourGradient (juce::Colour (0x1AC3C3C3), 40.0f, 232.0f, juce::Colour (0x68030403), 1168.0f, 616.0f, false));
+    g.fillRect (0, 0, backgroundWidth, 626);
+}
+
+void ChMixerComp::buildStrips()
+{
+    channelRow = std::make_unique<MixButt>();
+    addAndMakeVisible (*channelRow);
+    for (int c = 0; c < 16; ++c)
+    {
+        auto& strip = strips[(size_t) c];
+        strip = std::make_unique<Mixer_Channel> (processor, c, background);
+        strip->setTopLeftPosition (61 * c, 62);
+        addAndMakeVisible (*strip);
+        channelRow->slots[(size_t) c]->addChangeListener (this);
+        for (int slot = 0; slot < Mixer_Channel::numSlots; ++slot)
+            if (auto* control = strip->getControl (slot))
+            {
+                control->addListener (this);
+                control->setEventAddress (slot, 15, c);
+                control->setVisible (true);
+            }
+    }
+}
 
 void ChMixerComp::setPageBounds (int x, int y, int width, int height)
 {
     pageBounds = { x, y, width, height };
     setBounds (pageBounds);
     xOffset = juce::jmax (0, (width - 974) / 2);
-    for (int c = 0; c < 16; ++c)
-        meters[c]->setBounds (xOffset + 61 * c + 8, 62 + 392, 5, 109);
+    channelRow->setBounds (xOffset, 0, width, MixButt::height);
+    for (int i = 0; i < 16; ++i)
+        strips[(size_t) i]->setBounds (xOffset + 61 * i, 62, Mixer_Channel::width, Mixer_Channel::height);
 }
 
 void ChMixerComp::showPage()
 {
     shown = true;
     setVisible (true);
-    auto& state = processor.getState();
-    makePageCurrent (state, 113);
+    makePageCurrent (processor.getState(), 113);
 }
 
 void ChMixerComp::hidePage()
@@ -43,6 +85,21 @@ void ChMixerComp::restorePage()
 {
     parking.restore (*this);
     showPage();
+}
+
+void ChMixerComp::controlChanged (WynCont* source, ControlEvent event)
+{
+    for (int c = 0; c < 16; ++c)
+        for (int i = 0; i < Mixer_Channel::numSlots; ++i)
+            if (strips[(size_t) c]->getControl (i) == source)
+            {
+                handleStripEvent (event, true);
+                const int kind = ControlEvents::kindOf (event);
+                // A chain picked on a strip also makes its channel the current one.
+                if ((i == 0 || i == 3 || i == 6) && (kind == valueDragged || kind == steppedOrRowChosen))
+                    postEvent (ControlEvents::make (12, 0, i, c, 0));
+                return;
+            }
 }
 
 void ChMixerComp::handleStripEvent (ControlEvent event, bool send)
@@ -58,8 +115,51 @@ void ChMixerComp::handleStripEvent (ControlEvent event, bool send)
 
 void ChMixerComp::updateRow (int row, int value)
 {
-    if (processor.getState().controlMap.getSlot (row) == 11)
+    const auto& map = processor.getState().controlMap;
+    const int channel = map.getChannel (row);
+    if (! ControlMap::isRow (row) || channel < 0 || channel > 15)
+        return;
+    const int slot = map.getSlot (row);
+    if (slot == 11)
         showChannelProgram (row, value);
+    else if (strips[(size_t) channel]->getControl (slot) != nullptr)
+        showRowValue (row, value);
+}
+
+void ChMixerComp::showRowValue (int row, int value)
+{
+    const auto& state = processor.getState();
+    const int channel = state.controlMap.getChannel (row);
+    if (channel < 0 || channel > 15)
+        return;
+    if (auto* control = strips[(size_t) channel]->getControl (state.controlMap.getSlot (row)))
+        control->setValue (value, state.getValueText (row, value));
+}
+
+juce::String ChMixerComp::programNumberText (int value)
+{
+    return juce::String (value).paddedLeft ('0', 4);
+}
+
+void ChMixerComp::showChannelProgram (int row, int value)
+{
+    auto& state = processor.getState();
+    const int channel = state.controlMap.getChannel (row);
+    if (channel < 0 || channel > 15)
+        return;
+    const auto& buffer = *state.model.programEdit[channel];
+    channelRow->slots[(size_t) channel]->setNumberAndName (programNumberText (value), buffer.getName());
+    strips[(size_t) channel]->categorySlot->setCaption (programCategoryName (buffer.getCategory()));
+    refreshChannelValues (channel);
+}
+
+void ChMixerComp::refreshChannelValues (int channel)
+{
+    if (channel < 0 || channel > 15)
+        return;
+    const auto& map = processor.getState().controlMap;
+    for (int slot : { 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12, 13 })
+        updateRow (16 * channel + slot, map.getValue (16 * channel + slot));
 }
 
 void ChMixerComp::refreshProgramNames()
@@ -69,38 +169,26 @@ void ChMixerComp::refreshProgramNames()
         updateRow (16 * c + 11, map.getValue (16 * c + 11));
 }
 
-void ChMixerComp::showChannelProgram (int row, int value)
+void ChMixerComp::changeListenerCallback (juce::ChangeBroadcaster* source)
 {
-    auto& state = processor.getState();
-    const int channel = state.controlMap.getChannel (row);
-    if (channel < 0 || channel > 15)
-        return;
-    programNumbers[(size_t) channel] = juce::String (value).paddedLeft ('0', 4);
-    programNames[(size_t) channel] = state.model.programEdit[channel]->getName().trimEnd();
-    repaint();
+    for (auto& slot : channelRow->slots)
+        if (slot.get() == source)
+        {
+            for (auto event : slot->takePendingEvents())
+                postEvent (event);
+            return;
+        }
+}
+
+Vu_Meter* ChMixerComp::getMeter (int channel) const
+{
+    return channel >= 0 && channel < 16 ? strips[(size_t) channel]->meter.get() : nullptr;
 }
 
 juce::String ChMixerComp::getProgramText (int channel) const
 {
     if (channel < 0 || channel > 15)
         return {};
-    return (programNumbers[(size_t) channel] + " " + programNames[(size_t) channel]).trim();
-}
-
-void ChMixerComp::paint (juce::Graphics& g)
-{
-    processor.getState().frameLook.drawFramedPanel (g, getWidth(), getHeight(), juce::Colour (0x44000000));
-    for (int c = 0; c < 16; ++c)
-    {
-        const int x = xOffset - 1 + 61 * c;
-        g.setColour (juce::Colour (0xFFCCCCCC));
-        g.setFont (kitFont (11.0f));
-        g.drawText ("Chn. " + juce::String (c + 1), x, 2, 58, 14, juce::Justification::centred, true);
-        g.setColour (juce::Colour (0xFFFFFFFF));
-        g.setFont (kitFont (10.0f));
-        g.drawText (programNumbers[(size_t) c], x + 6, 19, 52, 14, juce::Justification::centredLeft, true);
-        g.setColour (juce::Colour (0xFFD3ECF0));
-        g.setFont (kitFont (11.0f));
-        g.drawFittedText (programNames[(size_t) c], x + 6, 33, 52, 26, juce::Justification::topLeft, 2);
-    }
+    const auto& slot = *channelRow->slots[(size_t) channel];
+    return (slot.numberText + " " + slot.name.trimEnd()).trim();
 }

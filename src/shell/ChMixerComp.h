@@ -1,25 +1,33 @@
 #pragma once
 
+#include "MixButt.h"
+#include "Mixer_Channel.h"
 #include "PageParking.h"
 #include "kit/PendingControlEvents.h"
-#include "kit/Vu_Meter.h"
+#include "kit/WynContListener.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include <array>
+#include <memory>
 
 class PlugLTAudioProcessor;
 
-/** The mixer page (113): the 16 channels side by side, each with its program and a
-    note-activity meter. It reports its requests on its pending list. Built hidden with
-    the hub and kept; parked off-screen while hidden. */
+/** The mixer page (113): the 16 channels side by side under their row of channel buttons.
+    Every strip control is the view of one zone row (16 x channel + slot, group 15): a
+    change on the page is shown and sent, a change from elsewhere comes back by updateRow.
+    It reports its requests to the hub on its pending list. Built hidden with the hub and
+    kept; parked off-screen while hidden. */
 class ChMixerComp : public juce::Component,
+                    public WynContListener,
                     public juce::ChangeListener,
                     public PendingControlEvents
 {
 public:
     explicit ChMixerComp (PlugLTAudioProcessor* processor);
     ~ChMixerComp() override;
+
+    static constexpr int backgroundWidth = 984, backgroundHeight = 678;
 
     /** Places the page; the channel row and strips are centred in the width. */
     void setPageBounds (int x, int y, int width, int height);
@@ -31,26 +39,38 @@ public:
     void handleStripEvent (ControlEvent event, bool send);
     /** Shows a row's new value on the strip of the row's channel. */
     void updateRow (int row, int value);
+    /** The value text of the row on the control of its slot. */
+    void showRowValue (int row, int value);
+    /** Slots 0-10, 12 and 13 of the channel shown again from the table. */
+    void refreshChannelValues (int channel);
     /** The program of every channel (slot 11 of channels 0 to 15) shown again. */
     void refreshProgramNames();
+    /** The channel button's number and name, the strip's category and its other values. */
     void showChannelProgram (int row, int value);
 
-    Vu_Meter* getMeter (int channel) const { return meters[channel]; }
-    /** What the channel's button shows: the program number (four digits at least) and name. */
+    /** "0007": at least four digits. */
+    static juce::String programNumberText (int value);
+
+    Vu_Meter* getMeter (int channel) const;
+    /** What the channel's button shows: the program number and name. */
     juce::String getProgramText (int channel) const;
 
-    void paint (juce::Graphics& g) override;
-    void changeListenerCallback (juce::ChangeBroadcaster*) override {}
+    void controlChanged (WynCont* source, ControlEvent event) override;
+    void changeListenerCallback (juce::ChangeBroadcaster* source) override;
 
     PlugLTAudioProcessor& processor;
+    juce::Image background;
     bool shown = false;
     int xOffset = 0;
     juce::Rectangle<int> pageBounds;
+    std::unique_ptr<MixButt> channelRow;
+    std::array<std::unique_ptr<Mixer_Channel>, 16> strips;
 
 private:
+    void buildBackground();
+    void buildStrips();
+
     PageParking parking { { -4000, 50, 50, 50 } };
-    juce::OwnedArray<Vu_Meter> meters;
-    std::array<juce::String, 16> programNumbers, programNames;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (ChMixerComp)
 };

@@ -1,5 +1,7 @@
 #include "JUCEHelloWorldApplication.h"
+#include "link/MidiDevices.h"
 #include "link/UnsavedFiles.h"
+#include "sim/SimulatorPorts.h"
 
 JUCEHelloWorldApplication::JUCEHelloWorldApplication()
 {
@@ -10,10 +12,17 @@ JUCEHelloWorldApplication::JUCEHelloWorldApplication()
 
 void JUCEHelloWorldApplication::initialise (const juce::String& commandLine)
 {
-    // The only option: show the simulated instrument among the MIDI ports.
-    const bool simulated = juce::StringArray::fromTokens (commandLine, true).contains ("--simulated-instrument");
+    // The options: show the simulated instrument among the MIDI ports, and the pace of
+    // its transfer replies (the cable's, unless "--simulator-pace=instant").
+    const auto options = juce::StringArray::fromTokens (commandLine, true);
+    const bool simulated = options.contains ("--simulated-instrument");
+    // For tests that drive the window: the machine's own MIDI ports stay off the lists.
+    if (juce::SystemStats::getEnvironmentVariable ("VX9LT_NO_PLATFORM_MIDI", {}).isNotEmpty())
+        MidiDevices::setPlatformDevicesEnabled (false);
     terminationWatcher = std::make_unique<TerminationWatcher>();
     mainWindow = std::make_unique<HelloWorldWindow> (simulated);
+    if (simulated && options.contains ("--simulator-pace=instant"))
+        SimulatorPorts::setInstantTransfers (true);
 }
 
 void JUCEHelloWorldApplication::shutdown()

@@ -1,5 +1,8 @@
 #include "MIDI_Setup.h"
+#include "kit/KitFont.h"
 #include "link/MidiCntrState.h"
+#include "model/ModalPopupMenuShower.h"
+#include "model/ValueMenu.h"
 
 MIDI_Setup::MIDI_Setup (MidiCntrState& s) : state (s)
 {
@@ -58,10 +61,84 @@ void MIDI_Setup::buttonClicked (WynBut* source, int)
         notifyListeners (2013, 0);
 }
 
+int MIDI_Setup::listCodeAt (int x, int y)
+{
+    if (x <= 234 || x >= 784)
+        return 0;
+    if (y > 220 && y < 260)
+        return inputListCode;
+    if (y > 400 && y < 440)
+        return thirdListCode;
+    if (y > 310 && y < 350)
+        return outputListCode;
+    return 0;
+}
+
+void MIDI_Setup::mouseDown (const juce::MouseEvent& e)
+{
+    if (const int code = listCodeAt (e.x, e.y); code != 0)
+        choosePort (code);
+}
+
+void MIDI_Setup::choosePort (int code)
+{
+    const auto& names = code == outputListCode ? outputNames : inputNames;
+    if (names.size() < 2)
+        return;
+    juce::PopupMenu menu;
+    for (int i = 0; i < names.size(); ++i)
+        menu.addItem (i + 1, names[i]);
+
+    const auto look = makePopupMenuLook();
+    // At the pointer, where the press was.
+    ModalPopupMenuShower screen;
+    auto& shower = menuShower != nullptr ? *menuShower : static_cast<PopupMenuShower&> (screen);
+    const int chosen = shower.showAndWait (menu, *look);
+    if (chosen < 1 || chosen > names.size())
+        return;
+    const int index = chosen - 1;
+    if (code == inputListCode)
+        inputSelection = index;
+    else if (code == thirdListCode)
+        thirdSelection = index;
+    else
+        outputSelection = index;
+    repaint();
+    notifyListeners (code, index);
+}
+
 void MIDI_Setup::paint (juce::Graphics& g)
 {
     g.fillAll (juce::Colour (0x66000000));
-    juce::Graphics::ScopedSaveState save (g);
-    g.setOrigin (214, 120);
-    state.frameLook.drawFramedPanel (g, 600, 425, juce::Colour (0xDD15222A));
+    const juce::Rectangle<float> panel (214.0f, 120.0f, 600.0f, 425.0f);
+    g.setColour (juce::Colour (0xDD15222A));
+    g.fillRoundedRectangle (panel, 10.0f);
+    g.setColour (juce::Colour (0xDD457089));
+    g.drawRoundedRectangle (panel, 10.0f, 3.0f);
+
+    g.setFont (kitFont (18.0f));
+    g.setColour (juce::Colour (0xFFF3F3F3));
+    g.drawSingleLineText ("MIDI In Port", boxX, 214);
+    g.drawSingleLineText ("MIDI Out Port", boxX, 304);
+
+    paintDeviceBox (g, inputBoxY, inputNames[inputSelection], inputOpen);
+    paintDeviceBox (g, outputBoxY, outputNames[outputSelection], outputOpen);
+}
+
+void MIDI_Setup::paintDeviceBox (juce::Graphics& g, int y, const juce::String& name, bool open) const
+{
+    g.setColour (juce::Colour (0xFF282626));
+    g.fillRect (boxX, y, boxWidth, boxHeight);
+    g.setColour (juce::Colour (0xFFFBFFFF));
+    g.drawRect (boxX, y, boxWidth, boxHeight, 1);
+    g.setColour (juce::Colours::white);
+    g.setFont (kitFont (18.0f));
+    g.drawText (name, boxX + 10, y, boxWidth, boxHeight, juce::Justification::centredLeft, true);
+
+    const auto lamp = lampArea (y).toFloat();
+    const juce::Colour dark (0xFF432D24);
+    g.setColour (open ? juce::Colour (0xFFFF0000) : dark);
+    g.fillRoundedRectangle (lamp, 4.0f);
+    g.setColour (open ? dark : juce::Colour (0xFF000000));
+    g.drawRoundedRectangle (lamp, 4.0f, 1.0f);
 }

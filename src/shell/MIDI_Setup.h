@@ -10,14 +10,18 @@
 #include <memory>
 
 class MidiCntrState;
+class PopupMenuShower;
 
 /** The MIDI setup page: the chosen input and output device, a status line, and buttons
-    that close the page or start a receive. Every choice goes to its MIDI_SetupListeners. */
+    that close the page or start a receive. A press on a device box opens its list; every
+    choice goes to its MIDI_SetupListeners. */
 class MIDI_Setup : public juce::Component,
                    public wynbutListener,
                    public juce::ChangeListener
 {
 public:
+    static constexpr int inputListCode = 300, thirdListCode = 301, outputListCode = 302;
+
     explicit MIDI_Setup (MidiCntrState& state);
 
     /** Adds the listener when it is not yet in the list, under the page's lock. */
@@ -32,9 +36,22 @@ public:
 
     void notifyListeners (int code, int value);
 
+    /** The list a press at (x, y) opens: 300, 301 or 302, or 0 outside the boxes. */
+    static int listCodeAt (int x, int y);
+    /** Opens the list of that code (nothing for fewer than two entries); a chosen entry
+        becomes the list's selection and is reported with its index. */
+    void choosePort (int code);
+    /** Where the lists are shown; null shows them on the screen at this page. */
+    void setMenuShower (PopupMenuShower* shower) { menuShower = shower; }
+
     void buttonClicked (WynBut* source, int buttonId) override;
     void changeListenerCallback (juce::ChangeBroadcaster*) override {}
+    void mouseDown (const juce::MouseEvent& e) override;
     void paint (juce::Graphics& g) override;
+
+    /** The device boxes and their lamps, in the page's space. */
+    static constexpr int boxX = 234, boxWidth = 550, boxHeight = 40, inputBoxY = 220, outputBoxY = 310;
+    static juce::Rectangle<int> lampArea (int boxY) { return { 744, boxY + 10, 32, 16 }; }
 
     MidiCntrState& state;
     juce::StringArray inputNames { "NONE" }, outputNames { "NONE" };
@@ -47,7 +64,10 @@ public:
     WynBut transmitButton { "TRANSMIT DATA", 999, false, 18.0f, 20 };
 
 private:
+    void paintDeviceBox (juce::Graphics& g, int y, const juce::String& name, bool open) const;
+
     TypedListenerList<MIDI_SetupListener> listeners;
+    PopupMenuShower* menuShower = nullptr;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MIDI_Setup)
 };

@@ -1,23 +1,116 @@
 #include "MIDI_scan.h"
+#include "ShellLinks.h"
+#include "kit/KitFont.h"
 #include "link/MidiCntrState.h"
+#include "link/MidiDevices.h"
 
-MIDI_scan::MIDI_scan (MidiCntrState& s) : state (s)
+MIDI_scan::MIDI_scan (MidiCntrState& s) : state (s), hostLink ("Host settings", juce::URL (ShellLinks::documentationPage))
 {
+    hostLink.setTooltip ("Host settings");
+    hostLink.setColour (juce::HyperlinkButton::textColourId, juce::Colour (0xCC8ED3FF));
+    hostLink.setBounds (350, 10, 150, 24);
+    addChildComponent (hostLink);
+}
+
+MIDI_scan::~MIDI_scan()
+{
+    stopTimer();
 }
 
 void MIDI_scan::startScan()
 {
+    failBounds = { 214, 79, 600, 100 };
     stepInterval = 200;
+    // Names a platform reports differently later are used as they were now.
+    inputNames = MidiDevices::getInputNames();
+    outputNames = MidiDevices::getOutputNames();
+    inputCount = inputNames.size();
+    outputCount = outputNames.size();
     state.instrumentConnected = false;
+    inputCursor = 0;
+    outputCursor = 0;
+    stepInput = true;
+    tryNextPair();
+}
+
+void MIDI_scan::tryNextPair()
+{
+    if (stepInput)
+    {
+        if (inputCursor > inputCount)
+        {
+            if (state.instrumentConnected)
+            {
+                finishConnected();
+            }
+            else
+            {
+                // Shown anew in front, now with the help text.
+                setVisible (false);
+                setVisible (true);
+                toFront (false);
+            }
+            return;
+        }
+        state.selectInputPort (inputCursor);
+        ++inputCursor;
+        outputCursor = 0;
+        stepInput = false;
+    }
+    else if (outputCursor <= outputCount)
+    {
+        state.selectOutputPort (outputCursor);
+        ++outputCursor;
+    }
+    else
+    {
+        stepInput = true;
+    }
+    startTimer (stepInterval);
+    state.sendIdentityRequest();
+}
+
+void MIDI_scan::timerCallback()
+{
+    stopTimer();
+    if (state.instrumentConnected)
+    {
+        finishConnected();
+        return;
+    }
+    tryNextPair();
+    if (state.instrumentConnected)
+        return;
+    notConnected = true;
+    setBounds (failBounds);
+    repaint();
+}
+
+void MIDI_scan::finishConnected()
+{
+    state.writePortSettings();
+    stopScan();
 }
 
 void MIDI_scan::stopScan()
 {
+    stopTimer();
     sendChangeMessage();
 }
 
 void MIDI_scan::paint (juce::Graphics& g)
 {
-    if (notConnected)
-        state.frameLook.drawFramedPanel (g, getWidth(), getHeight(), juce::Colour (0xFF000000));
+    if (! notConnected)
+        return;
+    const auto panel = juce::Rectangle<float> (1.0f, 1.0f, (float) getWidth() - 2.0f, (float) getHeight() - 2.0f);
+    g.setColour (juce::Colour (0xEE15222A));
+    g.fillRoundedRectangle (panel, 10.0f);
+    g.setColour (juce::Colour (0xDDFFFFFF));
+    g.drawRoundedRectangle (panel, 10.0f, 3.0f);
+    g.setColour (juce::Colours::white);
+    g.setFont (kitFont (17.0f, juce::Font::bold));
+    g.drawSingleLineText ("NOT CONNECTED!", 10, 30);
+    g.setFont (kitFont (15.0f));
+    g.drawSingleLineText ("- Check USB/MIDI cables.", 30, 55);
+    g.drawSingleLineText ("- Check VX9 LT global setting: Destination should be set to USB.", 30, 75);
 }

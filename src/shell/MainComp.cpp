@@ -34,6 +34,10 @@
 
 namespace
 {
+// Where the open drawer stands, how far above the footer it must be let go to open, and
+// how low its top must be dragged to close it.
+constexpr int drawerTop = 315, drawerOpeningPull = 170, drawerClosingTop = 450;
+
 int keyboardDrawerWidth (int hubWidth)
 {
     return juce::jmax (hubWidth, 1024) - 32;
@@ -75,6 +79,8 @@ MainComp::MainComp (PlugLTAudioProcessor& p)
 
     footer = std::make_unique<AppFoot> (state);
     addAndMakeVisible (*footer);
+    // The page area reaches the bottom edge: the footer, with its note player, stays in front.
+    footer->setAlwaysOnTop (true);
     footer->addChangeListener (this);
 
     setSize (1028, 730);
@@ -261,6 +267,7 @@ void MainComp::layoutPages()
     if (midiSetupOpen && midiSetup != nullptr)
         midiSetup->setSize (w, pageHeight);
     footer->setBounds (16, 740, 1028, 20);
+    keepFooterInView();
     if (keyboard->isVisible())
         keyboard->setBounds (16, keyboard->getY(), keyboardDrawerWidth (w), 460);
     if (itemChooser != nullptr)
@@ -271,6 +278,23 @@ void MainComp::layoutPages()
 
 //==============================================================================
 void MainComp::showPage (int pageKind, bool open, int objectType, int channel, int id)
+{
+    openOrClosePage (pageKind, open, objectType, channel, id);
+    keepFooterInView();
+}
+
+void MainComp::keepFooterInView()
+{
+    // Pages reach down over the footer's strip: the status line stays in front of them,
+    // though behind the open drawer and the panels that cover the whole hub.
+    if (aboutOpen || midiSetupOpen || writeOpen || transferOpen)
+        return;
+    footer->toFront (false);
+    if (state.keyboardOpen)
+        keyboard->toFront (false);
+}
+
+void MainComp::openOrClosePage (int pageKind, bool open, int objectType, int channel, int id)
 {
     switch (pageKind)
     {
@@ -457,7 +481,7 @@ void MainComp::showKeyboardDrawer (bool open)
     }
     else
     {
-        keyboard->setBounds (16, 315, keyboardDrawerWidth (getWidth()), 460);
+        keyboard->setBounds (16, drawerTop, keyboardDrawerWidth (getWidth()), 460);
         layoutPages();
         keyboard->setVisible (false);
     }
@@ -605,8 +629,8 @@ void MainComp::showProgramPage (bool open, int channel, int program)
     showProgramBrowser (true, channel, program);
     if (programPageOpen)
         showProgramParameters (true, channel, program);
-    if (state.keyboardOpen)
-        keyboard->toFront (false);
+    // A page that came to the front would cover the footer's note player.
+    keepFooterInView();
 }
 
 void MainComp::showProgramBrowser (bool open, int channel, int program)
@@ -653,8 +677,8 @@ void MainComp::showProgramParameters (bool open, int channel, int program)
     programPageOpen = true;
     programPage->showAt (channel, area.getX(), area.getY() + 62, area.getWidth(), area.getHeight() - 62);
     programPage->showChannelProgram (channel, program);
-    if (state.keyboardOpen)
-        keyboard->toFront (false);
+    // A page that came to the front would cover the footer's note player.
+    keepFooterInView();
 }
 
 void MainComp::showProgramEditor (bool open, int channel)
@@ -984,7 +1008,7 @@ void MainComp::handleDeviceEvent (juce::uint32 word)
             if (c + 1 == state.currentChannel)
                 keyboard->pitchWheel->setValue (p, false);
             if (controllersOpen && controllers != nullptr)
-                controllers->showPitchBend (p);
+                controllers->showPitchWheel (c, p);
             break;
         }
         case LinkEvents::controller:
@@ -993,7 +1017,7 @@ void MainComp::handleDeviceEvent (juce::uint32 word)
             if (c + 1 == state.currentChannel)
                 keyboard->modWheel->setValue (data2, false);
             if (controllersOpen && controllers != nullptr)
-                controllers->showModulation (data2);
+                controllers->showModWheel (c, data2);
             break;
         case LinkEvents::arrangementApplied:
             refreshAllPages();
@@ -1088,8 +1112,8 @@ void MainComp::setInstrumentMode (int mode)
         else
             openMultiBrowser();
     }
-    if (state.keyboardOpen)
-        keyboard->toFront (false);
+    // A page that came to the front would cover the footer's note player.
+    keepFooterInView();
 }
 
 void MainComp::openProgramBrowser()
@@ -1148,7 +1172,7 @@ void MainComp::pitchWheelMoved()
     const int p = keyboard->pitchWheel->getValue();
     state.sendPitchWheel (state.currentChannel, p * 128);
     if (controllersOpen && controllers != nullptr)
-        controllers->showPitchBend (p);
+        controllers->showPitchWheel (state.currentChannel - 1, p);
 }
 
 void MainComp::modWheelMoved()
@@ -1156,7 +1180,7 @@ void MainComp::modWheelMoved()
     const int p = keyboard->modWheel->getValue();
     state.sendModWheel (state.currentChannel, p);
     if (controllersOpen && controllers != nullptr)
-        controllers->showModulation (p);
+        controllers->showModWheel (state.currentChannel - 1, p);
 }
 
 void MainComp::openFxChainSelectorFromEditor (bool open, int slot, int channel, int chain)
@@ -1243,9 +1267,49 @@ void MainComp::changeListenerCallback (juce::ChangeBroadcaster* source)
         }
 }
 
-void MainComp::footerDragged (int) {}
+void MainComp::footerDragged (int code)
+{
+    // The footer pulls the drawer up only while it is closed; once open the keyboard's
+    // own grip moves it.
+    if (state.keyboardOpen)
+        return;
+    switch (code)
+    {
+        case AppFoot::pressedCode:
+            keyboard->setTopLeftPosition (16, footer->getY());
+            layoutPages();
+            keyboard->showCurrentChannel();
+            keyboard->toFront (false);
+            keyboard->setVisible (true);
+            break;
+        case AppFoot::draggedCode:
+            keyboard->setTopLeftPosition (16, footer->getY() + footer->dragY - 20);
+            break;
+        case AppFoot::releasedCode:
+            // Pulled up far enough it opens; otherwise it drops back out of sight.
+            if (footer->dragY < -drawerOpeningPull)
+            {
+                keyboard->setTopLeftPosition (16, drawerTop);
+                showKeyboardDrawer (true);
+            }
+            else
+            {
+                showKeyboardDrawer (false);
+            }
+            break;
+        default: break;
+    }
+}
 
-void MainComp::keyboardDragged (int) {}
+void MainComp::keyboardDragged (int code)
+{
+    if (! state.keyboardOpen || code != AppFoot::releasedCode)
+        return;
+    if (keyboard->getY() < drawerClosingTop)
+        keyboard->setTopLeftPosition (16, drawerTop);
+    else
+        showKeyboardDrawer (false);
+}
 
 void MainComp::handleAppBarCommand (int command)
 {

@@ -153,9 +153,11 @@ public:
     void handleParameterTableEvent();
     void handleWriteDialogEvent();
     void handleMultiEditorEvent();
-    /** Footer and drawer drags: the motion rules belong to the bar and footer; until they
-        come these take the codes and do nothing. */
+    /** The drawer pulled up from the footer (closed drawer only): a press shows the
+        keyboard at the footer, a drag moves it with the pointer, a release more than 170
+        pixels above the footer opens it at y 315 and any other release hides it. */
     void footerDragged (int code);
+    /** The open drawer let go: a top above y 450 snaps back to 315, lower closes it. */
     void keyboardDragged (int code);
 
     // Callbacks of the bases.
@@ -239,6 +241,9 @@ private:
     /** The setup page's device lists, selections and port flags from the link. */
     void refillMidiSetupLists();
     void deleteAllPanels();
+    void openOrClosePage (int pageKind, bool open, int objectType, int channel, int id);
+    /** Brings the footer in front of the pages, unless a panel covers the whole hub. */
+    void keepFooterInView();
     void addPage (juce::Component& page, juce::ChangeBroadcaster* broadcaster);
 
     std::vector<std::unique_ptr<juce::Component>> retiredPages;

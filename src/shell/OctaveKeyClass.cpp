@@ -1,8 +1,13 @@
 #include "OctaveKeyClass.h"
+#include "ShellSkin.h"
+#include "kit/SkinImage.h"
+
+#include "VX9Resources.h"
 
 OctaveKeyClass::OctaveKeyClass()
 {
     setOpaque (true);
+    strip = loadSkinImage (VX9Resources::OctaveStrip_png, VX9Resources::OctaveStrip_pngSize);
 }
 
 void OctaveKeyClass::setScale (float s)
@@ -18,11 +23,37 @@ void OctaveKeyClass::setNote (int n)
     repaint();
 }
 
+int OctaveKeyClass::noteToPosition (int n)
+{
+    return ShellSkin::noteToStripPosition (n);
+}
+
+int OctaveKeyClass::positionToNote (float p)
+{
+    static constexpr int naturals[7] = { 0, 2, 4, 5, 7, 9, 11 };
+    const double u = (double) p / 3.573;
+    const int o = (int) (u / 7.0);
+    const int w = (int) (u - 7.0 * o);
+    if (w >= 0 && w <= 6)
+        return 12 * o + naturals[w];
+    return (int) u + 5 * o;
+}
+
+void OctaveKeyClass::pick (int x)
+{
+    // The offset is in scaled units, as the strip has always placed it.
+    if (x >= 0 && x <= getWidth())
+        setNote (positionToNote ((float) x / scale - 25.0f * scale));
+}
+
 void OctaveKeyClass::paint (juce::Graphics& g)
 {
-    // Until the strip picture is drawn: the range in grey, the two played octaves lit.
-    g.fillAll (juce::Colour (0xFF101113));
-    const float perNote = (float) getWidth() / 128.0f;
-    g.setColour (juce::Colour (0xFF6D727A));
-    g.fillRect ((float) note * perNote, 2.0f, 24.0f * perNote, (float) getHeight() - 4.0f);
+    const float s = scale;
+    const int x1 = (int) ((float) noteToPosition (note) * s);
+    const int x2 = juce::jmax (0, (int) ((float) noteToPosition (note + 24) * s));
+    const int h = (int) (18 * s);
+    g.drawImage (strip, 0, 0, (int) (269 * s), h, 0, 0, strip.getWidth(), strip.getHeight());
+    g.setColour (juce::Colour (shadeColour));
+    g.fillRect (x2, 0, juce::roundToInt (270 * s), h);
+    g.fillRect (0, 0, x1, h);
 }

@@ -4,7 +4,19 @@
 
 RecTrn::RecTrn (MidiCntrState& s) : state (s)
 {
-    addCommandButton (*this, buttons, *this, "CLOSE", 1111, { 660, 240, 100, 30 }, 16.0f);
+    closeButton = &addCommandButton (*this, buttons, *this, "CLOSE", 1111, { 660, 240, 100, 30 }, 16.0f);
+    addCommandButton (*this, buttons, *this, "All Objects", 999, { 120, 40, 140, 30 }, 16.0f);
+    addCommandButton (*this, buttons, *this, "Programs", 138, { 120, 90, 140, 30 }, 16.0f);
+    addCommandButton (*this, buttons, *this, "Multi", 155, { 120, 140, 140, 30 }, 16.0f);
+    addCommandButton (*this, buttons, *this, "FX Chains", 156, { 120, 190, 140, 30 }, 16.0f);
+    addCommandButton (*this, buttons, *this, "Key Maps", 133, { 120, 240, 140, 30 }, 16.0f);
+}
+
+RecTrn::~RecTrn()
+{
+    stopTimer();
+    if (panel != nullptr)
+        closeTransferPanel();
 }
 
 void RecTrn::showPanel (int m, int width, int height)
@@ -14,17 +26,54 @@ void RecTrn::showPanel (int m, int width, int height)
     setVisible (true);
 }
 
-void RecTrn::buttonClicked (WynBut*, int buttonId)
+void RecTrn::buttonClicked (WynBut* source, int buttonId)
 {
-    if (buttonId == 1111)
+    if (panel != nullptr && source == &panel->cancelButton)
+    {
+        if (state.transferRouting)
+        {
+            state.getReplyBuffer().currentNumber = 0;
+            startTimer (closeDelayMs);
+        }
+        return;
+    }
+    if (source == closeButton)
     {
         resultCode = 1111;
         sendChangeMessage();
+        return;
     }
+    openTransferPanel (buttonId, mode);
 }
 
-void RecTrn::paint (juce::Graphics& g)
+void RecTrn::openTransferPanel (int type, int m)
 {
-    state.frameLook.drawFramedPanel (g, getWidth(), getHeight(), juce::Colour (0xFF000000));
-    drawButtonShadows (g, buttons);
+    if (panel != nullptr)
+        return;
+    panel = std::make_unique<ProgBar> (state, getWidth(), getHeight());
+    addAndMakeVisible (*panel);
+    state.transferRouting = true;
+    panel->setAlwaysOnTop (true);
+    panel->setFillWidth (1);
+    panel->cancelButton.addListener (this);
+    panel->enterModalState (true);
+    panel->startTransfer (type, m, false);
+    closeButton->setVisible (false);
+}
+
+void RecTrn::timerCallback()
+{
+    stopTimer();
+    closeTransferPanel();
+}
+
+void RecTrn::closeTransferPanel()
+{
+    state.transferRouting = false;
+    closeButton->setVisible (true);
+    if (panel == nullptr)
+        return;
+    panel->exitModalState (0);
+    removeChildComponent (panel.get());
+    panel.reset();
 }

@@ -1,25 +1,40 @@
 #pragma once
 
 #include "kit/WynBut.h"
+#include "link/ProgBar.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include <memory>
+
 class MidiCntrState;
 
-/** The receive and transmit dialog, below the application bar. CLOSE leaves 1111 in
-    `resultCode` and broadcasts; the hub then closes the dialog. */
+/** The receive and transmit dialog, below the application bar: one button per kind of
+    object opens the transfer panel over it. CLOSE leaves 1111 in `resultCode` and
+    broadcasts; the hub then closes the dialog. */
 class RecTrn : public juce::Component,
                public wynbutListener,
-               public juce::ChangeBroadcaster
+               public juce::ChangeBroadcaster,
+               public juce::Timer
 {
 public:
     explicit RecTrn (MidiCntrState& state);
+    ~RecTrn() override;
 
     /** Remembers the mode (2012 receive, 2013 transmit) and covers (0, 64, width, height). */
     void showPanel (int mode, int width, int height);
 
     void buttonClicked (WynBut* source, int buttonId) override;
-    void paint (juce::Graphics& g) override;
+    /** Opens the panel (when none is) with the routing on and starts its transfer. */
+    void openTransferPanel (int type, int mode);
+    /** The end of CANCEL's 200 ms: routing off, CLOSE back, the panel gone. */
+    void timerCallback() override;
+    void closeTransferPanel();
+
+    ProgBar* getTransferPanel() const { return panel.get(); }
+    WynBut& getButton (int index) const { return *buttons[index]; }
+
+    static constexpr int closeDelayMs = 200;
 
     MidiCntrState& state;
     int mode = 2012;
@@ -27,6 +42,8 @@ public:
 
 private:
     juce::OwnedArray<WynBut> buttons;
+    WynBut* closeButton = nullptr;
+    std::unique_ptr<ProgBar> panel;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (RecTrn)
 };

@@ -15,4 +15,40 @@ struct Band
     int x, y, width, height;
 };
 constexpr Band footerBand { 0, 48, 10, 20 };
+
+// The keyboard drawer's pictures.
+constexpr int whiteKeyWidth = 60, whiteKeyHeight = 390;
+constexpr int blackKeyWidth = 39, blackKeyHeight = 237;
+/** The octave strip's miniature of the whole note range. */
+constexpr int octaveStripWidth = 269, octaveStripHeight = 18;
+/** The drawer's header band, drawn stretched to 600 x 51 and unscaled beside itself. */
+constexpr int drawerBandWidth = 400, drawerBandHeight = 30;
+constexpr int drawerBandStretchedWidth = 600, drawerBandStretchedHeight = 51;
+/** The drawer's side panel, drawn squeezed to 40 pixels high. */
+constexpr int sidePanelWidth = 1440, sidePanelHeight = 78, sidePanelShownHeight = 40;
+
+/** The octave strip's x, in unscaled units of 25 per octave, of a note's left edge. */
+constexpr int octaveStripOffsets[12] { 0, 4, 6, 9, 10, 11, 14, 16, 20, 22, 23, 26 };
+constexpr int noteToStripPosition (int note)
+{
+    return 25 * (note / 12) + octaveStripOffsets[((note % 12) + 12) % 12];
+}
+
+/** The mixer's program slots: a strip's category slot and a channel button. */
+constexpr int nameSlotWidth = 58, categorySlotHeight = 18, channelSlotHeight = 44;
+
+/** The caption buttons' sprite: the three glyphs side by side in the top strip, their
+    hover look from hoverY down. Zones: minimise x < fullScreenX, full screen up to and
+    including quitX, quit beyond. */
+constexpr int captionWidth = 54, captionHeight = 30, captionStripHeight = 15, captionHoverY = 16;
+constexpr int fullScreenX = 20, quitX = 37;
+constexpr Band captionStrip { 0, 0, captionWidth, captionStripHeight };
+constexpr Band minimiseHover { 0, captionHoverY, 20, 16 };
+constexpr Band fullScreenHover { fullScreenX, captionHoverY, 15, 16 };
+constexpr Band quitHover { quitX, captionHoverY, 17, 16 };
+/** The close-only form shows the quit glyph alone. */
+constexpr Band closeOnly { 36, 0, 17, 15 };
+
+/** The About panel's picture; the version label and the link sit calm at its top left. */
+constexpr int aboutWidth = 1024, aboutHeight = 768;
 } // namespace ShellSkin

@@ -153,7 +153,8 @@ void SimulatedInstrument::receive (const juce::MidiMessage& message)
     std::vector<std::vector<juce::uint8>> complete;
     {
         const juce::ScopedLock sl (lock);
-        received.insert (received.end(), data, data + size);
+        if (keepsReceived)
+            received.insert (received.end(), data, data + size);
 
         // Long system-exclusive blocks arrive in raw pieces: join them up to F7.
         for (int i = 0; i < size; ++i)
@@ -185,7 +186,8 @@ void SimulatedInstrument::receive (const juce::MidiMessage& message)
         for (auto& m : complete)
         {
             handleMessage (m);
-            messages.push_back (m);
+            if (keepsReceived)
+                messages.push_back (m);
         }
     }
     changed.signal();
@@ -210,6 +212,9 @@ void SimulatedInstrument::handleMessage (const std::vector<juce::uint8>& m)
     programEditBuffers.handle (m, [this]() -> SimObjectMemory& { return getObjectMemory(); }, programParts);
     for (auto& part : programParts)
         queueDelivery ({ Delivery::message, std::move (part) });
+
+    if (SimTransferServer::isRequest (m))
+        serveTransferRequest (m);
 
     if (SimulatedMultiBuffer::handles (m))
         if (auto reply = multiBuffer.handle (m, getObjectMemory()); ! reply.empty())
@@ -270,6 +275,8 @@ void SimulatedInstrument::run()
     // between the bytes before and after it.
     while (! threadShouldExit())
     {
+        if (waitForCablePace())
+            continue;
         Delivery d;
         juce::MidiInputCallback* cb = nullptr;
         const juce::ScopedLock dl (deliveryLock);
@@ -329,6 +336,9 @@ SimObjectMemory& SimulatedInstrument::getObjectMemory()
 {
     const juce::ScopedLock sl (lock);
     if (objectMemory == nullptr)
+    {
         objectMemory = std::make_unique<SimObjectMemory>();
+        SimTransferServer::addUserObjects (*objectMemory);
+    }
     return *objectMemory;
 }

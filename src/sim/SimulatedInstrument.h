@@ -1,6 +1,7 @@
 #pragma once
 
 #include "SimObjectMemory.h"
+#include "SimTransferServer.h"
 #include "SimRecordFile.h"
 #include "SimProgramEditBuffers.h"
 #include "SimulatedInstrumentState.h"
@@ -70,8 +71,17 @@ public:
     /** The instrument's multi edit buffer, whose parts it sends when asked. */
     SimulatedMultiBuffer& getMultiBuffer() { return multiBuffer; }
 
-    /** The instrument's memory of stored objects, loaded from the factory banks on first use. */
+    /** The instrument's memory of stored objects, loaded from the factory banks on first
+        use, with its user objects (SimTransferServer::addUserObjects). */
     SimObjectMemory& getObjectMemory();
+
+    /** How transfer requests are answered: pace, holding, silence, refusals. */
+    SimTransferServer& getTransferServer() { return transfer; }
+    /** Sends up to count bytes of the first held transfer reply on to the program; true
+        when they end that reply. */
+    bool releaseHeldReplyBytes (size_t count);
+    /** Whether received bytes and messages are kept for getReceived... (on by default). */
+    void setKeepsReceived (bool keep);
 
 private:
     class Input;
@@ -83,7 +93,13 @@ private:
     {
         enum Kind { message, partial } kind;
         std::vector<juce::uint8> bytes;
+        /** How long the cable takes for it, waited before it is delivered. */
+        double pauseMs = 0.0;
     };
+
+    void serveTransferRequest (const std::vector<juce::uint8>& request);
+    /** Waits out the pause of the next delivery; true when it waited. */
+    bool waitForCablePace();
 
     void receive (const juce::MidiMessage& message);
     void handleMessage (const std::vector<juce::uint8>& message);
@@ -109,4 +125,6 @@ private:
     SimRecordFile record;
 
     std::unique_ptr<SimObjectMemory> objectMemory;
+    SimTransferServer transfer;
+    bool keepsReceived = true;
 };

@@ -18,6 +18,12 @@ void SimulatorPorts::install()
         simulator() = SimulatedInstrument::install();
 }
 
+void SimulatorPorts::setInstantTransfers (bool instant)
+{
+    if (simulator() != nullptr)
+        simulator()->getTransferServer().setPace (instant ? SimTransferServer::Pace::instant : SimTransferServer::Pace::cable);
+}
+
 void SimulatorPorts::openWhenNoDeviceOpen (MidiCntrState& state)
 {
     auto* pair = state.getPortPair();

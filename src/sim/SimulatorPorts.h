@@ -11,6 +11,9 @@ public:
     /** When neither port named in the port file exists, opens the simulator's pair
         (the port file is left as it is). */
     static void openWhenNoDeviceOpen (MidiCntrState& state);
+    /** Chooses the pace of the simulator's transfer replies: at once, or (by default) at
+        the cable's 3125 bytes per second, as the instrument answers. */
+    static void setInstantTransfers (bool instant);
     /** Takes the simulator off the lists and stops it. */
     static void remove();
 };

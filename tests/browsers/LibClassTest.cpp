@@ -7,6 +7,7 @@
 #include "support/ScriptedDialogs.h"
 #include "support/SentMessages.h"
 
+#include "support/Artefacts.h"
 #include "TestPaths.h"
 
 #include <gtest/gtest.h>
@@ -87,15 +88,7 @@ struct LibraryPage : testing::Test
     }
     void setChannelProgram (int channel, int program) { state.controlMap.setValue (ControlMap::zoneRow (channel, ControlMap::programSlot), program); }
 
-    static void saveArtefact (const juce::Image& image, const juce::String& name)
-    {
-        const juce::File dir (VX9_ARTEFACT_DIR);
-        dir.createDirectory();
-        const auto file = dir.getChildFile (name);
-        file.deleteFile();
-        juce::FileOutputStream out (file);
-        juce::PNGImageFormat().writeImageToStream (image, out);
-    }
+    static void saveArtefact (const juce::Image& image, const juce::String& name) { saveArtefactPicture (image, name); }
 };
 } // namespace
 

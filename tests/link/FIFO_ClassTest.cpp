@@ -57,7 +57,7 @@ TEST (FIFO_Class, EndingARunAnnouncesItAndKeepsTheReply)
     fifo.currentNumber = 9;
 
     ReplyWatcher watcher (fifo);
-    fifo.endRun();
+    fifo.endRun (FIFO_Class::RunOutcome::finished);
     EXPECT_FALSE (fifo.runActive);
     EXPECT_EQ (fifo.total, 0);
     EXPECT_EQ (fifo.currentNumber, 9);

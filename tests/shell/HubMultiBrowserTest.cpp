@@ -6,11 +6,17 @@
 #include "kit/i_Control.h"
 #include "link/ProgramFolder.h"
 #include "model/ObjMultiClass.h"
+#include "shell/AboutPanel.h"
 
 #include "TestPaths.h"
 
 TEST_F (Hub, TheMultiBrowserPageShowsTheCurrentMultisZonesWithTheMutedOneCurtained)
 {
+    // The splash closes itself into program mode on a timer, which a slow run may reach
+    // in the middle of the test: close it first.
+    if (hub->aboutPanel != nullptr)
+        hub->aboutPanel->sendSynchronousChangeMessage();
+    deliver();
     ASSERT_TRUE (state.model.setupBank->copySetupTo (2, *state.model.multiEdit));
     hub->showPage (0, true, 114, 0, 2);
     deliver();

@@ -142,6 +142,8 @@ TEST_F (Hub, DeviceWordsMoveTheWheelsMetersAndTabsAsTheStateAllows)
     auto& mod = *hub->keyboard->modWheel;
     auto& page = *hub->controllers;
 
+    // The page shows a wheel on the display of the word's channel (0-15), whatever the
+    // current channel; display 2 is the one the cases look at.
     struct Case
     {
         const char* what;
@@ -153,29 +155,31 @@ TEST_F (Hub, DeviceWordsMoveTheWheelsMetersAndTabsAsTheStateAllows)
         return makeDeviceEventWord (LinkEvents::pitchBend, (juce::uint32) c, 0, 0) + (juce::uint32) value14;
     };
     const Case cases[] = {
-        { "bend on the current channel", bend (0, 100 * 128 + 5), 1, 100, 0, 100, 0 },
-        { "bend on another channel", bend (4, 30 * 128), 1, 64, 0, 30, 0 },
+        { "bend on the current channel", bend (2, 100 * 128 + 5), 3, 100, 0, 100, 0 },
+        { "bend on another channel", bend (2, 30 * 128), 1, 64, 0, 30, 0 },
+        { "bend on a channel not looked at", bend (4, 30 * 128), 1, 64, 0, 64, 0 },
         { "bend on channel 16", bend (16, 30 * 128), 17, 64, 0, 64, 0 },
         { "controller 1, current", makeDeviceEventWord (LinkEvents::controller, 2, 1, 90), 3, 64, 90, 64, 90 },
         { "controller 1, other", makeDeviceEventWord (LinkEvents::controller, 2, 1, 90), 1, 64, 0, 64, 90 },
-        { "controller 7", makeDeviceEventWord (LinkEvents::controller, 0, 7, 90), 1, 64, 0, 64, 0 },
+        { "controller 7", makeDeviceEventWord (LinkEvents::controller, 2, 7, 90), 3, 64, 0, 64, 0 },
         { "controller 1 on channel 16", makeDeviceEventWord (LinkEvents::controller, 16, 1, 90), 17, 64, 0, 64, 0 },
-        { "note off", makeDeviceEventWord (LinkEvents::noteOff, 0, 60, 90), 1, 64, 0, 64, 0 },
-        { "program change", makeDeviceEventWord (LinkEvents::programChange, 0, 9, 0), 1, 64, 0, 64, 0 },
+        { "note off", makeDeviceEventWord (LinkEvents::noteOff, 2, 60, 90), 3, 64, 0, 64, 0 },
+        { "program change", makeDeviceEventWord (LinkEvents::programChange, 2, 9, 0), 3, 64, 0, 64, 0 },
     };
+    auto& display = *page.displays[2];
     for (const auto& c : cases)
     {
         pitch.setValue (64, false);
         mod.setValue (0, false);
-        page.showPitchBend (64);
-        page.showModulation (0);
+        page.showPitchWheel (2, 64);
+        page.showModWheel (2, 0);
         state.currentChannel = c.currentChannel;
         state.postDeviceEvent (c.word);
         hub->handleUpdateNowIfNeeded();
         EXPECT_EQ (pitch.getValue(), c.pitch) << c.what;
         EXPECT_EQ (mod.getValue(), c.mod) << c.what;
-        EXPECT_EQ (page.getShownPitchBend(), c.pagePitch) << c.what;
-        EXPECT_EQ (page.getShownModulation(), c.pageMod) << c.what;
+        EXPECT_EQ (display.getControllerValue (ChannelCntrClass::pitchWheel), c.pagePitch) << c.what;
+        EXPECT_EQ (display.getControllerValue (ChannelCntrClass::modulationWheel), c.pageMod) << c.what;
     }
     state.currentChannel = 1;
 

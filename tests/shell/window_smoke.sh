@@ -36,8 +36,13 @@ echo "window after $(( ($(date +%s%N) - started) / 1000000 )) ms"
 wait_hub_size
 
 screenshot "$window" "$artefacts/window-splash.png"
-# Without the splash the PROGRAM tab's box (0x292929) shows here.
-[ "$(hub_pixel "$artefacts/window-splash.png" 60 34)" != "41 41 41" ] || fail "the splash does not cover the application bar"
+# Without the splash the PROGRAM tab's box (0x292929) shows here. A loaded machine may take
+# the picture after the splash's second: then its close (program mode) is on record already.
+if grep -qx 'playing-mode 1' "$record" 2>/dev/null; then
+    echo "the splash closed before the picture was taken: its cover is not checked"
+else
+    [ "$(hub_pixel "$artefacts/window-splash.png" 60 34)" != "41 41 41" ] || fail "the splash does not cover the application bar"
+fi
 sleep 1.2
 screenshot "$window" "$artefacts/window-smoke.png"
 
@@ -75,20 +80,7 @@ screenshot "$window" "$artefacts/hub-program-again.png"
 [ "$(region_colours "$artefacts/hub-program-again.png" 16 64 984 62)" -gt 1 ] || fail "the mixer strip is not back above the browser"
 
 echo "== a drag on the application bar moves the window by drag - press"
-old_x=$X; old_y=$Y
-xdotool mousemove $(screen_of 740 10)
-xdotool mousedown 1
-for step in 1 2 3 4 5; do
-    xdotool mousemove $(( old_x + 4 + 740 + 10 * step )) $(( old_y + 4 + 10 + 6 * step ))
-    sleep 0.05
-done
-xdotool mouseup 1
-for _ in $(seq 50); do
-    eval "$(xdotool getwindowgeometry --shell "$window")"
-    [ "$X" != "$old_x" ] && break
-    sleep 0.1
-done
-echo "window moved from $old_x,$old_y to $X,$Y"
+drag_bar 740 10 10 6
 (( X - old_x >= 48 && X - old_x <= 52 && Y - old_y >= 28 && Y - old_y <= 32 )) \
     || fail "the window moved by $(( X - old_x )),$(( Y - old_y )), expected 50,30"
 unset VX9LT_SIM_RECORD

@@ -89,3 +89,23 @@ click_hub() {
     xdotool mousemove $(screen_of "$1" "$2") click 1
 }
 
+
+# drag_bar <x> <y> <dx> <dy>: presses at hub (x, y), moves by (dx, dy) five times and
+# lets go; waits up to 5 s for the window to move. Leaves old_x, old_y and X, Y set.
+drag_bar() {
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    old_x=$X; old_y=$Y
+    xdotool mousemove $(screen_of "$1" "$2")
+    xdotool mousedown 1
+    for step in 1 2 3 4 5; do
+        xdotool mousemove $(( old_x + 4 + $1 + $3 * step )) $(( old_y + 4 + $2 + $4 * step ))
+        sleep 0.05
+    done
+    xdotool mouseup 1
+    for _ in $(seq 50); do
+        eval "$(xdotool getwindowgeometry --shell "$window")"
+        [ "$X" != "$old_x" ] && break
+        sleep 0.1
+    done
+    echo "window moved from $old_x,$old_y to $X,$Y"
+}

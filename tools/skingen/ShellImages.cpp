@@ -1,4 +1,5 @@
-// The hub's own images: the wordmark logo and the footer strip.
+// The hub's own images: the wordmark logo, the footer strip, the caption buttons and the
+// About panel's picture.
 #include "Palette.h"
 #include "SkinLook.h"
 #include "SkinRegistry.h"
@@ -102,23 +103,145 @@ void drawWord (juce::Graphics& g, const juce::Path& shape, juce::Colour top, juc
     g.setGradientFill (juce::ColourGradient (top, 0.0f, capTop, bottom, 0.0f, baseline, false));
     g.fillPath (shape);
 }
-} // namespace
 
-VX9_SKIN_IMAGE ("ShellLogo.png", logoWidth, logoHeight)
+/** The maker's word and the model's words as filled outlines, centred in the logo's width. */
+struct Wordmark
+{
+    juce::Path maker, model;
+};
+
+Wordmark makeWordmark()
 {
     juce::Path maker, model;
     float x = addWord (maker, { &capitalO, &smallR, &smallV, &smallA, &smallN, &smallN, &smallE }, 0.0f);
     x = addWord (model, { &capitalV, &capitalX, &digitNine }, x + wordGap);
     x = addWord (model, { &capitalL, &capitalT }, x + wordGap);
     const auto shift = juce::AffineTransform::translation (std::floor (((float) logoWidth - x) / 2.0f), 0.0f);
-    auto makerShape = outline (maker);
-    auto modelShape = outline (model);
-    makerShape.applyTransform (shift);
-    modelShape.applyTransform (shift);
+    Wordmark mark { outline (maker), outline (model) };
+    mark.maker.applyTransform (shift);
+    mark.model.applyTransform (shift);
+    return mark;
+}
 
+// The caption glyphs: a bar, a frame and a cross, each on a small recessed plate.
+struct CaptionZone
+{
+    float x, width;
+};
+constexpr CaptionZone minimiseZone { 1.0f, 18.0f }, fullScreenZone { (float) fullScreenX, 15.0f },
+                      quitZone { (float) quitX, 16.0f };
+constexpr float plateTop = 1.0f, plateHeight = 13.0f;
+
+void drawCaptionPlate (juce::Graphics& g, CaptionZone zone, float top, bool hover, bool isQuit)
+{
+    const juce::Rectangle<float> plate (zone.x, top + plateTop, zone.width, plateHeight);
+    juce::Path shape;
+    shape.addRoundedRectangle (plate, 3.0f);
+    const auto fill = hover ? (isQuit ? Palette::accent : Palette::graphiteLight) : Palette::charcoalRaised;
+    g.setGradientFill (juce::ColourGradient (fill.brighter (0.15f), 0.0f, plate.getY(), fill.darker (0.2f), 0.0f,
+                                             plate.getBottom(), false));
+    g.fillPath (shape);
+    SkinLook::softBevel (g, shape, 1.0f, hover ? 0.45f : 0.25f, 0.6f);
+    g.setColour (Palette::recess);
+    g.strokePath (shape, juce::PathStrokeType (0.8f));
+}
+
+void drawCaptionGlyphs (juce::Graphics& g, float top, bool hover)
+{
+    drawCaptionPlate (g, minimiseZone, top, hover, false);
+    drawCaptionPlate (g, fullScreenZone, top, hover, false);
+    drawCaptionPlate (g, quitZone, top, hover, true);
+    g.setColour (hover ? Palette::white : Palette::steelLight);
+    const float mid = top + plateTop + plateHeight / 2.0f;
+    // Minimise: a bar low in the plate.
+    g.fillRect (minimiseZone.x + 5.0f, mid + 2.0f, minimiseZone.width - 10.0f, 2.0f);
+    // Full screen: an open frame.
+    g.drawRect (juce::Rectangle<float> (fullScreenZone.x + 3.5f, mid - 4.0f, fullScreenZone.width - 7.0f, 8.0f), 1.5f);
+    // Quit: a cross.
+    juce::Path cross;
+    const float cx = quitZone.x + quitZone.width / 2.0f, r = 3.5f;
+    cross.startNewSubPath (cx - r, mid - r);
+    cross.lineTo (cx + r, mid + r);
+    cross.startNewSubPath (cx + r, mid - r);
+    cross.lineTo (cx - r, mid + r);
+    g.strokePath (cross, juce::PathStrokeType (1.8f, juce::PathStrokeType::curved, juce::PathStrokeType::rounded));
+}
+} // namespace
+
+VX9_SKIN_IMAGE ("ShellLogo.png", logoWidth, logoHeight)
+{
+    const auto mark = makeWordmark();
     juce::Graphics g (image);
-    drawWord (g, makerShape, Palette::specular, Palette::steelLight);
-    drawWord (g, modelShape, Palette::accentPale, Palette::accent);
+    drawWord (g, mark.maker, Palette::specular, Palette::steelLight);
+    drawWord (g, mark.model, Palette::accentPale, Palette::accent);
+}
+
+VX9_SKIN_IMAGE ("CaptionButtons.png", captionWidth, captionHeight)
+{
+    juce::Graphics g (image);
+    drawCaptionGlyphs (g, 0.0f, false);
+    drawCaptionGlyphs (g, (float) captionHoverY, true);
+}
+
+VX9_SKIN_IMAGE ("AboutBackground.png", aboutWidth, aboutHeight)
+{
+    juce::Graphics g (image);
+    const float w = (float) aboutWidth, h = (float) aboutHeight;
+    g.setGradientFill (juce::ColourGradient (Palette::charcoal, 0.0f, 0.0f, Palette::recess, 0.0f, h, false));
+    g.fillAll();
+    // A cool glow behind the title, away from the top-left corner where the texts sit.
+    juce::ColourGradient glow (Palette::accentTrack.withAlpha (0.9f), w / 2.0f, 300.0f,
+                               Palette::accentTrack.withAlpha (0.0f), w / 2.0f + 430.0f, 300.0f, true);
+    g.setGradientFill (glow);
+    g.fillRect (0.0f, 0.0f, w, h);
+
+    // Fine rules above and below the title, fading out at both ends.
+    for (float y : { 214.0f, 392.0f })
+    {
+        juce::ColourGradient rule (Palette::accent.withAlpha (0.0f), 160.0f, y, Palette::accent.withAlpha (0.0f), w - 160.0f, y, false);
+        rule.addColour (0.5, Palette::accentPale.withAlpha (0.55f));
+        g.setGradientFill (rule);
+        g.fillRect (160.0f, y, w - 320.0f, 1.0f);
+    }
+
+    // The title, the wordmark drawn large.
+    const float scale = 1.45f;
+    auto mark = makeWordmark();
+    const auto place = juce::AffineTransform::scale (scale).translated ((w - (float) logoWidth * scale) / 2.0f, 255.0f);
+    mark.maker.applyTransform (place);
+    mark.model.applyTransform (place);
+    g.setColour (Palette::castShadow);
+    g.fillPath (mark.maker, juce::AffineTransform::translation (2.0f, 3.0f));
+    g.fillPath (mark.model, juce::AffineTransform::translation (2.0f, 3.0f));
+    const auto top = mark.maker.getBounds().getY(), bottom = mark.maker.getBounds().getBottom();
+    g.setGradientFill (juce::ColourGradient (Palette::specular, 0.0f, top, Palette::steelLight, 0.0f, bottom, false));
+    g.fillPath (mark.maker);
+    g.setGradientFill (juce::ColourGradient (Palette::accentPale, 0.0f, top, Palette::accent, 0.0f, bottom, false));
+    g.fillPath (mark.model);
+
+    // A keyboard in silhouette along the bottom, lit from the glow above.
+    const float keyTop = 560.0f, keyHeight = 150.0f, keyWidth = 28.0f;
+    const int whiteKeys = 30;
+    const float left = (w - keyWidth * (float) whiteKeys) / 2.0f;
+    for (int k = 0; k < whiteKeys; ++k)
+    {
+        const juce::Rectangle<float> key (left + keyWidth * (float) k + 1.0f, keyTop, keyWidth - 2.0f, keyHeight);
+        g.setGradientFill (juce::ColourGradient (Palette::graphiteLight, 0.0f, keyTop, Palette::charcoalDeep, 0.0f,
+                                                 keyTop + keyHeight, false));
+        g.fillRoundedRectangle (key, 2.0f);
+    }
+    for (int k = 0; k < whiteKeys - 1; ++k)
+    {
+        const int inOctave = k % 7;
+        if (inOctave == 2 || inOctave == 6)
+            continue;
+        const juce::Rectangle<float> key (left + keyWidth * (float) (k + 1) - 8.0f, keyTop, 16.0f, keyHeight * 0.6f);
+        g.setColour (Palette::recess);
+        g.fillRoundedRectangle (key, 2.0f);
+    }
+    // The keys fade into the dark below them.
+    g.setGradientFill (juce::ColourGradient (Palette::recess.withAlpha (0.0f), 0.0f, keyTop + 40.0f, Palette::recess, 0.0f, h, false));
+    g.fillRect (0.0f, keyTop, w, h - keyTop);
 }
 
 VX9_SKIN_IMAGE ("ShellFooter.png", footerWidth, footerHeight)

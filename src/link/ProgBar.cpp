@@ -1,0 +1,410 @@
+#include "ProgBar.h"
+#include "MidiCntrState.h"
+#include "TransferMessage.h"
+#include "kit/KitFont.h"
+
+#include <algorithm>
+
+namespace
+{
+    constexpr ProgBar::TypeInfo transferTypes[] = {
+        { 103, "Intonation Table", 1, 127 },
+        { 112, "Songs", 1, 8191 },
+        { 133, "Keymaps", 4096, 8191 },
+        { 138, "Programs", 4096, 8191 },
+        { 149, "Algs", 1, 2560 },
+        { 155, "Multi", 4096, 8191 },
+        { 156, "FX Chains", 4096, 8191 },
+        { 158, "Samples", 1, 8191 },
+        { 163, "Shift Patterns", 1, 8191 },
+        { 164, "Velocity Patterns", 1, 8191 },
+    };
+
+    constexpr int receiveAllType = 999;
+    constexpr int algorithmType = 149;
+    constexpr int receiveMode = 2012;
+
+    void placeBoxLabel (WynLabel& label, const juce::String& text, int x)
+    {
+        label.setup (text, "Arial", 16.0f, (int) 0xFFFFFFFF, juce::Font::plain, juce::Justification::centred);
+        label.setBounds (x, 240, 80, 16);
+    }
+
+    void placeNumberBox (juce::TextEditor& box, int x)
+    {
+        box.setFont (kitFont (18.0f));
+        box.setInputRestrictions (6);
+        box.setBounds (x, 260, 80, 24);
+    }
+}
+
+void ProgBar::Bar::paint (juce::Graphics& g)
+{
+    g.setColour (on ? onColour : colour);
+    g.fillRoundedRectangle (getLocalBounds().toFloat(), 3.0f);
+}
+
+ProgBar::ProgBar (MidiCntrState& s, int width, int height) : state (s), fifo (s.getReplyBuffer())
+{
+    titleLabel.setup ({}, "Arial", 18.0f, (int) 0xFFFFFFFF, juce::Font::plain, juce::Justification::centredLeft);
+    titleLabel.setBounds (400, 170, 440, 24);
+    statusLabel.setup ({}, "Arial", 16.0f, (int) 0xFFFFFFFF, juce::Font::plain, juce::Justification::centredLeft);
+    statusLabel.setBounds (400, 200, 440, 24);
+    placeBoxLabel (fromLabel, "From ID#", 408);
+    placeBoxLabel (toLabel, "To ID#", 508);
+    placeNumberBox (fromBox, 408);
+    placeNumberBox (toBox, 508);
+    track.setBounds (400, 300, trackWidth, 24);
+    fill.setBounds (400, 300, 0, 24);
+    for (auto* c : std::initializer_list<juce::Component*> { &titleLabel, &statusLabel, &fromLabel, &toLabel, &fromBox, &toBox, &track, &fill })
+        addAndMakeVisible (c);
+    track.setInterceptsMouseClicks (false, false);
+    fill.setInterceptsMouseClicks (false, false);
+
+    cancelButton.setHomeBounds (580, 340, 90, 30);
+    startButton.setHomeBounds (690, 340, 90, 30);
+    startButton.addListener (this);
+    cancelButton.addListener (this);
+    addAndMakeVisible (cancelButton);
+    addAndMakeVisible (startButton);
+
+    // Off-screen: it takes the focus so that neither number box shows the caret.
+    focusSink.setBounds (-417, 264, 150, 24);
+    focusSink.setWantsKeyboardFocus (true);
+    addAndMakeVisible (focusSink);
+
+    fifo.addChangeListener (this);
+    setBounds (0, 0, width, height);
+}
+
+ProgBar::~ProgBar()
+{
+    fifo.removeChangeListener (this);
+}
+
+//==============================================================================
+const ProgBar::TypeInfo* ProgBar::findTransferType (int t)
+{
+    for (const auto& info : transferTypes)
+        if (info.type == t)
+            return &info;
+    return nullptr;
+}
+
+const std::array<int, 10>& ProgBar::receiveAllChain()
+{
+    static const std::array<int, 10> chain { 138, 149, 156, 155, 133, 158, 103, 163, 164, 112 };
+    return chain;
+}
+
+std::pair<int, int> ProgBar::clampRange (int t, int from, int to)
+{
+    if (t == 138 || t == 155)
+    {
+        from = juce::jmin (from, 8190);
+        to = juce::jmin (to, 8191);
+    }
+    else if (t == 156)
+    {
+        from = juce::jmin (from, 8191);
+        to = juce::jmin (to, 8192);
+    }
+    from = juce::jmax (from, 1);
+    to = juce::jmax (to, from);
+    // No request may carry a number that two 7-bit bytes cannot hold.
+    return { juce::jmin (from, TransferMessage::maxNumber), juce::jmin (to, TransferMessage::maxNumber) };
+}
+
+ObjBank* ProgBar::transferBank (int t) const
+{
+    return findTransferType (t) != nullptr ? state.model.getBank (t) : nullptr;
+}
+
+void ProgBar::setFillWidth (int width)
+{
+    fill.setSize (width, 24);
+}
+
+int ProgBar::getFillWidth() const
+{
+    return fill.getWidth();
+}
+
+//==============================================================================
+void ProgBar::startTransfer (int t, int m, bool rb)
+{
+    readBack = rb;
+    cancelled = false;
+    startTimer (watchPeriodMs);
+    if (readBack)
+    {
+        for (auto* c : std::initializer_list<juce::Component*> { &fromBox, &toBox, &fromLabel, &toLabel, &cancelButton, &startButton })
+            c->setVisible (false);
+        first = last = shown = 1;
+        return;
+    }
+
+    receiveAll = t == receiveAllType;
+    type = receiveAll ? 138 : t;
+    if (receiveAll)
+        for (auto* c : std::initializer_list<juce::Component*> { &fromBox, &toBox, &fromLabel, &toLabel })
+            c->setVisible (false);
+
+    const auto* info = findTransferType (type);
+    first = info != nullptr ? info->first : 1;
+    last = info != nullptr ? info->last : 1;
+    shown = first;
+
+    mode = m;
+    const juce::String name = info != nullptr ? info->name : "";
+    if (mode == receiveMode)
+    {
+        showProgress (shown);
+        titleLabel.setText ("Receive " + name);
+    }
+    else
+    {
+        titleLabel.setText ("Transmit " + name);
+    }
+
+    fromBox.setText (juce::String (first), false);
+    toBox.setText (juce::String (last), false);
+    statusLabel.setText ({});
+    focusSink.toFront (true);
+    focusSink.grabKeyboardFocus();
+    focusSink.setVisible (true);
+}
+
+void ProgBar::startRange()
+{
+    setFillWidth (1);
+    const auto [from, to] = clampRange (type, fromBox.getText().getIntValue(), toBox.getText().getIntValue());
+    fromBox.setText (juce::String (from), false);
+    toBox.setText (juce::String (to), false);
+    last = to;
+    first = from;
+    shown = from;
+    cancelButton.setHomeBounds (startButton.getHomeBounds().getX(), startButton.getHomeBounds().getY(), 90, 30);
+    startButton.setVisible (false);
+    beginRun (from, to);
+}
+
+void ProgBar::beginRun (int from, int to)
+{
+    fifo.runActive = true;
+    fifo.currentNumber = fifo.firstNumber = from;
+    fifo.lastNumber = to;
+    fifo.objectType = type;
+    fifo.runMode = FIFO_Class::rangeRun;
+    fifo.total = 0;
+    fifo.joinedBytes.reset();
+    requestObject (type, from);
+}
+
+void ProgBar::requestObject (int t, int n)
+{
+    if (! fifo.runActive)
+        return;
+    if (n > fifo.lastNumber)
+    {
+        receiveNextType();
+        return;
+    }
+    state.sendTransferRequest (TransferMessage::buildObjectRequest (t, n));
+}
+
+void ProgBar::requestObjectChunk (int offset, int size)
+{
+    fifo.chunkOffset = offset;
+    showProgress (fifo.currentNumber);
+    state.sendTransferRequest (TransferMessage::buildChunkRequest (fifo.objectType, fifo.currentNumber, offset, size));
+}
+
+//==============================================================================
+void ProgBar::changeListenerCallback (juce::ChangeBroadcaster* source)
+{
+    if (source != &fifo || fifo.getStateWord() != FIFO_Class::replyStored)
+        return;
+    const auto reply = fifo.getReply();
+    if (reply.isEmpty())
+        return;
+    ++repliesHandled;
+    handleReply (reply);
+}
+
+void ProgBar::handleReply (const juce::MemoryBlock& reply)
+{
+    // Other object messages reach the panel only because the routing is on: they change
+    // nothing. A run that has ended (or was stopped for silence) takes no more replies.
+    if (! TransferMessage::isTransferReply (reply) || ! fifo.runActive)
+        return;
+    switch (TransferMessage::statusOf (reply))
+    {
+        case TransferMessage::objectInfo: receiveObjectInfo (reply); break;
+        case TransferMessage::objectData: receiveObjectData (reply); break;
+        case TransferMessage::refused: receiveRefusal(); break;
+        default: break;
+    }
+}
+
+void ProgBar::receiveObjectInfo (const juce::MemoryBlock& reply)
+{
+    fifo.objectType = TransferMessage::typeOf (reply);
+    fifo.currentNumber = TransferMessage::numberOf (reply);
+    fifo.announcedSize = TransferMessage::sizeOrOffsetOf (reply);
+
+    nameText = TransferMessage::cleanName (TransferMessage::rawNameOf (reply));
+    nameBlock.replaceAll (nameText.toRawUTF8(), (size_t) TransferMessage::nameLength);
+    fifo.joinedBytes.reset();
+
+    if (fifo.runMode != FIFO_Class::rangeRun && fifo.runMode != FIFO_Class::singleObjectRun)
+        return;
+    fifo.total = fifo.announcedSize;
+    // An empty object has nothing to ask for: it is passed over.
+    if (fifo.total <= 0)
+    {
+        finishObject (FIFO_Class::RunOutcome::incomplete);
+        return;
+    }
+    requestObjectChunk (0, juce::jmin (fifo.total, TransferMessage::maxChunkSize));
+}
+
+void ProgBar::receiveObjectData (const juce::MemoryBlock& reply)
+{
+    // Only the chunk that continues the object being received is joined: a stray reply for
+    // another object, or a late duplicate after a re-send, changes nothing.
+    const int offset = TransferMessage::sizeOrOffsetOf (reply);
+    const int joined = (int) fifo.joinedBytes.getSize();
+    if (fifo.total <= 0 || TransferMessage::typeOf (reply) != fifo.objectType
+        || TransferMessage::numberOf (reply) != fifo.currentNumber || offset != joined)
+        return;
+
+    const int chunkSize = TransferMessage::chunkSizeOf (reply);
+    fifo.chunkOffset = offset;
+    fifo.announcedSize = chunkSize;
+    const auto decoded = TransferMessage::decodeDataOf (reply);
+    const int decodedSize = (int) decoded.getSize();
+    const int added = juce::jmin (chunkSize, decodedSize, fifo.total - joined);
+    // A chunk cut short, or one that adds nothing, ends the object unstored.
+    if (decodedSize + 2 <= chunkSize || added <= 0)
+    {
+        finishObject (FIFO_Class::RunOutcome::incomplete);
+        return;
+    }
+    fifo.joinedBytes.append (decoded.getData(), (size_t) added);
+    if ((int) fifo.joinedBytes.getSize() < fifo.total)
+    {
+        const int next = (int) fifo.joinedBytes.getSize();
+        requestObjectChunk (next, juce::jmin (TransferMessage::maxChunkSize, fifo.total - next));
+        return;
+    }
+    const bool stored = storeReceivedObject (fifo.joinedBytes);
+    finishObject (stored ? FIFO_Class::RunOutcome::stored : FIFO_Class::RunOutcome::incomplete);
+}
+
+bool ProgBar::storeReceivedObject (const juce::MemoryBlock& object)
+{
+    auto* bank = transferBank (fifo.objectType);
+    if (bank == nullptr)
+        return false;
+    const juce::MemoryBlock head = fifo.objectType == algorithmType ? juce::MemoryBlock() : nameBlock;
+    // The input thread reads the banks when the instrument changes a channel's program.
+    const juce::ScopedLock sl (state.stateLock);
+    return bank->storeEntry (fifo.currentNumber, head, object);
+}
+
+void ProgBar::receiveRefusal()
+{
+    nameText.clear();
+    // A read-back that is refused keeps what the bank holds.
+    if (fifo.runMode == FIFO_Class::rangeRun)
+        if (auto* bank = transferBank (fifo.objectType))
+        {
+            const juce::ScopedLock sl (state.stateLock);
+            bank->removeEntryData (fifo.currentNumber);
+        }
+    showProgress (fifo.currentNumber);
+    finishObject (FIFO_Class::RunOutcome::refused);
+}
+
+void ProgBar::finishObject (FIFO_Class::RunOutcome singleOutcome)
+{
+    fifo.total = 0;
+    fifo.joinedBytes.reset();
+    if (fifo.runMode == FIFO_Class::singleObjectRun)
+    {
+        fifo.endRun (singleOutcome);
+        return;
+    }
+    fifo.currentNumber += 1;
+    requestObject (fifo.objectType, fifo.currentNumber);
+}
+
+void ProgBar::receiveNextType()
+{
+    fifo.endRun (FIFO_Class::RunOutcome::finished);
+    fifo.currentNumber = 0;
+    const auto& chain = receiveAllChain();
+    const auto* at = std::find (chain.begin(), chain.end(), type);
+    if (! receiveAll || at == chain.end() || at + 1 == chain.end())
+    {
+        cancelButton.notifyButtonListeners();
+        return;
+    }
+    type = *(at + 1);
+    shown = first;
+    titleLabel.setText (juce::String ("Receive ") + findTransferType (type)->name);
+    startRange();
+}
+
+void ProgBar::showProgress (int n)
+{
+    shown = juce::jlimit (juce::jmin (first, last), juce::jmax (first, last), n);
+    const int c = fifo.currentNumber;
+    // A range of one number is whole as soon as it starts.
+    int width = last == first ? trackWidth : (int) ((juce::int64) trackWidth * (c - first) / (last - first));
+    if (width < 0)
+        width = 1;
+    setFillWidth (juce::jmin (width, trackWidth));
+    if (nameText.isNotEmpty())
+        statusLabel.setText ("Receiving ID#: " + juce::String (c) + " " + nameText);
+    else
+        statusLabel.setText ("Checking...  ID#: " + juce::String (c));
+}
+
+void ProgBar::checkForSilence()
+{
+    if (! fifo.runActive || cancelled)
+        return;
+    const double now = fifo.now();
+    if (now < juce::jmax (fifo.lastRequestTime, fifo.getLastSignOfLife()) + FIFO_Class::answerTimeoutMs)
+        return;
+    if (fifo.resendsOfRequest == 0)
+    {
+        const auto request = fifo.getOutstandingRequest();
+        state.sendTransferRequest (request);
+        fifo.resendsOfRequest = 1;
+        return;
+    }
+    // Nothing is stored or removed for this number, and no further type follows.
+    fifo.total = 0;
+    fifo.joinedBytes.reset();
+    fifo.endRun (FIFO_Class::RunOutcome::noAnswer);
+    statusLabel.setText ("No answer from the instrument (ID#: " + juce::String (fifo.currentNumber) + ")");
+}
+
+//==============================================================================
+void ProgBar::buttonClicked (WynBut* source, int)
+{
+    if (source == &cancelButton)
+        cancelled = true;
+    else if (source == &startButton && mode == receiveMode && ! readBack)
+        startRange();
+}
+
+void ProgBar::paint (juce::Graphics& g)
+{
+    g.fillAll (juce::Colour (veilColour));
+    g.setColour (juce::Colour (barColour));
+    g.fillRoundedRectangle (0.0f, 0.0f, (float) trackWidth, 24.0f, 10.0f);
+}

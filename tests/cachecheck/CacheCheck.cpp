@@ -1,0 +1,58 @@
+// Reads a cache file with the program's own bank code and compares it with the simulated
+// instrument's objects: vx9_cache_check <file> <type> <first> <last held> <last checked>.
+// Entries first..last held must equal the simulator's objects byte for byte, and the
+// numbers after them up to last checked must be absent. Exit status 0 when they do.
+#include "model/ObjBank.h"
+#include "model/ObjBankFormat.h"
+#include "sim/SimObjectMemory.h"
+#include "sim/SimTransferServer.h"
+
+#include <juce_events/juce_events.h>
+
+#include <iostream>
+
+int main (int argc, char** argv)
+{
+    if (argc != 6)
+    {
+        std::cerr << "usage: vx9_cache_check <file> <type> <first> <last held> <last checked>\n";
+        return 2;
+    }
+    juce::ScopedJuceInitialiser_GUI framework;
+    const juce::File file (juce::String::fromUTF8 (argv[1]));
+    const int type = atoi (argv[2]), first = atoi (argv[3]), lastHeld = atoi (argv[4]), lastChecked = atoi (argv[5]);
+    const auto* info = ObjBankFormat::findType (type);
+    juce::MemoryBlock block;
+    if (info == nullptr || ! file.loadFileAsData (block))
+    {
+        std::cerr << "cannot read " << argv[1] << " as a bank of type " << type << "\n";
+        return 1;
+    }
+    ObjBank bank;
+    bank.indexBank (type, block, info->highestIndexed);
+    SimObjectMemory memory;
+    SimTransferServer::addUserObjects (memory);
+
+    int faults = 0;
+    const int tail = type == 156 ? 20 : 0;
+    for (int n = first; n <= lastChecked; ++n)
+    {
+        const auto stored = bank.copyEntryRange (n, 0, bank.getEntrySize (n) + tail);
+        if (n <= lastHeld)
+        {
+            const auto expected = memory.getObject (type, n);
+            if (expected.isEmpty() || stored != expected)
+            {
+                std::cerr << n << ": " << stored.getSize() << " bytes, the simulator's object has " << expected.getSize() << "\n";
+                ++faults;
+            }
+        }
+        else if (bank.exists (n))
+        {
+            std::cerr << n << ": present, but the simulator holds no such object\n";
+            ++faults;
+        }
+    }
+    std::cout << "checked " << (lastChecked - first + 1) << " entries of type " << type << ": " << faults << " faults\n";
+    return faults == 0 ? 0 : 1;
+}

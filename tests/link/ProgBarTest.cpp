@@ -1,0 +1,229 @@
+#include "link/MidiCntrState.h"
+#include "link/ProgramFolder.h"
+#include "support/Bytes.h"
+#include "support/TransferRig.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+juce::MemoryBlock withoutF0 (const Bytes& wire) { return { wire.data() + 1, wire.size() - 1 }; }
+
+struct CancelCounter : wynbutListener
+{
+    void buttonClicked (WynBut*, int) override { ++presses; }
+    int presses = 0;
+};
+} // namespace
+
+TEST (ProgBar, StartClampsFromAndToForTheType)
+{
+    MidiCntrState state;
+    ProgBar panel (state, 1024, 704);
+    const struct
+    {
+        int type;
+        const char *from, *to;
+        int first, last;
+    } cases[] = {
+        { 138, "0", "9000", 1, 8191 },
+        { 138, "9000", "5", 8190, 8190 },
+        { 155, "8191", "8191", 8190, 8191 },
+        { 156, "0", "9000", 1, 8192 },
+        { 133, "5", "20000", 5, 16383 },
+        { 103, "20000", "1", 16383, 16383 },
+        { 138, "abc", "4100", 1, 4100 },
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (juce::String (c.type) + " " + c.from + "-" + c.to);
+        panel.startTransfer (c.type, 2012, false);
+        panel.fromBox.setText (c.from, false);
+        panel.toBox.setText (c.to, false);
+        panel.startRange();
+        EXPECT_EQ (panel.fromBox.getText(), juce::String (c.first));
+        EXPECT_EQ (panel.toBox.getText(), juce::String (c.last));
+        auto& fifo = state.getReplyBuffer();
+        EXPECT_EQ (fifo.firstNumber, c.first);
+        EXPECT_EQ (fifo.lastNumber, c.last);
+        EXPECT_EQ (fifo.runMode, FIFO_Class::rangeRun);
+        EXPECT_FALSE (panel.startButton.isVisible());
+        EXPECT_EQ (panel.cancelButton.getHomeBounds(), juce::Rectangle<int> (690, 340, 90, 30));
+    }
+    state.saveStateAndClosePorts();
+}
+
+TEST (ProgBar, SetUpShowsTheTypeAndItsRangeAndTransmitOnlyCaptions)
+{
+    MidiCntrState state;
+    {
+        ProgBar panel (state, 1024, 704);
+        panel.startTransfer (155, 2012, false);
+        EXPECT_EQ (panel.titleLabel.getText(), "Receive Multi");
+        EXPECT_EQ (panel.fromBox.getText(), "4096");
+        EXPECT_EQ (panel.toBox.getText(), "8191");
+        EXPECT_TRUE (panel.fromBox.isVisible());
+        EXPECT_EQ (panel.statusLabel.getText(), "");
+    }
+    {
+        ProgBar panel (state, 1024, 704);
+        panel.startTransfer (156, 2013, false);
+        EXPECT_EQ (panel.titleLabel.getText(), "Transmit FX Chains");
+        const int sent = state.getReplyBuffer().requestsSent;
+        panel.startButton.notifyButtonListeners();
+        EXPECT_FALSE (state.getReplyBuffer().runActive);
+        EXPECT_EQ (state.getReplyBuffer().requestsSent, sent);
+        EXPECT_TRUE (panel.startButton.isVisible());
+    }
+    state.saveStateAndClosePorts();
+}
+
+TEST (ProgBar, ProgressFillAndStatusTexts)
+{
+    MidiCntrState state;
+    ProgBar panel (state, 1024, 704);
+    auto& fifo = state.getReplyBuffer();
+    const struct
+    {
+        int first, last, current;
+        const char* name;
+        int width;
+        const char* status;
+    } cases[] = {
+        { 4096, 8191, 4096, "", 0, "Checking...  ID#: 4096" },
+        { 4096, 4100, 4098, "Warm Pad            ", 192, "Receiving ID#: 4098 Warm Pad            " },
+        { 4096, 4100, 0, "", 1, "Checking...  ID#: 0" },
+        { 4097, 4097, 4097, "", ProgBar::trackWidth, "Checking...  ID#: 4097" },
+    };
+    for (const auto& c : cases)
+    {
+        panel.first = c.first;
+        panel.last = c.last;
+        fifo.currentNumber = c.current;
+        panel.nameText = c.name;
+        panel.showProgress (c.current);
+        EXPECT_EQ (panel.getFillWidth(), c.width) << c.status;
+        EXPECT_EQ (panel.statusLabel.getText(), c.status);
+    }
+    state.saveStateAndClosePorts();
+}
+
+TEST (ProgBar, ReceiveAllWalksTheChainAndClosesAfterSongs)
+{
+    MidiCntrState state;
+    ProgBar panel (state, 1024, 704);
+    CancelCounter cancel;
+    panel.cancelButton.addListener (&cancel);
+    auto& fifo = state.getReplyBuffer();
+    panel.startTransfer (999, 2012, false);
+    EXPECT_FALSE (panel.fromBox.isVisible());
+    EXPECT_FALSE (panel.toBox.isVisible());
+    EXPECT_EQ (panel.titleLabel.getText(), "Receive Programs");
+    panel.startRange();
+
+    // The instrument refuses everything: every number is asked once.
+    std::vector<std::pair<int, juce::String>> types;
+    std::vector<std::pair<int, int>> ranges;
+    int requests = 0;
+    while (fifo.runActive && requests < 100000)
+    {
+        if (types.empty() || types.back().first != fifo.objectType)
+        {
+            types.push_back ({ fifo.objectType, panel.titleLabel.getText() });
+            ranges.push_back ({ fifo.firstNumber, fifo.lastNumber });
+        }
+        ++requests;
+        panel.handleReply (withoutF0 (SimTransferServer::refusal (fifo.objectType, fifo.currentNumber)));
+    }
+    const std::vector<std::pair<int, juce::String>> chain {
+        { 138, "Receive Programs" }, { 149, "Receive Algs" }, { 156, "Receive FX Chains" }, { 155, "Receive Multi" },
+        { 133, "Receive Keymaps" }, { 158, "Receive Samples" }, { 103, "Receive Intonation Table" },
+        { 163, "Receive Shift Patterns" }, { 164, "Receive Velocity Patterns" }, { 112, "Receive Songs" },
+    };
+    EXPECT_EQ (types, chain);
+    EXPECT_EQ (ranges, (std::vector<std::pair<int, int>> (10, { 4096, 8191 })));
+    EXPECT_EQ (requests, 10 * 4096);
+    EXPECT_EQ (fifo.getRunsEnded(), 10);
+    EXPECT_EQ (cancel.presses, 1);
+    EXPECT_EQ (fifo.currentNumber, 0);
+    state.saveStateAndClosePorts();
+}
+
+TEST (ProgBar, RepliesGivenStraightToTheBufferAreCleanedAndBoundByTheAnnouncement)
+{
+    // Bytes above 127 cannot come over MIDI; they can reach the buffer directly.
+    MidiCntrState state;
+    ProgBar panel (state, 1024, 704);
+    auto& fifo = state.getReplyBuffer();
+    state.transferRouting = true;
+    panel.startTransfer (138, 2012, false);
+    panel.fromBox.setText ("4100", false);
+    panel.toBox.setText ("4100", false);
+    panel.startRange();
+
+    auto info = SimTransferServer::infoReply (138, 4100, 30, "Odd");
+    info[16] = 200;
+    info[17] = 5;
+    fifo.queueReply (info.data() + 1, info.size() - 1);
+    ASSERT_TRUE (runMessageLoopUntil ([&] { return panel.repliesHandled == 1; }, 2000));
+    EXPECT_EQ (panel.nameText, "  d                 ");
+    EXPECT_EQ (fifo.total, 30);
+
+    // One chunk with more bytes than announced: only the announced 30 are kept.
+    Bytes body (40, 0x11);
+    const auto data = SimTransferServer::dataReply (138, 4100, 0, body.data(), body.size());
+    fifo.queueReply (data.data() + 1, data.size() - 1);
+    ASSERT_TRUE (runMessageLoopUntil ([&] { return panel.repliesHandled == 2; }, 2000));
+    EXPECT_FALSE (fifo.runActive);
+    const auto entry = state.model.getBank (138)->copyEntry (4100);
+    ASSERT_EQ (entry.getSize(), 50u);
+    EXPECT_EQ (juce::String::fromUTF8 (static_cast<const char*> (entry.getData()), 20), "  d                 ");
+    EXPECT_EQ (bytesOf (entry).back(), 0x11);
+    state.transferRouting = false;
+    state.saveStateAndClosePorts();
+}
+
+TEST (ProgBar, ThreadedRoundTripOfTheUserRangesThroughTheCacheFiles)
+{
+    const struct
+    {
+        int type, from, to;
+    } ranges[] = { { 138, 4096, 4103 }, { 155, 4096, 4099 }, { 156, 4096, 4099 }, { 133, 4096, 4097 } };
+    {
+        TransferRig rig;
+        for (const auto& r : ranges)
+        {
+            rig.startRange (r.type, r.from, r.to);
+            ASSERT_TRUE (rig.waitForRunEnd());
+        }
+        auto& memory = rig.link.sim->getObjectMemory();
+        for (const auto& r : ranges)
+            for (int n = r.from; n <= r.to; ++n)
+            {
+                const auto& bank = *rig.model().getBank (r.type);
+                const auto expected = memory.getObject (r.type, n);
+                ASSERT_GT (expected.getSize(), 20u);
+                EXPECT_EQ (bank.getEntrySize (n) + (r.type == 156 ? 20 : 0), (int) expected.getSize()) << r.type << " " << n;
+                EXPECT_EQ (bytesOf (bank.copyEntryRange (n, 0, bank.getEntrySize (n) + (r.type == 156 ? 20 : 0))), bytesOf (expected))
+                    << r.type << " " << n;
+            }
+        ASSERT_TRUE (rig.link.state->saveObjectCaches());
+        rig.noCaches.keepAtEnd = true;
+    }
+    SimObjectMemory memory;
+    SimTransferServer::addUserObjects (memory);
+    {
+        MidiCntrState fresh;
+        for (const auto& r : ranges)
+            for (int n = r.from; n <= r.to; ++n)
+            {
+                const auto& bank = *fresh.model.getBank (r.type);
+                EXPECT_EQ (bytesOf (bank.copyEntryRange (n, 0, bank.getEntrySize (n) + (r.type == 156 ? 20 : 0))),
+                           bytesOf (memory.getObject (r.type, n)))
+                    << r.type << " " << n;
+            }
+        fresh.saveStateAndClosePorts();
+    }
+    for (const auto& f : ProgramFolder::getDataFolder().findChildFiles (juce::File::findFiles, false, "O_*.dat"))
+        f.deleteFile();
+}

@@ -1,0 +1,119 @@
+#include "shell/RecTrn.h"
+#include "support/MessageLoop.h"
+#include "support/SimulatorLink.h"
+#include "support/Artefacts.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+
+namespace
+{
+int transferRequestsSeen (SimulatedInstrument& sim)
+{
+    int n = 0;
+    for (const auto& m : sim.getReceivedMessages())
+        n += SimTransferServer::isRequest (m) ? 1 : 0;
+    return n;
+}
+} // namespace
+
+TEST (RecTrn, ButtonsInTheirPlaces)
+{
+    MidiCntrState state;
+    RecTrn dialog (state);
+    dialog.showPanel (2012, 1024, 704);
+    EXPECT_EQ (dialog.getBounds(), juce::Rectangle<int> (0, 64, 1024, 704));
+    const struct
+    {
+        const char* text;
+        int id;
+        juce::Rectangle<int> place;
+    } buttons[] = {
+        { "CLOSE", 1111, { 660, 240, 100, 30 } }, { "All Objects", 999, { 120, 40, 140, 30 } },
+        { "Programs", 138, { 120, 90, 140, 30 } }, { "Multi", 155, { 120, 140, 140, 30 } },
+        { "FX Chains", 156, { 120, 190, 140, 30 } }, { "Key Maps", 133, { 120, 240, 140, 30 } },
+    };
+    for (int i = 0; i < 6; ++i)
+    {
+        auto& b = dialog.getButton (i);
+        EXPECT_EQ (b.text, buttons[i].text);
+        EXPECT_EQ (b.buttonId, buttons[i].id);
+        EXPECT_EQ (b.getBounds(), buttons[i].place);
+        EXPECT_EQ (b.fontHeight, 16.0f);
+        EXPECT_EQ (b.boxHeight, 20);
+    }
+    state.saveStateAndClosePorts();
+}
+
+TEST (RecTrn, ThreadedPanelInMidRunAfterSilenceAndClosedByCancel)
+{
+    std::atomic<double> clockMs { 1000.0 };
+    SimulatorLink link;
+    auto& fifo = link.state->getReplyBuffer();
+    fifo.setClock ([&] { return clockMs.load(); });
+    auto& server = link.sim->getTransferServer();
+    server.setPace (SimTransferServer::Pace::held);
+
+    RecTrn dialog (*link.state);
+    dialog.showPanel (2012, 1024, 704);
+    dialog.getButton (2).notifyButtonListeners(); // Programs
+    auto* panel = dialog.getTransferPanel();
+    ASSERT_NE (panel, nullptr);
+    EXPECT_TRUE (link.state->transferRouting.load());
+    EXPECT_FALSE (dialog.getButton (0).isVisible());
+    EXPECT_TRUE (panel->isCurrentlyModal());
+    EXPECT_EQ (panel->titleLabel.getText(), "Receive Programs");
+    panel->toBox.setText ("4100", false);
+    panel->startButton.notifyButtonListeners();
+
+    // Programs 4096 and 4097 come whole; 4098 is announced and its bytes are on their way.
+    for (int step = 0; step < 20; ++step)
+    {
+        ASSERT_TRUE (runMessageLoopUntil ([&] { return transferRequestsSeen (*link.sim) == fifo.requestsSent && server.heldBytes() > 0; }, 5000));
+        if (fifo.currentNumber == 4098 && fifo.total > 0)
+            break;
+        const int handled = panel->repliesHandled;
+        link.sim->releaseHeldReplyBytes (1 << 20);
+        ASSERT_TRUE (runMessageLoopUntil ([&] { return panel->repliesHandled > handled; }, 5000));
+    }
+    EXPECT_EQ (panel->getFillWidth(), 192);
+    EXPECT_TRUE (panel->statusLabel.getText().startsWith ("Receiving ID#: 4098 User Program"));
+
+    auto picture = dialog.createComponentSnapshot (dialog.getLocalBounds(), true, 1.0f);
+    saveArtefactPicture (picture, "transfer-mid-run.png");
+    EXPECT_EQ (picture.getPixelAt (500, 312).getARGB(), ProgBar::fillColour);
+    EXPECT_EQ (picture.getPixelAt (700, 312).getARGB(), ProgBar::trackColour);
+    // The status line carries its text: light pixels over the veil.
+    int lit = 0;
+    for (int x = 400; x < 840; ++x)
+        for (int y = 200; y < 224; ++y)
+            lit += picture.getPixelAt (x, y).getBrightness() > 0.6f ? 1 : 0;
+    EXPECT_GT (lit, 50);
+
+    // The instrument falls silent: one re-send, then the run stops.
+    server.setSilent (true);
+    link.sim->getTransferServer().release (1 << 20); // what was held is lost
+    const int sent = fifo.requestsSent;
+    clockMs = clockMs.load() + 3001.0;
+    panel->checkForSilence();
+    EXPECT_EQ (fifo.requestsSent, sent + 1);
+    clockMs = clockMs.load() + 3001.0;
+    panel->checkForSilence();
+    EXPECT_FALSE (fifo.runActive);
+    EXPECT_EQ (fifo.getLastOutcome(), FIFO_Class::RunOutcome::noAnswer);
+    EXPECT_EQ (panel->statusLabel.getText(), "No answer from the instrument (ID#: 4098)");
+    saveArtefactPicture (dialog.createComponentSnapshot (dialog.getLocalBounds(), true, 1.0f), "transfer-no-answer.png");
+    EXPECT_FALSE (link.state->model.getBank (138)->exists (4098));
+
+    panel->cancelButton.notifyButtonListeners();
+    EXPECT_EQ (fifo.currentNumber, 0);
+    EXPECT_NE (dialog.getTransferPanel(), nullptr) << "the panel stays for 200 ms";
+    clockMs = clockMs.load() + 10000.0;
+    panel->checkForSilence();
+    EXPECT_EQ (fifo.requestsSent, sent + 1) << "after CANCEL the watchdog does nothing";
+    ASSERT_TRUE (runMessageLoopUntil ([&] { return dialog.getTransferPanel() == nullptr; }, 3000));
+    EXPECT_FALSE (link.state->transferRouting.load());
+    EXPECT_TRUE (dialog.getButton (0).isVisible());
+    EXPECT_EQ (juce::Component::getNumCurrentlyModalComponents(), 0);
+}

@@ -1,0 +1,174 @@
+#!/usr/bin/env bash
+# The application bar, the footer, the MIDI setup page and the caption buttons in the real
+# window with the simulated instrument; then a start without any MIDI device, where the
+# splash runs the device scan and shows what to check.
+set -euo pipefail
+app="$1"
+artefacts="$2"
+mkdir -p "$artefacts"
+work="$(mktemp -d)"
+app_pid=""
+trap 'kill -KILL "${app_pid:-}" 2>/dev/null || true; kill "${xvfb_pid:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
+
+. "$(dirname "$0")/../support/x11.sh"
+. "$(dirname "$0")/../support/app_window.sh"
+vx9_start_xvfb "$work/xvfb.log"
+# The machine's own MIDI ports never show in this test.
+export VX9LT_NO_PLATFORM_MIDI=1
+
+# white_pixels <png> <x> <y> <width> <height>: how many nearly white pixels that hub rectangle holds.
+white_pixels() {
+    convert "$1" -crop "${4}x${5}+$(( 4 + $2 ))+$(( 4 + $3 ))" +repage -colorspace gray -threshold 80% \
+        -format '%[fx:int(mean*w*h+0.5)]' info:
+}
+# crop_hub <png> <x> <y> <width> <height> <out>
+crop_hub() { convert "$1" -crop "${4}x${5}+$(( 4 + $2 ))+$(( 4 + $3 ))" +repage "$6"; }
+same_pixels() { [ "$(compare -metric AE "$1" "$2" null: 2>&1 || true)" = 0 ]; }
+# port_names <folder>: the input and output names of the port file, one a line.
+port_names() { tr '\017\020\021' '\n\n\n' <"$1/vx9ltports.dat" | head -n 2; }
+settings_entries() { grep -o '\^|' "$1/orvaipvx9lt.dat" | wc -l; }
+# The hub's width inside the window's border (4 pixels, 1 at full screen).
+border() { if [ "$WIDTH" -gt 1024 ]; then echo 1; else echo 4; fi; }
+click_at_border() {
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    local b; b="$(border)"
+    xdotool mousemove $(( X + b + $1 )) $(( Y + b + $2 )) click 1
+}
+# shoot_until <png> <what failed> <test...>: screenshots the window until the test holds, within 10 s.
+shoot_until() {
+    local png="$1" what="$2"
+    shift 2
+    for _ in $(seq 40); do
+        screenshot "$window" "$png" >/dev/null
+        "$@" && return 0
+        sleep 0.25
+    done
+    fail "$what"
+}
+footer_has_text() { [ "$(white_pixels "$1" 26 743 500 14)" -gt 20 ]; }
+input_box_has_name() { [ "$(white_pixels "$1" 244 289 300 30)" -gt 20 ]; }
+browser_shown() { [ "$(region_colours "$1" 56 150 310 544)" -gt 1 ]; }
+lamps_swapped() {
+    crop_hub "$1" 135 29 9 9 "$work/program-off.png"
+    crop_hub "$1" 236 29 9 9 "$work/multi-on.png"
+    same_pixels "$work/program-off.png" "$work/multi-off.png" && same_pixels "$work/multi-on.png" "$work/program-on.png"
+}
+help_panel_shown() {
+    read -r r g b <<<"$(hub_pixel "$1" 514 129)"
+    (( b > r && r < 60 && b < 90 && b > 20 ))
+}
+# The caption zones sit at hub x (16 + hub width - 92) + 0, 20 and 37 onwards.
+caption_x() { eval "$(xdotool getwindowgeometry --shell "$window")"; echo $(( 16 + WIDTH - 2 * $(border) - 92 + $1 )); }
+
+echo "== the bar and the footer on line"
+record="$work/record.txt"
+export VX9LT_SIM_RECORD="$record"
+start_app "$work/sim"
+find_window 'Orvanne VX9 LT'
+wait_hub_size
+wait_record 'playing-mode 1' 1
+folder="$work/sim/PlugLT VX9 LT"
+shoot_until "$artefacts/bar-footer.png" "the footer shows no status text" footer_has_text "$artefacts/bar-footer.png"
+# The mode tabs' lamps: PROGRAM's at hub (135, 29), MULTI's at (236, 29).
+crop_hub "$artefacts/bar-footer.png" 135 29 9 9 "$work/program-on.png"
+crop_hub "$artefacts/bar-footer.png" 236 29 9 9 "$work/multi-off.png"
+same_pixels "$work/program-on.png" "$work/multi-off.png" && fail "the PROGRAM and MULTI lamps look the same"
+click_hub 205 34
+wait_record 'playing-mode 2' 1
+shoot_until "$artefacts/bar-multi.png" "the lamps did not swap for multi mode" lamps_swapped "$artefacts/bar-multi.png"
+
+echo "== the MIDI setup page"
+click_hub 533 34
+wait_record 'F0 7E 7F 06 01 F7' 2
+shoot_until "$artefacts/midi-setup.png" "the input box names no device" input_box_has_name "$artefacts/midi-setup.png"
+for lamp in "760 302" "760 392"; do
+    read -r r g b <<<"$(hub_pixel "$artefacts/midi-setup.png" $lamp)"
+    (( r > 200 && g < 60 && b < 60 )) || fail "the lamp at $lamp is $r $g $b, not red"
+done
+echo "-- the output list: its second item chosen"
+click_hub 500 394
+menu=""
+for _ in $(seq 50); do
+    menu="$(xdotool search --onlyvisible --name '^menu$' 2>/dev/null | head -n 1 || true)"
+    [ -n "$menu" ] && break
+    sleep 0.1
+done
+[ -n "$menu" ] || fail "the output list did not open"
+# Two items, NONE and the simulator: the second is in the lower half.
+read -r mx my mh <<<"$(xdotool getwindowgeometry --shell "$menu" | awk -F= '/^X=/ { x = $2 } /^Y=/ { y = $2 } /^HEIGHT=/ { h = $2 } END { print x, y, h }')"
+for _ in 1 2 3; do
+    sleep 0.3
+    xdotool mousemove $(( mx + 30 )) $(( my + mh * 3 / 4 ))
+    sleep 0.3
+    import -window root -crop "1024x768+0+0" +repage "$artefacts/midi-setup-menu.png"
+    xdotool mousedown 1
+    sleep 0.1
+    xdotool mouseup 1
+    # Chosen once the menu has gone; a menu still there missed the click.
+    for _ in $(seq 50); do
+        xdotool search --onlyvisible --name '^menu$' >/dev/null 2>&1 || break 2
+        sleep 0.1
+    done
+done
+wait_record 'F0 7E 7F 06 01 F7' 3
+eval "$(xdotool getwindowgeometry --shell "$window")"
+click_hub 734 562
+for _ in $(seq 50); do
+    [ "$(port_names "$folder" 2>/dev/null | grep -cx 'VX9 LT Simulator')" = 2 ] && break
+    sleep 0.1
+done
+[ "$(port_names "$folder" | grep -cx 'VX9 LT Simulator')" = 2 ] || { port_names "$folder"; fail "the port file does not name the simulator"; }
+
+echo "== a drag on the bar"
+drag_bar 800 40 8 6
+(( X - old_x == 40 && Y - old_y == 30 )) || fail "the window moved by $(( X - old_x )),$(( Y - old_y )), expected 40,30"
+
+echo "== full screen and back"
+read -r dw dh <<<"$(xdpyinfo | awk '/dimensions:/ { split($2, d, "x"); print d[1], d[2] }')"
+click_at_border "$(caption_x 28)" 15
+for _ in $(seq 50); do
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    [ "$WIDTH" = "$dw" ] && break
+    sleep 0.1
+done
+echo "full screen: ${WIDTH}x${HEIGHT} at $X,$Y"
+[ "$WIDTH" = "$dw" ] && [ "$HEIGHT" = "$dh" ] || fail "the window is ${WIDTH}x${HEIGHT}, not the display's ${dw}x${dh}"
+sleep 0.3
+screenshot "$window" "$artefacts/bar-full-screen.png" >/dev/null
+click_at_border "$(caption_x 28)" 15
+for _ in $(seq 50); do
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    [ "$WIDTH" = 1024 ] && break
+    sleep 0.1
+done
+[ "$WIDTH" = 1024 ] && [ "$HEIGHT" = 768 ] || fail "the window is ${WIDTH}x${HEIGHT} after full screen, not 1024x768"
+
+echo "== quit"
+sleep 0.3
+click_at_border "$(caption_x 45)" 15
+for _ in $(seq 50); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.1; done
+wait_exit
+[ "$(settings_entries "$folder")" = 87 ] || fail "the settings file holds $(settings_entries "$folder") entries, expected 87"
+unset VX9LT_SIM_RECORD
+
+echo "== no MIDI device: the scan and its help"
+bare="$work/bare"
+export VX9LT_APPDATA="$bare"
+started="$(date +%s%N)"
+"$app" >"$work/app.log" 2>&1 &
+app_pid=$!
+find_window 'Orvanne VX9 LT'
+wait_hub_size
+for _ in $(seq 50); do [ -f "$bare/PlugLT VX9 LT/vx9ltports.dat" ] && break; sleep 0.1; done
+cp "$bare/PlugLT VX9 LT/vx9ltports.dat" "$work/ports-at-start.dat"
+# The splash waits a second, then the scan's three requests take 200 ms each.
+sleep 1.5
+shoot_until "$artefacts/scan-help.png" "no help panel at (514, 129)" help_panel_shown "$artefacts/scan-help.png"
+echo "help panel shown after $(( ($(date +%s%N) - started) / 1000000 )) ms"
+[ "$(white_pixels "$artefacts/scan-help.png" 224 94 200 20)" -gt 20 ] || fail "the help panel has no heading"
+click_hub 514 129
+shoot_until "$artefacts/scan-closed.png" "the program browser did not open" browser_shown "$artefacts/scan-closed.png"
+click_at_border "$(caption_x 45)" 15
+wait_exit
+cmp -s "$work/ports-at-start.dat" "$bare/PlugLT VX9 LT/vx9ltports.dat" || fail "the port file changed without an instrument"
+echo "bar and scan window test passed"

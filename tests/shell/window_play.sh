@@ -1,0 +1,152 @@
+#!/usr/bin/env bash
+# Plays the simulated instrument from the real window: the note player in the footer, the
+# keyboard drawer opened by its tab, the mixer's strips and channel buttons and the
+# controllers page, each checked in what the simulated instrument records; screenshots of
+# each page stay in the artefacts folder.
+set -euo pipefail
+app="$1"
+artefacts="$2"
+mkdir -p "$artefacts"
+work="$(mktemp -d)"
+app_pid=""
+trap 'kill -KILL "${app_pid:-}" 2>/dev/null || true; kill "${xvfb_pid:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
+
+. "$(dirname "$0")/../support/x11.sh"
+. "$(dirname "$0")/../support/app_window.sh"
+vx9_start_xvfb "$work/xvfb.log"
+
+record="$work/record.txt"
+export VX9LT_SIM_RECORD="$record"
+start_app "$work/play"
+find_window 'Orvanne VX9 LT'
+wait_hub_size
+wait_record 'playing-mode 1' 1
+sleep 0.3
+
+# wait_record_prefix <prefix> <count>: the record holds at least count lines starting so, within 10 s.
+wait_record_prefix() {
+    for _ in $(seq 100); do
+        [ "$(grep -c "^$1" "$record" 2>/dev/null || true)" -ge "$2" ] && return 0
+        sleep 0.1
+    done
+    tail -n 40 "$record"
+    fail "the simulated instrument did not record a line starting \"$1\" $2 times"
+}
+# brightness <png> <x> <y>: 0-255, the mean of the hub pixel's channels.
+brightness() {
+    local r g b
+    read -r r g b <<<"$(hub_pixel "$1" "$2" "$3")"
+    echo $(( (r + g + b) / 3 ))
+}
+# near_colour <png> <x> <y> <r> <g> <b> <tolerance>: the hub pixel is that colour within the tolerance.
+near_colour() {
+    local r g b
+    read -r r g b <<<"$(hub_pixel "$1" "$2" "$3")"
+    (( ${r} - $4 <= $7 && $4 - ${r} <= $7 && ${g} - $5 <= $7 && $5 - ${g} <= $7 && ${b} - $6 <= $7 && $6 - ${b} <= $7 ))
+}
+# drag_hub <x> <y> <dx> <dy>: a press, a move in ten steps and a release, in hub points.
+drag_hub() {
+    xdotool mousemove $(screen_of "$1" "$2")
+    xdotool mousedown 1
+    for step in 1 2 3 4 5 6 7 8 9 10; do
+        xdotool mousemove $(screen_of $(( $1 + $3 * step / 10 )) $(( $2 + $4 * step / 10 )))
+        sleep 0.03
+    done
+    xdotool mouseup 1
+}
+
+echo "== the note player"
+# The program browser opens after the mode is set: wait until it stands, so that the
+# click lands on the footer's player and not on a page still coming to the front.
+for _ in $(seq 40); do
+    screenshot "$window" "$work/settled.png" >/dev/null
+    [ "$(region_colours "$work/settled.png" 56 150 310 544)" -gt 1 ] && break
+    sleep 0.25
+done
+sleep 0.5
+timeout 5 xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
+click_hub 500 750
+sleep 0.5
+xdotool keydown z
+wait_record_prefix '90 24 64$' 1
+sleep 0.3
+screenshot "$window" "$artefacts/player.png"
+xdotool keyup z
+wait_record '80 24 00' 1
+grep -n '^90 24 64$\|^80 24 00$' "$record" | head -n 2 | tail -n 1 | grep -q '80 24 00' || fail "the note-off came before the note-on"
+white="$(convert "$artefacts/player.png" -crop "200x20+$(( 4 + 416 ))+$(( 4 + 740 ))" +repage -fuzz 10% -fill black +opaque white -fill white -opaque white -format '%[fx:int(mean*w*h)]' info:)"
+echo "the player's status shows $white white pixels"
+[ "$white" -gt 10 ] || fail "the player's box shows no status text while z is held"
+
+echo "== the drawer opened by its tab"
+click_hub 604 34
+sleep 0.5
+screenshot "$window" "$artefacts/keys.png"
+[ "$(brightness "$artefacts/keys.png" 160 700)" -gt 170 ] || fail "no bright white key at (160, 700)"
+[ "$(brightness "$artefacts/keys.png" 197 450)" -lt 80 ] || fail "no dark black key at (197, 450)"
+# Hub y 676 is y 300 of white key 0, which the drawer places at y 315 + 61: velocity 68.
+click_hub 156 676
+wait_record '90 24 44' 1
+wait_record '80 24 00' 2
+echo "== the drawer's channel menu and octave strip"
+# The channel label at drawer (878, 20, 84, 24); the menu answers the arrow keys.
+click_hub 934 347
+sleep 0.8
+screenshot "$window" "$artefacts/keys-channel-menu.png"
+xdotool key Down Down Down Down Down Return
+wait_record 'F0 07 46 03 00 40 04 F7' 1
+click_hub 156 676
+wait_record '94 24 44' 1
+wait_record '84 24 00' 1
+# The strip's left edge picks octave 0; the release silences channel 5 and relabels the keys.
+click_hub 377 347
+wait_record '84 7F 00' 1
+click_hub 156 676
+wait_record '94 00 44' 1
+sleep 0.3
+screenshot "$window" "$artefacts/keys-octave-0.png"
+click_hub 604 34
+sleep 0.5
+screenshot "$window" "$artefacts/keys-closed.png"
+[ "$(brightness "$artefacts/keys-closed.png" 160 700)" -lt 170 ] || fail "the drawer did not close"
+
+echo "== the mixer"
+click_hub 326 34
+sleep 0.8
+screenshot "$window" "$artefacts/mixer.png"
+for i in $(seq 0 15); do
+    near_colour "$artefacts/mixer.png" $(( 21 + 61 * i )) 300 91 91 91 24 \
+        || fail "strip $i's left edge at x $(( 21 + 61 * i )) is $(hub_pixel "$artefacts/mixer.png" $(( 21 + 61 * i )) 300), not the outline"
+done
+drag_hub 111 428 0 -40
+wait_record_prefix 'B1 0A' 1
+wait_record_prefix 'B1 77' 1
+wait_record_prefix 'address 1 ' 1
+
+echo "== a channel button"
+click_hub 172 104
+wait_record 'F0 07 46 03 00 40 02 F7' 1
+sleep 0.8
+screenshot "$window" "$artefacts/mixer-channel-3.png"
+[ "$(region_colours "$artefacts/mixer-channel-3.png" 56 150 310 544)" -gt 1 ] || fail "the program browser did not open for channel 3"
+
+echo "== the controllers page"
+click_hub 427 34
+sleep 0.8
+screenshot "$window" "$artefacts/controls.png"
+near_colour "$artefacts/controls.png" 120 111 168 168 168 6 || fail "no title bar grey at (120, 111): $(hub_pixel "$artefacts/controls.png" 120 111)"
+crop() { convert "$1" -crop "230x80+$(( 4 + 33 ))+$(( 4 + 446 ))" +repage "$2"; }
+crop "$artefacts/controls.png" "$work/display-before.png"
+drag_hub 123 279 0 -50
+wait_record_prefix 'B0 18' 1
+sleep 0.5
+screenshot "$window" "$artefacts/controls-moved.png"
+crop "$artefacts/controls-moved.png" "$work/display-after.png"
+changed="$(compare -metric AE "$work/display-before.png" "$work/display-after.png" null: 2>&1 || true)"
+echo "display 1 changed in $changed pixels"
+[ "${changed%%.*}" -gt 0 ] || fail "display 1 did not show the fader's controller"
+unset VX9LT_SIM_RECORD
+
+kill -TERM "$app_pid"
+wait_exit
+echo "window play test passed"

@@ -1,0 +1,80 @@
+#!/usr/bin/env bash
+# Receives programs from the simulated instrument at the cable's pace through the real
+# window: the MIDI tab, RECEIVE DATA, "Programs", To 4110, START; a picture in mid-run; the
+# panel closes by itself; CLOSE and quit. The programs cache written at quit must hold the
+# simulator's user programs 4096-4103 byte for byte and nothing at 4104-4110.
+set -euo pipefail
+app="$1"
+artefacts="$2"
+mkdir -p "$artefacts"
+work="$(mktemp -d)"
+app_pid=""
+trap 'kill -KILL "${app_pid:-}" 2>/dev/null || true; kill "${xvfb_pid:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
+
+. "$(dirname "$0")/../support/x11.sh"
+. "$(dirname "$0")/../support/app_window.sh"
+vx9_start_xvfb "$work/xvfb.log"
+checker="${VX9_CACHE_CHECK:-$(dirname "$app")/tests/vx9_cache_check}"
+[ -x "$checker" ] || fail "no cache checker at $checker"
+
+# wait_pixel <file> <x> <y> <"r g b"> <what>: screenshots until the hub pixel shows the colour, 10 s.
+wait_pixel() {
+    for _ in $(seq 40); do
+        screenshot "$window" "$1" >/dev/null
+        [ "$(hub_pixel "$1" "$2" "$3")" = "$4" ] && return 0
+        sleep 0.25
+    done
+    fail "$5: hub ($2, $3) shows $(hub_pixel "$1" "$2" "$3"), expected $4"
+}
+
+record="$work/record.txt"
+export VX9LT_SIM_RECORD="$record"
+start_app "$work/appdata"
+find_window 'Orvanne VX9 LT'
+wait_hub_size
+wait_record 'playing-mode 1' 1
+sleep 0.3
+
+echo "== the MIDI tab, RECEIVE DATA, Programs"
+click_hub 517 34
+sleep 0.5
+click_hub 304 562
+sleep 0.5
+screenshot "$window" "$artefacts/transfer-dialog.png"
+click_hub 190 169
+# The panel's veil over the dialog and its empty track.
+wait_pixel "$work/setup.png" 700 376 "118 118 129" "the transfer panel's track"
+cp "$work/setup.png" "$artefacts/transfer-panel.png"
+
+echo "== To 4110 and START"
+click_hub 548 336
+xdotool key ctrl+a
+xdotool type --delay 50 4110
+click_hub 735 419
+
+# In mid-run the fill has grown past its first pixels, in its colour.
+wait_pixel "$artefacts/transfer-running.png" 410 376 "55 166 200" "the progress fill"
+[ "$(region_colours "$artefacts/transfer-running.png" 400 264 440 24)" -gt 2 ] || fail "no status text in mid-run"
+echo "mid-run picture taken"
+
+echo "== the run ends by itself: the panel closes and CLOSE shows again"
+for _ in $(seq 120); do
+    screenshot "$window" "$work/after.png" >/dev/null
+    [ "$(hub_pixel "$work/after.png" 700 376)" != "118 118 129" ] \
+        && [ "$(region_colours "$work/after.png" 660 304 100 30)" -gt 2 ] && break
+    sleep 0.25
+done
+cp "$work/after.png" "$artefacts/transfer-done.png"
+[ "$(hub_pixel "$work/after.png" 700 376)" != "118 118 129" ] || fail "the transfer panel did not close"
+[ "$(region_colours "$work/after.png" 660 304 100 30)" -gt 2 ] || fail "CLOSE is not shown again"
+grep -c '^F0 07 46 03 00 5A 20' "$record" || true
+
+click_hub 710 319
+sleep 0.5
+unset VX9LT_SIM_RECORD
+kill -TERM "$app_pid"
+wait_exit
+
+echo "== the programs cache"
+"$checker" "$work/appdata/PlugLT VX9 LT/O_ProgramData.dat" 138 4096 4103 4110 || fail "the programs cache does not hold what was received"
+echo "window transfer test passed"

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "model/PopupMenuShower.h"
+
+#include <utility>
+#include <vector>
+
+/** Answers pop-up menus in the user's place: keeps the items (id, text) and the highlight
+    colour of each menu shown and returns `answer` (0 dismisses). */
+struct RecordingMenuShower : PopupMenuShower
+{
+    int answer = 0;
+    std::vector<std::vector<std::pair<int, juce::String>>> shown;
+    juce::Colour highlight;
+
+    int showAndWait (juce::PopupMenu& menu, juce::LookAndFeel& look) override
+    {
+        auto& items = shown.emplace_back();
+        for (juce::PopupMenu::MenuItemIterator it (menu); it.next();)
+            items.push_back ({ it.getItem().itemID, it.getItem().text });
+        highlight = look.findColour (juce::PopupMenu::highlightedBackgroundColourId);
+        return answer;
+    }
+};
