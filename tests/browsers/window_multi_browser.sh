@@ -118,8 +118,12 @@ program_line="$(grep -nx "program 0 $favourite" "$record" | tail -1 | cut -d: -f
 [ "$mode_line" -lt "$program_line" ] || fail "the program came before program mode"
 sleep 0.4
 screenshot "$window" "$artefacts/multi-program-favourite.png"
-[ "$(hub_pixel "$artefacts/multi-program-favourite.png" 104 34)" != "$(hub_pixel "$artefacts/multi-favourites-before.png" 104 34)" ] \
-    || fail "the PROGRAM tab did not light"
+# The PROGRAM tab's lamp lights: its box looks different from before.
+tab_crop() { convert "$1" -crop "95x22+$(( 4 + 58 ))+$(( 4 + 24 ))" +repage "$2"; }
+tab_crop "$artefacts/multi-favourites-before.png" "$work/tab-before.png"
+tab_crop "$artefacts/multi-program-favourite.png" "$work/tab-after.png"
+lit="$(compare -metric AE "$work/tab-before.png" "$work/tab-after.png" null: 2>&1 || true)"
+[ "${lit%%.*}" -gt 10 ] || fail "the PROGRAM tab did not light ($lit pixels changed)"
 # The program browser's popup, with slot 2's face, covers its page.
 [ "$(region_colours "$artefacts/multi-program-favourite.png" $(( 16 + 12 + 448 + 20 )) $(( 126 + 34 + 20 )) 150 60)" -gt 1 ] \
     || fail "the program browser's favourites are not shown"
