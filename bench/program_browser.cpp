@@ -1,6 +1,10 @@
 // The program browser's keystrokes over a program bank of 8192 existing programs and over
 // the factory bank: per keystroke the median of the browser's handling plus the painting of
 // what it repaints (the grid and the display, painted into images). Aim: under 2 ms each.
+// The multi browser: a row choice (showMulti of a six-zone multi with the display and the
+// zone overview painted; aim: one frame, 16 ms) and a bank press over 8192 setups with the
+// grid painted (aim: 2 ms).
+#include "browsers/StpSelClass.h"
 #include "browsers/iPrgSelClass.h"
 #include "sim/HeadlessLink.h"
 
@@ -78,6 +82,24 @@ void measure (const char* bankName, MidiCntrState& state)
     std::printf ("%-28s %6d listed  digit %.3f ms  Enter %.3f ms  category %.3f ms  bank %.3f ms  + %.3f ms\n", bankName,
                  browser.grid->ids.size(), digit, enter, category, bank, step);
 }
+void measureMultiBrowser (const char* bankName, MidiCntrState& state)
+{
+    StpSelClass browser (state);
+    browser.showAt (0, 0, 992, 640);
+    BenchPaint painter;
+    const double choice = medianMs ([] {}, [&] {
+        browser.showMulti (12);
+        painter.paint (*browser.lcd);
+        painter.paint (*browser.zones);
+    });
+    int flip = 0;
+    const double bank = medianMs ([] {}, [&] {
+        browser.buttonClicked (browser.bankButtons[(flip++ % 2) == 0 ? 0 : 2], 0);
+        painter.paint (*browser.grid);
+    });
+    std::printf ("multi browser, %-14s %6d listed  row choice (6 zones) %.3f ms  bank %.3f ms\n", bankName,
+                 browser.grid->ids.size(), choice, bank);
+}
 } // namespace
 
 int main()
@@ -85,6 +107,8 @@ int main()
     HeadlessLink headless ("vx9lt-bench-program-browser");
     auto& state = headless.getState();
     measure ("factory bank", state);
+    state.copyMultiToEditBuffer (12);
+    measureMultiBrowser ("factory bank", state);
 
     auto big = BankBuilder::programs().upTo (8192);
     for (int n = 1; n <= 8192; ++n)
@@ -96,5 +120,12 @@ int main()
     }
     state.model.programBank->bank.indexBank (138, big.block(), 8192);
     measure ("full bank, every number", state);
+
+    // Every number a setup of its own; the edit buffer keeps factory multi 12 (six zones).
+    auto setups = BankBuilder::setups().upTo (8192);
+    for (int n = 1; n <= 8192; ++n)
+        setups.with (n, BankBuilder::payload ("Setup " + std::to_string (n), 400, n));
+    state.model.setupBank->bank.indexBank (155, setups.block(), 8192);
+    measureMultiBrowser ("8192 setups", state);
     return 0;
 }

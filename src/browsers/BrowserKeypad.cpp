@@ -1,5 +1,7 @@
 #include "BrowserKeypad.h"
 
+#include "kit/BigKnob.h"
+#include "kit/FeelAndLook.h"
 #include "shell/PageButtons.h"
 
 namespace
@@ -23,6 +25,23 @@ WynBut& addBrowserButton (juce::Component& page, juce::OwnedArray<WynBut>& butto
     button.setTextColour (juce::Colour (0xFFFFFFFF));
     button.setShowsToggleLamp (true);
     return button;
+}
+
+void placeBrowserButtons (juce::OwnedArray<WynBut>& buttons, const BrowserButtonPlace* places)
+{
+    for (int i = 0; i < buttons.size(); ++i)
+        buttons[i]->setHomeBounds (places[i].bounds.getX(), places[i].bounds.getY(), places[i].bounds.getWidth(),
+                                   places[i].bounds.getHeight());
+}
+
+void setKnobPanelBackground (BigKnob& knob, FeelAndLook& look)
+{
+    juce::Image panel (juce::Image::ARGB, 200, 200, true);
+    {
+        juce::Graphics pg (panel);
+        look.drawDarkFramedPanel (pg, 0, 0, 200, 200);
+    }
+    knob.setBackgroundFrom (panel);
 }
 
 BrowserKeypad::BrowserKeypad (LCD_Comp& d, WynGrid& g, std::function<void()> all)

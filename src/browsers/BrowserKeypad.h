@@ -6,6 +6,9 @@
 
 #include <functional>
 
+class BigKnob;
+class FeelAndLook;
+
 /** A browser's number keypad: "1" to "9", "Clear", "0", "Enter", "+" and "-", with the
     number being typed held by the browser's display (its edit mode) and chosen in the
     browser's grid. The knob steps the grid the same way. Message thread only. */
@@ -72,7 +75,21 @@ private:
     JUCE_DECLARE_NON_COPYABLE (BrowserKeypad)
 };
 
+/** Where a browser's button stands, with its caption and id. */
+struct BrowserButtonPlace
+{
+    const char* text;
+    int id;
+    juce::Rectangle<int> bounds;
+};
+
+/** Puts each button of the list at home at its place, in the list's order. */
+void placeBrowserButtons (juce::OwnedArray<WynBut>& buttons, const BrowserButtonPlace* places);
+
 /** A browser's push button: the page's command button with a white caption and the toggle
     lamp, kept in the page's list. */
 WynBut& addBrowserButton (juce::Component& page, juce::OwnedArray<WynBut>& buttons, wynbutListener& listener,
                           const juce::String& text, int buttonId, juce::Rectangle<int> bounds, float fontHeight);
+
+/** A browser's knob over the look's dark framed panel, cut from a 200 x 200 picture of it. */
+void setKnobPanelBackground (BigKnob& knob, FeelAndLook& look);

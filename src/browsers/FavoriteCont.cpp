@@ -129,6 +129,29 @@ void FavoriteCont::attachTo (juce::Component& browser, wynbutListener& buttonLis
     assignBox->addChangeListener (&slotListener);
 }
 
+void FavoriteCont::carryOut (const SlotAction& action, const std::function<void (int kind, int id, int value)>& post,
+                             const std::function<void (int number)>& choose)
+{
+    switch (action.kind)
+    {
+        case SlotAction::reassign: post (19, 0, 0); break;
+        case SlotAction::recallOther: post (24, action.slot, action.number); break;
+        case SlotAction::recallOwn:
+            choose (action.number);
+            highlightSlot (action.slot);
+            break;
+        case SlotAction::highlight: highlightSlot (action.slot); break;
+        case SlotAction::none: break;
+    }
+}
+
+void FavoriteCont::detachFrom (juce::ChangeListener& slotListener)
+{
+    for (auto* slot : slots)
+        slot->removeChangeListener (&slotListener);
+    assignBox->removeChangeListener (&slotListener);
+}
+
 void FavoriteCont::openPopup (int width, int height)
 {
     loadFavorites();

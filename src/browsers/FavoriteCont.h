@@ -6,6 +6,7 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include <functional>
 #include <memory>
 
 class MidiCntrState;
@@ -47,6 +48,8 @@ public:
     /** Becomes a hidden, parked child of its browser, which listens to CLOSE, to every
         slot and to the assign box. */
     void attachTo (juce::Component& browser, wynbutListener& buttonListener, juce::ChangeListener& slotListener);
+    /** The browser stops listening to the slots and the assign box, before it goes. */
+    void detachFrom (juce::ChangeListener& slotListener);
     /** Reads the file, puts the slots and CLOSE at home, and covers (0, 0, width, height)
         of the browser in front of its siblings. */
     void openPopup (int width, int height);
@@ -67,6 +70,11 @@ public:
         int slot = -1, number = 0;
     };
     SlotAction slotChanged (juce::ChangeBroadcaster* source);
+    /** What a browser does with the action: a reassignment or a favourite of the other kind
+        goes to `post` (kind 19, or 24 with the slot and number); one of its own kind is
+        chosen by `choose` and then highlighted; an empty slot only takes the highlight. */
+    void carryOut (const SlotAction& action, const std::function<void (int kind, int id, int value)>& post,
+                   const std::function<void (int number)>& choose);
     /** Lights the slot's highlight and puts out every other. */
     void highlightSlot (int slot);
     /** The slot that the assign box holds (in its parameter id). */

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "BrowserKeypad.h"
 #include "FavoriteCont.h"
 #include "StpSelListener.h"
 #include "editors/setup/ZonesArray.h"
+#include "kit/BigKnob.h"
 #include "kit/LCD_Comp.h"
 #include "kit/TypedListenerList.h"
 #include "kit/WynBut.h"
@@ -15,9 +17,11 @@
 
 class MidiCntrState;
 
-/** The multi browser (123): the setup bank as a list, the chosen multi on an LCD-style
-    display and the commands EDIT and FAVORITES. Every choice and command goes to its
-    StpSelListeners as a ControlEvent of group 114. */
+/** The multi browser (123): the setup bank as a list filtered by bank, the chosen multi on
+    an LCD-style display with its first five zones in the zone overview below, a keypad, a
+    knob and step keys, and the commands EDIT and FAVORITES. Every choice and command goes
+    to its StpSelListeners as a ControlEvent of group 114; it sends nothing itself.
+    Message thread only. */
 class StpSelClass : public juce::Component,
                     public wynbutListener,
                     public juce::ChangeListener
@@ -30,43 +34,68 @@ public:
     void addListener (StpSelListener* listener) { listeners.add (listener); }
     bool hasListener (StpSelListener* listener) const { return listeners.contains (listener); }
 
+    /** Keeps the mode and value and has the grid list the setup bank by them. */
     void setFilter (int mode, int value);
     /** Shows the browser in the rectangle and makes 123 current. */
     void showAt (int x, int y, int width, int height);
+    /** Saves the bounds, hides the browser and parks it at (-3800, -3000, 50, 50). */
     void hideSelector();
+    /** Shows it again at the saved bounds and makes 123 current. */
     void showSelector();
     bool isShown() const { return open; }
 
-    /** Shows the multi on the display and keeps it as the multi last shown, which the
-        write dialog writes. */
+    /** Keeps the multi as the one last shown (which the write dialog proposes), puts its
+        number, category and name on the display and its zones, as the multi edit buffer
+        holds them, in the overview. */
     void showMulti (int multiNumber);
-    /** Lists the user multis and selects the multi with notification. */
+    /** After a write: lists the user multis and chooses the multi, which stays selected. */
     void selectMulti (int multi);
+    /** Creates the favourites popup (multis) on first use and opens it over the browser. */
     void openFavorites();
 
     void buttonClicked (WynBut* source, int buttonId) override;
     void changeListenerCallback (juce::ChangeBroadcaster* source) override;
     void paint (juce::Graphics& g) override;
 
-    MidiCntrState& state;
-    static constexpr int group = 114;
-    std::unique_ptr<WynGrid> grid;
-    std::unique_ptr<LCD_Comp> lcd;
-    std::unique_ptr<FavoriteCont> favorites;
-    /** The first five zones of the multi edit buffer, edited in place. */
-    std::unique_ptr<ZonesArray> zones;
-    int filterMode = 0, filterValue = 0;
+    /** Where the keys stand, in the browser's own space. */
+    static const BrowserKeypad::Layout keypadLayout;
 
 private:
-    void postEvent (ControlEvent event);
-    /** Lists every multi and chooses one, as a favourite recall or reassignment does. */
-    void chooseFromFavorites (int multi);
-
     TypedListenerList<StpSelListener> listeners;
+
+public:
+    MidiCntrState& state;
     bool open = false;
+    std::unique_ptr<WynGrid> grid;
+    std::unique_ptr<FavoriteCont> favorites;
+    bool favoritesCreated = false;
+    int filterMode = 0, filterValue = 0;
+    static constexpr int group = 114;
+    std::unique_ptr<LCD_Comp> lcd;
+    std::unique_ptr<BigKnob> knob;
+    /** The first five zones of the multi edit buffer; its edits reach the instrument
+        themselves, so the browser does not listen to it. */
+    std::unique_ptr<ZonesArray> zones;
     PageParking parking { { -3800, -3000, 50, 50 } };
+    int currentBank = 0;
+    juce::Rectangle<int> gridFrame;
+    juce::Point<int> displayPosition { 350, 16 };
+    // FACTORY, USER, ALL.
+    juce::OwnedArray<WynBut> bankButtons;
+    /** "1" to "9", "Clear", "0", "Enter", "+", "-" beside the knob. */
+    std::unique_ptr<BrowserKeypad> keypad;
     juce::OwnedArray<WynBut> commandButtons;
-    WynBut *editButton = nullptr, *favoritesButton = nullptr;
+    // Indexes into commandButtons.
+    static constexpr int editIndex = 0, favoritesIndex = 1;
+
+private:
+    void notifySelListeners (int kind, int id, int value);
+    void forward (ControlEvent event);
+    void pressBank (int index);
+    void handleSlot (const FavoriteCont::SlotAction& action);
+    /** Lists every multi (unless it does) and chooses one, as a favourite does. */
+    void chooseFavourite (int multi, bool listAllFirst);
+    void placeControls();
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (StpSelClass)
 };

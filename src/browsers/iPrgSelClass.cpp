@@ -5,19 +5,13 @@
 
 namespace
 {
-struct PrgBrowserButton
-{
-    const char* text;
-    int id;
-    juce::Rectangle<int> bounds;
-};
 // In the array orders the dispatch relies on.
-const PrgBrowserButton prgBrowserCommands[] = { { "EDIT", 0, { 516, 190, 86, 36 } },
+const BrowserButtonPlace prgBrowserCommands[] = { { "EDIT", 0, { 516, 190, 86, 36 } },
                                                 { "INFO", 78, { 618, 190, 86, 36 } },
                                                 { "CLOSE", 1111, { 500, 530, 86, 36 } },
                                                 { "FAVORITES", 0, { 824, 500, 84, 36 } },
                                                 { "PARAMETERS", 0, { 720, 190, 100, 36 } } };
-const PrgBrowserButton prgBrowserBanks[] = { { "FACTORY", 0, { 400, 334, 70, 34 } },
+const BrowserButtonPlace prgBrowserBanks[] = { { "FACTORY", 0, { 400, 334, 70, 34 } },
                                              { "USER", 1, { 400, 380, 70, 34 } },
                                              { "ALL", 200, { 400, 288, 70, 34 } } };
 constexpr int prgBrowserAllListed = 200;
@@ -64,12 +58,7 @@ iPrgSelClass::iPrgSelClass (MidiCntrState& s) : state (s)
     keypad = std::make_unique<BrowserKeypad> (*lcd, *grid, [this] { setFilter (4, 0); });
     keypad->build (*this, *this, keypadLayout);
     knob = std::make_unique<BigKnob>();
-    juce::Image panel (juce::Image::ARGB, 200, 200, true);
-    {
-        juce::Graphics pg (panel);
-        state.frameLook.drawDarkFramedPanel (pg, 0, 0, 200, 200);
-    }
-    knob->setBackgroundFrom (panel);
+    setKnobPanelBackground (*knob, state.frameLook);
     knob->setHomeBounds (680, 28, 110);
     addAndMakeVisible (*knob);
     knob->addChangeListener (this);
@@ -90,11 +79,7 @@ iPrgSelClass::~iPrgSelClass()
     lcd->removeChangeListener (this);
     knob->removeChangeListener (this);
     if (favorites != nullptr)
-    {
-        for (auto* slot : favorites->slots)
-            slot->removeChangeListener (this);
-        favorites->assignBox->removeChangeListener (this);
-    }
+        favorites->detachFrom (*this);
 }
 
 void iPrgSelClass::placeControls()
@@ -103,12 +88,8 @@ void iPrgSelClass::placeControls()
     gridFrame = grid->getBounds();
     lcd->moveFromHome (0, 0);
     knob->moveFromHome (0, 0);
-    for (int i = 0; i < commandButtons.size(); ++i)
-        commandButtons[i]->setHomeBounds (prgBrowserCommands[i].bounds.getX(), prgBrowserCommands[i].bounds.getY(),
-                                          prgBrowserCommands[i].bounds.getWidth(), prgBrowserCommands[i].bounds.getHeight());
-    for (int i = 0; i < bankButtons.size(); ++i)
-        bankButtons[i]->setHomeBounds (prgBrowserBanks[i].bounds.getX(), prgBrowserBanks[i].bounds.getY(),
-                                       prgBrowserBanks[i].bounds.getWidth(), prgBrowserBanks[i].bounds.getHeight());
+    placeBrowserButtons (commandButtons, prgBrowserCommands);
+    placeBrowserButtons (bankButtons, prgBrowserBanks);
     for (int c = 0; c < categoryButtons.size(); ++c)
     {
         const auto at = categoryButtonBounds (c);
@@ -282,18 +263,9 @@ void iPrgSelClass::changeListenerCallback (juce::ChangeBroadcaster* source)
 
 void iPrgSelClass::handleSlot (const FavoriteCont::SlotAction& action)
 {
-    using Kind = FavoriteCont::SlotAction::Kind;
-    switch (action.kind)
-    {
-        case Kind::reassign: notifySelListeners (group, 19, 0, grid->getEventChannel(), 0); break;
-        case Kind::recallOther: notifySelListeners (group, 24, action.slot, grid->getEventChannel(), action.number); break;
-        case Kind::recallOwn:
-            chooseFavourite (action.number, true);
-            favorites->highlightSlot (action.slot);
-            break;
-        case Kind::highlight: favorites->highlightSlot (action.slot); break;
-        case Kind::none: break;
-    }
+    favorites->carryOut (
+        action, [this] (int kind, int id, int value) { notifySelListeners (group, kind, id, grid->getEventChannel(), value); },
+        [this] (int number) { chooseFavourite (number, true); });
 }
 
 void iPrgSelClass::chooseFavourite (int program, bool listAllFirst)

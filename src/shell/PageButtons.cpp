@@ -1,7 +1,5 @@
 #include "PageButtons.h"
 
-#include "kit/FeelAndLook.h"
-
 WynBut& addCommandButton (juce::Component& page, juce::OwnedArray<WynBut>& buttons, wynbutListener& listener,
                           const juce::String& text, int buttonId, juce::Rectangle<int> bounds, float fontHeight)
 {
@@ -16,13 +14,4 @@ void drawButtonShadows (juce::Graphics& g, const juce::OwnedArray<WynBut>& butto
 {
     for (auto* button : buttons)
         button->drawDropShadow (g, 0, 0, 2.0f, 3.0f);
-}
-
-void paintBrowserPage (juce::Graphics& g, FeelAndLook& look, const juce::Component& page, const juce::Component& grid,
-                       const juce::OwnedArray<WynBut>& buttons)
-{
-    g.fillAll (juce::Colour (0xFF191919));
-    look.drawDarkFramedPanel (g, 0, 0, page.getWidth(), page.getHeight());
-    look.drawThinFrame (g, grid.getX(), grid.getY(), grid.getWidth(), grid.getHeight());
-    drawButtonShadows (g, buttons);
 }

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -28,16 +29,37 @@ inline std::ostream& operator<< (std::ostream& os, const BrowserEvent& e)
 
 using BrowserEvents = std::vector<BrowserEvent>;
 
+inline BrowserEvent browserEventOf (ControlEvent e)
+{
+    return { ControlEvents::kindOf (e), ControlEvents::idOf (e), ControlEvents::groupOf (e), ControlEvents::channelOf (e),
+             ControlEvents::valueOf (e) };
+}
+
 /** Stands in for the hub: keeps what the browser posts. */
 struct RecordingSelListener : iPrgSelListener
 {
     BrowserEvents events;
-    void programSelectorEvent (ControlEvent e) override
-    {
-        events.push_back ({ ControlEvents::kindOf (e), ControlEvents::idOf (e), ControlEvents::groupOf (e),
-                            ControlEvents::channelOf (e), ControlEvents::valueOf (e) });
-    }
+    void programSelectorEvent (ControlEvent e) override { events.push_back (browserEventOf (e)); }
 };
+
+/** The button of the page's lists with this caption. */
+inline WynBut& findBrowserButton (std::initializer_list<juce::OwnedArray<WynBut>*> lists, const juce::String& caption)
+{
+    for (auto* list : lists)
+        for (auto* b : *list)
+            if (b->text == caption)
+                return *b;
+    ADD_FAILURE() << "no button " << caption;
+    return *(*lists.begin())->getFirst();
+}
+
+/** Presses the keys of a number on the page's keypad, one per character. */
+template <typename Page>
+void typeOnBrowser (Page& page, const char* keys)
+{
+    for (const char* k = keys; *k != 0; ++k)
+        page.press (juce::String::charToString ((juce::juce_wchar) (juce::uint8) *k));
+}
 
 /** A program payload of its name, category and sub-category (the rest counts up). */
 inline std::string browserProgramPayload (const std::string& name, int category, int subCategory = 0)
@@ -75,19 +97,11 @@ struct ShownBrowser
 
     WynBut& button (const juce::String& caption)
     {
-        for (auto* list : { &browser.bankButtons, &browser.commandButtons, &browser.keypad->buttons, &browser.categoryButtons })
-            for (auto* b : *list)
-                if (b->text == caption)
-                    return *b;
-        ADD_FAILURE() << "no button " << caption;
-        return *browser.commandButtons[0];
+        return findBrowserButton ({ &browser.bankButtons, &browser.commandButtons, &browser.keypad->buttons, &browser.categoryButtons },
+                                  caption);
     }
     void press (const juce::String& caption) { button (caption).notifyButtonListeners(); }
-    void type (const char* keys)
-    {
-        for (const char* k = keys; *k != 0; ++k)
-            press (juce::String::charToString ((juce::juce_wchar) (juce::uint8) *k));
-    }
+    void type (const char* keys) { typeOnBrowser (*this, keys); }
     int litButtons()
     {
         int lit = 0;

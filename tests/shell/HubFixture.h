@@ -8,7 +8,23 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <initializer_list>
 #include <memory>
+
+/** A select message of the link's header: the payload bytes, then F7. */
+inline Bytes hubSelectMessage (MidiCntrState& state, std::initializer_list<int> payload)
+{
+    const auto header = state.makeSysExHeader();
+    Bytes b (static_cast<const juce::uint8*> (header.getData()),
+             static_cast<const juce::uint8*> (header.getData()) + header.getSize());
+    for (int byte : payload)
+        b.push_back ((juce::uint8) byte);
+    b.push_back (0xF7);
+    return b;
+}
+
+inline bool hubSent (const Messages& m, const Bytes& b) { return std::find (m.begin(), m.end(), b) != m.end(); }
 
 /** A hub on a processor of its own, without a display: pages are operated directly,
     change messages delivered by running the message loop briefly. */

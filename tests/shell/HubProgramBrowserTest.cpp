@@ -10,15 +10,10 @@ namespace hub_browser_test
 /** The program-select message for channel 0. */
 Bytes programSelect (MidiCntrState& state, int program)
 {
-    const auto header = state.makeSysExHeader();
-    Bytes b (static_cast<const juce::uint8*> (header.getData()),
-             static_cast<const juce::uint8*> (header.getData()) + header.getSize());
-    for (int byte : { 0x20, 0, (program >> 7) & 0x7F, program & 0x7F, 0xF7 })
-        b.push_back ((juce::uint8) byte);
-    return b;
+    return hubSelectMessage (state, { 0x20, 0, (program >> 7) & 0x7F, program & 0x7F });
 }
 
-bool holds (const Messages& m, const Bytes& b) { return std::find (m.begin(), m.end(), b) != m.end(); }
+bool holds (const Messages& m, const Bytes& b) { return hubSent (m, b); }
 } // namespace hub_browser_test
 using namespace hub_browser_test;
 
