@@ -110,6 +110,19 @@ sleep 0.5
 screenshot "$window" "$artefacts/keys-closed.png"
 [ "$(brightness "$artefacts/keys-closed.png" 160 700)" -lt 170 ] || fail "the drawer did not close"
 
+echo "== the drawer pulled up from the footer"
+# Released 200 points above the footer's top (more than 170): the drawer opens at y 315.
+drag_hub 100 750 0 -200
+sleep 0.5
+screenshot "$window" "$artefacts/keys-from-footer.png"
+[ "$(brightness "$artefacts/keys-from-footer.png" 160 700)" -gt 170 ] || fail "the footer drag did not open the drawer at 315"
+[ "$(hub_pixel "$artefacts/keys-from-footer.png" 500 330)" != "$(hub_pixel "$artefacts/keys-closed.png" 500 330)" ] \
+    || fail "row 330 shows the page behind, not the drawer's header band"
+click_hub 604 34
+sleep 0.5
+screenshot "$window" "$work/keys-closed-again.png"
+[ "$(brightness "$work/keys-closed-again.png" 160 700)" -lt 170 ] || fail "the KEYS tab did not close the pulled-up drawer"
+
 echo "== the mixer"
 click_hub 326 34
 sleep 0.8
