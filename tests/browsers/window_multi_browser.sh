@@ -4,16 +4,9 @@
 # favourite reassigned by a hold and recalled, and a program favourite recalled from here,
 # which switches to program mode. Asserts on what the simulator recorded.
 set -euo pipefail
-app="$1"
-artefacts="$2"
-mkdir -p "$artefacts"
-work="$(mktemp -d)"
-app_pid=""
-trap 'kill -KILL "${app_pid:-}" 2>/dev/null || true; kill "${xvfb_pid:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
-
 . "$(dirname "$0")/../support/x11.sh"
 . "$(dirname "$0")/../support/app_window.sh"
-vx9_start_xvfb "$work/xvfb.log"
+vx9_begin_window_test "$@"
 
 # The multi browser's (0, 0) is hub (16, 64), the program browser's hub (16, 126).
 multi_click() { click_hub $(( 16 + $1 )) $(( 64 + $2 )); }

@@ -4,16 +4,9 @@
 # reassigned by a hold through the value chooser, saved, recalled and still there after a
 # restart. Asserts on what the simulator recorded and on "Favorites.dat".
 set -euo pipefail
-app="$1"
-artefacts="$2"
-mkdir -p "$artefacts"
-work="$(mktemp -d)"
-app_pid=""
-trap 'kill -KILL "${app_pid:-}" 2>/dev/null || true; kill "${xvfb_pid:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
-
 . "$(dirname "$0")/../support/x11.sh"
 . "$(dirname "$0")/../support/app_window.sh"
-vx9_start_xvfb "$work/xvfb.log"
+vx9_begin_window_test "$@"
 catalogue="$(dirname "$0")/../../tools/factory/programs.txt"
 
 # The browser's (0, 0) is hub (16, 126); browser_click <x> <y> in the browser's space.

@@ -4,16 +4,9 @@
 # recorded against what the window shows (through the probe); then the organ-mode editor's
 # drawbars, dragged and moved by the instrument. Screenshots go to the artefacts folder.
 set -euo pipefail
-app="$1"
-artefacts="$2"
-mkdir -p "$artefacts"
-work="$(mktemp -d)"
-app_pid=""
-trap 'kill -KILL "${app_pid:-}" 2>/dev/null || true; kill "${xvfb_pid:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
-
 . "$(dirname "$0")/../support/x11.sh"
 . "$(dirname "$0")/../support/app_window.sh"
-vx9_start_xvfb "$work/xvfb.log"
+vx9_begin_window_test "$@"
 
 record="$work/record.txt"
 commands="$work/commands.txt"

@@ -3,16 +3,9 @@
 # window with the simulated instrument; then a start without any MIDI device, where the
 # splash runs the device scan and shows what to check.
 set -euo pipefail
-app="$1"
-artefacts="$2"
-mkdir -p "$artefacts"
-work="$(mktemp -d)"
-app_pid=""
-trap 'kill -KILL "${app_pid:-}" 2>/dev/null || true; kill "${xvfb_pid:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
-
 . "$(dirname "$0")/../support/x11.sh"
 . "$(dirname "$0")/../support/app_window.sh"
-vx9_start_xvfb "$work/xvfb.log"
+vx9_begin_window_test "$@"
 # The machine's own MIDI ports never show in this test.
 export VX9LT_NO_PLATFORM_MIDI=1
 

@@ -4,16 +4,9 @@
 # controllers page, each checked in what the simulated instrument records; screenshots of
 # each page stay in the artefacts folder.
 set -euo pipefail
-app="$1"
-artefacts="$2"
-mkdir -p "$artefacts"
-work="$(mktemp -d)"
-app_pid=""
-trap 'kill -KILL "${app_pid:-}" 2>/dev/null || true; kill "${xvfb_pid:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
-
 . "$(dirname "$0")/../support/x11.sh"
 . "$(dirname "$0")/../support/app_window.sh"
-vx9_start_xvfb "$work/xvfb.log"
+vx9_begin_window_test "$@"
 
 record="$work/record.txt"
 export VX9LT_SIM_RECORD="$record"

@@ -6,16 +6,9 @@
 # with a damaged settings file, with a termination signal during start-up, and with a
 # program folder that cannot be made, where the program says what it could not save.
 set -euo pipefail
-app="$1"
-artefacts="$2"
-mkdir -p "$artefacts"
-work="$(mktemp -d)"
-app_pid=""
-trap 'kill -KILL "${app_pid:-}" 2>/dev/null || true; kill "${xvfb_pid:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
-
 . "$(dirname "$0")/../support/x11.sh"
 . "$(dirname "$0")/../support/app_window.sh"
-vx9_start_xvfb "$work/xvfb.log"
+vx9_begin_window_test "$@"
 
 # check_settings <folder>: shut-down wrote a whole settings file and a port file.
 check_settings() {

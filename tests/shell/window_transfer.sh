@@ -4,16 +4,9 @@
 # panel closes by itself; CLOSE and quit. The programs cache written at quit must hold the
 # simulator's user programs 4096-4103 byte for byte and nothing at 4104-4110.
 set -euo pipefail
-app="$1"
-artefacts="$2"
-mkdir -p "$artefacts"
-work="$(mktemp -d)"
-app_pid=""
-trap 'kill -KILL "${app_pid:-}" 2>/dev/null || true; kill "${xvfb_pid:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
-
 . "$(dirname "$0")/../support/x11.sh"
 . "$(dirname "$0")/../support/app_window.sh"
-vx9_start_xvfb "$work/xvfb.log"
+vx9_begin_window_test "$@"
 checker="${VX9_CACHE_CHECK:-$(dirname "$app")/tests/vx9_cache_check}"
 [ -x "$checker" ] || fail "no cache checker at $checker"
 

@@ -1,6 +1,18 @@
 # Shared by the scripts that drive the real application's window; sourced, not run, after
-# x11.sh. The script sets app (the program), work (a scratch folder) and artefacts, and
-# clears app_pid in its exit trap. record names the simulated instrument's record file.
+# x11.sh. record names the simulated instrument's record file.
+
+# vx9_begin_window_test <program> <artefacts folder>: sets app, artefacts and a scratch
+# folder work, an exit trap that stops the program and the display and removes work, and
+# starts a display of the test's own.
+vx9_begin_window_test() {
+    app="$1"
+    artefacts="$2"
+    mkdir -p "$artefacts"
+    work="$(mktemp -d)"
+    app_pid=""
+    trap 'kill -KILL "${app_pid:-}" 2>/dev/null || true; kill "${xvfb_pid:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
+    vx9_start_xvfb "$work/xvfb.log"
+}
 
 fail() { echo "$*"; [ -f "$work/app.log" ] && cat "$work/app.log"; exit 1; }
 
