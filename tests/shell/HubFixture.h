@@ -24,6 +24,12 @@ inline Bytes hubSelectMessage (MidiCntrState& state, std::initializer_list<int> 
     return b;
 }
 
+/** The program-select message for a channel (0-15). */
+inline Bytes hubProgramSelect (MidiCntrState& state, int channel, int program)
+{
+    return hubSelectMessage (state, { 0x20, channel, (program >> 7) & 0x7F, program & 0x7F });
+}
+
 inline bool hubSent (const Messages& m, const Bytes& b) { return std::find (m.begin(), m.end(), b) != m.end(); }
 
 /** A hub on a processor of its own, without a display: pages are operated directly,

@@ -51,10 +51,6 @@ TEST_F (Hub, TheMultiBrowserPageShowsTheCurrentMultisZonesWithTheMutedOneCurtain
 namespace hub_multi_test
 {
 Bytes multiSelect (MidiCntrState& state, int multi) { return hubSelectMessage (state, { 0x11, (multi >> 7) & 0x7F, multi & 0x7F }); }
-Bytes programSelectOn (MidiCntrState& state, int channel, int program)
-{
-    return hubSelectMessage (state, { 0x20, channel, (program >> 7) & 0x7F, program & 0x7F });
-}
 } // namespace hub_multi_test
 
 TEST_F (Hub, TheMultiBrowsersRoadsChooseSendAndShowOnTheRealPage)
@@ -134,9 +130,9 @@ TEST_F (Hub, TheMultiBrowsersRoadsChooseSendAndShowOnTheRealPage)
     EXPECT_TRUE (hub->programBrowserOpen);
     ASSERT_NE (hub->programBrowser->favorites, nullptr);
     EXPECT_TRUE (hub->programBrowser->favorites->isVisible());
-    EXPECT_FALSE (hubSent (sent, programSelectOn (state, channel, 40)));
+    EXPECT_FALSE (hubSent (sent, hubProgramSelect (state, channel, 40)));
     sent = sentBy ([&] { hub->programBrowser->favorites->timerCallback(); deliver(); });
-    EXPECT_TRUE (hubSent (sent, programSelectOn (state, channel, 40))) << "the recall";
+    EXPECT_TRUE (hubSent (sent, hubProgramSelect (state, channel, 40))) << "the recall";
     EXPECT_EQ (state.getChannelProgram (channel), 40);
     ProgramFolder::getFavoritesFile().deleteFile();
 }

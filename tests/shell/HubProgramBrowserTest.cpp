@@ -5,17 +5,6 @@
 #include "kit/i_Control.h"
 #include "link/ProgramFolder.h"
 
-namespace hub_browser_test
-{
-/** The program-select message for channel 0. */
-Bytes programSelect (MidiCntrState& state, int program)
-{
-    return hubSelectMessage (state, { 0x20, 0, (program >> 7) & 0x7F, program & 0x7F });
-}
-
-bool holds (const Messages& m, const Bytes& b) { return hubSent (m, b); }
-} // namespace hub_browser_test
-using namespace hub_browser_test;
 
 TEST_F (Hub, TheProgramBrowsersRoadsChooseAndSendOnTheRealPage)
 {
@@ -35,25 +24,25 @@ TEST_F (Hub, TheProgramBrowsersRoadsChooseAndSendOnTheRealPage)
     auto& grid = *browser.grid;
 
     auto sent = sentBy ([&] { grid.mouseDown (mouseAt (grid, 100, 2 * 34 + 5)); deliver(); });
-    EXPECT_TRUE (holds (sent, programSelect (state, 3))) << "a row";
+    EXPECT_TRUE (hubSent (sent, hubProgramSelect (state, 0, 3))) << "a row";
     EXPECT_EQ (state.getChannelProgram (0), 3);
     EXPECT_EQ (browser.lcd->getNumber(), 3);
 
     sent = sentBy ([&] { pressOn ("1"); pressOn ("2"); pressOn ("Enter"); deliver(); });
-    EXPECT_TRUE (holds (sent, programSelect (state, 12))) << "Enter";
+    EXPECT_TRUE (hubSent (sent, hubProgramSelect (state, 0, 12))) << "Enter";
     EXPECT_FALSE (browser.lcd->isInEditMode()) << "the chosen program refilled the display";
 
     sent = sentBy ([&] { pressOn ("+"); deliver(); });
-    EXPECT_TRUE (holds (sent, programSelect (state, 13))) << "a step";
+    EXPECT_TRUE (hubSent (sent, hubProgramSelect (state, 0, 13))) << "a step";
     sent = sentBy ([&] { browser.knob->setValue (browser.knob->getValue() + 1); deliver(); });
-    EXPECT_TRUE (holds (sent, programSelect (state, 14))) << "the knob";
+    EXPECT_TRUE (hubSent (sent, hubProgramSelect (state, 0, 14))) << "the knob";
 
     // A program favourite.
     browser.openFavorites();
     auto& popup = *browser.favorites;
     popup.storeFavoriteSlot (0, 0, 40);
     sent = sentBy ([&] { popup.slots[0]->startBlinking(); popup.slots[0]->stopBlinking(); deliver(); });
-    EXPECT_TRUE (holds (sent, programSelect (state, 40))) << "a favourite";
+    EXPECT_TRUE (hubSent (sent, hubProgramSelect (state, 0, 40))) << "a favourite";
 
     // A held slot opens the value chooser over the assign box; the pick is stored, saved and chosen.
     popup.slots[2]->startBlinking();
@@ -62,7 +51,7 @@ TEST_F (Hub, TheProgramBrowsersRoadsChooseAndSendOnTheRealPage)
     ASSERT_TRUE (hub->itemChooserOpen);
     EXPECT_EQ (hub->itemChooser->getBox(), popup.assignBox.get());
     sent = sentBy ([&] { hub->itemChooser->pickValue (77); deliver(); });
-    EXPECT_TRUE (holds (sent, programSelect (state, 77))) << "a reassignment";
+    EXPECT_TRUE (hubSent (sent, hubProgramSelect (state, 0, 77))) << "a reassignment";
     EXPECT_EQ (popup.getSlotNumber (2), 77);
     juce::MemoryBlock file;
     ASSERT_TRUE (ProgramFolder::getFavoritesFile().loadFileAsData (file));

@@ -20,7 +20,7 @@ struct PanelBoxSpec
 
 namespace ProgramPanels
 {
-/** Builds the box of the spec (channel 0, part 0), named by its component id. */
+/** Builds a box from its table row (channel 0, part 0), named by its component id. */
 std::unique_ptr<OrvCont> buildBox (MidiCntrState& state, const PanelBoxSpec& spec);
 
 /** The box's pending events in order: the first value-chooser request is appended to
