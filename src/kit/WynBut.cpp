@@ -130,7 +130,8 @@ void WynBut::paint (juce::Graphics& g)
     {
         g.setColour (textColour.value_or (juce::Colour (toggleState ? toggledCaptionColour : captionColour)));
         g.setFont (kitFont (fontHeight));
-        g.drawText (text, caption, juce::Justification::centred, false);
+        // A caption a little too wide for its box is squeezed rather than cut off.
+        g.drawFittedText (text, caption, juce::Justification::centred, 1, 0.8f);
     }
 }
 
