@@ -24,17 +24,22 @@ take_probe() {
     for _ in $(seq 100); do [ -s "$probe" ] && return 0; sleep 0.1; done
     fail "no probe file was written"
 }
-# dialog_list: the probe line of the write dialog's destination list (274 x 612 at hub (445, 88)).
+# The dialog covers the page area (16, 0, hub width - 32, 768) and centres its content with
+# dx = (area width - 454) / 2; below, every place is a hub place worked out from dx.
+dx=0
+# dialog_list: the probe line of the write dialog's destination list (274 x 612 at (dx + 160, 88)
+# of the dialog).
 dialog_list() {
-    awk -F '\t' -v at="$(( X + 4 + 445 )) $(( Y + 4 + 88 )) 274 612" '$2 == "grid" && $3 == at { print; exit }' "$probe"
+    awk -F '\t' -v at="$(( X + 4 + 16 + dx + 160 )) $(( Y + 4 + 88 )) 274 612" '$2 == "grid" && $3 == at { print; exit }' "$probe"
 }
 wait_for_line() {
     for _ in $(seq 100); do grep -qxF "$1" "$record" 2>/dev/null && return 0; sleep 0.1; done
     tail -n 20 "$record"; fail "the simulated instrument did not record \"$1\""
 }
-# key <x> <y> <width>: clicks the keypad key at that place of the keypad (hub (43, 153)).
+# key <x> <y> <width>: clicks the keypad key at that place of the keypad, which stands at
+# (dx - 242, 153) of the dialog: 200 left of the rename panel's middle, 20 above its bottom.
 key() {
-    click_hub $(( 43 + $1 + $3 / 2 )) $(( 153 + $2 + 11 ))
+    click_hub $(( dx - 226 + $1 + $3 / 2 )) $(( 153 + $2 + 11 ))
     sleep 0.25
 }
 
@@ -43,6 +48,9 @@ find_window 'Orvanne VX9 LT'
 wait_hub_size
 wait_record 'playing-mode 1' 1
 sleep 0.5
+# The hub fills the window within its 4-pixel border.
+dx=$(( (WIDTH - 8 - 32 - 454) / 2 ))
+echo "the page area is $(( WIDTH - 8 - 32 )) wide: dx $dx"
 
 echo "== the program editor of channel 1, WRITE"
 click_hub 200 235
@@ -53,26 +61,26 @@ grep -q '^Out Gain' "$probe" || { cat "$probe"; fail "the program editor did not
 click_hub 671 88
 for _ in $(seq 50); do take_probe; [ -n "$(dialog_list)" ] && break; sleep 0.2; done
 line="$(dialog_list)"
-[ -n "$line" ] || { cat "$probe"; fail "the write dialog's list is not at (429, 88) of the page area"; }
+[ -n "$line" ] || { grep grid "$probe"; fail "the write dialog's list is not at ($(( dx + 160 )), 88) of the dialog"; }
 [ "$(echo "$line" | cut -f 4)" = 4096 ] || fail "the dialog proposes $(echo "$line" | cut -f 4), not 4096"
 sleep 0.3
 screenshot "$window" "$artefacts/write-dialog.png"
-# The display's backdrop: black around the display at (119, 120) of the dialog.
-[ "$(hub_pixel "$artefacts/write-dialog.png" 90 75)" = "0 0 0" ] || fail "no black backdrop around the display"
-[ "$(region_colours "$artefacts/write-dialog.png" 135 120 216 48)" -gt 4 ] || fail "the display shows nothing"
-[ "$(region_colours "$artefacts/write-dialog.png" 449 63 100 20)" -gt 2 ] || fail "no \"Destination:\" over the list"
+# The display's backdrop: black around the display at (dx - 150, 120) of the dialog.
+[ "$(hub_pixel "$artefacts/write-dialog.png" $(( dx - 180 )) 75)" = "0 0 0" ] || fail "no black backdrop around the display"
+[ "$(region_colours "$artefacts/write-dialog.png" $(( dx - 134 )) 120 216 48)" -gt 4 ] || fail "the display shows nothing"
+[ "$(region_colours "$artefacts/write-dialog.png" $(( dx + 180 )) 63 100 20)" -gt 2 ] || fail "no \"Destination:\" over the list"
 
 echo "== RENAME, Keyboard"
-click_hub 187 246
+click_hub $(( dx - 82 )) 246
 sleep 0.5
-click_hub 243 165
+click_hub $(( dx - 26 )) 165
 sleep 0.5
 screenshot "$window" "$artefacts/write-keypad.png"
-[ "$(hub_pixel "$artefacts/write-keypad.png" 263 248)" = "0 0 0" ] || fail "no keypad under the rename panel"
-[ "$(region_colours "$artefacts/write-keypad.png" 43 153 440 88)" -gt 4 ] || fail "the keypad shows no keys"
+[ "$(hub_pixel "$artefacts/write-keypad.png" $(( dx - 6 )) 248)" = "0 0 0" ] || fail "no keypad under the rename panel"
+[ "$(region_colours "$artefacts/write-keypad.png" $(( dx - 226 )) 153 440 88)" -gt 4 ] || fail "the keypad shows no keys"
 
 echo "== clear the name, type \"Test Write\" on the keypad, Enter"
-click_hub 243 140
+click_hub $(( dx - 26 )) 140
 sleep 0.2
 xdotool key ctrl+a Delete
 sleep 0.2
@@ -98,25 +106,25 @@ request="F0 07 46 03 00 5A 20 00 0A 01 00 20 F7"
 echo "== WRITE, refused by the instrument"
 echo "refuse-transfers on" >>"$commands"
 sleep 0.5
-click_hub 799 482
+click_hub $(( dx + 530 )) 482
 wait_for_line "$name_message"
 wait_for_line "write 138 4096 Test Write"
 wait_for_line "$request"
 # The failure text is long: it reaches the right half of the status line.
 for _ in $(seq 40); do
     screenshot "$window" "$work/failure.png" >/dev/null
-    [ "$(region_colours "$work/failure.png" 335 320 120 20)" -gt 1 ] && break
+    [ "$(region_colours "$work/failure.png" $(( dx + 66 )) 320 120 20)" -gt 1 ] && break
     sleep 0.25
 done
 cp "$work/failure.png" "$artefacts/write-failure.png"
-[ "$(region_colours "$artefacts/write-failure.png" 335 320 120 20)" -gt 1 ] || fail "no failure text on the status line"
+[ "$(region_colours "$artefacts/write-failure.png" $(( dx + 66 )) 320 120 20)" -gt 1 ] || fail "no failure text on the status line"
 take_probe
 [ -n "$(dialog_list)" ] || fail "the dialog closed after a refused write"
 
 echo "== WRITE again, answered"
 echo "refuse-transfers off" >>"$commands"
 sleep 0.5
-click_hub 799 482
+click_hub $(( dx + 530 )) 482
 [ "$(grep -cxF "$request" "$record")" -ge 1 ] || fail "no read-back request"
 for _ in $(seq 20); do [ "$(grep -cxF "$request" "$record")" -ge 2 ] && break; sleep 0.25; done
 [ "$(grep -cxF "$request" "$record")" -ge 2 ] || fail "the second WRITE sent no read-back request"
