@@ -349,22 +349,47 @@ TEST (WriteSnd, AfterARefusalTheSameDialogWritesAgain)
     EXPECT_TRUE (rig.programs().exists (4096));
 }
 
+TEST (WriteSnd, TheStatusLineFollowsTheWriteAndTheReadBack)
+{
+    WriteRig rig;
+    rig.server().setPace (SimTransferServer::Pace::held);
+    auto& d = rig.open (11, 1, 0);
+    d.applyName ("Status");
+    rig.press (d.writeButton);
+    EXPECT_EQ (d.statusLine.getText(), "Writing ID#: 4096");
+    d.timerCallback();
+    // The object's announcement: the panel asks for its bytes and says so.
+    ASSERT_TRUE (runMessageLoopUntil ([&] { return rig.server().heldBytes() > 0; }, 5000));
+    rig.link.sim->releaseHeldReplyBytes (rig.server().heldBytes());
+    ASSERT_TRUE (runMessageLoopUntil ([&] { return d.statusLine.getText().startsWith ("Receiving ID#: 4096"); }, 5000))
+        << d.statusLine.getText();
+    EXPECT_TRUE (d.statusLine.getText().contains ("Status"));
+    for (int i = 0; i < 20 && d.phase == WriteSnd::Phase::readingBack; ++i)
+    {
+        runMessageLoopUntil ([&] { return rig.server().heldBytes() > 0 || d.phase != WriteSnd::Phase::readingBack; }, 2000);
+        rig.link.sim->releaseHeldReplyBytes (rig.server().heldBytes());
+        runMessageLoopFor (20);
+    }
+    rig.deliver();
+    EXPECT_EQ (rig.countOf (26), 1);
+}
+
 TEST (WriteSnd, TheEndOfTheRunCountsEvenWhenALaterReplyOverwroteTheStateWord)
 {
     const juce::uint8 stray[] = { 0x07, 0x46, 0x03, 0x00, 0x02, 0x00, 0x00, 0x00, 0x00, 0x00, 0x01, 0xF7 };
     {
-    WriteRig rig;
-    rig.server().setPace (SimTransferServer::Pace::held);
-    auto& d = rig.open (11, 1, 0);
-    rig.press (d.writeButton);
-    d.timerCallback();
-    ASSERT_EQ (d.phase, WriteSnd::Phase::readingBack);
-    // Stored and ended, then a stray reply before the change message is delivered.
-    rig.fifo.endRun (FIFO_Class::RunOutcome::stored);
-    rig.fifo.queueReply (stray, sizeof (stray));
-    EXPECT_EQ (rig.fifo.getStateWord(), FIFO_Class::replyStored);
-    rig.deliver();
-    EXPECT_EQ (rig.countOf (26), 1);
+        WriteRig rig;
+        rig.server().setPace (SimTransferServer::Pace::held);
+        auto& d = rig.open (11, 1, 0);
+        rig.press (d.writeButton);
+        d.timerCallback();
+        ASSERT_EQ (d.phase, WriteSnd::Phase::readingBack);
+        // Stored and ended, then a stray reply before the change message is delivered.
+        rig.fifo.endRun (FIFO_Class::RunOutcome::stored);
+        rig.fifo.queueReply (stray, sizeof (stray));
+        EXPECT_EQ (rig.fifo.getStateWord(), FIFO_Class::replyStored);
+        rig.deliver();
+        EXPECT_EQ (rig.countOf (26), 1);
     }
 
     // A reply alone ends nothing.
@@ -459,41 +484,41 @@ TEST (WriteSnd, CancelEndsTheWriteInEveryPhase)
 TEST (WriteSnd, ProgramCategoriesGoToTheInstrumentAtOnceAndAMultiHasNone)
 {
     {
-    WriteRig rig;
-    RecordingMenuShower shower;
-    auto& d = rig.open (11, 1, 4);
-    d.menuShower = &shower;
+        WriteRig rig;
+        RecordingMenuShower shower;
+        auto& d = rig.open (11, 1, 4);
+        d.menuShower = &shower;
 
-    shower.answer = 5;
-    rig.press (d.mainCategoryButton);
-    ASSERT_TRUE (runMessageLoopUntil ([&] { return shower.shown.size() == 1; }, 2000));
-    EXPECT_EQ (d.display->getCategory(), 5);
-    EXPECT_EQ (d.display->getLine2(), programCategoryName (5));
-    int value = -1;
-    rig.link.receivedUpToMarker();
-    ASSERT_TRUE (rig.link.sim->getState().getAddressValue (4, 1, 0, 0, 0, 0, value));
-    EXPECT_EQ (value, 5);
+        shower.answer = 5;
+        rig.press (d.mainCategoryButton);
+        ASSERT_TRUE (runMessageLoopUntil ([&] { return shower.shown.size() == 1; }, 2000));
+        EXPECT_EQ (d.display->getCategory(), 5);
+        EXPECT_EQ (d.display->getLine2(), programCategoryName (5));
+        int value = -1;
+        rig.link.receivedUpToMarker();
+        ASSERT_TRUE (rig.link.sim->getState().getAddressValue (4, 1, 0, 0, 0, 0, value));
+        EXPECT_EQ (value, 5);
 
-    const auto subs = WynGrid::subCategoryMenuItems (5);
-    ASSERT_FALSE (subs.empty());
-    shower.answer = subs.back().number;
-    rig.press (d.subCategoryButton);
-    ASSERT_TRUE (runMessageLoopUntil ([&] { return shower.shown.size() == 2; }, 2000));
-    EXPECT_EQ (shower.shown.back().size(), subs.size());
-    EXPECT_EQ (d.display->getSubCategory(), subs.back().number);
-    rig.link.receivedUpToMarker();
-    ASSERT_TRUE (rig.link.sim->getState().getAddressValue (4, 1, 0, 0, 0, 1, value));
-    EXPECT_EQ (value, subs.back().number);
+        const auto subs = WynGrid::subCategoryMenuItems (5);
+        ASSERT_FALSE (subs.empty());
+        shower.answer = subs.back().number;
+        rig.press (d.subCategoryButton);
+        ASSERT_TRUE (runMessageLoopUntil ([&] { return shower.shown.size() == 2; }, 2000));
+        EXPECT_EQ (shower.shown.back().size(), subs.size());
+        EXPECT_EQ (d.display->getSubCategory(), subs.back().number);
+        rig.link.receivedUpToMarker();
+        ASSERT_TRUE (rig.link.sim->getState().getAddressValue (4, 1, 0, 0, 0, 1, value));
+        EXPECT_EQ (value, subs.back().number);
 
-    // A dismissal changes nothing; a click on the display's category area opens the menu too.
-    const int addresses = rig.link.sim->getState().getNumAddressesSet();
-    shower.answer = 0;
-    d.display->mouseDown (mouseAt (*d.display, 120, 10));
-    d.display->mouseUp (mouseAt (*d.display, 120, 10));
-    ASSERT_TRUE (runMessageLoopUntil ([&] { return shower.shown.size() == 3; }, 2000));
-    rig.link.receivedUpToMarker();
-    EXPECT_EQ (d.display->getCategory(), 5);
-    EXPECT_EQ (rig.link.sim->getState().getNumAddressesSet(), addresses);
+        // A dismissal changes nothing; a click on the display's category area opens the menu too.
+        const int addresses = rig.link.sim->getState().getNumAddressesSet();
+        shower.answer = 0;
+        d.display->mouseDown (mouseAt (*d.display, 120, 10));
+        d.display->mouseUp (mouseAt (*d.display, 120, 10));
+        ASSERT_TRUE (runMessageLoopUntil ([&] { return shower.shown.size() == 3; }, 2000));
+        rig.link.receivedUpToMarker();
+        EXPECT_EQ (d.display->getCategory(), 5);
+        EXPECT_EQ (rig.link.sim->getState().getNumAddressesSet(), addresses);
     }
 
     // A multi's display shows no menu.
@@ -585,30 +610,30 @@ TEST (WriteSnd, StartRenameCutsTheNameTo16Characters)
 TEST (WriteSnd, PaintsTheFrameTheBackdropAndTheStatusLine)
 {
     {
-    WriteRig rig;
-    auto& d = rig.open (11, 1, 0);
-    const auto image = writeDialogImage (d);
-    ASSERT_EQ (image.getWidth(), 992);
-    // The veil outside the panel.
-    const auto veil = image.getPixelAt (20, 20);
-    EXPECT_NEAR (veil.getAlpha(), 0xCC, 2);
-    // The backdrop around the display: black, 320 x 150 centred on it.
-    const auto backdrop = blackBackdropArea (119, 120, 320, 150, 216, 48);
-    EXPECT_EQ (image.getPixelAt (backdrop.getX() + 2, backdrop.getY() + 2).getARGB(), 0xFF000000u);
-    EXPECT_EQ (image.getPixelAt (backdrop.getRight() - 3, backdrop.getBottom() - 3).getARGB(), 0xFF000000u);
-    // "Destination:" over the list.
-    EXPECT_GT (writeDialogInk (image, { 433, 63, 100, 20 }), 20);
-    // The category buttons show for a program.
-    EXPECT_GT (writeDialogInk (image, { 243, 228, 106, 36 }), 100);
-    // Nothing on the status line while choosing (its right end reaches over the list's frame).
-    EXPECT_EQ (writeDialogInk (image, { 119, 320, 300, 20 }), 0);
-    saveArtefactPicture (image, "write-dialog-program.png");
+        WriteRig rig;
+        auto& d = rig.open (11, 1, 0);
+        const auto image = writeDialogImage (d);
+        ASSERT_EQ (image.getWidth(), 992);
+        // The veil outside the panel.
+        const auto veil = image.getPixelAt (20, 20);
+        EXPECT_NEAR (veil.getAlpha(), 0xCC, 2);
+        // The backdrop around the display: black, 320 x 150 centred on it.
+        const auto backdrop = blackBackdropArea (119, 120, 320, 150, 216, 48);
+        EXPECT_EQ (image.getPixelAt (backdrop.getX() + 2, backdrop.getY() + 2).getARGB(), 0xFF000000u);
+        EXPECT_EQ (image.getPixelAt (backdrop.getRight() - 3, backdrop.getBottom() - 3).getARGB(), 0xFF000000u);
+        // "Destination:" over the list.
+        EXPECT_GT (writeDialogInk (image, { 433, 63, 100, 20 }), 20);
+        // The category buttons show for a program.
+        EXPECT_GT (writeDialogInk (image, { 243, 228, 106, 36 }), 100);
+        // Nothing on the status line while choosing (its right end reaches over the list's frame).
+        EXPECT_EQ (writeDialogInk (image, { 119, 320, 300, 20 }), 0);
+        saveArtefactPicture (image, "write-dialog-program.png");
 
-    rig.server().setRefuseAll (true);
-    rig.writeAndReadBack();
-    const auto failed = writeDialogImage (d);
-    EXPECT_GT (writeDialogInk (failed, { 119, 320, 300, 20 }), 100);
-    saveArtefactPicture (failed, "write-dialog-failure.png");
+        rig.server().setRefuseAll (true);
+        rig.writeAndReadBack();
+        const auto failed = writeDialogImage (d);
+        EXPECT_GT (writeDialogInk (failed, { 119, 320, 300, 20 }), 100);
+        saveArtefactPicture (failed, "write-dialog-failure.png");
     }
 
     WriteRig multiRig;
