@@ -5,39 +5,23 @@
 #include "kit/WynGrid_Prg.h"
 #include "model/ObjBank.h"
 #include "shell/WriteSnd.h"
-#include "sim/SimulatedInstrument.h"
 #include "support/TransferRig.h"
 
 namespace
 {
-/** A hub on a link to the simulated instrument, which answers transfers at once. */
-class HubWriteDialog : public ::testing::Test
+/** A hub on the simulated instrument, which answers transfers at once; no cache file of an
+    earlier test stands in the folder. */
+class HubWriteDialog : public HubOnSimulator
 {
 protected:
     void SetUp() override
     {
         sim->getTransferServer().setPace (SimTransferServer::Pace::instant);
-        processor = std::make_unique<PlugLTAudioProcessor>();
-        state().selectInputPort (1);
-        state().selectOutputPort (1);
-        ASSERT_TRUE (sim->isOutputOpen());
-        hub = std::make_unique<MainComp> (*processor);
-        hub->showPage (aboutPageId, false);
+        HubOnSimulator::SetUp();
         runMessageLoopFor (5);
     }
-    void TearDown() override
-    {
-        hub.reset();
-        runMessageLoopFor (5);
-        processor.reset();
-        sim->uninstall();
-    }
-    MidiCntrState& state() { return processor->getState(); }
 
     TransferRig::NoCaches noCaches;
-    std::shared_ptr<SimulatedInstrument> sim = SimulatedInstrument::install();
-    std::unique_ptr<PlugLTAudioProcessor> processor;
-    std::unique_ptr<MainComp> hub;
 };
 } // namespace
 

@@ -18,12 +18,6 @@ probe="$work/probe.txt"
 : >"$commands"
 export VX9LT_SIM_RECORD="$record" VX9LT_SIM_COMMANDS="$commands" VX9LT_UI_PROBE="$probe"
 
-take_probe() {
-    rm -f "$probe"
-    echo probe >>"$commands"
-    for _ in $(seq 100); do [ -s "$probe" ] && return 0; sleep 0.1; done
-    fail "no probe file was written"
-}
 # The dialog covers the page area (16, 0, hub width - 32, 768) and centres its content with
 # dx = (area width - 454) / 2; below, every place is a hub place worked out from dx.
 dx=0
@@ -32,6 +26,7 @@ dx=0
 dialog_list() {
     awk -F '\t' -v at="$(( X + 4 + 16 + dx + 160 )) $(( Y + 4 + 88 )) 274 612" '$2 == "grid" && $3 == at { print; exit }' "$probe"
 }
+# wait_for_line <line>: the record holds exactly this line, within 10 s.
 wait_for_line() {
     for _ in $(seq 100); do grep -qxF "$1" "$record" 2>/dev/null && return 0; sleep 0.1; done
     tail -n 20 "$record"; fail "the simulated instrument did not record \"$1\""
