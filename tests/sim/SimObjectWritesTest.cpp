@@ -21,7 +21,7 @@ Bytes simNameMessage (int command, int n, int p1, const std::string& name, int o
 }
 
 /** The object with its 20-byte head replaced by the name, blank padded. */
-juce::MemoryBlock renamedObject (juce::MemoryBlock object, const juce::String& name)
+juce::MemoryBlock simRenamedObject (juce::MemoryBlock object, const juce::String& name)
 {
     const auto head = name.paddedRight (' ', 20);
     std::memcpy (object.getData(), head.toRawUTF8(), 20);
@@ -69,11 +69,11 @@ TEST (SimObjectWrites, StoresTheEditBufferUnderTheNumberAndTheName)
     };
     const Case cases[] = {
         { "the channel's program", simNameMessage (2, 4200, 5, "Strings"), 138, 4200,
-          renamedObject (memory.getObject (138, 9), "Strings"), "write 138 4200 Strings" },
+          simRenamedObject (memory.getObject (138, 9), "Strings"), "write 138 4200 Strings" },
         { "a channel still empty holds program 1", simNameMessage (2, 4201, 6, "Empty Channel"), 138, 4201,
-          renamedObject (memory.getObject (138, 1), "Empty Channel"), "write 138 4201 Empty Channel" },
+          simRenamedObject (memory.getObject (138, 1), "Empty Channel"), "write 138 4201 Empty Channel" },
         { "the multi edit buffer", simNameMessage (11, 4300, 0, "My Multi"), 155, 4300,
-          renamedObject (memory.getObject (155, 2), "My Multi"), "write 155 4300 My Multi" },
+          simRenamedObject (memory.getObject (155, 2), "My Multi"), "write 155 4300 My Multi" },
         { "a channel out of range", simNameMessage (2, 4202, 16, "No"), 138, 4202, {}, "" },
         { "number 0", simNameMessage (2, 0, 1, "No"), 138, 0, {}, "" },
     };
@@ -88,7 +88,7 @@ TEST (SimObjectWrites, StoresTheEditBufferUnderTheNumberAndTheName)
 
     SimulatedMultiBuffer untouched;
     EXPECT_EQ (SimObjectWrites::take (simNameMessage (11, 4301, 0, "First"), programs, untouched, memory), "write 155 4301 First");
-    EXPECT_EQ (memory.getObject (155, 4301), renamedObject (memory.getObject (155, 1), "First"));
+    EXPECT_EQ (memory.getObject (155, 4301), simRenamedObject (memory.getObject (155, 1), "First"));
 }
 
 TEST (SimCommandFile, RefusingTransfersIsSwitchedByALine)
