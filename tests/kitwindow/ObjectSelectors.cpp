@@ -26,6 +26,8 @@ public:
         setWantsKeyboardFocus (true);
         processor.getState().selectOutputPort (1);
         hub = std::make_unique<MainComp> (processor);
+        // Left alone, the splash would select program mode after a second, over a selector.
+        hub->showPage (aboutPageId, false);
         addAndMakeVisible (*hub);
         hub->setBounds (0, stripHeight, hubWidth, hubHeight);
         context.log ("probe selectors-strip " + juce::String (origin.x + hubWidth / 2) + " " + juce::String (origin.y + stripHeight / 2));

@@ -19,10 +19,27 @@ for type in 787 133 103 163 164 112; do
         *) want_display="$(( panel_x + 160 )) $(( panel_y + 44 ))" ;;
     esac
     [ "$display_x $display_y" = "$want_display" ] || fail "selector $type: the display is at $display_x,$display_y, not $want_display"
-    sleep 0.5
     sel_shot="$artefacts/object-selector-$type.png"
-    import -window root -crop "${WIDTH}x${HEIGHT}+${win_x}+${win_y}" +repage "$sel_shot"
-    [ "$(sel_region_colours "$sel_shot" "$display_x" "$display_y" 100 30)" -gt 1 ] || fail "selector $type: the display is flat"
+    # A slow build paints late: the picture is taken again until it shows what is checked,
+    # for up to 10 s, and the checks then speak of the last one.
+    for _ in $(seq 20); do
+        sleep 0.5
+        import -window root -crop "${WIDTH}x${HEIGHT}+${win_x}+${win_y}" +repage "$sel_shot"
+        sel_display_colours="$(sel_region_colours "$sel_shot" "$display_x" "$display_y" 100 30)"
+        line="" middle=""
+        if [ "$rows" -gt 0 ]; then
+            # pixel reads the picture that shot names.
+            window_shot="$shot"
+            shot="$sel_shot"
+            line="$(pixel $(( list_x + 100 )) $(( list_y + 34 )))"
+            middle="$(pixel $(( list_x + 100 )) $(( list_y + 17 )))"
+            shot="$window_shot"
+        fi
+        [ "$sel_display_colours" -gt 1 ] || continue
+        [ "$rows" = 0 ] || [ "$line" != "$middle" ] || continue
+        break
+    done
+    [ "$sel_display_colours" -gt 1 ] || fail "selector $type: the display is flat"
     case "$type" in
         787) [ "$list_w" = 0 ] || fail "the algorithm selector has a list" ;;
         *)
@@ -32,8 +49,6 @@ for type in 787 133 103 163 164 112; do
             else
                 [ "$rows" -gt 1 ] || fail "selector $type lists $rows rows"
                 [ "$(sel_region_colours "$sel_shot" "$list_x" "$list_y" 230 68)" -gt 1 ] || fail "selector $type: the list is flat"
-                line="$(pixel $(( list_x + 100 )) $(( list_y + 34 )))"
-                middle="$(pixel $(( list_x + 100 )) $(( list_y + 17 )))"
                 [ "$line" != "$middle" ] || fail "selector $type: no row line at the 34-pixel pitch ($line)"
             fi
             ;;
