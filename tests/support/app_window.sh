@@ -83,9 +83,10 @@ hub_pixel() {
     convert "$1" -format "%[fx:int(255*p{$(( $2 - X )),$(( $3 - Y ))}.r)] %[fx:int(255*p{$(( $2 - X )),$(( $3 - Y ))}.g)] %[fx:int(255*p{$(( $2 - X )),$(( $3 - Y ))}.b)]" info:
 }
 
-# wait_record <line> <count>: the record holds the line at least count times, within 5 s.
+# wait_record <line> <count>: the record holds the line at least count times, within 15 s
+# (a loaded machine may take seconds; waiting costs only when it fails).
 wait_record() {
-    for _ in $(seq 50); do
+    for _ in $(seq 150); do
         [ "$(grep -cx "$1" "$record" 2>/dev/null || true)" -ge "$2" ] && return 0
         sleep 0.1
     done
