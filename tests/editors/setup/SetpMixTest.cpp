@@ -22,15 +22,6 @@ juce::Image titleOf (const Setp_Mix& page, int j)
 {
     return page.getBackground().getClippedImage (Setp_Mix::slotTitleArea (j)).createCopy();
 }
-
-bool sameImage (const juce::Image& a, const juce::Image& b)
-{
-    for (int y = 0; y < a.getHeight(); ++y)
-        for (int x = 0; x < a.getWidth(); ++x)
-            if (a.getPixelAt (x, y) != b.getPixelAt (x, y))
-                return false;
-    return true;
-}
 } // namespace
 
 TEST (SetpMix, ThePageBarFollowsTheZoneCount)
@@ -57,15 +48,14 @@ TEST (SetpMix, ThePageBarFollowsTheZoneCount)
 TEST (SetpMix, StripsOfZonesTheSetupLacksShowOnlyStatus)
 {
     SetupPageRig rig (9);
-    for (int z = 0; z < 9; ++z)
-        rig.multi().setParameter (z, 2, 43, 2);
+    rig.activateZones (9);
     rig.multi().setParameter (8, 26, 43, 77);
     Setp_Mix page (rig.state.get());
     page.refresh();
     const auto firstTitle = titleOf (page, 0);
     page.layOutPage (2);
 
-    EXPECT_FALSE (sameImage (titleOf (page, 0), firstTitle)); // "Zone 9", not "Zone 1"
+    EXPECT_FALSE (differingArea (titleOf (page, 0), firstTitle).isEmpty()); // "Zone 9", not "Zone 1"
     EXPECT_EQ (page.boxAt (M::volume, 8).getValue(), 77);
     EXPECT_TRUE (page.boxAt (M::volume, 8).isVisible());
     EXPECT_EQ (page.boxAt (M::status, 8).getX(), 80);
@@ -81,8 +71,7 @@ TEST (SetpMix, StripsOfZonesTheSetupLacksShowOnlyStatus)
 TEST (SetpMix, EditsAreSentAndStoredForTheirStrip)
 {
     SetupPageRig rig (7);
-    for (int z = 0; z < 7; ++z)
-        rig.multi().setParameter (z, 2, 43, 2);
+    rig.activateZones (7);
     Setp_Mix page (rig.state.get());
     page.refresh();
 
@@ -117,8 +106,7 @@ TEST (SetpMix, AZonePartShowsPageZeroWithTheBarAtZero)
 TEST (SetpMix, AZoneDroppedFromTheSetupShowsOnlyItsStatus)
 {
     SetupPageRig rig (6);
-    for (int z = 0; z < 6; ++z)
-        rig.multi().setParameter (z, 2, 43, 2);
+    rig.activateZones (6);
     Setp_Mix page (rig.state.get());
     page.refresh();
     page.layOutPage (1);

@@ -67,8 +67,7 @@ TEST (SetpZone, StatusAndVelocityModeChooseTheControlsShown)
     for (const auto& c : cases)
     {
         SCOPED_TRACE ("status " + std::to_string (c.status) + ", mode " + std::to_string (c.mode));
-        rig.multi().setParameter (0, 2, 43, c.status);
-        rig.multi().setParameter (0, 37, 43, c.mode);
+        rig.setFields (0, { { 2, c.status }, { 37, c.mode } });
         page.refreshValues (0);
         const bool active = c.status == 2;
         EXPECT_EQ (page.zoneActive, active);
@@ -95,11 +94,7 @@ TEST (SetpZone, PartnerRulesChangeThePartnerOnScreenOnly)
 {
     SetupPageRig rig;
     Setp_Zone page (rig.state.get());
-    rig.multi().setParameter (0, 2, 43, 2);
-    rig.multi().setParameter (0, 17, 43, 40);
-    rig.multi().setParameter (0, 18, 43, 60);
-    rig.multi().setParameter (0, 34, 43, 30);
-    rig.multi().setParameter (0, 35, 43, 90);
+    rig.setFields (0, { { 2, 2 }, { 17, 40 }, { 18, 60 }, { 34, 30 }, { 35, 90 } });
     page.refreshValues (0);
 
     auto sent = rig.burstsDuring ([&] { page.boxes[Z::keyLow]->setValueAndNotify (70, true, true); });
@@ -124,11 +119,7 @@ TEST (SetpZone, StripAndBarDragsSendBothEnds)
 {
     SetupPageRig rig;
     Setp_Zone page (rig.state.get());
-    rig.multi().setParameter (0, 2, 43, 2);
-    rig.multi().setParameter (0, 17, 43, 40);
-    rig.multi().setParameter (0, 18, 43, 60);
-    rig.multi().setParameter (0, 34, 43, 10);
-    rig.multi().setParameter (0, 35, 43, 50);
+    rig.setFields (0, { { 2, 2 }, { 17, 40 }, { 18, 60 }, { 34, 10 }, { 35, 50 } });
     page.refreshValues (0);
 
     auto sent = rig.burstsDuring ([&] {
@@ -179,13 +170,6 @@ TEST (SetpZone, TheBackgroundFollowsTheZoneAndItsState)
     const juce::Point<int> edge (frame.getCentreX(), frame.getY());
     auto edgeColour = [&] { return page.getBackground().getPixelAt (edge.x, edge.y); };
     auto title = [&] { return page.getBackground().getClippedImage ({ 44, 16, 90, 14 }).createCopy(); };
-    auto same = [] (const juce::Image& a, const juce::Image& b) {
-        for (int y = 0; y < a.getHeight(); ++y)
-            for (int x = 0; x < a.getWidth(); ++x)
-                if (a.getPixelAt (x, y) != b.getPixelAt (x, y))
-                    return false;
-        return true;
-    };
 
     rig.multi().setParameter (0, 2, 43, 2);
     rig.multi().setParameter (3, 2, 43, 2);
@@ -197,7 +181,7 @@ TEST (SetpZone, TheBackgroundFollowsTheZoneAndItsState)
     EXPECT_NE (edgeColour(), activeEdge);
     page.refreshValues (3);
     EXPECT_EQ (edgeColour(), activeEdge);
-    EXPECT_FALSE (same (title(), zone1Title));
+    EXPECT_FALSE (differingArea (title(), zone1Title).isEmpty());
 
     // The same zone in the same state renders nothing again.
     const int renders = page.getBackgroundRenders();

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "kit/ControlProbes.h"
 #include "kit/SentBursts.h"
 #include "model/SetupBuilder.h"
 #include "support/MessageLoop.h"
 #include "support/SimulatorLink.h"
 
+#include <initializer_list>
+#include <utility>
 #include <vector>
 
 /** A link over the simulator, both holding the same setup of `zones` zones: what a page
@@ -23,6 +26,20 @@ struct SetupPageRig : SimulatorLink
     }
 
     ObjMultiClass& multi() { return *state->model.multiEdit; }
+
+    /** Status 2 (active) for zones 0 to count - 1. */
+    void activateZones (int count)
+    {
+        for (int z = 0; z < count; ++z)
+            setFields (z, { { 2, 2 } });
+    }
+
+    /** Zone fields (parameter, value) of zone z in the link's edit buffer. */
+    void setFields (int z, std::initializer_list<std::pair<int, int>> fields)
+    {
+        for (const auto& [p, v] : fields)
+            multi().setParameter (z, p, 43, v);
+    }
 
     /** Zone field p of zone z in the simulator's current multi. */
     int simulatorField (int z, int p)
