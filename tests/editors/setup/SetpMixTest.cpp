@@ -40,7 +40,9 @@ TEST (SetpMix, ThePageBarFollowsTheZoneCount)
         page.refresh();
         EXPECT_EQ (page.pageBar->isVisible(), c.shown);
         if (c.shown)
+        {
             EXPECT_EQ (page.pageBar->maximum, c.maximum);
+        }
         EXPECT_EQ (page.page, 0);
     }
 }

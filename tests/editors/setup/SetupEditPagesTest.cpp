@@ -16,6 +16,9 @@ struct FrameRig : SetupPageRig
         editor = std::make_unique<SetupEdit> (*state);
         editor->clock = [this] { return now; };
         editor->setBounds (16, 64, 992, 704);
+        // The frame asks for zone 0 at once: its answer is in and handled before a test begins.
+        receivedUpToMarker();
+        EXPECT_TRUE (sim->waitUntilDelivered (5000));
         runMessageLoopFor (20);
         sim->clearReceived();
     }
@@ -164,7 +167,9 @@ TEST (SetupEditPages, ADoubleClickAsksForTheChooserOverThatBox)
         runMessageLoopFor (10);
         EXPECT_EQ (rig.editor->pending.size(), 1);
         if (rig.editor->pending.size() == 1)
+        {
             EXPECT_EQ (ControlEvents::kindOf (rig.editor->pending[0]), 19);
+        }
         EXPECT_EQ (rig.editor->chooserBox.getComponent(), &box);
     };
 
