@@ -64,6 +64,12 @@ public:
         shown zone back when its final block was reordered on loading. */
     void setupPartReceived();
 
+    /** A zone chain of `steps` zone parts from firstZone on, each part that arrives asking
+        for the next (the starter asks for the first); a running chain ends first, and one
+        of no steps is not started. */
+    void startChain (int steps, int firstZone);
+    /** Removes the chain's bar (deleted from the message loop) and stops listening to it. */
+    void endChain();
     /** Ends a running chain when no zone part has come for chainSilenceMs (by `clock`). */
     void checkChainSilence();
 
@@ -94,8 +100,6 @@ public:
     std::function<juce::uint32()> clock = [] { return juce::Time::getMillisecondCounter(); };
 
 private:
-    void startChain (int steps, int firstZone);
-    void endChain();
     void deletePages();
     SetupPage* openPage() const;
     void zonePartArrived (int zone);

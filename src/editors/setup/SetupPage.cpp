@@ -22,7 +22,7 @@ OrvCont& SetupPage::addBox (const SetupBoxSpec& spec, int part, const juce::Stri
     addAndMakeVisible (box);
     box->addChangeListener (this);
     box->setParameter (spec.parameter, spec.caption, spec.minimum, spec.maximum, spec.displayCode);
-    box->setAddress (zoneBurstKind, zoneObject, 0, part, spec.address1, spec.address2, spec.address3);
+    box->setAddress (spec.burstKind, spec.objectId, 0, part, spec.address1, spec.address2, spec.address3);
     box->setStyle (spec.style, origin.x + spec.x, origin.y + spec.y, spec.width, spec.height);
     if (spec.whiteFace)
         box->applyColours (1);

@@ -10,8 +10,8 @@
 class MidiCntrState;
 
 /** One value box of a setup page's table: what the builder binds and where it puts it
-    (x and y are added to the page's origin). Every box edits a zone field of the setup
-    (object 43, burst kind 5) on MIDI channel 1. */
+    (x and y are added to the page's origin). Every box sends on MIDI channel 1; unless the
+    table says otherwise it edits a zone field (object 43, burst kind 5). */
 struct SetupBoxSpec
 {
     const char* caption;
@@ -22,6 +22,7 @@ struct SetupBoxSpec
     bool ownCaption;
     /** The wide face with white text. */
     bool whiteFace = false;
+    int objectId = 43, burstKind = 5;
 };
 
 /** What every page of the setup editor shares: the boxes bound to the multi edit buffer,
@@ -34,7 +35,6 @@ class SetupPage : public juce::Component,
 {
 public:
     static constexpr int pageWidth = 840, pageHeight = 500;
-    static constexpr int zoneObject = 43, zoneBurstKind = 5;
     static constexpr juce::uint32 fillColour = 0xFF191919, panelColour = 0x44000000;
     static constexpr juce::uint32 groupFrameColour = 0x33AAAAAA, titleColour = 0xFFDDDDDD;
     static constexpr float groupCorner = 10.0f, groupLine = 2.0f;
