@@ -1,18 +1,11 @@
-# Shared by the window tests that read the application's probe; sourced after
-# app_window.sh once work is set. Sets probe and commands (the simulator's command file)
-# and exports the variables that name them, beside VX9LT_SIM_RECORD="$record".
+# Shared by the window tests that read the application's probe (take_probe of
+# app_window.sh); sourced after app_window.sh once work is set. Sets probe and commands (the
+# simulator's command file) and exports the variables that name them.
 probe="$work/probe.txt"
 commands="$work/commands.txt"
 : >"$commands"
 export VX9LT_SIM_COMMANDS="$commands" VX9LT_UI_PROBE="$probe"
 
-# take_probe: asks for a new probe file and waits for it (up to 10 s).
-take_probe() {
-    rm -f "$probe"
-    echo probe >>"$commands"
-    for _ in $(seq 100); do [ -s "$probe" ] && return 0; sleep 0.1; done
-    fail "no probe file was written"
-}
 # probe_field <id> <field>: a field of the probe line of the control so named (1 id,
 # 2 caption, 3 bounds, 4 value, 5 value text).
 probe_field() { awk -F '\t' -v id="$1" -v f="$2" '$1 == id { print $f; exit }' "$probe"; }
