@@ -8,19 +8,10 @@ set -euo pipefail
 . "$(dirname "$0")/../support/app_window.sh"
 vx9_begin_window_test "$@"
 
+. "$(dirname "$0")/../support/ui_probe.sh"
 record="$work/record.txt"
-commands="$work/commands.txt"
-probe="$work/probe.txt"
-: >"$commands"
-export VX9LT_SIM_RECORD="$record" VX9LT_SIM_COMMANDS="$commands" VX9LT_UI_PROBE="$probe"
+export VX9LT_SIM_RECORD="$record"
 
-take_probe() {
-    rm -f "$probe"
-    echo probe >>"$commands"
-    for _ in $(seq 100); do [ -s "$probe" ] && return 0; sleep 0.1; done
-    fail "no probe file was written"
-}
-probe_field() { awk -F '\t' -v id="$1" -v f="$2" '$1 == id { print $f; exit }' "$probe"; }
 grid_field() { awk -F '\t' -v f="$1" '$2 == "grid" { print $f; exit }' "$probe"; }
 record_count() { grep -cx "$1" "$record" 2>/dev/null || true; }
 # The selector's panel stands at hub (px, 64): the page area is (16, 64), 32 pixels narrower
@@ -71,7 +62,7 @@ wait_record 'program 0 3' 1
 click_hub 575 334
 for _ in $(seq 50); do take_probe; grep -q '^Insert FX' "$probe" && break; sleep 0.2; done
 grep -q '^Insert FX' "$probe" || { cat "$probe"; fail "the program editor did not open"; }
-read -r ix iy <<<"$(probe_field 'Insert FX' 3 | awk '{ print int($1 + $3 / 2), int($2 + $4 / 2) }')"
+read -r ix iy <<<"$(centre_of 'Insert FX')"
 # One click: the press already asks for the selector, a second would land on its list.
 xdotool mousemove "$ix" "$iy" click 1
 for _ in $(seq 30); do take_probe; grep -q '^Insert FX' "$probe" || break; sleep 0.2; done

@@ -12,11 +12,9 @@ vx9_begin_window_test "$@"
 checker="${VX9_CACHE_CHECK:-$(dirname "$app")/tests/vx9_cache_check}"
 [ -x "$checker" ] || fail "no cache checker at $checker"
 
+. "$(dirname "$0")/../support/ui_probe.sh"
 record="$work/record.txt"
-commands="$work/commands.txt"
-probe="$work/probe.txt"
-: >"$commands"
-export VX9LT_SIM_RECORD="$record" VX9LT_SIM_COMMANDS="$commands" VX9LT_UI_PROBE="$probe"
+export VX9LT_SIM_RECORD="$record"
 
 # The dialog covers the page area (16, 0, hub width - 32, 768) and centres its content with
 # dx = (area width - 454) / 2; below, every place is a hub place worked out from dx.
@@ -25,11 +23,6 @@ dx=0
 # of the dialog).
 dialog_list() {
     awk -F '\t' -v at="$(( X + 4 + 16 + dx + 160 )) $(( Y + 4 + 88 )) 274 612" '$2 == "grid" && $3 == at { print; exit }' "$probe"
-}
-# wait_for_line <line>: the record holds exactly this line, within 10 s.
-wait_for_line() {
-    for _ in $(seq 100); do grep -qxF "$1" "$record" 2>/dev/null && return 0; sleep 0.1; done
-    tail -n 20 "$record"; fail "the simulated instrument did not record \"$1\""
 }
 # key <x> <y> <width>: clicks the keypad key at that place of the keypad, which stands at
 # (dx - 242, 153) of the dialog: 200 left of the rename panel's middle, 20 above its bottom.
@@ -102,9 +95,9 @@ echo "== WRITE, refused by the instrument"
 echo "refuse-transfers on" >>"$commands"
 sleep 0.5
 click_hub $(( dx + 530 )) 482
-wait_for_line "$name_message"
-wait_for_line "write 138 4096 Test Write"
-wait_for_line "$request"
+wait_record "$name_message" 1
+wait_record "write 138 4096 Test Write" 1
+wait_record "$request" 1
 # The failure text is long: it reaches the right half of the status line.
 for _ in $(seq 40); do
     screenshot "$window" "$work/failure.png" >/dev/null
