@@ -65,13 +65,7 @@ juce::MemoryBlock& SimProgramEditBuffers::arpBlockOf (int channel, const std::fu
 {
     auto& block = arpBlocks[(size_t) channel];
     if (block.isEmpty())
-    {
-        const ProgramLayout p (buffers[(size_t) channel]);
-        const int tail = p.getVptAssignmentsOffset() + p.getVptAssignmentsSize();
-        block = p.copyRange (tail, p.size() - tail);
-        if (block.isEmpty())
-            block = SimArpBlocks::presetBlock (memory(), 1);
-    }
+        block = SimArpBlocks::presetBlock (memory(), 1);
     return block;
 }
 

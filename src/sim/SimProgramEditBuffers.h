@@ -18,9 +18,8 @@ class SimObjectMemory;
       part 2              the remaining 92 bytes of the common data
       part 4              the virtual-parameter entry list
       part 5              the virtual-parameter assignment list
-      part 6              the channel's arpeggiator block (SimArpBlocks): the program's
-                          bytes behind the assignment list when it has any, else factory
-                          preset 1, until a burst or a preset pick changes it
+      part 6              the channel's arpeggiator block (SimArpBlocks): factory preset 1
+                          after a select, until a burst or a preset pick changes it
 
     every part a data message (operation 1) with the data packed 7 in 8. A channel that
     has seen no select holds program 1, as after the instrument's start. */

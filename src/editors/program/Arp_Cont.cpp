@@ -88,7 +88,7 @@ void Arp_Cont::buildArpControls()
     {
         auto& b = *boxes[row.box];
         b.setParameter (row.box, row.caption, row.minimum, row.maximum, row.displayCode);
-        b.setComponentID (row.caption);
+        b.setComponentID (juce::String ("arp ") + row.caption);
         if (row.box == 22)
             address (b, forZone() ? 0 : 10, 0, forZone() ? 37 : 2);
         else if (forZone())
@@ -100,7 +100,7 @@ void Arp_Cont::buildArpControls()
     boxes[6]->setDragFactor (4.0f);
     boxes[5]->setDragFactor (4.0f);
     presetBox->setParameter (presetBoxId, "Arp Preset", 1, 8191, 2900);
-    presetBox->setComponentID ("Arp Preset box");
+    presetBox->setComponentID ("arp Preset box");
     address (*presetBox, 0, 0, 14);
 
     for (auto* b : boxes)

@@ -129,7 +129,7 @@ TEST (ArpLanes, ADragStoresAndSendsOnEveryEventClampedAndSideways)
     note.mouseDrag (mouseAt (note, (float) x, -5000));
     EXPECT_EQ (note.getValue (2), 127);
     note.mouseUp (mouseAt (note, (float) x, -5000));
-    link.receivedUpToMarker(); // the sends above are all through
+    sentBy (link, [] {}); // the sends above are all through
 
     // A press right of the last step sends nothing.
     editor.setStepCount (3);
