@@ -11,6 +11,8 @@
       cc <channel 0-15> <controller 0-127> <value 0-127>   sends a controller
       pc <channel 0-15> <program 0-127>                    sends a program change
       probe                                                asks the application for its probe
+      delay <ms 0-60000>                                   answers arpeggiator requests that late
+      silent                                               leaves them unanswered (until a delay line)
 
     Other lines are ignored. With the variable unset nothing is read. */
 class SimCommandFile : private juce::Thread
@@ -18,8 +20,9 @@ class SimCommandFile : private juce::Thread
 public:
     struct Command
     {
-        enum Kind { send, probe } kind = send;
+        enum Kind { send, probe, arpDelay, arpSilent } kind = send;
         juce::MidiMessage message;
+        int milliseconds = 0;
     };
 
     /** A command of one line; nothing for a line that is none. */
@@ -33,6 +36,9 @@ public:
     /** Watches `file` (tests). */
     SimCommandFile (const juce::File& file, std::function<void (const juce::MidiMessage&)> send, std::function<void()> probe);
     ~SimCommandFile() override;
+
+    /** What the delay and silent lines call (any thread): the delay, and whether silent. */
+    void setArpAnswerHandler (std::function<void (int delayMs, bool silent)> handler);
 
     /** Reads what was appended since the last read and carries it out (the thread calls it). */
     void poll();
@@ -49,5 +55,7 @@ private:
     std::function<void()> probeRequested;
     juce::int64 readPosition = 0;
     juce::MemoryBlock partialLine;
+    juce::CriticalSection handlerLock;
+    std::function<void (int, bool)> arpAnswers;
     bool skippingLongLine = false;
 };

@@ -69,6 +69,7 @@ SimulatedInstrument::SimulatedInstrument() : juce::Thread ("VX9 LT Simulator")
                                                      if (handler)
                                                          handler();
                                                  });
+    commands->setArpAnswerHandler ([this] (int delayMs, bool silent) { setArpAnswers (delayMs, silent); });
 }
 
 SimulatedInstrument::~SimulatedInstrument()

@@ -1,4 +1,5 @@
 #include "sim/SimArpBlocks.h"
+#include "sim/SimCommandFile.h"
 #include "sim/SimObjectMemory.h"
 #include "sim/SimProgramEditBuffers.h"
 #include "editors/program/ArpDataReader.h"
@@ -72,4 +73,38 @@ TEST (SimArpBlocks, PresetPicksAndPartSixRequestsAreAnswered)
     EXPECT_EQ (replies[0][8], 2);
     EXPECT_EQ (replies[0][9], 6);
     EXPECT_EQ (replies[0][11], 1);
+}
+
+TEST (SimArpBlocks, CommandLinesMakeTheAnswersLateOrSilent)
+{
+    struct Line { const char* text; bool parsed; SimCommandFile::Command::Kind kind; int ms; };
+    const Line lines[] = { { "delay 250", true, SimCommandFile::Command::arpDelay, 250 },
+                           { "delay 0", true, SimCommandFile::Command::arpDelay, 0 },
+                           { "silent", true, SimCommandFile::Command::arpSilent, 0 },
+                           { "delay 60001", false, {}, 0 }, { "delay -5", false, {}, 0 }, { "delay", false, {}, 0 },
+                           { "silent 3", false, {}, 0 } };
+    for (const auto& l : lines)
+    {
+        const auto c = SimCommandFile::parseLine (l.text);
+        ASSERT_EQ (c.has_value(), l.parsed) << l.text;
+        if (c)
+        {
+            EXPECT_EQ (c->kind, l.kind) << l.text;
+            EXPECT_EQ (c->milliseconds, l.ms) << l.text;
+        }
+    }
+
+    const auto file = juce::File::createTempFile ("commands");
+    int delay = -1;
+    bool silent = false;
+    SimCommandFile commands (file, {}, {});
+    commands.setArpAnswerHandler ([&] (int ms, bool s) { delay = ms, silent = s; });
+    file.replaceWithText ("silent\n");
+    commands.poll();
+    EXPECT_TRUE (silent);
+    file.appendText ("delay 40\n");
+    commands.poll();
+    EXPECT_EQ (delay, 40);
+    EXPECT_FALSE (silent);
+    file.deleteFile();
 }

@@ -22,6 +22,7 @@ public:
     void layoutLanes (int zone);
 
     int getStepCount() const { return stepCount; }
+    MidiCntrState* getState() const { return state; }
     int getScrollStep() const { return scrollStep; }
     /** The zone a press at y falls in (4, 6, 8 or 10; 0 below the beat lane). */
     int zoneAt (int y) const;
