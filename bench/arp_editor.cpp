@@ -67,41 +67,38 @@ juce::MouseEvent laneEvent (juce::Component& lane, int x, int y)
 }
 } // namespace
 
-// One drag event: the value stored, its column painted, the burst sent.
-static void BM_ArpLaneDragEvent (benchmark::State& st)
+namespace
+{
+/** Drag events on step `step` of the expanded note lane, each followed by the paint of its
+    column when asked. */
+void dragNote (benchmark::State& st, int step, bool paint)
 {
     auto& b = bench();
     auto& note = b.editor->page->stepEditor->lane (0);
-    const int x = 5 * 54 + 20;
+    const int x = step * 54 + 20;
     note.mouseDown (laneEvent (note, x, 150));
     int dy = 0;
     for (auto _ : st)
     {
         dy = (dy + 4) % 120;
         note.mouseDrag (laneEvent (note, x, 150 - dy));
-        juce::Graphics g (b.image);
-        g.reduceClipRegion (5 * 54, 0, 54, note.getHeight());
-        note.paint (g);
+        if (paint)
+        {
+            juce::Graphics g (b.image);
+            g.reduceClipRegion (step * 54, 0, 54, note.getHeight());
+            note.paint (g);
+        }
     }
     note.mouseUp (laneEvent (note, x, 150));
 }
+} // namespace
+
+// One drag event: the value stored, its column painted, the burst sent.
+static void BM_ArpLaneDragEvent (benchmark::State& st) { dragNote (st, 5, true); }
 BENCHMARK (BM_ArpLaneDragEvent)->Unit (benchmark::kMicrosecond);
 
 // The drag event alone (value stored, column invalidated, burst sent), without the paint.
-static void BM_ArpLaneDragEventWithoutPaint (benchmark::State& st)
-{
-    auto& b = bench();
-    auto& note = b.editor->page->stepEditor->lane (0);
-    const int x = 6 * 54 + 20;
-    note.mouseDown (laneEvent (note, x, 150));
-    int dy = 0;
-    for (auto _ : st)
-    {
-        dy = (dy + 4) % 120;
-        note.mouseDrag (laneEvent (note, x, 150 - dy));
-    }
-    note.mouseUp (laneEvent (note, x, 150));
-}
+static void BM_ArpLaneDragEventWithoutPaint (benchmark::State& st) { dragNote (st, 6, false); }
 BENCHMARK (BM_ArpLaneDragEventWithoutPaint)->Unit (benchmark::kMicrosecond);
 
 // The same burst sent directly, for comparison.

@@ -7,18 +7,6 @@
 
 #include "VX9Resources.h"
 
-namespace
-{
-void drawArpRowText (juce::Graphics& g, const juce::String& text, const juce::Font& font, int x, int baseline, int maxWidth)
-{
-    if (text.isEmpty() || maxWidth <= 0)
-        return;
-    juce::GlyphArrangement glyphs;
-    glyphs.addCurtailedLineOfText (font, text, (float) x, (float) baseline, (float) maxWidth, true);
-    glyphs.draw (g);
-}
-} // namespace
-
 ArpPGrid::ArpPGrid (MidiCntrState* s)
     : state (s),
       background (loadSkinImage (VX9Resources::ListBackground_png, VX9Resources::ListBackground_pngSize)),
@@ -224,10 +212,10 @@ void ArpPGrid::paintRows (juce::Graphics& g)
         const int style = selected ? juce::Font::bold : juce::Font::plain;
         const int baseline = y + 14 + 3;
         g.setColour (juce::Colour (selected ? selectedNumberColour : numberColour));
-        drawArpRowText (g, numberText (id), kitFont (numberSize, style), 7, baseline, columnWidths[0] + 4);
+        drawLineAtBaseline (g, numberText (id), kitFont (numberSize, style), 7, baseline, columnWidths[0] + 4);
         g.setColour (juce::Colour (selected ? selectedNameColour : nameColour));
         const auto name = state != nullptr ? state->model.arpBank.bank.getEntryName (id) : juce::String();
-        drawArpRowText (g, name, kitFont (nameSize, style), columnWidths[0] + 6, baseline, columnWidths[1]);
+        drawLineAtBaseline (g, name, kitFont (nameSize, style), columnWidths[0] + 6, baseline, columnWidths[1]);
         g.setColour (juce::Colour (selected ? selectedKindColour : kindColour));
         g.setFont (kitFont (kindSize, style));
         g.drawText (kindText (id), 0, baseline - 6, listWidth - 8, 20, juce::Justification::centredRight, true);
