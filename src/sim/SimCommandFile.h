@@ -11,6 +11,7 @@
       cc <channel 0-15> <controller 0-127> <value 0-127>   sends a controller
       pc <channel 0-15> <program 0-127>                    sends a program change
       probe                                                asks the application for its probe
+      refuse-transfers <on|off>                            refuses every transfer request, or no longer
       delay <ms 0-60000>                                   answers arpeggiator requests that late
       silent                                               leaves them unanswered (until a delay line)
 
@@ -20,9 +21,10 @@ class SimCommandFile : private juce::Thread
 public:
     struct Command
     {
-        enum Kind { send, probe, arpDelay, arpSilent } kind = send;
+        enum Kind { send, probe, refuseTransfers, arpDelay, arpSilent } kind = send;
         juce::MidiMessage message;
-        int milliseconds = 0;
+        bool on = false; // refuseTransfers
+        int milliseconds = 0; // arpDelay
     };
 
     /** A command of one line; nothing for a line that is none. */
@@ -32,9 +34,11 @@ public:
     static std::optional<Command> parseLineBytes (const char* bytes, size_t size);
 
     /** Watches the file that VX9LT_SIM_COMMANDS names, when it does. */
-    SimCommandFile (std::function<void (const juce::MidiMessage&)> send, std::function<void()> probe);
+    SimCommandFile (std::function<void (const juce::MidiMessage&)> send, std::function<void()> probe,
+                    std::function<void (bool)> refuse = {});
     /** Watches `file` (tests). */
-    SimCommandFile (const juce::File& file, std::function<void (const juce::MidiMessage&)> send, std::function<void()> probe);
+    SimCommandFile (const juce::File& file, std::function<void (const juce::MidiMessage&)> send, std::function<void()> probe,
+                    std::function<void (bool)> refuse = {});
     ~SimCommandFile() override;
 
     /** What the delay and silent lines call (any thread): the delay, and whether silent. */
@@ -53,6 +57,7 @@ private:
     juce::File file;
     std::function<void (const juce::MidiMessage&)> sendToHost;
     std::function<void()> probeRequested;
+    std::function<void (bool)> refuseRequested;
     juce::int64 readPosition = 0;
     juce::MemoryBlock partialLine;
     juce::CriticalSection handlerLock;
