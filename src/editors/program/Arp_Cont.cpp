@@ -11,45 +11,36 @@ struct ArpBoxRow
     int box;
     const char* caption;
     int minimum, maximum, displayCode, parameterNumber;
+    int byte;      // the data byte it loads from; -1: loaded otherwise or not at all
+    bool isSigned; // a byte above 127 gives byte - 256
 };
 
-// Box index, caption, range, value-text code and the parameter number that ends its address.
+// Box index, caption, range, value-text code, the parameter number that ends its address
+// and the byte of the arpeggiator data that it shows.
 const ArpBoxRow arpBoxRows[] = {
-    { 1, "Beats", 1, 384, 504, 8 },
-    { 2, "Duration", 1, 100, 509, 9 },
-    { 3, "Duration Mode", 0, 1, 507, 26 },
-    { 4, "Duration Pattern", -1, 100, 513, 27 },
-    { 5, "Key Zone High", 0, 127, 518, 1 },
-    { 6, "Key Zone Low", 0, 127, 518, 0 },
-    { 7, "Latch", 0, 9, 501, 3 },
-    { 8, "Limit Option", 0, 6, 506, 16 },
-    { 9, "Mode", -1, 1, 505, 28 },
-    { 10, "Number Steps", 1, 48, 0, 33 },
-    { 11, "Play Order", 0, 8, 502, 4 },
-    { 12, "Amount", -88, 88, 512, 14 },
-    { 13, "Shift Limit", 0, 60, 0, 15 },
-    { 14, "Shift Mode", 0, 1, 508, 18 },
-    { 15, "Shift Pattern", 0, 8191, 2400, 29 },
-    { 16, "State", 0, 1, 500, 2 },
-    { 17, "Tempo", 19, 320, 515, 24 },
-    { 18, "Fraction", 0, 99, 516, 25 },
-    { 19, "Velocity", 0, 23, 511, 11 },
-    { 20, "Fixed Velocity", 1, 127, 0, 12 },
-    { 21, "Velocity Pattern", 0, 8191, 2500, 7 },
-    { 22, "Arp Preset", 1, 8191, 2900, 0 },
-    { 23, "Sync Type", 0, 2, 519, 19 },
-};
-
-// Boxes loaded straight from one data byte: box, byte, whether the byte is signed.
-struct ArpByteRow
-{
-    int box, byte;
-    bool isSigned;
-};
-const ArpByteRow arpByteRows[] = {
-    { 1, 13, false }, { 2, 15, false }, { 3, 37, false }, { 4, 39, false }, { 5, 5, false },  { 6, 4, false },
-    { 7, 7, false },  { 8, 23, false }, { 11, 8, false }, { 12, 21, true }, { 13, 22, false }, { 14, 26, false },
-    { 15, 45, false }, { 16, 6, false }, { 19, 18, false }, { 20, 19, false }, { 21, 11, false },
+    { 1, "Beats", 1, 384, 504, 8, 13, false },
+    { 2, "Duration", 1, 100, 509, 9, 15, false },
+    { 3, "Duration Mode", 0, 1, 507, 26, 37, false },
+    { 4, "Duration Pattern", -1, 100, 513, 27, 39, false },
+    { 5, "Key Zone High", 0, 127, 518, 1, 5, false },
+    { 6, "Key Zone Low", 0, 127, 518, 0, 4, false },
+    { 7, "Latch", 0, 9, 501, 3, 7, false },
+    { 8, "Limit Option", 0, 6, 506, 16, 23, false },
+    { 9, "Mode", -1, 1, 505, 28, -1, false },
+    { 10, "Number Steps", 1, 48, 0, 33, -1, false },
+    { 11, "Play Order", 0, 8, 502, 4, 8, false },
+    { 12, "Amount", -88, 88, 512, 14, 21, true },
+    { 13, "Shift Limit", 0, 60, 0, 15, 22, false },
+    { 14, "Shift Mode", 0, 1, 508, 18, 26, false },
+    { 15, "Shift Pattern", 0, 8191, 2400, 29, 45, false },
+    { 16, "State", 0, 1, 500, 2, 6, false },
+    { 17, "Tempo", 19, 320, 515, 24, -1, false },
+    { 18, "Fraction", 0, 99, 516, 25, -1, false },
+    { 19, "Velocity", 0, 23, 511, 11, 18, false },
+    { 20, "Fixed Velocity", 1, 127, 0, 12, 19, false },
+    { 21, "Velocity Pattern", 0, 8191, 2500, 7, 11, false },
+    { 22, "Arp Preset", 1, 8191, 2900, 0, -1, false },
+    { 23, "Sync Type", 0, 2, 519, 19, -1, false },
 };
 
 constexpr int arpGroup = 470;
@@ -276,8 +267,9 @@ void Arp_Cont::applyLayout (int mode)
 void Arp_Cont::loadArpSettings (const juce::MemoryBlock& block)
 {
     const ArpDataReader data (block);
-    for (const auto& row : arpByteRows)
-        boxes[row.box]->setValue (row.isSigned ? data.signedByteAt (row.byte) : data.byteAt (row.byte));
+    for (const auto& row : arpBoxRows)
+        if (row.byte >= 0)
+            boxes[row.box]->setValue (row.isSigned ? data.signedByteAt (row.byte) : data.byteAt (row.byte));
     const int modeByte = data.byteAt (41);
     boxes[9]->setValue (modeByte > 127 ? -1 : modeByte);
     const int n = data.tempoWord();
