@@ -64,7 +64,6 @@ std::vector<Bytes> sentBy (SimulatorLink& link, const std::function<void()>& act
     return link.receivedUpToMarker();
 }
 
-void deliverChanges() { runMessageLoopFor (5); }
 } // namespace
 
 //==============================================================================
