@@ -239,6 +239,8 @@ void SimulatedInstrument::applyBurstsToPrograms (juce::StringArray& changes)
                                            t[6].getIntValue() };
         changes.addArray (programEditBuffers.applyBurst (t[1].getIntValue(), address, t[7].getIntValue(),
                                                          [this]() -> SimObjectMemory& { return getObjectMemory(); }));
+        changes.addArray (multiBuffer.applyBurst (address, t[7].getIntValue(),
+                                                  [this]() -> const SimObjectMemory& { return getObjectMemory(); }));
     }
 }
 
@@ -272,8 +274,13 @@ void SimulatedInstrument::handleMessage (const std::vector<juce::uint8>& m)
         serveTransferRequest (m);
 
     if (SimulatedMultiBuffer::handles (m))
+<<<<<<< HEAD
         if (auto reply = multiBuffer.handle (m, getObjectMemory()); ! reply.empty() && answer)
             queueDelivery ({ Delivery::message, std::move (reply), arpPause });
+=======
+        if (auto reply = multiBuffer.handle (m, getObjectMemory()); ! reply.empty())
+            deliverReply (std::move (reply), multiBuffer.getPace());
+>>>>>>> main
 }
 
 //==============================================================================

@@ -9,14 +9,11 @@ set -euo pipefail
 vx9_begin_window_test "$@"
 
 record="$work/record.txt"
-commands="$work/commands.txt"
-probe="$work/probe.txt"
-: >"$commands"
-export VX9LT_SIM_RECORD="$record" VX9LT_SIM_COMMANDS="$commands" VX9LT_UI_PROBE="$probe"
+export VX9LT_SIM_RECORD="$record"
+. "$(dirname "$0")/../support/ui_probe.sh"
 # On a failure the record is kept beside the screenshots.
 fail() { echo "$*"; cp "$record" "$artefacts/arp-editor-record.txt" 2>/dev/null || true; cp "$work/app.log" "$artefacts/arp-editor-app.log" 2>/dev/null || true; grep -v ALSA "$work/app.log" 2>/dev/null | tail -n 60; exit 1; }
 
-. "$(dirname "$0")/../support/probe.sh"
 # probe_has <id>: probes until such a control is shown (10 s).
 probe_has() {
     for _ in $(seq 25); do take_probe; grep -q "^$1	" "$probe" && return 0; sleep 0.4; done

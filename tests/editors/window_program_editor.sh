@@ -9,12 +9,8 @@ set -euo pipefail
 vx9_begin_window_test "$@"
 
 record="$work/record.txt"
-commands="$work/commands.txt"
-probe="$work/probe.txt"
-: >"$commands"
-export VX9LT_SIM_RECORD="$record" VX9LT_SIM_COMMANDS="$commands" VX9LT_UI_PROBE="$probe"
-
-. "$(dirname "$0")/../support/probe.sh"
+export VX9LT_SIM_RECORD="$record"
+. "$(dirname "$0")/../support/ui_probe.sh"
 
 start_app "$work/appdata"
 find_window 'Orvanne VX9 LT'

@@ -1,6 +1,10 @@
-# Shared by the window scripts that read the program's probe (take_probe of app_window.sh)
-# and the simulated instrument's record; sourced after app_window.sh, with probe, commands
-# and record set.
+# Shared by the window tests that read the application's probe (take_probe of
+# app_window.sh); sourced after app_window.sh once work is set. Sets probe and commands (the
+# simulator's command file) and exports the variables that name them.
+probe="$work/probe.txt"
+commands="$work/commands.txt"
+: >"$commands"
+export VX9LT_SIM_COMMANDS="$commands" VX9LT_UI_PROBE="$probe"
 
 # probe_field <id> <field>: a field of the probe line of the control so named (1 id,
 # 2 caption, 3 bounds, 4 value, 5 value text).
@@ -15,6 +19,6 @@ wait_for_line() {
 }
 # probe_until <id> <value>: probes until the control shows the value (10 s).
 probe_until() {
-    for _ in $(seq 25); do take_probe; [ "$(probe_field "$1" 4)" = "$2" ] && return 0; sleep 0.4; done
+    for _ in $(seq 20); do take_probe; [ "$(probe_field "$1" 4)" = "$2" ] && return 0; sleep 0.4; done
     cat "$probe"; fail "$1 does not show $2"
 }
