@@ -274,13 +274,13 @@ void SimulatedInstrument::handleMessage (const std::vector<juce::uint8>& m)
         serveTransferRequest (m);
 
     if (SimulatedMultiBuffer::handles (m))
-<<<<<<< HEAD
         if (auto reply = multiBuffer.handle (m, getObjectMemory()); ! reply.empty() && answer)
-            queueDelivery ({ Delivery::message, std::move (reply), arpPause });
-=======
-        if (auto reply = multiBuffer.handle (m, getObjectMemory()); ! reply.empty())
-            deliverReply (std::move (reply), multiBuffer.getPace());
->>>>>>> main
+        {
+            if (arpPause > 0.0)
+                queueDelivery ({ Delivery::message, std::move (reply), arpPause });
+            else
+                deliverReply (std::move (reply), multiBuffer.getPace());
+        }
 }
 
 //==============================================================================
