@@ -13,3 +13,7 @@ const juce::String& kitFontFamily();
 
 /** The choice itself, from a list of available family names. */
 juce::String chooseKitFontFamily (const juce::StringArray& availableFamilies);
+
+/** A single line at a baseline, shortened with an ellipsis to fit maxWidth, as the lists
+    draw their names. */
+void drawLineAtBaseline (juce::Graphics& g, const juce::String& text, const juce::Font& font, int x, int baseline, int maxWidth);

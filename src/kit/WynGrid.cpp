@@ -84,15 +84,6 @@ void blendOver (juce::Image& image, const juce::Image& over, float opacity)
     }
 }
 
-/** A single line at a baseline, shortened with an ellipsis to fit maxWidth. */
-void drawLineAtBaseline (juce::Graphics& g, const juce::String& text, const juce::Font& font, int x, int baseline, int maxWidth)
-{
-    if (text.isEmpty() || maxWidth <= 0)
-        return;
-    juce::GlyphArrangement glyphs;
-    glyphs.addCurtailedLineOfText (font, text, (float) x, (float) baseline, (float) maxWidth, true);
-    glyphs.draw (g);
-}
 } // namespace
 
 WynGrid::WynGrid (const ObjBank& bankToList)

@@ -42,6 +42,7 @@ void ObjProgramEditClass::setLayerData (int l, const juce::MemoryBlock& block)
     {
         const juce::ScopedLock sl (lock);
         copyBlock (layers[l]->data, block);
+        ++layerReplacements[(size_t) l];
     }
     announce (l);
 }
@@ -51,8 +52,21 @@ void ObjProgramEditClass::setArpData (const juce::MemoryBlock& block)
     {
         const juce::ScopedLock sl (lock);
         copyBlock (arpData, block);
+        ++arpReplacements;
     }
     announce (changeArp);
+}
+
+int ObjProgramEditClass::getArpReplacementCount() const
+{
+    const juce::ScopedLock sl (lock);
+    return arpReplacements;
+}
+
+int ObjProgramEditClass::getLayerReplacementCount (int l) const
+{
+    const juce::ScopedLock sl (lock);
+    return l >= 0 && l < numLayers ? layerReplacements[(size_t) l] : 0;
 }
 
 void ObjProgramEditClass::signalPart4() { announce (changePart4); }

@@ -7,6 +7,8 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include <array>
+
 /** The program one MIDI channel plays: the program's bytes, a copy of each layer, and the
     arpeggiator block received from the instrument, with the program's virtual-parameter
     table. Parts received from the instrument replace layers and the arpeggiator block;
@@ -50,6 +52,11 @@ public:
     void loadFxChainParameters (int which, const juce::MemoryBlock& block);
 
     int getChangeCode() const;
+    /** How often the arpeggiator block and layer l (0 outside 0-31) were replaced. Several
+        parts can arrive before one change message is handled, so a listener that compares
+        these with what it last saw misses none, whatever change code it reads. */
+    int getArpReplacementCount() const;
+    int getLayerReplacementCount (int l) const;
     /** Copies of layer l's bytes (empty outside 0-31), of the arpeggiator block and of the program bytes. */
     juce::MemoryBlock getLayerData (int l) const;
     juce::MemoryBlock getArpData() const;
@@ -131,6 +138,8 @@ protected:
     juce::MemoryBlock arpData;
     int changeCode = 0;
     juce::MemoryBlock programData;
+    int arpReplacements = 0;
+    std::array<int, numLayers> layerReplacements {};
 
 private:
     void announce (int code);

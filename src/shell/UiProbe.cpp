@@ -2,6 +2,8 @@
 #include "kit/OrvCont.h"
 #include "kit/WynGrid.h"
 #include "kit/WynCont.h"
+#include "editors/program/ArpPGrid.h"
+#include "editors/program/ArpSeqLane.h"
 
 namespace
 {
@@ -20,6 +22,18 @@ void describe (juce::Component& c, juce::StringArray& lines)
         lines.add (line (control->getLabel(), control->getValue(), control->getValueText()));
     else if (auto* grid = dynamic_cast<WynGrid*> (&c))
         lines.add (line ("grid", grid->selectedId, juce::String (grid->selectedRow)));
+    else if (auto* presets = dynamic_cast<ArpPGrid*> (&c))
+        lines.add (line ("grid", presets->selectedId, juce::String (presets->clickedRow)));
+    else if (auto* lane = dynamic_cast<ArpSeqLane*> (&c))
+    {
+        // One line per step, named by the lane and the step's number; bounds of the column.
+        const auto b = c.getScreenBounds();
+        for (int step = 0; step < lane->getStepCount(); ++step)
+            lines.add (c.getComponentID() + " " + juce::String (step + 1) + "	" + lane->getSpec().caption + "	"
+                       + juce::String (b.getX() + step * ArpSeqLane::columnWidth) + " " + juce::String (b.getY()) + " "
+                       + juce::String (ArpSeqLane::columnWidth) + " " + juce::String (b.getHeight()) + "	"
+                       + juce::String (lane->getValue (step)) + "	" + lane->valueText (step));
+    }
     for (auto* child : c.getChildren())
         describe (*child, lines);
 }

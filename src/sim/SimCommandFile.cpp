@@ -21,6 +21,11 @@ std::optional<SimCommandFile::Command> SimCommandFile::parseLine (const juce::St
         return Command { Command::probe, {} };
     if (tokens.size() == 2 && tokens[0] == "refuse-transfers" && (tokens[1] == "on" || tokens[1] == "off"))
         return Command { Command::refuseTransfers, {}, tokens[1] == "on" };
+    if (tokens.size() == 1 && tokens[0] == "silent")
+        return Command { Command::arpSilent, {} };
+    if (tokens.size() == 2 && tokens[0] == "delay")
+        if (const auto ms = numberIn (tokens[1], 0, 60000))
+            return Command { Command::arpDelay, {}, false, *ms };
     if (tokens.size() == 4 && tokens[0] == "cc")
     {
         const auto ch = numberIn (tokens[1], 0, 15), cc = numberIn (tokens[2], 0, 127), v = numberIn (tokens[3], 0, 127);
@@ -117,6 +122,12 @@ void SimCommandFile::poll()
     }
 }
 
+void SimCommandFile::setArpAnswerHandler (std::function<void (int, bool)> handler)
+{
+    const juce::ScopedLock sl (handlerLock);
+    arpAnswers = std::move (handler);
+}
+
 void SimCommandFile::handleLine (const juce::MemoryBlock& line)
 {
     const auto command = parseLineBytes (static_cast<const char*> (line.getData()), line.getSize());
@@ -131,6 +142,12 @@ void SimCommandFile::handleLine (const juce::MemoryBlock& line)
     {
         if (refuseRequested)
             refuseRequested (command->on);
+    }
+    else if (command->kind == Command::arpDelay || command->kind == Command::arpSilent)
+    {
+        const juce::ScopedLock sl (handlerLock);
+        if (arpAnswers)
+            arpAnswers (command->milliseconds, command->kind == Command::arpSilent);
     }
     else if (sendToHost)
         sendToHost (command->message);

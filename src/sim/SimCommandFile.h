@@ -12,6 +12,8 @@
       pc <channel 0-15> <program 0-127>                    sends a program change
       probe                                                asks the application for its probe
       refuse-transfers <on|off>                            refuses every transfer request, or no longer
+      delay <ms 0-60000>                                   answers arpeggiator requests that late
+      silent                                               leaves them unanswered (until a delay line)
 
     Other lines are ignored. With the variable unset nothing is read. */
 class SimCommandFile : private juce::Thread
@@ -19,9 +21,10 @@ class SimCommandFile : private juce::Thread
 public:
     struct Command
     {
-        enum Kind { send, probe, refuseTransfers } kind = send;
+        enum Kind { send, probe, refuseTransfers, arpDelay, arpSilent } kind = send;
         juce::MidiMessage message;
         bool on = false; // refuseTransfers
+        int milliseconds = 0; // arpDelay
     };
 
     /** A command of one line; nothing for a line that is none. */
@@ -37,6 +40,9 @@ public:
     SimCommandFile (const juce::File& file, std::function<void (const juce::MidiMessage&)> send, std::function<void()> probe,
                     std::function<void (bool)> refuse = {});
     ~SimCommandFile() override;
+
+    /** What the delay and silent lines call (any thread): the delay, and whether silent. */
+    void setArpAnswerHandler (std::function<void (int delayMs, bool silent)> handler);
 
     /** Reads what was appended since the last read and carries it out (the thread calls it). */
     void poll();
@@ -54,5 +60,7 @@ private:
     std::function<void (bool)> refuseRequested;
     juce::int64 readPosition = 0;
     juce::MemoryBlock partialLine;
+    juce::CriticalSection handlerLock;
+    std::function<void (int, bool)> arpAnswers;
     bool skippingLongLine = false;
 };

@@ -1,5 +1,6 @@
 #include "SimProgramEditBuffers.h"
 #include "SimObjectMemory.h"
+#include "SimArpBlocks.h"
 #include "SimProgramBursts.h"
 #include "model/ProgramLayout.h"
 #include "link/SevenInEight.h"
@@ -57,6 +58,43 @@ void SimProgramEditBuffers::setProgram (int channel, const juce::MemoryBlock& pr
     const juce::ScopedLock sl (lock);
     buffers[(size_t) channel] = program;
     loaded[(size_t) channel] = true;
+    arpBlocks[(size_t) channel].reset();
+}
+
+juce::MemoryBlock& SimProgramEditBuffers::arpBlockOf (int channel, const std::function<SimObjectMemory&()>& memory)
+{
+    auto& block = arpBlocks[(size_t) channel];
+    if (block.isEmpty())
+        block = SimArpBlocks::presetBlock (memory(), 1);
+    return block;
+}
+
+juce::MemoryBlock SimProgramEditBuffers::getArpBlock (int channel, const std::function<SimObjectMemory&()>& memory)
+{
+    if (channel < 0 || channel >= 16)
+        return {};
+    const juce::ScopedLock sl (lock);
+    return arpBlockOf (channel, memory);
+}
+
+bool SimProgramEditBuffers::isArpRequest (const std::vector<juce::uint8>& m)
+{
+    return hasHeader (m) && m.size() == 13 && m[5] == programCommand && m[8] < 16 && m[9] == 6 && m[11] == requestOperation;
+}
+
+juce::StringArray SimProgramEditBuffers::applyArpBurst (int channel, const std::array<int, 5>& a, int value,
+                                                        const std::function<SimObjectMemory&()>& memory)
+{
+    // A preset pick (the preset box's address or the hidden box's) loads the preset whole.
+    if ((a[2] == 10 && a[3] == 0 && a[4] == 2) || (a[2] == 0 && a[3] == 0 && a[4] == 14))
+    {
+        auto preset = SimArpBlocks::presetBlock (memory(), value);
+        if (preset.isEmpty())
+            return {};
+        arpBlockOf (channel, memory) = preset;
+        return { "arp-preset " + juce::String (channel) + " " + juce::String (value) };
+    }
+    return SimArpBlocks::apply (arpBlockOf (channel, memory), channel, a[3], a[4], value);
 }
 
 juce::StringArray SimProgramEditBuffers::applyBurst (int channel, const std::array<int, 5>& address, int value,
@@ -70,6 +108,8 @@ juce::StringArray SimProgramEditBuffers::applyBurst (int channel, const std::arr
         buffers[(size_t) channel] = memory().getObject (programType, 1);
         loaded[(size_t) channel] = true;
     }
+    if (address[0] == 1 && address[1] == 0 && (address[2] == 6 || address[2] == 10 || address[2] == 0))
+        return applyArpBurst (channel, address, value, memory);
     return SimProgramBursts::apply (channel, address, value, buffers[(size_t) channel]);
 }
 
@@ -82,6 +122,7 @@ void SimProgramEditBuffers::handle (const std::vector<juce::uint8>& m, const std
     auto select = [&] (int channel, int program) {
         buffers[(size_t) channel] = memory().getObject (programType, program);
         loaded[(size_t) channel] = true;
+        arpBlocks[(size_t) channel].reset();
     };
 
     // Program select: F0 07 46 03 dd 20 channel hi lo F7.
@@ -97,8 +138,18 @@ void SimProgramEditBuffers::handle (const std::vector<juce::uint8>& m, const std
         const int channel = m[8];
         if (! loaded[(size_t) channel])
             select (channel, 1);
-        for (auto& part : editBufferParts (channel, buffers[(size_t) channel]))
+        auto parts = editBufferParts (channel, buffers[(size_t) channel]);
+        parts.back() = dataMessage (channel, 6, 0, arpBlockOf (channel, memory));
+        for (auto& part : parts)
             replies.push_back (std::move (part));
+    }
+
+    if (isArpRequest (m))
+    {
+        const int channel = m[8];
+        if (! loaded[(size_t) channel])
+            select (channel, 1);
+        replies.push_back (dataMessage (channel, 6, 0, arpBlockOf (channel, memory)));
     }
 }
 

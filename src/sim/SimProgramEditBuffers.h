@@ -18,7 +18,8 @@ class SimObjectMemory;
       part 2              the remaining 92 bytes of the common data
       part 4              the virtual-parameter entry list
       part 5              the virtual-parameter assignment list
-      part 6              the arpeggiator settings: the bytes behind the assignment list
+      part 6              the channel's arpeggiator block (SimArpBlocks): factory preset 1
+                          after a select, until a burst or a preset pick changes it
 
     every part a data message (operation 1) with the data packed 7 in 8. A channel that
     has seen no select holds program 1, as after the instrument's start. */
@@ -48,6 +49,11 @@ public:
     /** The program bytes the channel's buffer holds (empty before the first request or select). */
     juce::MemoryBlock getProgram (int channel) const;
 
+    /** The channel's arpeggiator block as the instrument would send it. */
+    juce::MemoryBlock getArpBlock (int channel, const std::function<SimObjectMemory&()>& memory);
+    /** Whether the message asks for a channel's arpeggiator part alone (part 6). */
+    static bool isArpRequest (const std::vector<juce::uint8>& message);
+
     /** The parts that answer a request, for a program's bytes on a channel. */
     static std::vector<std::vector<juce::uint8>> editBufferParts (int channel, const juce::MemoryBlock& program);
 
@@ -55,4 +61,9 @@ private:
     mutable juce::CriticalSection lock;
     std::array<juce::MemoryBlock, 16> buffers;
     std::array<bool, 16> loaded {};
+    std::array<juce::MemoryBlock, 16> arpBlocks;
+
+    juce::MemoryBlock& arpBlockOf (int channel, const std::function<SimObjectMemory&()>& memory);
+    juce::StringArray applyArpBurst (int channel, const std::array<int, 5>& address, int value,
+                                     const std::function<SimObjectMemory&()>& memory);
 };

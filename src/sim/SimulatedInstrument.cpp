@@ -71,6 +71,7 @@ SimulatedInstrument::SimulatedInstrument() : juce::Thread ("VX9 LT Simulator")
                                                          handler();
                                                  },
                                                  [this] (bool refuse) { transfer.setRefuseAll (refuse); });
+    commands->setArpAnswerHandler ([this] (int delayMs, bool silent) { setArpAnswers (delayMs, silent); });
 }
 
 SimulatedInstrument::~SimulatedInstrument()
@@ -212,6 +213,13 @@ std::vector<juce::uint8> SimulatedInstrument::identityReply()
     return { 0xF0, 0x7E, 0x00, 0x06, 0x02, 0x07, 0x46, 0x00, 0x03, 0x00, 0x01, 0x00, 0x09, 0x00, 0xF7 };
 }
 
+void SimulatedInstrument::setArpAnswers (int delayMs, bool silent)
+{
+    const juce::ScopedLock sl (lock);
+    arpAnswerDelayMs = juce::jmax (0, delayMs);
+    arpAnswersSilent = silent;
+}
+
 void SimulatedInstrument::setProbeHandler (std::function<void()> handler)
 {
     const juce::ScopedLock sl (lock);
@@ -250,17 +258,29 @@ void SimulatedInstrument::handleMessage (const std::vector<juce::uint8>& m)
     if (identityRequest)
         queueDelivery ({ Delivery::message, identityReply() });
 
+    // Arpeggiator answers can be told to come late or never.
+    const bool arpRequest = SimProgramEditBuffers::isArpRequest (m)
+                            || (SimulatedMultiBuffer::handles (m) && m.size() == 13 && m[9] == 2);
+    const double arpPause = arpRequest ? (double) arpAnswerDelayMs : 0.0;
+    const bool answer = ! (arpRequest && arpAnswersSilent);
+
     std::vector<std::vector<juce::uint8>> programParts;
     programEditBuffers.handle (m, [this]() -> SimObjectMemory& { return getObjectMemory(); }, programParts);
     for (auto& part : programParts)
-        queueDelivery ({ Delivery::message, std::move (part) });
+        if (answer)
+            queueDelivery ({ Delivery::message, std::move (part), arpPause });
 
     if (SimTransferServer::isRequest (m))
         serveTransferRequest (m);
 
     if (SimulatedMultiBuffer::handles (m))
-        if (auto reply = multiBuffer.handle (m, getObjectMemory()); ! reply.empty())
-            deliverReply (std::move (reply), multiBuffer.getPace());
+        if (auto reply = multiBuffer.handle (m, getObjectMemory()); ! reply.empty() && answer)
+        {
+            if (arpPause > 0.0)
+                queueDelivery ({ Delivery::message, std::move (reply), arpPause });
+            else
+                deliverReply (std::move (reply), multiBuffer.getPace());
+        }
 }
 
 //==============================================================================

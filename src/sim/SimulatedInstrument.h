@@ -84,6 +84,9 @@ public:
     /** Sends up to count bytes of the first held transfer reply on to the program; true
         when they end that reply. */
     bool releaseHeldReplyBytes (size_t count);
+    /** How requests for arpeggiator data (a channel's part 6, a zone of the multi) are
+        answered: after delayMs, or not at all while silent. */
+    void setArpAnswers (int delayMs, bool silent);
     /** Whether received bytes and messages are kept for getReceived... (on by default). */
     void setKeepsReceived (bool keep);
 
@@ -136,6 +139,8 @@ private:
     std::unique_ptr<SimObjectMemory> objectMemory;
     SimTransferServer transfer;
     bool keepsReceived = true;
+    int arpAnswerDelayMs = 0;
+    bool arpAnswersSilent = false;
     std::function<void()> probeHandler;
     std::unique_ptr<SimCommandFile> commands; // last: its thread calls into the rest
 };

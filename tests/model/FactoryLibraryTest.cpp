@@ -20,7 +20,7 @@ namespace
     const FactoryBank factoryBanks[] = {
         { 138, "programs.txt", 256 }, { 155, "setups.txt", 64 },        { 156, "fxchains.txt", 128 },
         { 133, "keymaps.txt", 32 },   { 103, "intonations.txt", 17 },   { 163, "shiftpatterns.txt", 32 },
-        { 164, "velocitypatterns.txt", 32 }, { 168, "arpeggios.txt", 64 },
+        { 164, "velocitypatterns.txt", 32 }, { 168, "arpeggios.txt", 68 },
     };
 
     ObjBank loadFactory (int type)

@@ -1,4 +1,5 @@
 #include "sim/SimObjectMemory.h"
+#include "sim/SimArpBlocks.h"
 #include "sim/SimProgramEditBuffers.h"
 #include "sim/SimulatedInstrument.h"
 #include "link/MidiInputPort.h"
@@ -99,8 +100,9 @@ TEST_F (SimEditBuffers, AnswersARequestPartByPartFromTheSelectedProgram)
         EXPECT_EQ (edit.getLayerData (l), juce::MemoryBlock (begin, 318)) << l;
     }
     EXPECT_EQ (edit.getLayer (2)->getName().trimEnd(), "Part 2");
-    const juce::uint8 tail[] = { 0x10, 0x20, 0x30, 0xF0 };
-    EXPECT_EQ (edit.getArpData(), juce::MemoryBlock (tail, sizeof (tail)));
+    // Part 6 is the channel's own arpeggiator block, which a select starts from preset 1.
+    EXPECT_EQ (edit.getArpData(), SimArpBlocks::presetBlock (memory, 1));
+    EXPECT_GT (edit.getArpData().getSize(), 56u);
     EXPECT_EQ (edit.getChangeCode(), 36);
     EXPECT_EQ (sim.getProgram (4), juce::MemoryBlock (program.data(), program.size()));
     EXPECT_EQ (model.programEdit[5]->getLayerData (0).getSize(), 0u) << "no other channel's buffer";

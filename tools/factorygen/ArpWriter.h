@@ -12,10 +12,12 @@
 
     Directions: up, down, updown, random, played, chord. Rates: 4, 8, 8T, 16, 16T, 32.
 
-    A preset: name; at 40-45 direction, octaves, rate, gate (percent), swing, velocity
-    mode; at 56-57 the tempo in hundredths is not kept (the zone holds it); 61 the mode
-    (0 classic, 1 step sequence). Classic presets end with four switched-off sections at
-    68; step presets carry at 71 the step count and the steps' notes, velocities and gates. */
+    A preset: the 20-byte name, then the arpeggiator data (entry byte 20 + n is data byte
+    n): the direction as Play Order (8), the rate as Beats (13), the gate as Duration (15),
+    tempo x 100 + fraction at 16-17, the octaves as Amount and Shift Limit (21, 22) with the
+    algorithm shift mode (26), Mode at 41 (0 classic, 1 step sequence). Classic presets end
+    with four switched-off sections; step presets carry at 51 the step count c (1-48), then
+    the note, velocity, duration and beat lanes at 52, 58 + c, 64 + 2c and 74 + 3c. */
 class ArpWriter
 {
 public:

@@ -32,11 +32,13 @@ ProgramEdit::ProgramEdit (PlugLTAudioProcessor& p, bool organLayout) : processor
     if (organLayout)
     {
         infoButton = &addCommandButton (*this, buttons, *this, "INFO", 78, { 355, 14, 80, 36 });
+        arpButton = &addCommandButton (*this, buttons, *this, "ARP", 971, { 450, 14, 80, 36 });
         writeButton = &addCommandButton (*this, buttons, *this, "WRITE", 969, { 545, 14, 80, 36 });
     }
     else
     {
         infoButton = &addCommandButton (*this, buttons, *this, "INFO", 78, { 375, 6, 100, 36 });
+        arpButton = &addCommandButton (*this, buttons, *this, "ARP", 971, { 490, 6, 100, 36 });
         writeButton = &addCommandButton (*this, buttons, *this, "WRITE", 969, { 605, 6, 100, 36 });
         importButton = &addCommandButton (*this, buttons, *this, "IMPORT LAYER", 968, { 720, 6, 100, 36 });
     }
@@ -45,10 +47,20 @@ ProgramEdit::ProgramEdit (PlugLTAudioProcessor& p, bool organLayout) : processor
     display->setContent (0, 0, 0, "Nam", {}, {}, {});
     display->setPositionAndScale (40, organLayout ? 2 : 4, 1.0f);
     addAndMakeVisible (*display);
+
+    for (auto* buffer : state.model.programEdit)
+        buffer->addChangeListener (this);
 }
 
 ProgramEdit::~ProgramEdit()
 {
+    for (auto* buffer : processor.getState().model.programEdit)
+        buffer->removeChangeListener (this);
+    if (arpEditor != nullptr)
+    {
+        arpEditor->page->removeChangeListener (this);
+        arpEditor->removeChangeListener (this);
+    }
     fxPanel->removeChangeListener (this);
     if (commonPanel != nullptr)
         commonPanel->removeChangeListener (this);
@@ -74,11 +86,48 @@ void ProgramEdit::showForChannel (int ch, int x, int y, int width, int height)
     setVisible (true);
     refreshForChannel (ch);
     setBounds (x, y, width, height);
+    if (arpEditor != nullptr)
+        arpEditor->setArea (getWidth(), getHeight());
     repaint();
+}
+
+void ProgramEdit::openArpEditor()
+{
+    auto& state = processor.getState();
+    state.arpTarget = { 1, (juce::uint8) channel };
+    if (arpEditor == nullptr)
+    {
+        arpBlocksSeen = state.model.programEdit[channel]->getArpReplacementCount();
+        arpEditor = std::make_unique<Edit_Arp> (&state);
+        addChildComponent (*arpEditor);
+        arpEditor->page->closeButton->addListener (this);
+        arpEditor->page->addChangeListener (this);
+        arpEditor->addChangeListener (this);
+    }
+    arpEditor->setArea (getWidth(), getHeight());
+    arpEditor->setVisible (true);
+}
+
+void ProgramEdit::closeArpEditor()
+{
+    if (arpEditor != nullptr)
+    {
+        arpEditor->page->removeChangeListener (this);
+        arpEditor->removeChangeListener (this);
+        arpEditor->setVisible (false);
+        removeChildComponent (arpEditor.get());
+        closedArpEditors.push_back (std::move (arpEditor));
+        juce::MessageManager::callAsync ([self = juce::Component::SafePointer<ProgramEdit> (this)] {
+            if (self != nullptr)
+                self->closedArpEditors.clear();
+        });
+    }
+    closeButton->setVisible (true);
 }
 
 void ProgramEdit::hideEditor()
 {
+    closeArpEditor();
     parking.park (*this);
     open = false;
 }
@@ -115,6 +164,10 @@ void ProgramEdit::buttonClicked (WynBut* source, int)
         postRequest (16, 0);
     else if (source == writeButton)
         postRequest (20, 0);
+    else if (source == arpButton)
+        openArpEditor();
+    else if (arpEditor != nullptr && source == arpEditor->page->closeButton.get())
+        closeArpEditor();
     else if (source != nullptr && source == importButton)
         postRequest (22, 0);
 }
@@ -127,6 +180,20 @@ void ProgramEdit::changeListenerCallback (juce::ChangeBroadcaster* source)
         forwardChooserRequest (*commonPanel, commonPanel->getRequestingBox());
     else if (layerList != nullptr && source == layerList.get())
         forwardChooserRequest (*layerList, layerList->getRequestingBox());
+    else if (arpEditor != nullptr && source == arpEditor->page.get())
+        forwardChooserRequest (*arpEditor->page, arpEditor->page->getChooserBox());
+    else if (source == processor.getState().model.programEdit[channel])
+    {
+        // Parts can arrive faster than change messages: the count, not the code, tells
+        // whether a new arpeggiator block came since the editor last loaded.
+        const auto& buffer = *processor.getState().model.programEdit[channel];
+        const int count = buffer.getArpReplacementCount();
+        if (arpEditor != nullptr && count != arpBlocksSeen)
+        {
+            arpBlocksSeen = count;
+            arpEditor->page->loadArpSettings (buffer.getArpData());
+        }
+    }
 }
 
 void ProgramEdit::forwardChooserRequest (PendingControlEvents& panel, OrvCont* box)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Edit_Arp.h"
 #include "LayerSumCont.h"
 #include "ProgComm_CommonCont.h"
 #include "ProgComm_FXCont.h"
@@ -55,6 +56,14 @@ public:
     /** The normal window's Common panel and layer list; null in the organ-mode window. */
     std::unique_ptr<ProgComm_CommonCont> commonPanel;
     std::unique_ptr<LayerSumCont> layerList;
+    /** The arpeggiator editor while it is open; each ARP builds a new one. */
+    std::unique_ptr<Edit_Arp> arpEditor;
+
+    /** Targets the window's channel and lays a new arpeggiator editor over the window. */
+    void openArpEditor();
+    /** Hides and forgets the arpeggiator editor; it is deleted on the next turn of the
+        message loop, since its own CLOSE may be what closes it. */
+    void closeArpEditor();
 
 protected:
     /** The organ-mode window's layout: a different FX panel place, button row and no import. */
@@ -67,9 +76,12 @@ protected:
     void forwardChooserRequest (PendingControlEvents& panel, OrvCont* box);
 
     juce::OwnedArray<WynBut> buttons;
-    WynBut *closeButton = nullptr, *infoButton = nullptr, *writeButton = nullptr, *importButton = nullptr;
+    WynBut *closeButton = nullptr, *infoButton = nullptr, *arpButton = nullptr, *writeButton = nullptr, *importButton = nullptr;
 
 private:
+    /** The channel buffer's arpeggiator count when the editor last loaded. */
+    int arpBlocksSeen = 0;
+    std::vector<std::unique_ptr<Edit_Arp>> closedArpEditors;
     bool open = false;
     PageParking parking { { -4000, -3000, 50, 50 } };
 
