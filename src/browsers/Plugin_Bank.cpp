@@ -1,19 +1,14 @@
 #include "Plugin_Bank.h"
 
-#include "LibClass.h"
 #include "link/FileMan.h"
 #include "link/PlugLTAudioProcessor.h"
 #include "link/PresetFiles.h"
 
+#include <iterator>
+
 namespace
 {
-struct BankButtonRow
-{
-    const char* caption;
-    int id;
-};
-
-constexpr BankButtonRow bankPageButtons[] = {
+constexpr ArrangementPage::ButtonRow bankPageButtons[] = {
     { "LOAD BANK", Plugin_Bank::loadBankId },     { "SAVE BANK", Plugin_Bank::saveBankId },
     { "APPLY", Plugin_Bank::applyId },            { "RENAME", Plugin_Bank::renameId },
     { "SET CURRENT", Plugin_Bank::setCurrentId }, { "LOAD PRESET", Plugin_Bank::loadPresetId },
@@ -25,31 +20,12 @@ enum BankButtonIndex { loadBankIndex, saveBankIndex, applyIndex, renameIndex, se
 constexpr int bankOpenKind = 10, bankSaveKind = 110, presetOpenKind = 11, presetSaveKind = 111;
 } // namespace
 
-Plugin_Bank::Plugin_Bank (PlugLTAudioProcessor* processorToUse) : processor (processorToUse)
+Plugin_Bank::Plugin_Bank (PlugLTAudioProcessor* processorToUse)
+    : ArrangementPage (std::make_unique<Plugin_File> (processorToUse)), processor (processorToUse)
 {
-    list = std::make_unique<Plugin_File> (processor);
-    addChildComponent (*list);
-    list->addChangeListener (this);
-    preview = std::make_unique<LibPreview>();
-    addChildComponent (*preview);
-
-    list->setListBounds (((600 - 20) / 34) * 34);
-    list->setVisible (true);
-    list->backgroundColour = LibClass::backgroundColour;
-
-    for (auto& row : bankPageButtons)
-    {
-        auto* b = buttons.add (new LibBut (row.caption, row.id, 12.0f));
-        addChildComponent (b);
-        b->addListener (this);
-    }
+    addButtons (bankPageButtons, (int) std::size (bankPageButtons), false);
     setSize (500, 600);
     updateButtons();
-}
-
-Plugin_Bank::~Plugin_Bank()
-{
-    list->removeChangeListener (this);
 }
 
 PlugBank* Plugin_Bank::bank() const
@@ -63,15 +39,9 @@ juce::Point<int> Plugin_Bank::buttonPlace (int index, int w, int h)
     return { w - 120, index >= 0 && index < 7 ? ys[index] : 0 };
 }
 
-void Plugin_Bank::setButtonVisible (int index, bool shouldBeVisible)
-{
-    if (buttons[index]->isVisible() != shouldBeVisible)
-        buttons[index]->setVisible (shouldBeVisible);
-}
-
 void Plugin_Bank::updateButtons()
 {
-    const bool selected = list->getSelectedSlot() > -1;
+    const bool selected = getList().getSelectedSlot() > -1;
     setButtonVisible (loadBankIndex, true);
     setButtonVisible (saveBankIndex, list->rows > 0);
     for (int index : { applyIndex, renameIndex, setCurrentIndex, loadPresetIndex, savePresetIndex })
@@ -81,7 +51,7 @@ void Plugin_Bank::updateButtons()
 
 void Plugin_Bank::showPreview()
 {
-    const int slot = list->getSelectedSlot();
+    const int slot = getList().getSelectedSlot();
     auto* b = bank();
     if (slot < 0 || b == nullptr)
         return;
@@ -93,13 +63,6 @@ void Plugin_Bank::showPreview()
     for (int i = 0; i < LibPreview::numChannels; ++i)
         preview->setChannel (i, i < programs.size() ? programs[i] : 0, programBank);
     preview->setTitle (b->getRecordName (slot), false);
-}
-
-void Plugin_Bank::changeListenerCallback (juce::ChangeBroadcaster*)
-{
-    list->takePendingEvents();
-    updateButtons();
-    showPreview();
 }
 
 void Plugin_Bank::reportSave (bool written, const juce::File& file)
@@ -115,7 +78,7 @@ void Plugin_Bank::libButtonClicked (LibBut*, int id)
     auto* b = bank();
     if (b == nullptr)
         return;
-    const int slot = list->getSelectedSlot();
+    const int slot = getList().getSelectedSlot();
     if (slot < 0 && id != loadBankId && id != saveBankId)
         return;
 
@@ -176,7 +139,7 @@ void Plugin_Bank::textInputFinished (int dialogId, int buttonId)
     const juce::String text = getPanel() != nullptr ? getPanel()->getText() : juce::String();
     opener.hidePanel();
     auto* b = bank();
-    const int slot = list->getSelectedSlot();
+    const int slot = getList().getSelectedSlot();
     if (buttonId != TextInputCont::okId || b == nullptr || slot < 0)
         return;
 
@@ -196,24 +159,4 @@ void Plugin_Bank::textInputFinished (int dialogId, int buttonId)
     list->repaint();
     updateButtons();
     showPreview();
-}
-
-void Plugin_Bank::paint (juce::Graphics& g)
-{
-    g.fillAll (juce::Colour (LibClass::backgroundColour));
-    g.setColour (juce::Colour (LibClass::lineColour));
-    g.fillRect (0, 4, getWidth(), 2);
-}
-
-void Plugin_Bank::resized()
-{
-    list->setListBounds (((getHeight() - 20) / 34) * 34);
-    for (int i = 0; i < buttons.size(); ++i)
-    {
-        const auto p = buttonPlace (i, getWidth(), getHeight());
-        buttons[i]->place (p.x, p.y);
-    }
-    if (auto* panel = getPanel(); panel != nullptr && panel->isVisible())
-        panel->setBounds (getLocalBounds());
-    updateButtons();
 }

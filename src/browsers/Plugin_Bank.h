@@ -1,13 +1,7 @@
 #pragma once
 
-#include "LibBut.h"
-#include "LibPreview.h"
+#include "ArrangementPage.h"
 #include "Plugin_File.h"
-#include "TextInputCont.h"
-
-#include <juce_gui_basics/juce_gui_basics.h>
-
-#include <memory>
 
 class PlugBank;
 class PlugLTAudioProcessor;
@@ -16,11 +10,7 @@ class PlugLTAudioProcessor;
     the preview of the selected slot and the commands that recall a slot, store the live
     state into it, rename it, and load and save the bank (".fxb") or one slot (".fxp").
     The bank and its files are the processor's; this page chooses files and slots. */
-class Plugin_Bank : public juce::Component,
-                    public LibButListener,
-                    public textmsgListener,
-                    public juce::ChangeListener,
-                    public juce::ChangeBroadcaster
+class Plugin_Bank : public ArrangementPage
 {
 public:
     enum ButtonId
@@ -35,27 +25,18 @@ public:
     };
 
     explicit Plugin_Bank (PlugLTAudioProcessor* processor);
-    ~Plugin_Bank() override;
 
     void libButtonClicked (LibBut* source, int buttonId) override;
     void textInputFinished (int dialogId, int buttonId) override;
-    void changeListenerCallback (juce::ChangeBroadcaster* source) override;
 
-    void updateButtons();
+    void updateButtons() override;
     /** Fills the preview from the selected slot's record; changes nothing of the processor. */
-    void showPreview();
+    void showPreview() override;
 
     /** The seven buttons' places in a page of w x h, in table order. */
     static juce::Point<int> buttonPlace (int index, int width, int height);
 
-    void paint (juce::Graphics& g) override;
-    void resized() override;
-
-    Plugin_File& getList() { return *list; }
-    LibPreview& getPreview() { return *preview; }
-    LibBut& getButton (int index) { return *buttons[index]; }
-    /** Null until the first question. */
-    TextInputCont* getPanel() const { return opener.getPanel(); }
+    Plugin_File& getList() { return static_cast<Plugin_File&> (*list); }
 
     PlugLTAudioProcessor* processor;
 
@@ -63,12 +44,7 @@ private:
     PlugBank* bank() const;
     /** Says so when a file could not be written; the writers leave the old file as it was. */
     void reportSave (bool written, const juce::File& file);
-    void setButtonVisible (int index, bool shouldBeVisible);
-
-    std::unique_ptr<Plugin_File> list;
-    std::unique_ptr<LibPreview> preview;
-    TextInputOpener opener { *this, *this };
-    juce::OwnedArray<LibBut> buttons;
+    juce::Point<int> placeOfButton (int index, int width, int height) const override { return buttonPlace (index, width, height); }
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (Plugin_Bank)
 };
