@@ -1,3 +1,4 @@
+#include "ArrangementPageProbes.h"
 #include "browsers/Plugin_Bank.h"
 #include "link/PlugLTAudioProcessor.h"
 #include "link/PresetFiles.h"
@@ -66,14 +67,7 @@ struct BankPageRig
         page->getList().selectRow (row);
         runMessageLoopUntil ([&] { return page->getList().pending.isEmpty(); }, 2000);
     }
-    juce::StringArray visibleButtons()
-    {
-        juce::StringArray v;
-        for (int i = 0; i < 7; ++i)
-            if (page->getButton (i).isVisible())
-                v.add (page->getButton (i).caption);
-        return v;
-    }
+    juce::StringArray visibleButtons() { return visibleButtonCaptions (*page, 7); }
 
     std::unique_ptr<PlugLTAudioProcessor> processor;
     std::unique_ptr<Plugin_Bank> page;
@@ -121,13 +115,7 @@ TEST_F (BankPage, ButtonsRowsAndPreviewOfASlot)
     open();
     const int ids[] = { 1211, 1209, 1206, 1203, 1216, 1222, 1220 };
     const int ys[] = { 10, 50, 520, 460, 420, 90, 130 };
-    for (int i = 0; i < 7; ++i)
-    {
-        SCOPED_TRACE (i);
-        EXPECT_EQ (page->getButton (i).caption, allBankButtons[i]);
-        EXPECT_EQ (page->getButton (i).buttonId, ids[i]);
-        EXPECT_EQ (page->getButton (i).getBounds(), juce::Rectangle<int> (380, ys[i], 100, 34));
-    }
+    expectButtonColumn (*page, allBankButtons, ids, ys, 7, 380);
     auto& list = page->getList();
     EXPECT_EQ (list.getBounds(), juce::Rectangle<int> (20, 10, 334, 578));
     EXPECT_EQ (list.rows, 64);

@@ -49,6 +49,27 @@ type_into_panel() {
     xdotool type --delay 30 "$1"
 }
 press_ok() { click_page 572 133; }
+# answer_chooser <title> <path>: the framework's own file chooser (no desktop chooser is
+# installed): the full path typed into its file-name box, then Return twice (the first
+# moves to the folder, the second confirms); waits for the chooser to close.
+answer_chooser() {
+    local chooser
+    chooser="$(vx9_find_window "^$1\$" 100)"
+    [ -n "$chooser" ] || fail "no file chooser \"$1\" appeared"
+    sleep 0.5
+    eval "$(xdotool getwindowgeometry --shell "$chooser")"
+    # The file-name box runs along the chooser's foot.
+    xdotool mousemove $(( X + 300 )) $(( Y + HEIGHT - 64 )) click 1
+    sleep 0.2
+    xdotool key ctrl+a
+    xdotool type --delay 20 "$2"
+    xdotool key Return
+    sleep 0.5
+    xdotool key Return
+    for _ in $(seq 50); do xdotool getwindowname "$chooser" >/dev/null 2>&1 || return 0; sleep 0.1; done
+    fail "the file chooser \"$1\" did not close"
+}
+list_digest() { convert "$1" -crop 300x640+20+60 +repage rgb:- | md5sum | cut -d' ' -f1; }
 slot_name_in_file() { dd if="$bank_file" bs=1 skip=$(( 187 + 300 * $1 )) count=24 2>/dev/null | sed 's/ *$//'; }
 manager_pixel() {
     convert "$1" -format "%[fx:int(255*p{$2,$3}.r)] %[fx:int(255*p{$2,$3}.g)] %[fx:int(255*p{$2,$3}.b)]" info:
@@ -108,6 +129,26 @@ press_ok
 sleep 0.4
 screenshot "$manager" "$artefacts/library-manager-renamed.png"
 
+echo "== SAVE PRESET of it, LOAD PRESET into row 10 (slot 9)"
+press_page_button 130
+answer_chooser 'Save VST Program' "$work/encore.fxp"
+[ "$(stat -c %s "$work/encore.fxp" 2>/dev/null || echo 0)" = 389 ] || fail "SAVE PRESET wrote no 389-byte program file"
+click_row 9
+sleep 0.3
+press_page_button 90
+answer_chooser 'Load VST Program' "$work/encore.fxp"
+sleep 0.4
+screenshot "$manager" "$artefacts/library-manager-loaded-preset.png"
+
+echo "== LOAD BANK of a hostile file changes no row"
+before_rows="$(list_digest "$artefacts/library-manager-loaded-preset.png")"
+{ printf 'CcnK'; head -c 4000 /dev/zero | tr '\0' 'x'; } > "$work/hostile.fxb"
+press_page_button 10
+answer_chooser 'Load Arrangement Bank' "$work/hostile.fxb"
+sleep 0.4
+screenshot "$manager" "$artefacts/library-manager-hostile-bank.png"
+[ "$(list_digest "$artefacts/library-manager-hostile-bank.png")" = "$before_rows" ] || fail "a hostile bank file changed the rows"
+
 echo "== APPLY the stored slot: the live programs come back (EDM's, stored by SET CURRENT)"
 click_row 0
 sleep 0.2
@@ -135,6 +176,7 @@ click_manager 180 39
 for _ in $(seq 50); do [ -f "$bank_file" ] && break; sleep 0.1; done
 [ -f "$bank_file" ] || fail "leaving the bank page wrote no bank file"
 [ "$(slot_name_in_file 5)" = "Encore" ] || fail "the bank file names slot 5 \"$(slot_name_in_file 5)\", not Encore"
+[ "$(slot_name_in_file 9)" = "Encore" ] || fail "the bank file names slot 9 \"$(slot_name_in_file 9)\", not Encore"
 sleep 0.5
 screenshot "$manager" "$artefacts/library-manager-library.png"
 [ "$(convert "$artefacts/library-manager-library.png" -crop 200x26+40+64 +repage -format '%k' info:)" -gt 2 ] \
