@@ -14,13 +14,6 @@ probe="$work/probe.txt"
 : >"$commands"
 export VX9LT_SIM_RECORD="$record" VX9LT_SIM_COMMANDS="$commands" VX9LT_UI_PROBE="$probe"
 
-# take_probe: asks for a new probe file and waits for it (up to 10 s).
-take_probe() {
-    rm -f "$probe"
-    echo probe >>"$commands"
-    for _ in $(seq 100); do [ -s "$probe" ] && return 0; sleep 0.1; done
-    fail "no probe file was written"
-}
 # probe_field <id> <field>: a field of the probe line of the control so named (1 id,
 # 2 caption, 3 bounds, 4 value, 5 value text).
 probe_field() { awk -F '\t' -v id="$1" -v f="$2" '$1 == id { print $f; exit }' "$probe"; }

@@ -92,6 +92,14 @@ wait_record() {
     cat "$record"
     fail "the simulated instrument did not record \"$1\" $2 times"
 }
+# take_probe: asks for a new probe file and waits for it (up to 10 s); needs probe= and
+# commands= (VX9LT_UI_PROBE and VX9LT_SIM_COMMANDS).
+take_probe() {
+    rm -f "$probe"
+    echo probe >>"$commands"
+    for _ in $(seq 100); do [ -s "$probe" ] && return 0; sleep 0.1; done
+    fail "no probe file was written"
+}
 # region_colours <png> <x> <y> <width> <height>: the colours in that hub rectangle.
 region_colours() {
     convert "$1" -crop "${4}x${5}+$(( 4 + $2 ))+$(( 4 + $3 ))" +repage -format '%k' info:
