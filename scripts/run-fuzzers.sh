@@ -27,7 +27,7 @@ order="address_burst favorites state_chunks preset_files sim_instrument_state va
 aim_of() {
     case "$1" in
         address_burst|sim_instrument_state|midi_reaction|setup_edits|program_edit) echo 100000 ;;
-        preset_bank_page) echo 2000 ;; # a processor of its own for every input
+        preset_bank_page) echo 200 ;; # a processor of its own for every input: about one a second under the sanitizers
         *) echo 1000000 ;;
     esac
 }
