@@ -545,7 +545,7 @@ TEST_F (BankPage, FailedSavesSaySoAndKeepTheOldFiles)
     dir.setReadOnly (false);
 }
 
-TEST (BankPageThreaded, HostChunksAreAlwaysWholeBanksWhileThePageWrites)
+TEST (BankPageHost, ThreadedChunksAreAlwaysWholeBanksWhileThePageWrites)
 {
     ScopedScriptedDialogs scripted;
     auto& dialogs = scripted.dialogs;
