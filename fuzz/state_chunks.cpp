@@ -21,7 +21,8 @@ extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
     if (bank.readBankState (data, size))
     {
         const size_t records = std::min<size_t> ((size - 27) / 300, 64);
-        const auto* now = static_cast<const uint8_t*> (bank.getBankData().getData());
+        const auto after = bank.getBankData();
+        const auto* now = static_cast<const uint8_t*> (after.getData());
         if (records == 0 || std::memcmp (now, data + 27, records * 300) != 0
             || std::memcmp (now + records * 300, static_cast<const uint8_t*> (before.getData()) + records * 300, (64 - records) * 300) != 0)
             __builtin_trap();

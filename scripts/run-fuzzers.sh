@@ -27,6 +27,7 @@ order="address_burst favorites state_chunks preset_files sim_instrument_state va
 aim_of() {
     case "$1" in
         address_burst|sim_instrument_state|midi_reaction|setup_edits|program_edit) echo 100000 ;;
+        preset_bank_page) echo 200 ;; # a processor of its own for every input: about one a second under the sanitizers
         *) echo 1000000 ;;
     esac
 }
@@ -41,7 +42,7 @@ max_len_of() {
         midi_input|midi_reaction|sim_instrument_state) echo 512 ;; # bursts of messages
         fx_units|settings_splitter) echo 1024 ;; # a chain of a few units; 87 short entries
         bank_index|cache_completion|program_fields|program_edit|setup_bytes|setup_edits) echo 2048 ;; # a few entries, layers, zones
-        preset_files|state_chunks) echo 20000 ;; # the bank chunk: 27 + 64 x 300 bytes, and a file header
+        preset_files|state_chunks|preset_bank_page) echo 20000 ;; # the bank chunk: 27 + 64 x 300 bytes, and a file header
     esac
 }
 
@@ -50,7 +51,7 @@ dict_of() {
     case "$1" in
         midi_input|midi_reaction) echo midi.dict ;;
         bank_index|cache_completion|fx_units|program_fields|program_edit) echo banks.dict ;;
-        preset_files|state_chunks) echo plugin.dict ;;
+        preset_files|state_chunks|preset_bank_page) echo plugin.dict ;;
     esac
 }
 

@@ -2,15 +2,11 @@
 
 #include "link/PlugLTAudioProcessor.h"
 
+#include <iterator>
+
 namespace
 {
-struct LibButtonRow
-{
-    const char* caption;
-    int id;
-};
-
-constexpr LibButtonRow libPageButtons[] = { { "LOAD", LibClass::loadId },          { "SAVE", LibClass::saveId },
+constexpr ArrangementPage::ButtonRow libPageButtons[] = { { "LOAD", LibClass::loadId },          { "SAVE", LibClass::saveId },
                                             { "CLEAR ALL", LibClass::clearAllId }, { "APPLY", LibClass::applyId },
                                             { "RENAME", LibClass::renameId },      { "DELETE", LibClass::deleteId },
                                             { "ADD CURRENT", LibClass::addCurrentId } };
@@ -18,18 +14,8 @@ enum LibButtonIndex { loadIndex, saveIndex, clearAllIndex, applyIndex, renameInd
 } // namespace
 
 LibClass::LibClass (const juce::File& file, PlugLTAudioProcessor* processorToUse)
-    : processor (processorToUse), libraryFile (file)
+    : ArrangementPage (std::make_unique<WynFile> (file)), processor (processorToUse), libraryFile (file)
 {
-    list = std::make_unique<WynFile> (libraryFile);
-    addChildComponent (*list);
-    list->addChangeListener (this);
-    preview = std::make_unique<LibPreview>();
-    addChildComponent (*preview);
-
-    list->setListBounds (((600 - 20) / 34) * 34);
-    list->setVisible (true);
-    list->backgroundColour = backgroundColour;
-
     // Only a missing file brings the built-in library: one that cannot be read leaves the
     // list empty, and since an empty list is never written, the file stays as it is.
     juce::String problem;
@@ -38,12 +24,7 @@ LibClass::LibClass (const juce::File& file, PlugLTAudioProcessor* processorToUse
     else if (! list->loadLibraryFile (libraryFile))
         problem = "Not an arrangement library: " + libraryFile.getFileName();
 
-    for (auto& row : libPageButtons)
-    {
-        auto* b = buttons.add (new LibBut (row.caption, row.id, 12.0f));
-        addAndMakeVisible (b);
-        b->addListener (this);
-    }
+    addButtons (libPageButtons, (int) std::size (libPageButtons), true);
     setSize (500, 600);
     updateButtons();
     if (problem.isNotEmpty())
@@ -52,7 +33,6 @@ LibClass::LibClass (const juce::File& file, PlugLTAudioProcessor* processorToUse
 
 LibClass::~LibClass()
 {
-    list->removeChangeListener (this);
     // A failed write keeps the old file; in the program folder it is also named in the
     // message about unsaved files.
     list->saveLibrary (list->getLibraryFile());
@@ -63,12 +43,6 @@ juce::Point<int> LibClass::buttonPlace (int index, int w, int h)
     const int x = w - 120;
     const int ys[] = { 10, 90, 170, h - 100, h - 200, h - 280, h - 360 };
     return { x, index >= 0 && index < 7 ? ys[index] : 0 };
-}
-
-void LibClass::setButtonVisible (int index, bool shouldBeVisible)
-{
-    if (buttons[index]->isVisible() != shouldBeVisible)
-        buttons[index]->setVisible (shouldBeVisible);
 }
 
 void LibClass::updateButtons()
@@ -101,13 +75,6 @@ void LibClass::showPreview()
             preview->setChannel (i, i < programs.size() ? programs[i] : 0, bank);
     }
     preview->setTitle (WynFile::getItemName (item), false);
-}
-
-void LibClass::changeListenerCallback (juce::ChangeBroadcaster*)
-{
-    list->takePendingEvents();
-    updateButtons();
-    showPreview();
 }
 
 void LibClass::reportLoad (WynFile::ChoiceResult result)
@@ -239,24 +206,4 @@ void LibClass::textInputFinished (int dialogId, int buttonId)
             updateButtons();
         }
     }
-}
-
-void LibClass::paint (juce::Graphics& g)
-{
-    g.fillAll (juce::Colour (backgroundColour));
-    g.setColour (juce::Colour (lineColour));
-    g.fillRect (0, 4, getWidth(), 2);
-}
-
-void LibClass::resized()
-{
-    list->setListBounds (((getHeight() - 20) / 34) * 34);
-    for (int i = 0; i < buttons.size(); ++i)
-    {
-        const auto p = buttonPlace (i, getWidth(), getHeight());
-        buttons[i]->place (p.x, p.y);
-    }
-    if (auto* panel = getPanel(); panel != nullptr && panel->isVisible())
-        panel->setBounds (getLocalBounds());
-    updateButtons();
 }

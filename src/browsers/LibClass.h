@@ -1,11 +1,6 @@
 #pragma once
 
-#include "LibBut.h"
-#include "LibPreview.h"
-#include "TextInputCont.h"
-#include "WynFile.h"
-
-#include <juce_gui_basics/juce_gui_basics.h>
+#include "ArrangementPage.h"
 
 class PlugLTAudioProcessor;
 
@@ -13,11 +8,7 @@ class PlugLTAudioProcessor;
     the selected entry beside it and the command buttons on the right. It stores the current
     arrangement under a name, applies stored ones, renames and deletes entries, and loads and
     saves library files. It reaches the instrument only through the processor. */
-class LibClass : public juce::Component,
-                 public LibButListener,
-                 public textmsgListener,
-                 public juce::ChangeListener,
-                 public juce::ChangeBroadcaster
+class LibClass : public ArrangementPage
 {
 public:
     enum ButtonId
@@ -38,24 +29,14 @@ public:
 
     void libButtonClicked (LibBut* source, int buttonId) override;
     void textInputFinished (int dialogId, int buttonId) override;
-    void changeListenerCallback (juce::ChangeBroadcaster* source) override;
 
-    void updateButtons();
-    void showPreview();
+    void updateButtons() override;
+    void showPreview() override;
 
     /** The seven buttons' places in a page of w x h, in table order. */
     static juce::Point<int> buttonPlace (int index, int width, int height);
 
-    static constexpr juce::uint32 backgroundColour = 0xff373535, lineColour = 0xff0a0a0a;
-
-    void paint (juce::Graphics& g) override;
-    void resized() override;
-
     WynFile& getList() { return *list; }
-    LibPreview& getPreview() { return *preview; }
-    LibBut& getButton (int index) { return *buttons[index]; }
-    /** Null until the first question. */
-    TextInputCont* getPanel() const { return opener.getPanel(); }
 
     PlugLTAudioProcessor* processor;
 
@@ -64,13 +45,9 @@ private:
     /** Says so when a chosen file could not be read or written. */
     void reportLoad (WynFile::ChoiceResult result);
     bool saveChosen();
-    void setButtonVisible (int index, bool shouldBeVisible);
+    juce::Point<int> placeOfButton (int index, int width, int height) const override { return buttonPlace (index, width, height); }
 
-    std::unique_ptr<WynFile> list;
-    std::unique_ptr<LibPreview> preview;
-    TextInputOpener opener { *this, *this };
     juce::File libraryFile;
-    juce::OwnedArray<LibBut> buttons;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (LibClass)
 };

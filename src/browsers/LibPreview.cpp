@@ -52,7 +52,11 @@ void LibPreview::setTitle (const juce::String& newTitle, bool hide)
 
 juce::Array<int> LibPreview::readArrangementPrograms (const juce::MemoryBlock& state)
 {
-    const auto record = PlugBank::readArrangementState (state.getData(), state.getSize());
+    return readRecordPrograms (PlugBank::readArrangementState (state.getData(), state.getSize()));
+}
+
+juce::Array<int> LibPreview::readRecordPrograms (const juce::MemoryBlock& record)
+{
     juce::Array<int> programs;
     if (record.getSize() < (size_t) PlugBank::recordSize)
         return programs;

@@ -23,6 +23,8 @@ public:
     /** The 16 program numbers (unsigned, big-endian) of an arrangement state of this
         instrument, channel 1 first; empty for any other block. */
     static juce::Array<int> readArrangementPrograms (const juce::MemoryBlock& state);
+    /** The same of a bare 300-byte arrangement record; empty for a shorter block. */
+    static juce::Array<int> readRecordPrograms (const juce::MemoryBlock& record);
     /** "0007", "0042", "4096", "12345". */
     static juce::String programNumberText (int program);
 

@@ -380,11 +380,14 @@ void WynFile::paintRow (juce::Graphics& g, int row, int y)
         r.drawSingleLineText (juce::String (row + 1), 7, 18);
         r.setFont (kitFont (nameFontSize, style));
         r.setColour (juce::Colour (selected ? selectedNameColour : nameColour));
-        const int entry = rowMap[row];
-        if (entry >= 0 && entry < (int) items.size())
-            r.drawSingleLineText (getItemName (items[(size_t) entry]), 44, 22);
+        r.drawSingleLineText (rowText (rowMap[row]), 44, 22);
     }
     g.drawImageAt (rowImage, 0, y);
+}
+
+juce::String WynFile::rowText (int entry) const
+{
+    return entry >= 0 && entry < (int) items.size() ? getItemName (items[(size_t) entry]) : juce::String();
 }
 
 void WynFile::paint (juce::Graphics& g)

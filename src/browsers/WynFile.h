@@ -119,6 +119,8 @@ public:
     bool needsScrollBar() const { return rows > visibleRows(); }
     /** The thumb's y for the scroll value, or -1 when no thumb is drawn. */
     int thumbPosition() const;
+    /** The name a row shows for its entry: the library entry's name; empty outside the list. */
+    virtual juce::String rowText (int entry) const;
 
     static constexpr juce::uint32 normalBoxColour = 0xff3b3b43, selectedBoxColour = 0xff7b7f95;
     static constexpr juce::uint32 trackFill = 0x50323030, trackOutline = 0x5A4B4F57;

@@ -3,6 +3,7 @@
 #include "model/ByteText.h"
 
 #include <cstring>
+#include <iterator>
 
 namespace
 {
@@ -79,6 +80,7 @@ const juce::uint8* PlugBank::slotData (int slot) const
 
 void PlugBank::loadDefaultBank()
 {
+    const juce::ScopedLock sl (bankLock);
     for (int slot = 0; slot < numSlots; ++slot)
     {
         const auto& def = slot < 3 ? namedDefaults[slot] : unnamedDefault;
@@ -107,14 +109,17 @@ void PlugBank::writeName (juce::uint8* dest, const juce::String& name)
 
 void PlugBank::setRecordName (int slot, const juce::String& name)
 {
-    if (isSlot (slot))
-        writeName (slotData (slot), name);
+    if (! isSlot (slot))
+        return;
+    const juce::ScopedLock sl (bankLock);
+    writeName (slotData (slot), name);
 }
 
 juce::String PlugBank::getRecordName (int slot) const
 {
     if (! isSlot (slot))
         return {};
+    const juce::ScopedLock sl (bankLock);
     return ByteText::fromBytes (slotData (slot), (size_t) nameLength);
 }
 
@@ -122,6 +127,7 @@ juce::MemoryBlock PlugBank::getRecordNameBytes (int slot) const
 {
     if (! isSlot (slot))
         return juce::MemoryBlock ((size_t) nameLength - 1, true);
+    const juce::ScopedLock sl (bankLock);
     return juce::MemoryBlock (slotData (slot), (size_t) nameLength - 1);
 }
 
@@ -129,6 +135,7 @@ bool PlugBank::setRecord (int slot, const void* record, size_t size)
 {
     if (! isSlot (slot) || record == nullptr || size < (size_t) recordSize)
         return false;
+    const juce::ScopedLock sl (bankLock);
     std::memmove (slotData (slot), record, (size_t) recordSize);
     return true;
 }
@@ -142,21 +149,45 @@ juce::MemoryBlock PlugBank::getRecord (int slot) const
 {
     if (! isSlot (slot))
         return juce::MemoryBlock ((size_t) recordSize, true);
+    const juce::ScopedLock sl (bankLock);
     return juce::MemoryBlock (slotData (slot), (size_t) recordSize);
+}
+
+juce::MemoryBlock PlugBank::getCurrentRecord() const
+{
+    const juce::ScopedLock sl (bankLock);
+    return currentRecord;
+}
+
+juce::MemoryBlock PlugBank::getBankData() const
+{
+    const juce::ScopedLock sl (bankLock);
+    return bank;
 }
 
 juce::MemoryBlock PlugBank::makeRecordFromState (int slot, const juce::String& name, const RowReader& values)
 {
+    // The rows first: the reader may take stateLock, which is never taken under the bank's lock.
+    static_assert (std::size (globalFields) + 16 == numRecordRows);
+    int rowValues[numRecordRows];
+    for (int k = 0; k < 16; ++k)
+        rowValues[k] = values (firstProgramRow + 16 * k);
+    for (size_t i = 0; i < std::size (globalFields); ++i)
+        rowValues[16 + i] = values (globalFields[i].row);
+
+    const juce::ScopedLock sl (bankLock);
     if (currentRecord.getSize() != (size_t) recordSize)
-        currentRecord = getRecord (slot);
+        currentRecord = isSlot (slot) ? juce::MemoryBlock (slotData (slot), (size_t) recordSize)
+                                      : juce::MemoryBlock ((size_t) recordSize, true);
 
     auto* record = static_cast<juce::uint8*> (currentRecord.getData());
     writeName (record, name);
     for (int k = 0; k < 16; ++k)
-        putWord (record, programsOffset + 2 * k, values (firstProgramRow + 16 * k));
-    for (const auto& f : globalFields)
+        putWord (record, programsOffset + 2 * k, rowValues[k]);
+    for (size_t i = 0; i < std::size (globalFields); ++i)
     {
-        const int v = values (f.row);
+        const auto& f = globalFields[i];
+        const int v = rowValues[16 + i];
         if (f.width == 2)
             putWord (record, f.offset, v);
         else
@@ -169,9 +200,13 @@ bool PlugBank::applyRecordToState (const juce::MemoryBlock& record, const RowWri
 {
     if (record.getSize() < (size_t) recordSize)
         return false;
-    currentRecord = juce::MemoryBlock (record.getData(), (size_t) recordSize);
-
-    const auto* r = static_cast<const juce::uint8*> (currentRecord.getData());
+    const juce::MemoryBlock copy (record.getData(), (size_t) recordSize);
+    {
+        const juce::ScopedLock sl (bankLock);
+        currentRecord = copy;
+    }
+    // Written from the copy, outside the bank's lock: the writer may take stateLock.
+    const auto* r = static_cast<const juce::uint8*> (copy.getData());
     for (int k = 0; k < 16; ++k)
         values (firstProgramRow + 16 * k, getWord (r, programsOffset + 2 * k));
     for (const auto& f : globalFields)
@@ -184,6 +219,7 @@ void PlugBank::writeBankState (juce::MemoryBlock& out) const
 {
     out.append (bankTag, (size_t) bankTagLength);
     out.append (versionText, (size_t) versionLength);
+    const juce::ScopedLock sl (bankLock);
     out.append (bank.getData(), bank.getSize());
 }
 
@@ -194,6 +230,7 @@ bool PlugBank::readBankState (const void* data, size_t size)
         return false;
     // Whole records only: a cut-off record would leave its slot half old, half new.
     const size_t records = juce::jmin ((size - header) / (size_t) recordSize, (size_t) numSlots);
+    const juce::ScopedLock sl (bankLock);
     std::memmove (bank.getData(), static_cast<const juce::uint8*> (data) + header, records * (size_t) recordSize);
     return true;
 }

@@ -10,7 +10,11 @@
     An arrangement record is 300 bytes (big-endian numbers): 0-23 the name, blank padded;
     24-55 the 16 channel programs; 56-57 the current multi; 58 the playing mode; 59-66 the
     AUX 1 and AUX 2 override chain, on/off and modulation; 67-299 carried unchanged. Each
-    field mirrors a ControlMap row. Used only as a data holder. */
+    field mirrors a ControlMap row. Used only as a data holder.
+
+    A host reads and writes chunks on its own thread, so the slots and the current record
+    are guarded by a lock of the bank's own. The caller may hold stateLock when it calls in,
+    never the other way round: row readers and writers are called outside the bank's lock. */
 class PlugBank : public juce::Component
 {
 public:
@@ -62,8 +66,9 @@ public:
         they are; nothing is sent. False (nothing changes) for a record under 300 bytes. */
     bool applyRecordToState (const juce::MemoryBlock& record, const RowWriter& values);
 
-    const juce::MemoryBlock& getCurrentRecord() const { return currentRecord; }
-    const juce::MemoryBlock& getBankData() const { return bank; }
+    juce::MemoryBlock getCurrentRecord() const;
+    /** A copy of the 64 slots, taken whole. */
+    juce::MemoryBlock getBankData() const;
 
     // State chunks ---------------------------------------------------------------
     /** Appends the bank chunk: tag, version text, the 64 slots. */
@@ -80,10 +85,14 @@ public:
     static int findTagInBlock (const char* tag, const void* block, size_t size, int limit);
 
 private:
+    /** The rows a record mirrors, in record order: 16 programs, then the global fields. */
+    static constexpr int numRecordRows = 16 + 8;
+
     juce::uint8* slotData (int slot);
     const juce::uint8* slotData (int slot) const;
     static void writeName (juce::uint8* dest, const juce::String& name);
 
+    mutable juce::CriticalSection bankLock;
     juce::MemoryBlock bank;
     juce::MemoryBlock currentRecord;
 

@@ -25,8 +25,9 @@ PlugLTAudioProcessor::PlugLTAudioProcessor()
     const auto bankFile = ProgramFolder::getBankStateFile();
     if (bankFile.existsAsFile())
     {
+        // Read directly, not through setStateInformation: this is no bank from a host.
         const auto bytes = ProgramFolder::readFileData (bankFile, ProgramFolder::smallFileLimit);
-        setStateInformation (bytes.getData(), (int) bytes.getSize());
+        state.arrangementBank.readBankState (bytes.getData(), bytes.getSize());
     }
 }
 
@@ -189,22 +190,28 @@ void PlugLTAudioProcessor::getStateInformation (juce::MemoryBlock& block)
     state.arrangementBank.writeBankState (block);
 }
 
+juce::MemoryBlock PlugLTAudioProcessor::makeRecordFromLiveState (int slot, const juce::String& name)
+{
+    const juce::ScopedLock sl (state.stateLock);
+    return state.arrangementBank.makeRecordFromState (slot, name, [this] (int row) { return state.controlMap.getValue (row); });
+}
+
 void PlugLTAudioProcessor::getCurrentProgramStateInformation (juce::MemoryBlock& block)
 {
     const int slot = state.currentArrangementSlot;
-    juce::MemoryBlock record;
-    {
-        const juce::ScopedLock sl (state.stateLock);
-        record = state.arrangementBank.makeRecordFromState (slot, state.arrangementBank.getRecordName (slot),
-                                                            [this] (int row) { return state.controlMap.getValue (row); });
-    }
-    PlugBank::writeArrangementState (record, block);
+    PlugBank::writeArrangementState (makeRecordFromLiveState (slot, state.arrangementBank.getRecordName (slot)), block);
 }
 
 void PlugLTAudioProcessor::setStateInformation (const void* data, int size)
 {
-    if (size > 0)
-        state.arrangementBank.readBankState (data, (size_t) size);
+    if (size > 0 && state.arrangementBank.readBankState (data, (size_t) size))
+        bankFromHost = true;
+}
+
+bool PlugLTAudioProcessor::claimPresetBankFileRead()
+{
+    const bool firstClaim = ! presetBankFileClaimed.exchange (true);
+    return firstClaim && ! bankFromHost.load();
 }
 
 void PlugLTAudioProcessor::setCurrentProgramStateInformation (const void* data, int size)

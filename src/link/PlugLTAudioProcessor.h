@@ -2,6 +2,8 @@
 
 #include "MidiCntrState.h"
 
+#include <atomic>
+
 #include <juce_audio_processors/juce_audio_processors.h>
 
 /** The root of the system: owns the instrument link and through it the data model and the
@@ -72,6 +74,17 @@ public:
     /** Sends the current arrangement (already in the rows) to the instrument. */
     void applyCurrentRecord();
 
+    /** A record of the live state under a name, as the bank page's SET CURRENT and the
+        host's program chunk take it: the rows read under stateLock, bytes 67-299 from the
+        bank's current record (or the slot's when there is none); the slot is not changed. */
+    juce::MemoryBlock makeRecordFromLiveState (int slot, const juce::String& name);
+
+    /** Whether a host gave this processor a bank with setStateInformation in this run. */
+    bool hasBankFromHost() const { return bankFromHost.load(); }
+    /** True once in the processor's life, at the bank page's first build, unless a host
+        gave a bank before it: only then does the page's own bank file replace the bank. */
+    bool claimPresetBankFileRead();
+
     /** One host MIDI message turned into screen events; nothing reaches the instrument. */
     void handleHostMidiMessage (const juce::MidiMessage& message);
 
@@ -84,6 +97,8 @@ private:
     MidiCntrState state;
     juce::CriticalSection hostMidiLock;
     int parameterCount = ControlMap::numRows;
+    std::atomic<bool> bankFromHost { false };
+    std::atomic<bool> presetBankFileClaimed { false };
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (PlugLTAudioProcessor)
 };

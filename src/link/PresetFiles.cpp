@@ -141,6 +141,12 @@ bool PresetFiles::readBankPresetFile (PlugBank& bank, const juce::File& file)
     return bank.readBankState (static_cast<const juce::uint8*> (bytes.getData()) + chunk, (size_t) PlugBank::bankChunkSize);
 }
 
+ProgramFolder::FileKind PresetFiles::bankPresetFileKind()
+{
+    return { ProgramFolder::smallFileLimit,
+             [] (const juce::MemoryBlock& bytes) { return findBankPresetChunk (bytes.getData(), bytes.getSize()) >= 0; } };
+}
+
 juce::String PresetFiles::proposedPresetFileName (const juce::String& arrangementName, const juce::String& extension)
 {
     auto name = FileMan::legalFileName (arrangementName);

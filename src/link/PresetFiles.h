@@ -1,6 +1,7 @@
 #pragma once
 
 #include "PlugBank.h"
+#include "ProgramFolder.h"
 
 #include <juce_core/juce_core.h>
 
@@ -44,6 +45,9 @@ public:
     static bool readProgramPresetFile (PlugBank& bank, const juce::File& file, int slot);
     static bool writeBankPresetFile (const PlugBank& bank, const juce::File& file, int form);
     static bool readBankPresetFile (PlugBank& bank, const juce::File& file);
+
+    /** What the program reads back as a bank file: either form, within the small-file limit. */
+    static ProgramFolder::FileKind bankPresetFileKind();
 
     /** A file name for saving an arrangement under its name: no path separators and no
         characters that file names may not hold; "Arrangement" when nothing is left. */

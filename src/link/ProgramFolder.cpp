@@ -108,6 +108,11 @@ juce::File ProgramFolder::getBankStateFile()
     return getDataFolder().getChildFile (juce::String ("preset bank") + ".vx9ltarrbank");
 }
 
+juce::File ProgramFolder::getPresetBankFile()
+{
+    return getDataFolder().getChildFile (presetBankFileName);
+}
+
 juce::MemoryBlock ProgramFolder::readFileData (const juce::File& file, juce::int64 limit, bool* tooLarge)
 {
     if (tooLarge != nullptr)

@@ -43,6 +43,8 @@ public:
     static juce::File getLibraryFile();
     /** "preset bank.vx9ltarrbank": a bank chunk read when the processor is created, never written. */
     static juce::File getBankStateFile();
+    /** "vx9ltPresetBank.dat": the bank page's own copy of the bank, in the ".fxb" layout. */
+    static juce::File getPresetBankFile();
 
     /** The file's bytes; no bytes when it is missing, not a plain file, unreadable or larger
         than `limit`. A larger file sets `tooLarge` (when given) and is not read beyond the

@@ -1042,7 +1042,10 @@ void MainComp::showLibraryManager (bool open)
     }
     if (libraryWindow == nullptr)
     {
-        libraryWindow = std::make_unique<Lib_Manager_Win> (processor, libraryManagerBounds());
+        const auto place = libraryManagerBounds();
+        libraryWindow = std::make_unique<Lib_Manager_Win> (&processor, libraryManagerOnDesktop);
+        libraryWindow->getContent()->setBounds (0, 0, place.getWidth(), place.getHeight());
+        libraryWindow->setBounds (place);
         libraryWindow->getContent()->addChangeListener (this);
     }
     libraryWindow->toFront (true);

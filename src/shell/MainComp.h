@@ -240,6 +240,8 @@ public:
     std::unique_ptr<i_Control> itemChooser;
     bool itemChooserOpen = false;
     std::unique_ptr<Lib_Manager_Win> libraryWindow;
+    /** False keeps the library manager off the desktop, for tests without a display. */
+    bool libraryManagerOnDesktop = true;
 
     juce::Image logoImage, footerImage;
     FileMan fileChooser;

@@ -1,3 +1,4 @@
+#include "ArrangementPageProbes.h"
 #include "browsers/LibClass.h"
 #include "kit/ControlProbes.h"
 #include "link/PlugLTAudioProcessor.h"
@@ -63,14 +64,7 @@ struct LibraryPage : testing::Test
         list().selectRow (row);
         runMessageLoopUntil ([&] { return list().pending.isEmpty(); }, 2000);
     }
-    juce::StringArray visibleButtons()
-    {
-        juce::StringArray v;
-        for (int i = 0; i < 7; ++i)
-            if (page->getButton (i).isVisible())
-                v.add (page->getButton (i).caption);
-        return v;
-    }
+    juce::StringArray visibleButtons() { return visibleButtonCaptions (*page, 7); }
     juce::StringArray panelButtons()
     {
         juce::StringArray v;
@@ -102,13 +96,7 @@ TEST_F (LibraryPage, ButtonsAndPreviewFollowRowsAndSelection)
     const char* captions[] = { "LOAD", "SAVE", "CLEAR ALL", "APPLY", "RENAME", "DELETE", "ADD CURRENT" };
     const int ids[] = { 1211, 1209, 1205, 1206, 1203, 1204, 1207 };
     const int ys[] = { 10, 90, 170, 408, 308, 228, 148 };
-    for (int i = 0; i < 7; ++i)
-    {
-        SCOPED_TRACE (i);
-        EXPECT_EQ (page->getButton (i).caption, captions[i]);
-        EXPECT_EQ (page->getButton (i).buttonId, ids[i]);
-        EXPECT_EQ (page->getButton (i).getBounds(), juce::Rectangle<int> (380, ys[i], 100, 34));
-    }
+    expectButtonColumn (*page, captions, ids, ys, 7, 380);
     EXPECT_EQ (list().getBounds(), juce::Rectangle<int> (20, 10, 334, 476));
     EXPECT_EQ (visibleButtons(), juce::StringArray ({ "LOAD", "SAVE", "CLEAR ALL", "ADD CURRENT" }));
     EXPECT_FALSE (page->getPreview().isVisible());
