@@ -215,10 +215,9 @@ WynCont* PrgSelClass::addControl (int row, const juce::String& label, juce::Rect
     control->useSecondStrip = false;
     control->useSecondOnColour = false;
     control->drawbarImage = {};
+    // The probe and the window tests know a controller's control by its number.
     const int controller = row - ControlMap::controllerRow (channel, 0);
-    control->setComponentID (label.isNotEmpty() || type == WynCont::drawbar || controller < 0 || controller > 127
-                                 ? label
-                                 : "CC" + juce::String (controller));
+    control->setComponentID (controller >= 0 && controller < 128 ? "CC" + juce::String (controller) : label);
     controlRows[(size_t) controlCount] = row;
     cells[(size_t) controlCount] = cell;
     ++controlCount;

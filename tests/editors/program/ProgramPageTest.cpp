@@ -382,20 +382,22 @@ struct SimulatedPageRig
         sim->uninstall();
     }
 
-    /** Everything the simulator received up to a marker sent last. */
-    std::vector<std::vector<juce::uint8>> receivedUpToMarker()
+    /** The number of messages the simulator has received once a marker sent now has come
+        (the marker counted): whatever the link sent before it has come too. */
+    size_t receivedWithMarker()
     {
         const std::vector<juce::uint8> marker { 0xBF, 0x01, 0x55 };
+        const auto before = sim->getReceivedMessages().size();
         state.sendModWheel (16, 0x55);
         for (int i = 0; i < 500; ++i)
         {
             const auto m = sim->getReceivedMessages();
-            if (! m.empty() && m.back() == marker)
-                return { m.begin(), m.end() - 1 };
+            if (m.size() > before && m.back() == marker)
+                return m.size();
             sim->waitForReceivedMessages (m.size() + 1, 10);
         }
         ADD_FAILURE() << "the marker never reached the simulator";
-        return {};
+        return 0;
     }
 };
 } // namespace
@@ -412,7 +414,7 @@ TEST (ProgramPage, MovesReachTheInstrumentOnThePagesChannel)
     EXPECT_TRUE (runMessageLoopUntil ([&] { return rig.sim->getState().getAddressValue (2, 1, 0, 1, 0, 20, level); }, 5000));
     EXPECT_EQ (page.controls[0]->getValue(), -7);
     EXPECT_EQ (rig.state.controlMap.getValue (ControlMap::zoneRow (2, 10)), -7);
-    EXPECT_EQ (level & 0x7F, -7 & 0x7F);
+    EXPECT_EQ (level, -7);
 
     page.controls[7]->notifyControlListeners (valueDragged, 99);
     EXPECT_TRUE (runMessageLoopUntil ([&] { return rig.sim->getState().getControllerValue (2, 74) == 99; }, 5000));
@@ -422,15 +424,13 @@ TEST (ProgramPage, MovesReachTheInstrumentOnThePagesChannel)
     EXPECT_TRUE (runMessageLoopUntil ([&] { return rig.sim->getState().getControllerValue (2, 3) == 45; }, 5000));
 
     // The FX chain boxes only show their chains.
-    rig.receivedUpToMarker();
-    const auto before = rig.sim->getReceivedMessages().size();
+    const auto before = rig.receivedWithMarker();
     const int chain = rig.state.controlMap.getValue (ControlMap::zoneRow (2, 0));
     auto& insert = *page.controls[2];
     insert.mouseDown (syntheticMouseEventAtCentre (insert));
     insert.mouseUp (syntheticMouseEventAtCentre (insert));
     insert.notifyControlListeners (steppedOrRowChosen, 3);
-    const auto after = rig.receivedUpToMarker();
-    EXPECT_EQ (after.size(), before) << "something was sent between the two markers";
+    EXPECT_EQ (rig.receivedWithMarker(), before + 1) << "something was sent between the two markers";
     EXPECT_EQ (rig.state.controlMap.getValue (ControlMap::zoneRow (2, 0)), chain);
 }
 

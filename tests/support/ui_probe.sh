@@ -1,0 +1,31 @@
+# The program's probe of its shown controls and the simulated instrument's record, for
+# window tests; sourced after app_window.sh, with record, commands and probe set and
+# exported as VX9LT_SIM_RECORD, VX9LT_SIM_COMMANDS and VX9LT_UI_PROBE.
+
+# take_probe: asks for a new probe file and waits for it (up to 10 s).
+take_probe() {
+    rm -f "$probe"
+    echo probe >>"$commands"
+    for _ in $(seq 100); do [ -s "$probe" ] && return 0; sleep 0.1; done
+    fail "no probe file was written"
+}
+# probe_field <id> <field>: a field of the probe line of the control so named (1 id,
+# 2 caption, 3 bounds, 4 value, 5 value text).
+probe_field() { awk -F '\t' -v id="$1" -v f="$2" '$1 == id { print $f; exit }' "$probe"; }
+# centre_of <id>: the screen centre of the control.
+centre_of() { probe_field "$1" 3 | awk '{ print int($1 + $3 / 2), int($2 + $4 / 2) }'; }
+# wait_for_line <extended regex>: the record holds such a line, within 10 s.
+wait_for_line() {
+    for _ in $(seq 100); do grep -qE "$1" "$record" 2>/dev/null && return 0; sleep 0.1; done
+    tail -n 40 "$record"; fail "the simulated instrument did not record a line like \"$1\""
+}
+# probe_until <id> <value>: probes until the control shows the value (10 s).
+probe_until() {
+    for _ in $(seq 20); do take_probe; [ "$(probe_field "$1" 4)" = "$2" ] && return 0; sleep 0.4; done
+    cat "$probe"; fail "$1 does not show $2"
+}
+# probe_until_shown <id>: probes until a control so named is shown (10 s).
+probe_until_shown() {
+    for _ in $(seq 40); do take_probe; [ -n "$(probe_field "$1" 3)" ] && return 0; sleep 0.25; done
+    cat "$probe"; fail "no control \"$1\" is shown"
+}
