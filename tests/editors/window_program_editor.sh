@@ -6,37 +6,10 @@
 set -euo pipefail
 . "$(dirname "$0")/../support/x11.sh"
 . "$(dirname "$0")/../support/app_window.sh"
+. "$(dirname "$0")/../support/ui_probe.sh"
 vx9_begin_window_test "$@"
 
-record="$work/record.txt"
-commands="$work/commands.txt"
-probe="$work/probe.txt"
-: >"$commands"
-export VX9LT_SIM_RECORD="$record" VX9LT_SIM_COMMANDS="$commands" VX9LT_UI_PROBE="$probe"
-
-# take_probe: asks for a new probe file and waits for it (up to 10 s).
-take_probe() {
-    rm -f "$probe"
-    echo probe >>"$commands"
-    for _ in $(seq 100); do [ -s "$probe" ] && return 0; sleep 0.1; done
-    fail "no probe file was written"
-}
-# probe_field <id> <field>: a field of the probe line of the control so named (1 id,
-# 2 caption, 3 bounds, 4 value, 5 value text).
-probe_field() { awk -F '\t' -v id="$1" -v f="$2" '$1 == id { print $f; exit }' "$probe"; }
-# centre_of <id>: the screen centre of the control.
-centre_of() { probe_field "$1" 3 | awk '{ print int($1 + $3 / 2), int($2 + $4 / 2) }'; }
-top_of() { probe_field "$1" 3 | awk '{ print $2 }'; }
-# wait_for_line <extended regex>: the record holds such a line, within 10 s.
-wait_for_line() {
-    for _ in $(seq 100); do grep -qE "$1" "$record" 2>/dev/null && return 0; sleep 0.1; done
-    tail -n 40 "$record"; fail "the simulated instrument did not record a line like \"$1\""
-}
-# probe_until <id> <value>: probes until the control shows the value (10 s).
-probe_until() {
-    for _ in $(seq 20); do take_probe; [ "$(probe_field "$1" 4)" = "$2" ] && return 0; sleep 0.4; done
-    cat "$probe"; fail "$1 does not show $2"
-}
+vx9_use_probe_files
 
 start_app "$work/appdata"
 find_window 'Orvanne VX9 LT'
@@ -64,10 +37,7 @@ echo "$levels" | awk -v f="$first" '{ if ($1 != f + 50 * (NR - 1)) bad = 1 } END
 echo "$rows layer rows"
 
 echo "== drag Out Gain up"
-read -r gx gy <<<"$(centre_of 'Out Gain')"
-xdotool mousemove "$gx" "$gy" mousedown 1
-for step in 5 10 15 20 25 30; do xdotool mousemove "$gx" $(( gy - step )); sleep 0.05; done
-xdotool mouseup 1
+drag_up 'Out Gain'
 wait_for_line '^address 0 1 0 1 0 20 '
 sleep 0.3
 take_probe

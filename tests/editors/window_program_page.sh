@@ -10,11 +10,7 @@ set -euo pipefail
 . "$(dirname "$0")/../support/ui_probe.sh"
 vx9_begin_window_test "$@"
 
-record="$work/record.txt"
-commands="$work/commands.txt"
-probe="$work/probe.txt"
-: >"$commands"
-export VX9LT_SIM_RECORD="$record" VX9LT_SIM_COMMANDS="$commands" VX9LT_UI_PROBE="$probe"
+vx9_use_probe_files
 
 start_app "$work/appdata"
 find_window 'Orvanne VX9 LT'
@@ -40,19 +36,14 @@ knob="$(awk -F '\t' '$1 ~ /^CC[0-9]+$/ { print $1; exit }' "$probe")"
 echo "first controller control $knob ($(probe_field "$knob" 2))"
 
 echo "== drag Level up"
-read -r lx ly <<<"$(centre_of 'Level')"
-xdotool mousemove "$lx" "$ly" mousedown 1
-for step in 5 10 15 20 25 30; do xdotool mousemove "$lx" $(( ly - step )); sleep 0.05; done
-xdotool mouseup 1
+drag_up 'Level'
 wait_for_line '^address 0 1 0 1 0 20 '
 sleep 0.3
 take_probe
 v="$(probe_field 'Level' 4)"
 last="$(grep '^address ' "$record" | tail -n 1)"
 [ "$last" = "address 0 1 0 1 0 20 $v" ] || fail "the last address line is \"$last\", the fader shows $v"
-text="$(probe_field 'Level' 5)"
-echo "Level $v: \"$text\""
-echo "$text" | grep -q -- "${v#-}" || fail "Level shows \"$text\" for $v"
+[ "$(probe_field 'Level' 5)" = "$v dB" ] || fail "Level shows \"$(probe_field 'Level' 5)\" for $v"
 
 echo "== the instrument moves $knob"
 controller="${knob#CC}"

@@ -1,6 +1,15 @@
-# The program's probe of its shown controls and the simulated instrument's record, for
-# window tests; sourced after app_window.sh, with record, commands and probe set and
-# exported as VX9LT_SIM_RECORD, VX9LT_SIM_COMMANDS and VX9LT_UI_PROBE.
+# The program's probe of its shown controls and the simulated instrument's record and
+# command file, for window tests; sourced after app_window.sh.
+
+# vx9_use_probe_files: record, commands and probe in the scratch folder, exported for the
+# program (call after vx9_begin_window_test, before start_app).
+vx9_use_probe_files() {
+    record="$work/record.txt"
+    commands="$work/commands.txt"
+    probe="$work/probe.txt"
+    : >"$commands"
+    export VX9LT_SIM_RECORD="$record" VX9LT_SIM_COMMANDS="$commands" VX9LT_UI_PROBE="$probe"
+}
 
 # take_probe: asks for a new probe file and waits for it (up to 10 s).
 take_probe() {
@@ -14,6 +23,7 @@ take_probe() {
 probe_field() { awk -F '\t' -v id="$1" -v f="$2" '$1 == id { print $f; exit }' "$probe"; }
 # centre_of <id>: the screen centre of the control.
 centre_of() { probe_field "$1" 3 | awk '{ print int($1 + $3 / 2), int($2 + $4 / 2) }'; }
+top_of() { probe_field "$1" 3 | awk '{ print $2 }'; }
 # wait_for_line <extended regex>: the record holds such a line, within 10 s.
 wait_for_line() {
     for _ in $(seq 100); do grep -qE "$1" "$record" 2>/dev/null && return 0; sleep 0.1; done
@@ -28,4 +38,12 @@ probe_until() {
 probe_until_shown() {
     for _ in $(seq 40); do take_probe; [ -n "$(probe_field "$1" 3)" ] && return 0; sleep 0.25; done
     cat "$probe"; fail "no control \"$1\" is shown"
+}
+# drag_up <id>: presses at the control's centre and moves up 30 pixels in six steps.
+drag_up() {
+    local x y
+    read -r x y <<<"$(centre_of "$1")"
+    xdotool mousemove "$x" "$y" mousedown 1
+    for step in 5 10 15 20 25 30; do xdotool mousemove "$x" $(( y - step )); sleep 0.05; done
+    xdotool mouseup 1
 }
