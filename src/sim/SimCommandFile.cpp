@@ -27,9 +27,10 @@ std::optional<SimCommandFile::Command> SimCommandFile::parseLine (const juce::St
     }
     if (tokens.size() == 3 && tokens[0] == "pc")
     {
-        const auto ch = numberIn (tokens[1], 0, 15), program = numberIn (tokens[2], 0, 127);
+        const auto ch = numberIn (tokens[1], 0, 15), program = numberIn (tokens[2], 0, 16383);
         if (ch && program)
-            return Command { Command::send, juce::MidiMessage::programChange (*ch + 1, *program) };
+            return Command { Command::send, juce::MidiMessage::programChange (*ch + 1, *program % 128),
+                             juce::MidiMessage::controllerEvent (*ch + 1, 32, *program / 128) };
     }
     return std::nullopt;
 }
@@ -123,5 +124,9 @@ void SimCommandFile::handleLine (const juce::MemoryBlock& line)
             probeRequested();
     }
     else if (sendToHost)
+    {
+        if (command->before)
+            sendToHost (*command->before);
         sendToHost (command->message);
+    }
 }

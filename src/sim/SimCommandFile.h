@@ -9,7 +9,9 @@
     are read as they come and turned into what the simulated instrument does:
 
       cc <channel 0-15> <controller 0-127> <value 0-127>   sends a controller
-      pc <channel 0-15> <program 0-127>                    sends a program change
+      pc <channel 0-15> <program 0-16383>                  sends the bank select (controller
+                                                           32, program / 128), then the program
+                                                           change (program % 128)
       probe                                                asks the application for its probe
 
     Other lines are ignored. With the variable unset nothing is read. */
@@ -20,6 +22,8 @@ public:
     {
         enum Kind { send, probe } kind = send;
         juce::MidiMessage message;
+        /** Sent right before the message: a program change's bank select. */
+        std::optional<juce::MidiMessage> before;
     };
 
     /** A command of one line; nothing for a line that is none. */
