@@ -8,6 +8,8 @@
 #include "browsers/iPrgSelClass.h"
 #include "sim/HeadlessLink.h"
 
+#include "BestTime.h"
+
 #include "../tests/model/BankBuilder.h"
 
 #include <algorithm>
@@ -36,21 +38,6 @@ WynBut& benchButton (iPrgSelClass& b, const juce::String& caption)
                 return *button;
     std::printf ("no button %s\n", caption.toRawUTF8());
     std::abort();
-}
-
-/** The median of `runs` timings of `keystroke` (after an untimed `prepare`), in ms. */
-double medianMs (const std::function<void()>& prepare, const std::function<void()>& keystroke, int runs = 41)
-{
-    std::vector<double> times;
-    for (int i = 0; i < runs; ++i)
-    {
-        prepare();
-        const auto start = std::chrono::steady_clock::now();
-        keystroke();
-        times.push_back (std::chrono::duration<double, std::milli> (std::chrono::steady_clock::now() - start).count());
-    }
-    std::sort (times.begin(), times.end());
-    return times[times.size() / 2];
 }
 
 void measure (const char* bankName, MidiCntrState& state)

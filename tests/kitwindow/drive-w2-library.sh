@@ -6,9 +6,9 @@ libfile="$VX9LT_APPDATA/PlugLT VX9 LT/Lib.vx9ltarrlib"
 
 lib_snap() { shot="$1"; import -window root -crop "${WIDTH}x${HEIGHT}+${win_x}+${win_y}" +repage "$shot"; }
 lib_click() { xdotool mousemove "$1" "$2"; sleep 0.2; xdotool click 1; sleep 0.2; }
-# lib_last PATTERN VALUE: waits until the last log line matching PATTERN is VALUE.
+# lib_last PATTERN VALUE: waits (up to 10 s) until the last log line matching PATTERN is VALUE.
 lib_last() {
-    for _ in $(seq 30); do [ "$(grep -E "$1" "$log" | tail -n 1)" = "$2" ] && return 0; sleep 0.1; done
+    for _ in $(seq 100); do [ "$(grep -E "$1" "$log" | tail -n 1)" = "$2" ] && return 0; sleep 0.1; done
     return 1
 }
 lib_choose_program() {

@@ -1,39 +1,10 @@
-#include "model/BankBuilder.h"
+#include "model/FxChainPayload.h"
 #include "model/ObjFXChainClass.h"
 
 #include <gtest/gtest.h>
 
 namespace
 {
-    struct TestUnit { int algorithm, parameters; };
-
-    /** A chain payload: name, marker ending at m, the declared unit count, the units and a
-        control block with the given item texts. */
-    std::string chain (const std::vector<TestUnit>& units, int m = 30, int declared = -1,
-                       const std::vector<std::string>& items = { " Wet/Dry" })
-    {
-        std::string p = BankBuilder::payload ("Chain", m + 350, 0);
-        for (int i = 20; i < m + 350; ++i)
-            p[(size_t) i] = 0x11;
-        p[(size_t) m - 2] = 0; p[(size_t) m - 1] = 0; p[(size_t) m] = 0x14;
-        p[(size_t) m + 349] = (char) (declared >= 0 ? declared : (int) units.size());
-        for (const auto& u : units)
-        {
-            const char head[8] = { (char) (u.algorithm >> 8), (char) u.algorithm, 0, 1, 0, 0, (char) (u.parameters >> 8), (char) u.parameters };
-            p.append (head, 8);
-            p.append ((size_t) (2 * u.parameters), '\x05');
-        }
-        p.append (3, '\0');
-        p += (char) items.size();
-        for (const auto& text : items)
-        {
-            p.append (7, '\0');
-            p += (char) text.size();
-            p += text;
-        }
-        return p;
-    }
-
     void indexChains (ObjFXChainClass& chains, const BankBuilder& builder, int highest = 8192)
     {
         chains.bank.indexBank (156, builder.block(), highest);
@@ -75,16 +46,16 @@ TEST (ObjFXChainClass, UnitIdsFileUnderTheirCategories)
 TEST (ObjFXChainClass, FilingRules)
 {
     auto builder = BankBuilder::fxChains().upTo (8121);
-    std::vector<TestUnit> sixteen (16, { 1, 2 }), fifteen (15, { 1, 2 });
-    builder.with (1, chain ({ { 4, 13 } }))
-        .with (2, chain ({ { 298, 12 }, { 299, 12 } }))
-        .with (3, chain (sixteen))
-        .with (4, chain (fifteen))
+    std::vector<FxChainUnit> sixteen (16, { 1, 2 }), fifteen (15, { 1, 2 });
+    builder.with (1, fxChainPayload ({ { 4, 13 } }))
+        .with (2, fxChainPayload ({ { 298, 12 }, { 299, 12 } }))
+        .with (3, fxChainPayload (sixteen))
+        .with (4, fxChainPayload (fifteen))
         .with (5, BankBuilder::payload ("No marker", 500))
-        .with (6, chain ({ { 200, 10 } }, 45))
-        .with (7, chain ({ { 403, 4 }, { 317, 2 } }))
-        .with (8119, chain ({ { 201, 3 } }))
-        .with (8120, chain ({ { 202, 3 } }));
+        .with (6, fxChainPayload ({ { 200, 10 } }, 45))
+        .with (7, fxChainPayload ({ { 403, 4 }, { 317, 2 } }))
+        .with (8119, fxChainPayload ({ { 201, 3 } }))
+        .with (8120, fxChainPayload ({ { 202, 3 } }));
     ObjFXChainClass chains;
     indexChains (chains, builder);
 
@@ -100,7 +71,7 @@ TEST (ObjFXChainClass, FilingRules)
     EXPECT_TRUE (chains.categorised);
 
     // Filing happens once: a chain received later is not filed.
-    const auto later = chain ({ { 225, 5 } });
+    const auto later = fxChainPayload ({ { 225, 5 } });
     ASSERT_TRUE (chains.bank.replaceEntry (9, later.data(), later.size()));
     EXPECT_TRUE (list ("Flanger").empty());
 }
@@ -108,12 +79,12 @@ TEST (ObjFXChainClass, FilingRules)
 TEST (ObjFXChainClass, UnitWalkAndControlBlock)
 {
     auto builder = BankBuilder::fxChains().upTo (8);
-    builder.with (1, chain ({ { 4, 13 } }))
-        .with (2, chain ({ { 150, 3 }, { 200, 0 } }, 30, -1, {}))
-        .with (3, chain ({ { 150, 1 } }, 30, -1, { "abc", "hello" }))
-        .with (4, chain ({ { 1, 1 } }, 62))
-        .with (5, chain (std::vector<TestUnit> (40, { 1, 1 }), 30, 100))
-        .with (7, chain ({ { 1, 1 }, { 2, 1 } }, 30, 127));
+    builder.with (1, fxChainPayload ({ { 4, 13 } }))
+        .with (2, fxChainPayload ({ { 150, 3 }, { 200, 0 } }, 30, -1, {}))
+        .with (3, fxChainPayload ({ { 150, 1 } }, 30, -1, { "abc", "hello" }))
+        .with (4, fxChainPayload ({ { 1, 1 } }, 62))
+        .with (5, fxChainPayload (std::vector<FxChainUnit> (40, { 1, 1 }), 30, 100))
+        .with (7, fxChainPayload ({ { 1, 1 }, { 2, 1 } }, 30, 127));
     ObjFXChainClass chains;
     indexChains (chains, builder, 7);
 

@@ -48,6 +48,14 @@ protected:
         deliver();
     }
 
+    /** Closes the start-up splash at once. Left alone it closes itself after a second and
+        selects program mode, which closes whatever page a slow test has opened by then. */
+    void dismissSplash()
+    {
+        hub->showPage (aboutPageId, false);
+        deliver();
+    }
+
     /** Runs the message loop long enough for pending change messages and deletions. */
     static void deliver() { runMessageLoopFor (5); }
 

@@ -526,6 +526,7 @@ protected:
         state.selectOutputPort (1);
         ASSERT_TRUE (sim->isOutputOpen());
         Hub::SetUp();
+        dismissSplash();
     }
     void TearDown() override
     {

@@ -122,6 +122,8 @@ TEST (DrawbarPanel, DragsSendAndTheInstrumentMovesTheDrawbars)
         state.selectOutputPort (1);
         ASSERT_TRUE (sim->isInputOpen());
         auto hub = std::make_unique<MainComp> (processor);
+        // The splash would select program mode after a second and close the editor.
+        hub->showPage (aboutPageId, false);
         runMessageLoopFor (5);
 
         state.model.programEdit[2]->setProgramData (organProgramWith ({ { 100, 22 } }));
