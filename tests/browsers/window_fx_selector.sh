@@ -6,21 +6,10 @@
 set -euo pipefail
 . "$(dirname "$0")/../support/x11.sh"
 . "$(dirname "$0")/../support/app_window.sh"
+. "$(dirname "$0")/../support/ui_probe.sh"
 vx9_begin_window_test "$@"
+vx9_use_probe_files
 
-record="$work/record.txt"
-commands="$work/commands.txt"
-probe="$work/probe.txt"
-: >"$commands"
-export VX9LT_SIM_RECORD="$record" VX9LT_SIM_COMMANDS="$commands" VX9LT_UI_PROBE="$probe"
-
-take_probe() {
-    rm -f "$probe"
-    echo probe >>"$commands"
-    for _ in $(seq 100); do [ -s "$probe" ] && return 0; sleep 0.1; done
-    fail "no probe file was written"
-}
-probe_field() { awk -F '\t' -v id="$1" -v f="$2" '$1 == id { print $f; exit }' "$probe"; }
 grid_field() { awk -F '\t' -v f="$1" '$2 == "grid" { print $f; exit }' "$probe"; }
 record_count() { grep -cx "$1" "$record" 2>/dev/null || true; }
 # The selector's panel stands at hub (px, 64): the page area is (16, 64), 32 pixels narrower
