@@ -50,7 +50,11 @@ void ObjectMessage::encodeName16 (const juce::String& name, juce::uint8 (&out)[n
 {
     auto p = name.getCharPointer();
     for (int i = 0; i < nameLength; ++i)
-        out[i] = p.isEmpty() ? (juce::uint8) 32 : mapNameCharacter (p.getAndAdvance());
+    {
+        // A code above 127 would be a status byte inside the message: it goes as a blank.
+        const auto code = p.isEmpty() ? (juce::uint8) 32 : mapNameCharacter (p.getAndAdvance());
+        out[i] = code > 127 ? (juce::uint8) 32 : code;
+    }
     out[16] = 0;
     out[17] = 0;
 }

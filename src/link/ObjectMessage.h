@@ -51,6 +51,7 @@ public:
     /** The code that stands for one character in a name: its value when within 20-159, else 32. */
     static juce::uint8 mapNameCharacter (juce::juce_wchar c);
 
-    /** The 18-byte name field: the codes of the first 16 characters, blank padded, then two 0 bytes. */
+    /** The 18-byte name field: the codes of the first 16 characters, blank padded, then two 0 bytes;
+        a code above 127 goes as a blank, as no data byte of a message may carry it. */
     static void encodeName16 (const juce::String& name, juce::uint8 (&out)[nameFieldSize]);
 };

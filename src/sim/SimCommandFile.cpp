@@ -19,6 +19,8 @@ std::optional<SimCommandFile::Command> SimCommandFile::parseLine (const juce::St
     const auto tokens = juce::StringArray::fromTokens (line.trim(), " \t", "");
     if (tokens.size() == 1 && tokens[0] == "probe")
         return Command { Command::probe, {} };
+    if (tokens.size() == 2 && tokens[0] == "refuse-transfers" && (tokens[1] == "on" || tokens[1] == "off"))
+        return Command { Command::refuseTransfers, {}, tokens[1] == "on" };
     if (tokens.size() == 4 && tokens[0] == "cc")
     {
         const auto ch = numberIn (tokens[1], 0, 15), cc = numberIn (tokens[2], 0, 127), v = numberIn (tokens[3], 0, 127);
@@ -29,7 +31,7 @@ std::optional<SimCommandFile::Command> SimCommandFile::parseLine (const juce::St
     {
         const auto ch = numberIn (tokens[1], 0, 15), program = numberIn (tokens[2], 0, 16383);
         if (ch && program)
-            return Command { Command::send, juce::MidiMessage::programChange (*ch + 1, *program % 128),
+            return Command { Command::send, juce::MidiMessage::programChange (*ch + 1, *program % 128), false,
                              juce::MidiMessage::controllerEvent (*ch + 1, 32, *program / 128) };
     }
     return std::nullopt;
@@ -44,8 +46,9 @@ std::optional<SimCommandFile::Command> SimCommandFile::parseLineBytes (const cha
     return parseLine (juce::String (std::string (bytes, size)));
 }
 
-SimCommandFile::SimCommandFile (std::function<void (const juce::MidiMessage&)> send, std::function<void()> probe)
-    : SimCommandFile (juce::File(), std::move (send), std::move (probe))
+SimCommandFile::SimCommandFile (std::function<void (const juce::MidiMessage&)> send, std::function<void()> probe,
+                                std::function<void (bool)> refuse)
+    : SimCommandFile (juce::File(), std::move (send), std::move (probe), std::move (refuse))
 {
     const auto name = juce::SystemStats::getEnvironmentVariable ("VX9LT_SIM_COMMANDS", {});
     if (name.isNotEmpty() && juce::File::isAbsolutePath (name))
@@ -55,8 +58,10 @@ SimCommandFile::SimCommandFile (std::function<void (const juce::MidiMessage&)> s
     }
 }
 
-SimCommandFile::SimCommandFile (const juce::File& f, std::function<void (const juce::MidiMessage&)> send, std::function<void()> probe)
-    : juce::Thread ("VX9 LT Simulator commands"), file (f), sendToHost (std::move (send)), probeRequested (std::move (probe))
+SimCommandFile::SimCommandFile (const juce::File& f, std::function<void (const juce::MidiMessage&)> send, std::function<void()> probe,
+                                std::function<void (bool)> refuse)
+    : juce::Thread ("VX9 LT Simulator commands"), file (f), sendToHost (std::move (send)), probeRequested (std::move (probe)),
+      refuseRequested (std::move (refuse))
 {
 }
 
@@ -122,6 +127,11 @@ void SimCommandFile::handleLine (const juce::MemoryBlock& line)
     {
         if (probeRequested)
             probeRequested();
+    }
+    else if (command->kind == Command::refuseTransfers)
+    {
+        if (refuseRequested)
+            refuseRequested (command->on);
     }
     else if (sendToHost)
     {

@@ -13,6 +13,7 @@
                                                            32, program / 128), then the program
                                                            change (program % 128)
       probe                                                asks the application for its probe
+      refuse-transfers <on|off>                            refuses every transfer request, or no longer
 
     Other lines are ignored. With the variable unset nothing is read. */
 class SimCommandFile : private juce::Thread
@@ -20,8 +21,9 @@ class SimCommandFile : private juce::Thread
 public:
     struct Command
     {
-        enum Kind { send, probe } kind = send;
+        enum Kind { send, probe, refuseTransfers } kind = send;
         juce::MidiMessage message;
+        bool on = false; // refuseTransfers
         /** Sent right before the message: a program change's bank select. */
         std::optional<juce::MidiMessage> before;
     };
@@ -33,9 +35,11 @@ public:
     static std::optional<Command> parseLineBytes (const char* bytes, size_t size);
 
     /** Watches the file that VX9LT_SIM_COMMANDS names, when it does. */
-    SimCommandFile (std::function<void (const juce::MidiMessage&)> send, std::function<void()> probe);
+    SimCommandFile (std::function<void (const juce::MidiMessage&)> send, std::function<void()> probe,
+                    std::function<void (bool)> refuse = {});
     /** Watches `file` (tests). */
-    SimCommandFile (const juce::File& file, std::function<void (const juce::MidiMessage&)> send, std::function<void()> probe);
+    SimCommandFile (const juce::File& file, std::function<void (const juce::MidiMessage&)> send, std::function<void()> probe,
+                    std::function<void (bool)> refuse = {});
     ~SimCommandFile() override;
 
     /** Reads what was appended since the last read and carries it out (the thread calls it). */
@@ -51,6 +55,7 @@ private:
     juce::File file;
     std::function<void (const juce::MidiMessage&)> sendToHost;
     std::function<void()> probeRequested;
+    std::function<void (bool)> refuseRequested;
     juce::int64 readPosition = 0;
     juce::MemoryBlock partialLine;
     bool skippingLongLine = false;

@@ -1,4 +1,5 @@
 #include "SimulatedInstrument.h"
+#include "SimObjectWrites.h"
 #include "link/MidiDevices.h"
 
 class SimulatedInstrument::Input : public MidiInputPort
@@ -68,7 +69,8 @@ SimulatedInstrument::SimulatedInstrument() : juce::Thread ("VX9 LT Simulator")
                                                      }
                                                      if (handler)
                                                          handler();
-                                                 });
+                                                 },
+                                                 [this] (bool refuse) { transfer.setRefuseAll (refuse); });
 }
 
 SimulatedInstrument::~SimulatedInstrument()
@@ -236,6 +238,9 @@ void SimulatedInstrument::handleMessage (const std::vector<juce::uint8>& m)
 {
     auto changes = state.apply (m);
     applyBurstsToPrograms (changes);
+    if (SimObjectWrites::isNameMessage (m))
+        if (auto line = SimObjectWrites::take (m, programEditBuffers, multiBuffer, getObjectMemory()); line.isNotEmpty())
+            changes.add (line);
     record.append (m, changes);
 
     const bool identityRequest = m.size() == 6 && m[0] == 0xF0 && m[1] == 0x7E && m[3] == 0x06 && m[4] == 0x01 && m[5] == 0xF7

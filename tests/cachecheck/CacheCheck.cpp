@@ -2,6 +2,8 @@
 // instrument's objects: vx9_cache_check <file> <type> <first> <last held> <last checked>.
 // Entries first..last held must equal the simulator's objects byte for byte, and the
 // numbers after them up to last checked must be absent. Exit status 0 when they do.
+// With "name" in place of first: vx9_cache_check <file> <type> name <number> <name> checks
+// that the entry is there under that name.
 #include "model/ObjBank.h"
 #include "model/ObjBankFormat.h"
 #include "sim/SimObjectMemory.h"
@@ -13,9 +15,11 @@
 
 int main (int argc, char** argv)
 {
+    const bool nameCheck = argc == 6 && juce::String (argv[3]) == "name";
     if (argc != 6)
     {
-        std::cerr << "usage: vx9_cache_check <file> <type> <first> <last held> <last checked>\n";
+        std::cerr << "usage: vx9_cache_check <file> <type> <first> <last held> <last checked>\n"
+                     "       vx9_cache_check <file> <type> name <number> <name>\n";
         return 2;
     }
     juce::ScopedJuceInitialiser_GUI framework;
@@ -30,6 +34,14 @@ int main (int argc, char** argv)
     }
     ObjBank bank;
     bank.indexBank (type, block, info->highestIndexed);
+    if (nameCheck)
+    {
+        // The entry's name, blank padding left out, must be the one given.
+        const int n = atoi (argv[4]);
+        const auto name = bank.getEntryName (n).trimEnd();
+        std::cout << "entry " << n << " of type " << type << " is named \"" << name << "\"\n";
+        return bank.exists (n) && name == juce::String::fromUTF8 (argv[5]) ? 0 : 1;
+    }
     SimObjectMemory memory;
     SimTransferServer::addUserObjects (memory);
 

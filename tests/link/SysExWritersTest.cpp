@@ -82,6 +82,9 @@ TEST (SysExWriters, WireBytesOfEveryWriter)
           { withHeader (join ({ { 0x0B, 0x00, 0x05, 0x00, 0x00, 0x00, 0x11 },
                                 { 'C', 'a', 'f', 0x20, 0x20, 'S', 't', 'r', 'i', 'n', 'g', 's', ' ', '&', ' ', 'P' },
                                 { 0x00, 0x00, 0xF7 } })) } },
+        { "name with characters 128-159, which would be status bytes", [] (MidiCntrState& s) {
+              s.sendObjectName (7, 2, 1, juce::String::charToString (0x85) + "A" + juce::String::charToString (0x9F)); },
+          { withHeader (join ({ { 0x02, 0x00, 0x07, 0x01, 0x00, 0x00, 0x11 }, { 0x20, 'A', 0x20 }, blanks (13), { 0x00, 0x00, 0xF7 } })) } },
         { "name of number 0", [] (MidiCntrState& s) { s.sendObjectName (0, 2, 0, "Piano"); }, {} },
         { "stored program request", [] (MidiCntrState& s) { s.requestStoredObject (2, 200); },
           { withHeader ({ 0x5A, 0x20, 0x00, 0x0A, 0x01, 0x48, 0x01, 0xF7 }) } },

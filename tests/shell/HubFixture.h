@@ -5,6 +5,9 @@
 #include "support/SentMessages.h"
 
 #include "kit/WynBut.h"
+#include "shell/AppFoot.h"
+#include "shell/PageId.h"
+#include "sim/SimulatedInstrument.h"
 
 #include <gtest/gtest.h>
 
@@ -75,5 +78,36 @@ protected:
 
     PlugLTAudioProcessor processor;
     MidiCntrState& state = processor.getState();
+    std::unique_ptr<MainComp> hub;
+};
+
+/** A hub whose link talks to the simulated instrument. */
+class HubOnSimulator : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        processor = std::make_unique<PlugLTAudioProcessor>();
+        state().selectInputPort (1);
+        state().selectOutputPort (1);
+        ASSERT_TRUE (sim->isOutputOpen());
+        hub = std::make_unique<MainComp> (*processor);
+        hub->showPage (aboutPageId, false);
+    }
+    void TearDown() override
+    {
+        hub.reset();
+        runMessageLoopFor (5);
+        processor.reset();
+        sim->uninstall();
+    }
+    MidiCntrState& state() { return processor->getState(); }
+    bool footerShows (const juce::String& text)
+    {
+        return runMessageLoopUntil ([&] { return hub->footer->statusText == text; }, 5000);
+    }
+
+    std::shared_ptr<SimulatedInstrument> sim = SimulatedInstrument::install();
+    std::unique_ptr<PlugLTAudioProcessor> processor;
     std::unique_ptr<MainComp> hub;
 };

@@ -440,37 +440,6 @@ TEST (HubStart, TheSplashsCloseSelectsProgramModeAndTheAboutTabsChangesNone)
 }
 
 //==============================================================================
-/** A hub whose link talks to the simulated instrument. */
-class HubOnSimulator : public ::testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        processor = std::make_unique<PlugLTAudioProcessor>();
-        state().selectInputPort (1);
-        state().selectOutputPort (1);
-        ASSERT_TRUE (sim->isOutputOpen());
-        hub = std::make_unique<MainComp> (*processor);
-        hub->showPage (aboutPageId, false);
-    }
-    void TearDown() override
-    {
-        hub.reset();
-        runMessageLoopFor (5);
-        processor.reset();
-        sim->uninstall();
-    }
-    MidiCntrState& state() { return processor->getState(); }
-    bool footerShows (const juce::String& text)
-    {
-        return runMessageLoopUntil ([&] { return hub->footer->statusText == text; }, 5000);
-    }
-
-    std::shared_ptr<SimulatedInstrument> sim = SimulatedInstrument::install();
-    std::unique_ptr<PlugLTAudioProcessor> processor;
-    std::unique_ptr<MainComp> hub;
-};
-
 TEST_F (HubOnSimulator, OnLineOnlyAfterARealReplyAndAnEchoLeavesTheFooterAsItStood)
 {
     const juce::String online = "ORVANNE VX9 LT: ON-LINE";

@@ -83,14 +83,23 @@ hub_pixel() {
     convert "$1" -format "%[fx:int(255*p{$(( $2 - X )),$(( $3 - Y ))}.r)] %[fx:int(255*p{$(( $2 - X )),$(( $3 - Y ))}.g)] %[fx:int(255*p{$(( $2 - X )),$(( $3 - Y ))}.b)]" info:
 }
 
-# wait_record <line> <count>: the record holds the line at least count times, within 5 s.
+# wait_record <line> <count>: the record holds the line at least count times, within 15 s
+# (a loaded machine may take seconds; waiting costs only when it fails).
 wait_record() {
-    for _ in $(seq 50); do
+    for _ in $(seq 150); do
         [ "$(grep -cx "$1" "$record" 2>/dev/null || true)" -ge "$2" ] && return 0
         sleep 0.1
     done
     cat "$record"
     fail "the simulated instrument did not record \"$1\" $2 times"
+}
+# take_probe: asks for a new probe file and waits for it (up to 10 s); needs probe= and
+# commands= (VX9LT_UI_PROBE and VX9LT_SIM_COMMANDS).
+take_probe() {
+    rm -f "$probe"
+    echo probe >>"$commands"
+    for _ in $(seq 100); do [ -s "$probe" ] && return 0; sleep 0.1; done
+    fail "no probe file was written"
 }
 # region_colours <png> <x> <y> <width> <height>: the colours in that hub rectangle.
 region_colours() {
