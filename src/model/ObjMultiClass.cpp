@@ -29,6 +29,10 @@ void ObjMultiClass::announce (int code)
     {
         const juce::ScopedLock sl (lock);
         changeCode = code;
+        // Nobody may be taking them yet: the oldest go first.
+        if (arrivals.size() >= maxArrivals)
+            arrivals.remove (0);
+        arrivals.add (code);
     }
     sendChangeMessage();
 }
@@ -281,6 +285,14 @@ int ObjMultiClass::getChangeCode() const
 {
     const juce::ScopedLock sl (lock);
     return changeCode;
+}
+
+juce::Array<int> ObjMultiClass::takeArrivedParts()
+{
+    const juce::ScopedLock sl (lock);
+    juce::Array<int> taken;
+    taken.swapWith (arrivals);
+    return taken;
 }
 
 int ObjMultiClass::getZoneCount() const

@@ -80,6 +80,11 @@ public:
 
     // Reads -------------------------------------------------------------------------------
     int getChangeCode() const;
+    /** The change codes of the parts that arrived since the last call, oldest first, and
+        empties the list: several arrivals can reach a listener as one change message. The
+        list keeps the newest maxArrivals codes. */
+    juce::Array<int> takeArrivedParts();
+    static constexpr int maxArrivals = 64;
     /** Byte 67, at most 16. */
     int getZoneCount() const;
     juce::MemoryBlock getCommonBytes() const;
@@ -111,6 +116,7 @@ private:
     std::array<std::unique_ptr<subObjZone>, maxZones> zones;
     std::array<juce::uint8, maxZones> reorderedFlags {};
     int changeCode = 0;
+    juce::Array<int> arrivals;
     juce::MemoryBlock raw;
     std::array<int, maxZones> zoneOffsets {};
     std::array<int, maxZones> zoneLengths {};

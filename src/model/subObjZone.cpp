@@ -228,6 +228,12 @@ void subObjZone::setZoneField (int parameterNumber, int value)
     writeField (findField (zoneFields, parameterNumber), 0, value);
 }
 
+bool subObjZone::storesZoneField (int parameterNumber)
+{
+    const auto* field = findField (zoneFields, parameterNumber);
+    return field != nullptr && field->stored;
+}
+
 int subObjZone::getControllerField (int parameterNumber) const
 {
     const auto p = splitListParameter (parameterNumber, 10);

@@ -40,6 +40,8 @@ public:
 
     int getZoneField (int parameterNumber) const;
     void setZoneField (int parameterNumber, int value);
+    /** Whether setZoneField writes the field (some are only read). */
+    static bool storesZoneField (int parameterNumber);
     /** Parameter 10 k + f: field f of list A item k. */
     int getControllerField (int parameterNumber) const;
     void setControllerField (int parameterNumber, int value);

@@ -23,6 +23,9 @@ void JUCEHelloWorldApplication::initialise (const juce::String& commandLine)
     mainWindow = std::make_unique<HelloWorldWindow> (simulated);
     if (simulated && options.contains ("--simulator-pace=instant"))
         SimulatorPorts::setInstantTransfers (true);
+    // For window tests of a silent instrument: the parts of its multi never come.
+    if (simulated && options.contains ("--simulator-setup-parts=silent"))
+        SimulatorPorts::setSilentSetupParts (true);
 }
 
 void JUCEHelloWorldApplication::shutdown()

@@ -1726,7 +1726,7 @@ void MainComp::handleMultiEditorEvent()
         {
             case 18: break;
             case 13: showMultiEditor (false, 0); break;
-            case 19: showItemChooser (multiEditor->requestingBox.get()); break;
+            case 19: showItemChooser (multiEditor->chooserBox.getComponent()); break;
             case 20:
                 showWriteDialog (true, ControlEvents::groupOf (event), 0, ControlEvents::valueOf (event),
                                  ControlEvents::kindOf (event));

@@ -231,6 +231,8 @@ void SimulatedInstrument::applyBurstsToPrograms (juce::StringArray& changes)
                                            t[6].getIntValue() };
         changes.addArray (programEditBuffers.applyBurst (t[1].getIntValue(), address, t[7].getIntValue(),
                                                          [this]() -> SimObjectMemory& { return getObjectMemory(); }));
+        changes.addArray (multiBuffer.applyBurst (address, t[7].getIntValue(),
+                                                  [this]() -> const SimObjectMemory& { return getObjectMemory(); }));
     }
 }
 
@@ -258,7 +260,7 @@ void SimulatedInstrument::handleMessage (const std::vector<juce::uint8>& m)
 
     if (SimulatedMultiBuffer::handles (m))
         if (auto reply = multiBuffer.handle (m, getObjectMemory()); ! reply.empty())
-            queueDelivery ({ Delivery::message, std::move (reply) });
+            deliverReply (std::move (reply), multiBuffer.getPace());
 }
 
 //==============================================================================

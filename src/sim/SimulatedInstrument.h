@@ -102,12 +102,15 @@ private:
     };
 
     void serveTransferRequest (const std::vector<juce::uint8>& request);
+    /** Sends a reply at once, at the cable's pace in pieces, or holds it for the test. */
+    void deliverReply (std::vector<juce::uint8> reply, SimTransferServer::Pace pace);
     /** Waits out the pause of the next delivery; true when it waited. */
     bool waitForCablePace();
 
     void receive (const juce::MidiMessage& message);
     void handleMessage (const std::vector<juce::uint8>& message);
-    /** Each completed burst of the change lines also edits the channel's program copy. */
+    /** Each completed burst of the change lines also edits the channel's program copy and
+        the current multi. */
     void applyBurstsToPrograms (juce::StringArray& changes);
     void queueDelivery (Delivery d);
     void run() override;

@@ -6,9 +6,13 @@
 void SimulatedInstrument::serveTransferRequest (const std::vector<juce::uint8>& request)
 {
     auto reply = transfer.answer (request, getObjectMemory());
-    if (reply.empty())
-        return;
-    switch (transfer.getPace())
+    if (! reply.empty())
+        deliverReply (std::move (reply), transfer.getPace());
+}
+
+void SimulatedInstrument::deliverReply (std::vector<juce::uint8> reply, SimTransferServer::Pace pace)
+{
+    switch (pace)
     {
         case SimTransferServer::Pace::instant:
             queueDelivery ({ Delivery::message, std::move (reply) });

@@ -3,6 +3,7 @@
 #include "link/SevenInEight.h"
 #include "model/ObjBank.h"
 #include "model/ZoneLayout.h"
+#include "model/subObjZone.h"
 
 namespace
 {
@@ -49,9 +50,63 @@ std::vector<juce::uint8> SimulatedMultiBuffer::handle (const std::vector<juce::u
             setup = memory.getObject (setupType, n);
         return {};
     }
+    loadFirstSetupWhenEmpty (memory);
+    if (silent || drops.erase ({ m[9], m[10] }) > 0)
+        return {};
+    return answer (m);
+}
+
+void SimulatedMultiBuffer::setPace (SimTransferServer::Pace p)
+{
+    const juce::ScopedLock sl (lock);
+    pace = p;
+}
+
+SimTransferServer::Pace SimulatedMultiBuffer::getPace() const
+{
+    const juce::ScopedLock sl (lock);
+    return pace;
+}
+
+void SimulatedMultiBuffer::setSilent (bool s)
+{
+    const juce::ScopedLock sl (lock);
+    silent = s;
+}
+
+void SimulatedMultiBuffer::dropNextReply (int part, int subPart)
+{
+    const juce::ScopedLock sl (lock);
+    drops.insert ({ part, subPart });
+}
+
+void SimulatedMultiBuffer::loadFirstSetupWhenEmpty (const SimObjectMemory& memory)
+{
     if (setup.isEmpty())
         setup = memory.getObject (setupType, 1);
-    return answer (m);
+}
+
+juce::StringArray SimulatedMultiBuffer::applyBurst (const SimMultiBursts::Address& address, int value,
+                                                    const std::function<const SimObjectMemory&()>& memory)
+{
+    const int field = SimMultiBursts::zoneFieldOf (address);
+    if (field == 0 || ! subObjZone::storesZoneField (field))
+        return {};
+    const juce::ScopedLock sl (lock);
+    loadFirstSetupWhenEmpty (memory());
+    const int z = address[1];
+    const auto [start, length] = zoneRange (z);
+    if (length == 0)
+        return {};
+    // Through the model's own layout of the zone; a field's width never changes a zone's length.
+    subObjZone zone;
+    zone.setData (juce::MemoryBlock (static_cast<const char*> (setup.getData()) + start, length), subObjZone::Reorder::none);
+    zone.setZoneField (field, value);
+    const auto& bytes = zone.getDataBlock();
+    if (bytes.getSize() != length)
+        return {};
+    setup.copyFrom (bytes.getData(), (int) start, length);
+    return { "setup-zone " + juce::String (z) + " " + juce::String (field) + " " + juce::String (zone.getZoneField (field)) };
 }
 
 void SimulatedMultiBuffer::setSetup (const juce::MemoryBlock& bytes)
@@ -76,17 +131,26 @@ std::vector<juce::uint8> SimulatedMultiBuffer::partData (int part, int subPart) 
     };
     if (part == 1 || (part == 2 && (subPart == 16 || subPart == 17)))
         return range (parametersStart, parametersSize);
-    if (part != 2 || subPart < 0 || subPart > 15 || size <= 67 || subPart >= bytes[67])
+    if (part != 2)
         return {};
+    const auto [start, length] = zoneRange (subPart);
+    return length > 0 ? range (start, length) : std::vector<juce::uint8> {};
+}
 
+std::pair<size_t, size_t> SimulatedMultiBuffer::zoneRange (int z) const
+{
+    const auto* bytes = static_cast<const juce::uint8*> (setup.getData());
+    const auto size = setup.getSize();
+    if (z < 0 || z > 15 || size <= 67 || z >= bytes[67])
+        return { 0, 0 };
     size_t start = firstZone;
-    for (int z = 0;; ++z)
+    for (int i = 0;; ++i)
     {
         const auto layout = ZoneLayout::walk (bytes, size, start);
         if (! layout.complete)
-            return {};
-        if (z == subPart)
-            return range (start, layout.length());
+            return { 0, 0 };
+        if (i == z)
+            return { start, layout.length() };
         start = layout.end;
     }
 }

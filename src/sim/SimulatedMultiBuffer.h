@@ -1,7 +1,13 @@
 #pragma once
 
+#include "SimMultiBursts.h"
+#include "SimTransferServer.h"
+
 #include <juce_core/juce_core.h>
 
+#include <functional>
+#include <set>
+#include <utility>
 #include <vector>
 
 class SimObjectMemory;
@@ -33,9 +39,31 @@ public:
         a request for a part of the multi edit buffer or the part is not there. */
     std::vector<juce::uint8> answer (const std::vector<juce::uint8>& message) const;
 
+    /** Applies an address burst of the setup editor to the current multi, as the instrument
+        does, and names what it stored: "setup-zone <zone> <field> <value>". An address it
+        does not know, a field the zone does not store and a zone the multi does not have
+        change nothing. */
+    juce::StringArray applyBurst (const SimMultiBursts::Address& address, int value,
+                                  const std::function<const SimObjectMemory&()>& memory);
+
+    // How requests for parts are answered (multi selects are never answered) ---------------
+    /** At once (the default), at the cable's pace, or held as transfer replies are. */
+    void setPace (SimTransferServer::Pace pace);
+    SimTransferServer::Pace getPace() const;
+    void setSilent (bool silent);
+    /** The next request for the part (sub-part: the zone) gets no reply; the one after does. */
+    void dropNextReply (int part, int subPart);
+
 private:
     std::vector<juce::uint8> partData (int part, int subPart) const;
+    /** Where zone z lies in the setup: (start, length); length 0 when it is not there. */
+    std::pair<size_t, size_t> zoneRange (int z) const;
+    /** Until a multi select names another, the instrument plays setup 1. */
+    void loadFirstSetupWhenEmpty (const SimObjectMemory& memory);
 
     mutable juce::CriticalSection lock;
     juce::MemoryBlock setup;
+    SimTransferServer::Pace pace = SimTransferServer::Pace::instant;
+    bool silent = false;
+    std::set<std::pair<int, int>> drops;
 };

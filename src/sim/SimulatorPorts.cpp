@@ -15,13 +15,26 @@ std::shared_ptr<SimulatedInstrument>& simulator()
 void SimulatorPorts::install()
 {
     if (simulator() == nullptr)
+    {
         simulator() = SimulatedInstrument::install();
+        simulator()->getMultiBuffer().setPace (SimTransferServer::Pace::cable);
+    }
 }
 
 void SimulatorPorts::setInstantTransfers (bool instant)
 {
     if (simulator() != nullptr)
-        simulator()->getTransferServer().setPace (instant ? SimTransferServer::Pace::instant : SimTransferServer::Pace::cable);
+    {
+        const auto pace = instant ? SimTransferServer::Pace::instant : SimTransferServer::Pace::cable;
+        simulator()->getTransferServer().setPace (pace);
+        simulator()->getMultiBuffer().setPace (pace);
+    }
+}
+
+void SimulatorPorts::setSilentSetupParts (bool silent)
+{
+    if (simulator() != nullptr)
+        simulator()->getMultiBuffer().setSilent (silent);
 }
 
 void SimulatorPorts::openWhenNoDeviceOpen (MidiCntrState& state)

@@ -13,9 +13,12 @@ public:
     /** When neither port named in the port file exists, opens the simulator's pair
         (the port file is left as it is). */
     static void openWhenNoDeviceOpen (MidiCntrState& state);
-    /** Chooses the pace of the simulator's transfer replies: at once, or (by default) at
-        the cable's 3125 bytes per second, as the instrument answers. */
+    /** Chooses the pace of the simulator's transfer replies and of the parts of its multi
+        edit buffer: at once, or (by default) at the cable's 3125 bytes per second, as the
+        instrument answers. */
     static void setInstantTransfers (bool instant);
+    /** Leaves every request for a part of the multi edit buffer unanswered. */
+    static void setSilentSetupParts (bool silent);
     /** What the simulator's "probe" command calls (on the simulator's thread). */
     static void setProbeHandler (std::function<void()> handler);
     /** Takes the simulator off the lists and stops it. */

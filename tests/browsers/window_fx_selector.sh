@@ -6,9 +6,10 @@
 set -euo pipefail
 . "$(dirname "$0")/../support/x11.sh"
 . "$(dirname "$0")/../support/app_window.sh"
-. "$(dirname "$0")/../support/ui_probe.sh"
 vx9_begin_window_test "$@"
-vx9_use_probe_files
+record="$work/record.txt"
+export VX9LT_SIM_RECORD="$record"
+. "$(dirname "$0")/../support/ui_probe.sh"
 
 grid_field() { awk -F '\t' -v f="$1" '$2 == "grid" { print $f; exit }' "$probe"; }
 record_count() { grep -cx "$1" "$record" 2>/dev/null || true; }

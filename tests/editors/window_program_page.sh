@@ -7,10 +7,11 @@
 set -euo pipefail
 . "$(dirname "$0")/../support/x11.sh"
 . "$(dirname "$0")/../support/app_window.sh"
-. "$(dirname "$0")/../support/ui_probe.sh"
 vx9_begin_window_test "$@"
+record="$work/record.txt"
+export VX9LT_SIM_RECORD="$record"
+. "$(dirname "$0")/../support/ui_probe.sh"
 
-vx9_use_probe_files
 
 start_app "$work/appdata"
 find_window 'Orvanne VX9 LT'

@@ -400,3 +400,27 @@ TEST (ObjMultiClass, ShortOrBrokenSetupsClearTheZoneTables)
     EXPECT_TRUE (bytes.isEmpty());
     EXPECT_EQ (multi.getCommonByte53(), 0);
 }
+
+TEST (ObjMultiClass, ArrivedPartsAreKeptInOrderUntilTaken)
+{
+    juce::CriticalSection lock;
+    ObjMultiClass multi (lock);
+    const auto setup = SetupBuilder::buildSetup ("Arrivals", SetupBuilder::variedZones (4));
+    multi.loadSetupBytes (juce::MemoryBlock (setup.bytes.data(), setup.bytes.size()));
+    const auto zone = multi.getZoneBytes (1);
+
+    multi.setZoneMessage (zone, 2);
+    multi.setNameMessage (juce::MemoryBlock (20, true), {});
+    multi.setZoneMessage (zone, 0);
+    multi.setCommonMessage ({});
+    multi.setZoneMessage (zone, 15); // refused: past the count, no arrival
+    EXPECT_EQ (multi.takeArrivedParts(), (juce::Array<int> { 2, ObjMultiClass::changeName, 0, ObjMultiClass::changeCommon }));
+    EXPECT_TRUE (multi.takeArrivedParts().isEmpty());
+
+    // Nobody taking them: only the newest are kept.
+    for (int i = 0; i < ObjMultiClass::maxArrivals + 10; ++i)
+        multi.setZoneMessage (zone, i % 4);
+    const auto kept = multi.takeArrivedParts();
+    ASSERT_EQ (kept.size(), ObjMultiClass::maxArrivals);
+    EXPECT_EQ (kept.getLast(), (ObjMultiClass::maxArrivals + 9) % 4);
+}

@@ -79,29 +79,51 @@ for lamp in "760 302" "760 392"; do
     (( r > 200 && g < 60 && b < 60 )) || fail "the lamp at $lamp is $r $g $b, not red"
 done
 echo "-- the output list: its second item chosen"
-click_hub 500 394
-menu=""
-for _ in $(seq 50); do
-    menu="$(xdotool search --onlyvisible --name '^menu$' 2>/dev/null | head -n 1 || true)"
-    [ -n "$menu" ] && break
-    sleep 0.1
-done
-[ -n "$menu" ] || fail "the output list did not open"
-# Two items, NONE and the simulator: the second is in the lower half.
-read -r mx my mh <<<"$(xdotool getwindowgeometry --shell "$menu" | awk -F= '/^X=/ { x = $2 } /^Y=/ { y = $2 } /^HEIGHT=/ { h = $2 } END { print x, y, h }')"
-for _ in 1 2 3; do
-    sleep 0.3
+# menu_geometry: the open menu's "x y height" once two looks 0.2 s apart agree (a loaded
+# machine lays the menu out after showing it); empty when no menu opens within 5 s.
+menu_geometry() {
+    local menu="" last="" now
+    for _ in $(seq 50); do
+        menu="$(xdotool search --onlyvisible --name '^menu$' 2>/dev/null | head -n 1 || true)"
+        [ -n "$menu" ] && break
+        sleep 0.1
+    done
+    [ -n "$menu" ] || return 0
+    for _ in $(seq 25); do
+        now="$(xdotool getwindowgeometry --shell "$menu" 2>/dev/null | awk -F= '/^X=/ { x = $2 } /^Y=/ { y = $2 } /^HEIGHT=/ { h = $2 } END { print x, y, h }')"
+        [ -n "$last" ] && [ "$now" = "$last" ] && break
+        last="$now"
+        sleep 0.2
+    done
+    echo "$now"
+}
+# Two items, NONE and the simulator: the second is in the lower half. A press that missed
+# (the menu still open) or took NONE is tried again, up to three times.
+for attempt in 1 2 3; do
+    click_hub 500 394
+    geometry="$(menu_geometry)"
+    [ -n "$geometry" ] || fail "the output list did not open"
+    read -r mx my mh <<<"$geometry"
     xdotool mousemove $(( mx + 30 )) $(( my + mh * 3 / 4 ))
     sleep 0.3
     import -window root -crop "1024x768+0+0" +repage "$artefacts/midi-setup-menu.png"
     xdotool mousedown 1
     sleep 0.1
     xdotool mouseup 1
-    # Chosen once the menu has gone; a menu still there missed the click.
     for _ in $(seq 50); do
-        xdotool search --onlyvisible --name '^menu$' >/dev/null 2>&1 || break 2
+        xdotool search --onlyvisible --name '^menu$' >/dev/null 2>&1 || break
         sleep 0.1
     done
+    if xdotool search --onlyvisible --name '^menu$' >/dev/null 2>&1; then
+        xdotool key Escape
+        sleep 0.3
+        continue
+    fi
+    for _ in $(seq 50); do
+        [ "$(grep -cx 'F0 7E 7F 06 01 F7' "$record" 2>/dev/null || true)" -ge 3 ] && break 2
+        sleep 0.1
+    done
+    echo "attempt $attempt did not choose the simulator"
 done
 wait_record 'F0 7E 7F 06 01 F7' 3
 eval "$(xdotool getwindowgeometry --shell "$window")"

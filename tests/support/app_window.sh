@@ -14,7 +14,20 @@ vx9_begin_window_test() {
     vx9_start_xvfb "$work/xvfb.log"
 }
 
-fail() { echo "$*"; [ -f "$work/app.log" ] && cat "$work/app.log"; exit 1; }
+# fail <message>: ends the test; what the screen showed, the record and the program's log
+# are kept in the artefacts folder under failed-<script name>/.
+fail() {
+    echo "$*"
+    [ -f "$work/app.log" ] && cat "$work/app.log"
+    local kept
+    kept="$artefacts/failed-$(basename "$0" .sh)"
+    mkdir -p "$kept"
+    import -window root "$kept/screen.png" 2>/dev/null || true
+    [ -n "${record:-}" ] && [ -f "$record" ] && cp "$record" "$kept/record.txt"
+    [ -f "$work/app.log" ] && cp "$work/app.log" "$kept/app.log"
+    echo "kept in $kept"
+    exit 1
+}
 
 # start_app <appdata folder> [option...]: starts the program there with the simulated
 # instrument and the options, in the background.
@@ -73,6 +86,12 @@ wait_hub_size() {
     done
     echo "window $window at $X,$Y size ${WIDTH}x${HEIGHT}"
     [ "$WIDTH" = 1024 ] && [ "$HEIGHT" = 768 ] || fail "window is ${WIDTH}x${HEIGHT}, expected 1024x768"
+    # A press the program takes before it has seen the pointer in its window can go to no
+    # control: the pointer first wanders over the footer's plain middle.
+    for step in 0 1 2 3; do
+        xdotool mousemove $(( X + 4 + 480 + 10 * step )) $(( Y + 4 + 752 ))
+        sleep 0.1
+    done
 }
 
 # The window's resizable border is 4 pixels wide: hub (x, y) is screen (x + 4, y + 4).
@@ -105,9 +124,12 @@ take_probe() {
 region_colours() {
     convert "$1" -crop "${4}x${5}+$(( 4 + $2 ))+$(( 4 + $3 ))" +repage -format '%k' info:
 }
-# click_hub <x> <y>: a click at hub coordinates.
+# click_hub <x> <y>: a click at hub coordinates, pressed once the program has had the
+# pointer's move there (a loaded machine may otherwise take the press at the old place).
 click_hub() {
-    xdotool mousemove $(screen_of "$1" "$2") click 1
+    xdotool mousemove $(screen_of "$1" "$2")
+    sleep 0.1
+    xdotool click 1
 }
 
 

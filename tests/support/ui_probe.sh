@@ -1,15 +1,10 @@
-# The program's probe of its shown controls and the simulated instrument's record and
-# command file, for window tests; sourced after app_window.sh (which gives take_probe).
-
-# vx9_use_probe_files: record, commands and probe in the scratch folder, exported for the
-# program (call after vx9_begin_window_test, before start_app).
-vx9_use_probe_files() {
-    record="$work/record.txt"
-    commands="$work/commands.txt"
-    probe="$work/probe.txt"
-    : >"$commands"
-    export VX9LT_SIM_RECORD="$record" VX9LT_SIM_COMMANDS="$commands" VX9LT_UI_PROBE="$probe"
-}
+# Shared by the window tests that read the application's probe (take_probe of
+# app_window.sh); sourced after app_window.sh once work is set. Sets probe and commands (the
+# simulator's command file) and exports the variables that name them.
+probe="$work/probe.txt"
+commands="$work/commands.txt"
+: >"$commands"
+export VX9LT_SIM_COMMANDS="$commands" VX9LT_UI_PROBE="$probe"
 
 # probe_field <id> <field>: a field of the probe line of the control so named (1 id,
 # 2 caption, 3 bounds, 4 value, 5 value text).
@@ -17,9 +12,9 @@ probe_field() { awk -F '\t' -v id="$1" -v f="$2" '$1 == id { print $f; exit }' "
 # centre_of <id>: the screen centre of the control.
 centre_of() { probe_field "$1" 3 | awk '{ print int($1 + $3 / 2), int($2 + $4 / 2) }'; }
 top_of() { probe_field "$1" 3 | awk '{ print $2 }'; }
-# wait_for_line <extended regex>: the record holds such a line, within 15 s.
+# wait_for_line <extended regex>: the record holds such a line, within 10 s.
 wait_for_line() {
-    for _ in $(seq 150); do grep -qE "$1" "$record" 2>/dev/null && return 0; sleep 0.1; done
+    for _ in $(seq 100); do grep -qE "$1" "$record" 2>/dev/null && return 0; sleep 0.1; done
     tail -n 40 "$record"; fail "the simulated instrument did not record a line like \"$1\""
 }
 # probe_until <id> <value>: probes until the control shows the value (10 s).

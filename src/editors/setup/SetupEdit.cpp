@@ -1,39 +1,59 @@
 #include "SetupEdit.h"
+#include "Setp_Mix.h"
+#include "Setp_Zone.h"
 #include "shell/PageId.h"
 #include "shell/PageButtons.h"
 #include "link/MidiCntrState.h"
 
+const int SetupEdit::tabPageIds[tabCount] = { 0, 15, 1, 6, 2, 8, 13, 4, 3, 17, 11 };
+const char* const SetupEdit::tabCaptions[tabCount] = { "ZONE",     "MIX",    "COMMON", "MULTI FX", "WHEEL", "SW PEDAL",
+                                                       "CC PEDAL", "SWITCH", "SLIDER", "KNOB",     "ARP" };
+
 SetupEdit::SetupEdit (MidiCntrState& s) : state (s)
 {
     setOpaque (true);
+    for (int i = 0; i < tabCount; ++i)
+    {
+        auto& tab = addCommandButton (*this, tabs, *this, tabCaptions[i], tabPageIds[i], tabArea (i));
+        tab.setTextColour (juce::Colour (tabTextColour));
+        tab.setShowsToggleLamp (true);
+    }
     closeButton = &addCommandButton (*this, buttons, *this, "CLOSE", 1111, { 883, 470, 60, 36 });
     writeButton = &addCommandButton (*this, buttons, *this, "WRITE", 969, { 140, 14, 100, 38 });
     importButton = &addCommandButton (*this, buttons, *this, "IMPORT ZONE", 968, { 580, 14, 100, 38 });
-    // Until the setup pages are built: one button asks for the chooser over a zone value.
-    valueButton = &addCommandButton (*this, buttons, *this, "VALUE", 0, { 690, 14, 100, 38 });
 
     lcd = std::make_unique<LCD_Comp> (1, 212, 103);
     lcd->setContent (0, 0, 0, "Nam", {}, {}, {});
     lcd->setPositionAndScale (14, 14, 1.0f);
     addAndMakeVisible (*lcd);
 
-    requestingBox = std::make_unique<OrvCont> (&state);
-    requestingBox->setParameter (2, "Zone Status", 0, 6, 0);
-    requestingBox->setAddress (5, 43, 0, 0, 0, 0, 0);
-    addChildComponent (*requestingBox);
-
+    // Parts that arrived before the frame existed were for nobody.
+    state.model.multiEdit->takeArrivedParts();
+    showPage (currentZone, zonePageId);
     state.model.multiEdit->addChangeListener (this);
 }
 
 SetupEdit::~SetupEdit()
 {
+    stopTimer();
     state.model.multiEdit->removeChangeListener (this);
+    if (zoneChain != nullptr)
+        zoneChain->removeChangeListener (this);
+    deletePages();
 }
 
 void SetupEdit::showAt (int number, int x, int y, int width, int height)
 {
     makePageCurrent (state, 114);
     currentZone = 0;
+    if (currentPageId != zonePageId || zonePage == nullptr)
+        showPage (currentZone, zonePageId);
+    else if (shownBefore)
+    {
+        // Another multi may be in the buffer since the page was last shown.
+        zonePage->refreshValues (currentZone);
+        state.requestSetupPart (currentZone);
+    }
     lcd->moveFromHome (280, 0);
     const auto& multi = *state.model.multiEdit;
     juce::String name;
@@ -42,14 +62,15 @@ void SetupEdit::showAt (int number, int x, int y, int width, int height)
         name = multi.getCommon().getName();
     }
     lcd->setContent (number, multi.getCommonByte53(), 0, name, {}, {}, {});
-    open = true;
+    open = shownBefore = true;
     setVisible (true);
-    setBounds (x + (width - panelWidth) / 2, y + (height - panelHeight) / 2, panelWidth, panelHeight);
+    setBounds (x, y, width, height);
     repaint();
 }
 
 void SetupEdit::hideEditor()
 {
+    endChain();
     parking.park (*this);
     open = false;
 }
@@ -61,25 +82,154 @@ void SetupEdit::restore()
     setVisible (true);
 }
 
+SetupPage* SetupEdit::openPage() const
+{
+    if (zonePage != nullptr)
+        return zonePage.get();
+    return mixPage.get();
+}
+
+void SetupEdit::deletePages()
+{
+    if (auto* page = openPage())
+        page->removeChangeListener (this);
+    zonePage.reset();
+    mixPage.reset();
+}
+
+void SetupEdit::showPage (int zone, int pageId)
+{
+    deletePages();
+    state.model.multiEdit->addChangeListener (this);
+    auto place = [this] (SetupPage& page) {
+        addAndMakeVisible (page);
+        page.setBounds (pageArea());
+        page.addChangeListener (this);
+    };
+    if (pageId == zonePageId)
+    {
+        zonePage = std::make_unique<Setp_Zone> (&state);
+        place (*zonePage);
+        zonePage->refreshValues (zone);
+        state.requestSetupPart (currentZone);
+    }
+    else if (pageId == mixPageId)
+    {
+        mixPage = std::make_unique<Setp_Mix> (&state);
+        place (*mixPage);
+        // What the buffer holds shows until the zones come in.
+        mixPage->refresh();
+        startChain (state.model.multiEdit->getZoneCount(), 0);
+        state.requestSetupPart (0);
+    }
+    currentPageId = pageId;
+    for (auto* tab : tabs)
+        tab->setToggleState (tab == tabs[juce::Array<int> (tabPageIds, tabCount).indexOf (pageId)]);
+    closeButton->toFront (false);
+}
+
+void SetupEdit::startChain (int steps, int firstZone)
+{
+    endChain();
+    if (steps <= 0)
+        return;
+    zoneChain = std::make_unique<progBarSM> (steps, getWidth(), getHeight());
+    addAndMakeVisible (*zoneChain);
+    zoneChain->addChangeListener (this);
+    chainRunning = true;
+    chainFirstZone = firstZone;
+    lastChainArrival = clock();
+    startTimer (250);
+    closeButton->toFront (false);
+}
+
+void SetupEdit::endChain()
+{
+    chainRunning = false;
+    stopTimer();
+    if (zoneChain == nullptr)
+        return;
+    zoneChain->removeChangeListener (this);
+    removeChildComponent (zoneChain.get());
+    endedChains.add (zoneChain.release());
+    juce::MessageManager::callAsync ([frame = juce::Component::SafePointer<SetupEdit> (this)] {
+        if (frame != nullptr)
+            frame->endedChains.clear();
+    });
+}
+
+void SetupEdit::checkChainSilence()
+{
+    // Nothing is asked again: the page keeps what it shows.
+    if (chainRunning && clock() - lastChainArrival >= chainSilenceMs)
+        endChain();
+}
+
 void SetupEdit::setupPartReceived()
 {
     auto& multi = *state.model.multiEdit;
-    if (multi.getChangeCode() >= 16 || ! multi.getReorderedFlag (currentZone))
-        return;
-    multi.clearReorderedFlag (currentZone);
-    juce::MemoryBlock zone;
-    multi.getZoneData (currentZone, zone);
-    state.sendSetupZone (currentZone, zone);
+    for (int code : multi.takeArrivedParts())
+        if (code >= 0 && code < ObjMultiClass::maxZones)
+            zonePartArrived (code);
+}
+
+void SetupEdit::zonePartArrived (int zone)
+{
+    auto& multi = *state.model.multiEdit;
+    if (multi.getReorderedFlag (currentZone))
+    {
+        multi.clearReorderedFlag (currentZone);
+        juce::MemoryBlock bytes;
+        multi.getZoneData (currentZone, bytes);
+        state.sendSetupZone (currentZone, bytes);
+    }
+    if (mixPage != nullptr)
+        mixPage->refresh();
+    if (zone == currentZone && zonePage != nullptr)
+        zonePage->refreshValues (currentZone);
+    if (chainRunning && zoneChain != nullptr)
+    {
+        lastChainArrival = clock();
+        const int step = zoneChain->getCurrentStep() + 1;
+        if (chainFirstZone + step < multi.getZoneCount())
+            state.requestSetupPart (chainFirstZone + step);
+        zoneChain->setStep (step);
+    }
 }
 
 void SetupEdit::changeListenerCallback (juce::ChangeBroadcaster* source)
 {
     if (source == state.model.multiEdit.get())
+    {
         setupPartReceived();
+        return;
+    }
+    if (zoneChain != nullptr && source == zoneChain.get())
+    {
+        if (zoneChain->getCurrentStep() >= zoneChain->getSteps())
+            endChain();
+        return;
+    }
+    auto* page = openPage();
+    if (page == nullptr || source != page)
+        return;
+    // Edits (17) and presses (18) stay with the page; only the chooser goes up.
+    for (auto record : page->takePendingEvents())
+        if (ControlEvents::kindOf (record) == ControlEventKind::valueChooserRequested)
+        {
+            chooserBox = page->getChooserBox();
+            postEvent (record);
+            break;
+        }
 }
 
-void SetupEdit::buttonClicked (WynBut* source, int)
+void SetupEdit::buttonClicked (WynBut* source, int buttonId)
 {
+    if (tabs.contains (source))
+    {
+        showPage (currentZone, buttonId);
+        return;
+    }
     const int multi = state.getCurrentMulti();
     if (source == closeButton)
         postEvent (ControlEvents::make (13, 0, 0, 0, 0));
@@ -87,18 +237,18 @@ void SetupEdit::buttonClicked (WynBut* source, int)
         postEvent (ControlEvents::makeValueEvent (20, 0, 114, 0, multi));
     else if (source == importButton)
         postEvent (ControlEvents::makeValueEvent (22, 0, 114, currentZone, multi));
-    else if (source == valueButton)
-        postEvent (ControlEvents::makeChooserRequest (requestingBox->getAddress().paramId, currentZone));
 }
 
 void SetupEdit::paint (juce::Graphics& g)
 {
     g.fillAll (juce::Colour (0xFF191919));
-    state.frameLook.drawFramedPanel (g, getWidth(), getHeight(), juce::Colour (0x44000000));
+    drawButtonShadows (g, tabs);
     drawButtonShadows (g, buttons);
 }
 
 void SetupEdit::resized()
 {
     closeButton->setHomeBounds (getWidth() - 67, getHeight() - 46, 60, 36);
+    if (zoneChain != nullptr)
+        zoneChain->setSize (getWidth(), getHeight());
 }

@@ -5,61 +5,113 @@
 #include "kit/OrvCont.h"
 #include "kit/PendingControlEvents.h"
 #include "kit/WynBut.h"
+#include "kit/progBarSM.h"
 #include "shell/PageParking.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include <functional>
 #include <memory>
 
 class MidiCntrState;
+class SetupPage;
+class Setp_Zone;
+class Setp_Mix;
 
-/** The multi editor frame (114) over the multi edit buffer. It routes its requests to the
-    hub on its pending list: 13 close, 19 choose a value, 20 write, 22 import a zone (the
-    zone in the channel field). It listens to the multi edit buffer, so that a zone whose
-    final blocks were reordered on loading reaches the instrument as it is now stored. */
+/** The multi editor frame (114) over the multi edit buffer: the page tabs, one setup page
+    at a time, and the zone chain that fills the Mix page zone by zone. It routes its
+    requests to the hub on its pending list: 13 close, 19 choose a value (for chooserBox),
+    20 write, 22 import a zone (the zone in the channel field). It listens to the multi
+    edit buffer and handles every part that has arrived, in order. */
 class SetupEdit : public juce::Component,
                   public juce::ChangeListener,
                   public wynbutListener,
                   public MSGBListener,
-                  public PendingControlEvents
+                  public PendingControlEvents,
+                  private juce::Timer
 {
 public:
-    static constexpr int panelWidth = 950, panelHeight = 516;
+    /** The page ids of the tabs, in their order, and their captions. */
+    static constexpr int tabCount = 11;
+    static const int tabPageIds[tabCount];
+    static const char* const tabCaptions[tabCount];
+    static constexpr int zonePageId = 0, mixPageId = 15;
+    /** Where every page stands in the frame. */
+    static juce::Rectangle<int> pageArea() { return { 110, 160, 840, 500 }; }
+    static juce::Rectangle<int> tabArea (int i) { return { 10, 160 + 39 * i, 87, 38 }; }
+    static constexpr juce::uint32 tabTextColour = 0xFFF0F0F0;
+    /** A running zone chain ends when no zone part has come for this long. */
+    static constexpr juce::uint32 chainSilenceMs = 3000;
 
     explicit SetupEdit (MidiCntrState& state);
     ~SetupEdit() override;
 
-    /** Centres the panel in the rectangle, makes 114 current, selects zone 0 and shows the
-        edit buffer's number and name. */
+    /** Takes the whole area, makes 114 current, selects zone 0, shows the ZONE page (or
+        reloads it when it is shown already) and the edit buffer's number and name. */
     void showAt (int number, int x, int y, int width, int height);
+    /** Ends a running zone chain and parks the frame. */
     void hideEditor();
     /** Shows it again at the saved bounds. */
     void restore();
     bool isOpen() const { return open; }
 
-    /** A change of the multi edit buffer: for a zone part (code below 16), when the shown
-        zone's reordered flag is set, the flag is cleared and the zone sent as it is stored. */
+    /** Drops the shown page and builds the one of the id (ids without a page leave none),
+        refreshes it and asks the instrument for what it shows. */
+    void showPage (int zone, int pageId);
+
+    /** Handles every part that has arrived in the multi edit buffer since the last call: a
+        zone part refreshes the pages that show it, advances a running chain, and sends the
+        shown zone back when its final block was reordered on loading. */
     void setupPartReceived();
+
+    /** A zone chain of `steps` zone parts from firstZone on, each part that arrives asking
+        for the next (the starter asks for the first); a running chain ends first, and one
+        of no steps is not started. */
+    void startChain (int steps, int firstZone);
+    /** Removes the chain's bar (deleted from the message loop) and stops listening to it. */
+    void endChain();
+    /** Ends a running chain when no zone part has come for chainSilenceMs (by `clock`). */
+    void checkChainSilence();
 
     void changeListenerCallback (juce::ChangeBroadcaster* source) override;
     void buttonClicked (WynBut* source, int buttonId) override;
     void okPressed (Message_Box*, int) override {}
     void cancelPressed (Message_Box*, int) override {}
     void timerExpired (Message_Box*, int) override {}
+    void timerCallback() override { checkChainSilence(); }
     void paint (juce::Graphics& g) override;
     void resized() override;
 
     MidiCntrState& state;
     int currentZone = 0;
+    int currentPageId = 0;
     std::unique_ptr<LCD_Comp> lcd;
-    /** The box whose value-chooser request went to the hub last. */
-    std::unique_ptr<OrvCont> requestingBox;
+    juce::OwnedArray<WynBut> tabs;
+    /** The box whose value-chooser request went to the hub last (null once its page is gone). */
+    juce::Component::SafePointer<OrvCont> chooserBox;
+
+    std::unique_ptr<Setp_Zone> zonePage;
+    std::unique_ptr<Setp_Mix> mixPage;
+
+    std::unique_ptr<progBarSM> zoneChain;
+    bool chainRunning = false;
+    int chainFirstZone = 0;
+    /** Milliseconds for the chain's silence watch; tests put in their own. */
+    std::function<juce::uint32()> clock = [] { return juce::Time::getMillisecondCounter(); };
 
 private:
-    bool open = false;
+    void deletePages();
+    SetupPage* openPage() const;
+    void zonePartArrived (int zone);
+
+    bool open = false, shownBefore = false;
     PageParking parking { { -4150, -3000, 50, 50 } };
     juce::OwnedArray<WynBut> buttons;
-    WynBut *closeButton = nullptr, *writeButton = nullptr, *importButton = nullptr, *valueButton = nullptr;
+    WynBut *closeButton = nullptr, *writeButton = nullptr, *importButton = nullptr;
+    juce::uint32 lastChainArrival = 0;
+    /** Bars of ended chains, deleted from the message loop: a bar may end its chain from
+        inside its own broadcast. */
+    juce::OwnedArray<progBarSM> endedChains;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (SetupEdit)
 };

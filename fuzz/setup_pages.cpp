@@ -1,0 +1,52 @@
+// Arbitrary bytes as the setup in the multi edit buffer, then shown by the Zone and Mix
+// pages: every refresh reads inside the buffer whatever the zone count (0 and above 16
+// included), every value shown lies in its box's range, the Mix page shows a strip of each
+// zone the setup has and only Status beyond them, and refreshing sends and posts nothing.
+// Input: the setup bytes; byte 1 also names the zone the Zone page loads.
+#include "editors/setup/Setp_Mix.h"
+#include "editors/setup/Setp_Zone.h"
+#include "sim/HeadlessLink.h"
+
+namespace
+{
+void check (bool condition)
+{
+    if (! condition)
+        __builtin_trap();
+}
+
+void checkRanges (const SetupPage& page)
+{
+    for (auto* box : page.boxes)
+        check (box->getValue() >= box->getMinimum() && box->getValue() <= box->getMaximum());
+    check (page.pending.isEmpty());
+}
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
+{
+    static HeadlessLink link ("vx9lt-fuzz-setup-pages");
+    static Setp_Zone zonePage (&link.getState());
+    static Setp_Mix mixPage (&link.getState());
+    auto& multi = *link.getState().model.multiEdit;
+
+    multi.loadSetupBytes (juce::MemoryBlock (data, size));
+    const int count = multi.getZoneCount();
+    check (count >= 0 && count <= ObjMultiClass::maxZones);
+
+    const int zone = size > 1 ? data[1] % 18 - 1 : 0; // -1 and 16 too
+    zonePage.refreshValues (zone);
+    checkRanges (zonePage);
+    check (zonePage.zoneActive == (zonePage.boxes[Setp_Zone::status]->getValue() == 2));
+
+    mixPage.refresh();
+    checkRanges (mixPage);
+    check (mixPage.page == 0 && mixPage.pageBar->isVisible() == (count >= 5));
+    for (int k = count; k < Setp_Mix::strips; ++k)
+        check (mixPage.boxAt (Setp_Mix::status, k).getValue() == 1);
+    for (int k = 0; k < Setp_Mix::stripsShown; ++k)
+        for (int c = Setp_Mix::volume; c < Setp_Mix::columnCount; ++c)
+            check (mixPage.boxAt (c, k).isVisible() == (mixPage.boxAt (Setp_Mix::status, k).getValue() > 1));
+    mixPage.layOutPage (size > 2 ? data[2] % 4 : 0);
+    return 0;
+}
