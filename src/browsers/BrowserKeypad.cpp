@@ -21,6 +21,12 @@ constexpr int browserKeypadNumberKeyCount = (int) (sizeof (browserKeypadNumberKe
 WynBut& addBrowserButton (juce::Component& page, juce::OwnedArray<WynBut>& buttons, wynbutListener& listener,
                           const juce::String& text, int buttonId, juce::Rectangle<int> bounds, float fontHeight)
 {
+    return addBrowserButton (page, buttons, &listener, text, buttonId, bounds, fontHeight);
+}
+
+WynBut& addBrowserButton (juce::Component& page, juce::OwnedArray<WynBut>& buttons, wynbutListener* listener,
+                          const juce::String& text, int buttonId, juce::Rectangle<int> bounds, float fontHeight)
+{
     auto& button = addCommandButton (page, buttons, listener, text, buttonId, bounds, fontHeight);
     button.setTextColour (juce::Colour (0xFFFFFFFF));
     button.setShowsToggleLamp (true);
@@ -53,14 +59,25 @@ BrowserKeypad::BrowserKeypad (LCD_Comp& d, std::function<void()> all) : display 
 
 void BrowserKeypad::build (juce::Component& page, wynbutListener& listener, const Layout& layout)
 {
+    buildKeys (page, buttons, &listener, layout);
+}
+
+void BrowserKeypad::place (const Layout& layout)
+{
+    placeKeys (buttons, layout);
+}
+
+void BrowserKeypad::buildKeys (juce::Component& page, juce::OwnedArray<WynBut>& buttons, wynbutListener* listener,
+                               const Layout& layout)
+{
     for (const auto& key : browserKeypadNumberKeys)
         addBrowserButton (page, buttons, listener, key.text, key.id, {}, layout.keyFont);
     addBrowserButton (page, buttons, listener, "+", stepForwardKey, {}, layout.stepFont);
     addBrowserButton (page, buttons, listener, "-", stepBackKey, {}, layout.stepFont);
-    place (layout);
+    placeKeys (buttons, layout);
 }
 
-void BrowserKeypad::place (const Layout& layout)
+void BrowserKeypad::placeKeys (juce::OwnedArray<WynBut>& buttons, const Layout& layout)
 {
     for (int i = 0; i < browserKeypadNumberKeyCount && i < buttons.size(); ++i)
         buttons[i]->setHomeBounds (layout.x + layout.columnPitch * (i % 3), layout.y + layout.rowPitch * (i / 3),

@@ -56,6 +56,11 @@ public:
     /** Places the keys at the layout's positions again. */
     void place (const Layout& layout);
 
+    /** The keys alone, in the same order, placed and shown on the page; with no listener
+        when `listener` is null (a panel whose owner registers on them). */
+    static void buildKeys (juce::Component& page, juce::OwnedArray<WynBut>& keys, wynbutListener* listener, const Layout& layout);
+    static void placeKeys (juce::OwnedArray<WynBut>& keys, const Layout& layout);
+
     bool isKey (const WynBut* button) const { return buttons.contains (button); }
     /** A press of the key with this id: a digit, "Clear", "Enter" or a step. */
     void press (int keyId);
@@ -89,6 +94,9 @@ void placeBrowserButtons (juce::OwnedArray<WynBut>& buttons, const BrowserButton
 /** A browser's push button: the page's command button with a white caption and the toggle
     lamp, kept in the page's list. */
 WynBut& addBrowserButton (juce::Component& page, juce::OwnedArray<WynBut>& buttons, wynbutListener& listener,
+                          const juce::String& text, int buttonId, juce::Rectangle<int> bounds, float fontHeight);
+/** The same with no listener when `listener` is null. */
+WynBut& addBrowserButton (juce::Component& page, juce::OwnedArray<WynBut>& buttons, wynbutListener* listener,
                           const juce::String& text, int buttonId, juce::Rectangle<int> bounds, float fontHeight);
 
 /** A browser's knob over the look's dark framed panel, cut from a 200 x 200 picture of it. */

@@ -438,7 +438,8 @@ void WynCont::paintLatch (juce::Graphics& g)
     const juce::Rectangle<float> box (2.0f, (float) (h - 20), (float) (w - 4), 19.0f);
     g.setColour (juce::Colour (WynBut::boxColour));
     g.fillRoundedRectangle (box, 2.0f);
-    g.setColour (juce::Colour (value > 0 ? WynBut::toggledBorderColour : WynBut::borderColour));
+    const auto lit = useSecondOnColour ? secondOnColour : WynBut::toggledBorderColour;
+    g.setColour (juce::Colour (value > 0 ? lit : WynBut::borderColour));
     g.drawRoundedRectangle (box, 2.0f, 2.0f);
 }
 

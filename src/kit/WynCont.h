@@ -92,12 +92,16 @@ public:
     static constexpr juce::uint32 dimmedTextColour = 0xAACACACA;
     static constexpr juce::uint32 tickColour = 0xFFBBBBBB;
     static constexpr juce::uint32 trackOutlineColour = 0xFF434242;
+    /** The lit outline of a switch in its second on-colour variant. */
+    static constexpr juce::uint32 secondOnColour = 0xFFFF80C0;
     /** The default value colour of a type. */
     static juce::uint32 defaultValueColour (int type);
 
     // Flags and colours that pages set directly -----------------------------------------------
     bool hoverReporting = false;
     bool useSecondStrip = false;
+    /** A switch (type 13) lit in the second on-colour instead of the kit's blue. */
+    bool useSecondOnColour = false;
     juce::Colour textColour { defaultTextColour };
     juce::Colour valueColour { 0xFFFFFFFF };
     /** Type 77's drawbar picture (32 x 151); the page that uses the type supplies it. */

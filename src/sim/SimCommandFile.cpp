@@ -34,9 +34,10 @@ std::optional<SimCommandFile::Command> SimCommandFile::parseLine (const juce::St
     }
     if (tokens.size() == 3 && tokens[0] == "pc")
     {
-        const auto ch = numberIn (tokens[1], 0, 15), program = numberIn (tokens[2], 0, 127);
+        const auto ch = numberIn (tokens[1], 0, 15), program = numberIn (tokens[2], 0, 16383);
         if (ch && program)
-            return Command { Command::send, juce::MidiMessage::programChange (*ch + 1, *program) };
+            return Command { Command::send, juce::MidiMessage::programChange (*ch + 1, *program % 128), false,
+                             juce::MidiMessage::controllerEvent (*ch + 1, 32, *program / 128) };
     }
     return std::nullopt;
 }
@@ -150,5 +151,9 @@ void SimCommandFile::handleLine (const juce::MemoryBlock& line)
             arpAnswers (command->milliseconds, command->kind == Command::arpSilent);
     }
     else if (sendToHost)
+    {
+        if (command->before)
+            sendToHost (*command->before);
         sendToHost (command->message);
+    }
 }

@@ -9,7 +9,9 @@
     are read as they come and turned into what the simulated instrument does:
 
       cc <channel 0-15> <controller 0-127> <value 0-127>   sends a controller
-      pc <channel 0-15> <program 0-127>                    sends a program change
+      pc <channel 0-15> <program 0-16383>                  sends the bank select (controller
+                                                           32, program / 128), then the program
+                                                           change (program % 128)
       probe                                                asks the application for its probe
       refuse-transfers <on|off>                            refuses every transfer request, or no longer
       delay <ms 0-60000>                                   answers arpeggiator requests that late
@@ -25,6 +27,8 @@ public:
         juce::MidiMessage message;
         bool on = false; // refuseTransfers
         int milliseconds = 0; // arpDelay
+        /** Sent right before the message: a program change's bank select. */
+        std::optional<juce::MidiMessage> before;
     };
 
     /** A command of one line; nothing for a line that is none. */

@@ -38,10 +38,7 @@ echo "$levels" | awk -v f="$first" '{ if ($1 != f + 50 * (NR - 1)) bad = 1 } END
 echo "$rows layer rows"
 
 echo "== drag Out Gain up"
-read -r gx gy <<<"$(centre_of 'Out Gain')"
-xdotool mousemove "$gx" "$gy" mousedown 1
-for step in 5 10 15 20 25 30; do xdotool mousemove "$gx" $(( gy - step )); sleep 0.05; done
-xdotool mouseup 1
+drag_up 'Out Gain'
 wait_for_line '^address 0 1 0 1 0 20 '
 sleep 0.3
 take_probe

@@ -99,6 +99,14 @@ TEST (ValueControlPaint, FixedColoursShowWhereTheLookPutsThem)
     const auto on = paintedImage (latch);
     EXPECT_GT (countCloseTo (on, 0xFF0063E8), 40);
     EXPECT_EQ (countCloseTo (on, 0xFF7E7E7E), 0);
+    // Its second on-colour variant lights pink instead, and stays grey while off.
+    latch.useSecondOnColour = true;
+    const auto pink = paintedImage (latch);
+    EXPECT_GT (countCloseTo (pink, 0xFFFF80C0), 40);
+    EXPECT_EQ (countCloseTo (pink, 0xFF0063E8), 0);
+    latch.setValue (0, "");
+    EXPECT_GT (countCloseTo (paintedImage (latch), 0xFF7E7E7E), 40);
+    EXPECT_EQ (countCloseTo (paintedImage (latch), 0xFFFF80C0), 0);
 
     // A lamp box draws its lamp at 0.4 for 0 and 0.9 otherwise.
     OrvCont lamp (&state);

@@ -9,12 +9,12 @@ set -euo pipefail
 . "$(dirname "$0")/../support/x11.sh"
 . "$(dirname "$0")/../support/app_window.sh"
 vx9_begin_window_test "$@"
+record="$work/record.txt"
+export VX9LT_SIM_RECORD="$record"
+. "$(dirname "$0")/../support/ui_probe.sh"
 checker="${VX9_CACHE_CHECK:-$(dirname "$app")/tests/vx9_cache_check}"
 [ -x "$checker" ] || fail "no cache checker at $checker"
 
-. "$(dirname "$0")/../support/ui_probe.sh"
-record="$work/record.txt"
-export VX9LT_SIM_RECORD="$record"
 
 # The dialog covers the page area (16, 0, hub width - 32, 768) and centres its content with
 # dx = (area width - 454) / 2; below, every place is a hub place worked out from dx.

@@ -76,13 +76,13 @@ TEST (SimCommandFile, LinesBecomeMessagesOrAProbe)
     struct Case
     {
         const char* line;
-        int kind; // -1 none, 0 controller, 1 program change, 2 probe
+        int kind; // -1 none, 0 controller, 1 program change with its bank select, 2 probe
         int channel, first, second;
     };
     const Case cases[] = {
-        { "cc 2 24 100", 0, 2, 24, 100 }, { "  cc 15 0 0 ", 0, 15, 0, 0 }, { "pc 3 7", 1, 3, 7, 0 }, { "probe", 2, 0, 0, 0 },
+        { "cc 2 24 100", 0, 2, 24, 100 }, { "  cc 15 0 0 ", 0, 15, 0, 0 }, { "pc 3 7", 1, 3, 7, 0 }, { "pc 1 200", 1, 1, 72, 1 }, { "pc 0 16383", 1, 0, 127, 127 }, { "probe", 2, 0, 0, 0 },
         { "cc 16 24 100", -1, 0, 0, 0 },  { "cc 2 128 1", -1, 0, 0, 0 },   { "cc 2 24", -1, 0, 0, 0 }, { "cc -1 2 3", -1, 0, 0, 0 },
-        { "pc 1 200", -1, 0, 0, 0 },      { "cc 1 2 3 4", -1, 0, 0, 0 },   { "", -1, 0, 0, 0 },        { "cc 1 2 99999999999", -1, 0, 0, 0 },
+        { "pc 1 16384", -1, 0, 0, 0 },    { "cc 1 2 3 4", -1, 0, 0, 0 },   { "", -1, 0, 0, 0 },        { "cc 1 2 99999999999", -1, 0, 0, 0 },
         { "probe now", -1, 0, 0, 0 },
     };
     for (const auto& c : cases)
@@ -105,6 +105,14 @@ TEST (SimCommandFile, LinesBecomeMessagesOrAProbe)
             EXPECT_TRUE (command->message.isProgramChange());
             EXPECT_EQ (command->message.getChannel(), c.channel + 1);
             EXPECT_EQ (command->message.getProgramChangeNumber(), c.first);
+            ASSERT_TRUE (command->before.has_value());
+            EXPECT_TRUE (command->before->isControllerOfType (32));
+            EXPECT_EQ (command->before->getChannel(), c.channel + 1);
+            EXPECT_EQ (command->before->getControllerValue(), c.second);
+        }
+        else
+        {
+            EXPECT_FALSE (command->before.has_value());
         }
     }
 }
@@ -127,6 +135,7 @@ TEST (SimCommandFile, ReadsWhatIsAppended)
     commands.poll();
     commands.poll();
     EXPECT_EQ (probes, 1);
-    ASSERT_EQ (sent.size(), 2u);
-    EXPECT_TRUE (sent[1].isProgramChange());
+    ASSERT_EQ (sent.size(), 3u);
+    EXPECT_TRUE (sent[1].isControllerOfType (32)) << "the program change's bank select comes first";
+    EXPECT_TRUE (sent[2].isProgramChange());
 }

@@ -22,3 +22,16 @@ probe_until() {
     for _ in $(seq 20); do take_probe; [ "$(probe_field "$1" 4)" = "$2" ] && return 0; sleep 0.4; done
     cat "$probe"; fail "$1 does not show $2"
 }
+# probe_until_shown <id>: probes until a control so named is shown (10 s).
+probe_until_shown() {
+    for _ in $(seq 40); do take_probe; [ -n "$(probe_field "$1" 3)" ] && return 0; sleep 0.25; done
+    cat "$probe"; fail "no control \"$1\" is shown"
+}
+# drag_up <id>: presses at the control's centre and moves up 30 pixels in six steps.
+drag_up() {
+    local x y
+    read -r x y <<<"$(centre_of "$1")"
+    xdotool mousemove "$x" "$y" mousedown 1
+    for step in 5 10 15 20 25 30; do xdotool mousemove "$x" $(( y - step )); sleep 0.05; done
+    xdotool mouseup 1
+}

@@ -11,7 +11,7 @@ const char* const footages[] = { "16'", "5 1/3'", "8'", "4'", "2 2/3'", "2'", "1
 enum Handle { brown, white, black };
 const Handle handles[] = { brown, brown, white, white, black, white, black, black, white };
 
-juce::Image handleImage (Handle h)
+juce::Image handlePicture (Handle h)
 {
     using namespace VX9Resources;
     switch (h)
@@ -33,7 +33,7 @@ B3drawers::B3drawers (PlugLTAudioProcessor& p) : processor (p)
         auto* bar = drawbars.add (new WynCont (state.imageHolder));
         addAndMakeVisible (*bar);
         bar->setup (i, {}, drawbarX[(size_t) i], 24, 35, 178, 0, 127, WynCont::drawbar);
-        bar->drawbarImage = handleImage (handles[i]);
+        bar->drawbarImage = handleImage (i);
         bar->setComponentID (footages[i]);
         bar->addListener (this);
     }
@@ -47,6 +47,11 @@ B3drawers::B3drawers (PlugLTAudioProcessor& p) : processor (p)
 juce::String B3drawers::footageText (int index)
 {
     return index >= 0 && index < numDrawbars ? footages[index] : "";
+}
+
+juce::Image B3drawers::handleImage (int index)
+{
+    return handlePicture (handles[juce::jlimit (0, numDrawbars - 1, index)]);
 }
 
 int B3drawers::controllerOf (int index)

@@ -31,6 +31,8 @@ public:
 
     /** The footage of drawbar `index` (0-8), empty outside. */
     static juce::String footageText (int index);
+    /** The handle picture of drawbar `index` (0-8): brown, white or black by its footage. */
+    static juce::Image handleImage (int index);
     /** The controller of drawbar `index`, from the link's default controller table. */
     static int controllerOf (int index);
     /** The registration value of `controller` in assignment rows of (value, controller):
