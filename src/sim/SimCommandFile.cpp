@@ -36,7 +36,7 @@ std::optional<SimCommandFile::Command> SimCommandFile::parseLine (const juce::St
     {
         const auto ch = numberIn (tokens[1], 0, 15), program = numberIn (tokens[2], 0, 16383);
         if (ch && program)
-            return Command { Command::send, juce::MidiMessage::programChange (*ch + 1, *program % 128), false,
+            return Command { Command::send, juce::MidiMessage::programChange (*ch + 1, *program % 128), false, 0,
                              juce::MidiMessage::controllerEvent (*ch + 1, 32, *program / 128) };
     }
     return std::nullopt;
