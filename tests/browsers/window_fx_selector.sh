@@ -49,12 +49,8 @@ wait_grid_row() {
     cat "$probe"; fail "the selector's list has not row $1 selected"
 }
 
-start_app "$work/appdata"
-find_window 'Orvanne VX9 LT'
-wait_hub_size
+start_in_program_mode 1 "$work/appdata"
 page_geometry
-wait_record 'playing-mode 1' 1
-sleep 0.5
 
 echo "== a program, EDIT, the Insert chain box"
 click_hub 200 235

@@ -75,11 +75,7 @@ manager_pixel() {
     convert "$1" -format "%[fx:int(255*p{$2,$3}.r)] %[fx:int(255*p{$2,$3}.g)] %[fx:int(255*p{$2,$3}.b)]" info:
 }
 
-start_app "$work/appdata"
-find_window 'Orvanne VX9 LT'
-wait_hub_size
-wait_record 'playing-mode 1' 1
-sleep 0.5
+start_in_program_mode 1 "$work/appdata"
 eval "$(xdotool getwindowgeometry --shell "$window")"
 main_x=$X; main_w=$WIDTH; main_h=$HEIGHT
 

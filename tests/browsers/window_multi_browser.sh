@@ -40,11 +40,7 @@ slot_y() { echo $(( 34 + 110 * ($1 / 4) + 52 )); }
 record="$work/record.txt"
 export VX9LT_SIM_RECORD="$record"
 folder="$work/appdata/PlugLT VX9 LT"
-start_app "$work/appdata"
-find_window 'Orvanne VX9 LT'
-wait_hub_size
-wait_record 'playing-mode 1' 1
-sleep 0.5
+start_in_program_mode 1 "$work/appdata"
 
 echo "== the MULTI tab"
 expect_after 'playing-mode 2' click_hub 205 34

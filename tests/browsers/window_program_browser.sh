@@ -25,11 +25,7 @@ favourite_entry() { od -An -tu1 -j"$(( 3 * $1 ))" -N3 "$folder/Favorites.dat" | 
 record="$work/record.txt"
 export VX9LT_SIM_RECORD="$record"
 folder="$work/appdata/PlugLT VX9 LT"
-start_app "$work/appdata"
-find_window 'Orvanne VX9 LT'
-wait_hub_size
-wait_record 'playing-mode 1' 1
-sleep 0.5
+start_in_program_mode 1 "$work/appdata"
 screenshot "$window" "$artefacts/program-browser.png"
 
 echo "== the page at its places"
@@ -90,11 +86,7 @@ choose_expecting "$favourite" browser_click 119 86
 echo "== after a restart slot 0 still shows it"
 kill -TERM "$app_pid"
 wait_exit
-start_app "$work/appdata"
-find_window 'Orvanne VX9 LT'
-wait_hub_size
-wait_record 'playing-mode 1' 2
-sleep 0.5
+start_in_program_mode 2 "$work/appdata"
 browser_click 866 518
 sleep 0.4
 screenshot "$window" "$artefacts/favourites-after-restart.png"

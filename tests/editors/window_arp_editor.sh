@@ -20,11 +20,7 @@ probe_has() {
     cat "$probe"; fail "no $1 is shown"
 }
 
-start_app "$work/appdata"
-find_window 'Orvanne VX9 LT'
-wait_hub_size
-wait_record 'playing-mode 1' 1
-sleep 0.5
+start_in_program_mode 1 "$work/appdata"
 
 echo "== the program editor, ARP"
 click_hub 200 235

@@ -12,11 +12,7 @@ record="$work/record.txt"
 export VX9LT_SIM_RECORD="$record"
 . "$(dirname "$0")/../support/ui_probe.sh"
 
-start_app "$work/appdata"
-find_window 'Orvanne VX9 LT'
-wait_hub_size
-wait_record 'playing-mode 1' 1
-sleep 0.5
+start_in_program_mode 1 "$work/appdata"
 
 echo "== a normal program, EDIT"
 click_hub 200 235

@@ -13,11 +13,7 @@ export VX9LT_SIM_RECORD="$record"
 . "$(dirname "$0")/../support/ui_probe.sh"
 
 
-start_app "$work/appdata"
-find_window 'Orvanne VX9 LT'
-wait_hub_size
-wait_record 'playing-mode 1' 1
-sleep 0.5
+start_in_program_mode 1 "$work/appdata"
 eval "$(xdotool getwindowgeometry --shell "$window")"
 # The page stands in the hub's page area below the mixer's channel row.
 read -r page_x page_y <<<"$(screen_of 16 126)"

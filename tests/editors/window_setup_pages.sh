@@ -40,11 +40,7 @@ open_editor() {
     grep -q '^Volume' "$probe" || { cat "$probe"; fail "the Zone page did not open"; }
 }
 
-start_app "$work/appdata"
-find_window 'Orvanne VX9 LT'
-wait_hub_size
-wait_record 'playing-mode 1' 1
-sleep 0.5
+start_in_program_mode 1 "$work/appdata"
 
 echo "== MULTI, EDIT: the Zone page"
 open_editor
@@ -112,11 +108,7 @@ wait_exit
 
 echo "== a silent instrument: MIX, and the bar goes after 3 s"
 : >"$record"
-start_app "$work/appdata" --simulator-setup-parts=silent
-find_window 'Orvanne VX9 LT'
-wait_hub_size
-wait_record 'playing-mode 1' 1
-sleep 0.5
+start_in_program_mode 1 "$work/appdata" --simulator-setup-parts=silent
 open_editor
 tab_click 1
 sleep 0.5

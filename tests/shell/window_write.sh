@@ -31,11 +31,7 @@ key() {
     sleep 0.25
 }
 
-start_app "$work/appdata" --simulator-pace=instant
-find_window 'Orvanne VX9 LT'
-wait_hub_size
-wait_record 'playing-mode 1' 1
-sleep 0.5
+start_in_program_mode 1 "$work/appdata" --simulator-pace=instant
 # The hub fills the window within its 4-pixel border.
 dx=$(( (WIDTH - 8 - 32 - 454) / 2 ))
 echo "the page area is $(( WIDTH - 8 - 32 )) wide: dx $dx"

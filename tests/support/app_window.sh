@@ -39,6 +39,19 @@ start_app() {
     app_pid=$!
 }
 
+# start_in_program_mode <count> <appdata folder> [option...]: starts the program, waits for
+# its window at the hub's size and for its count-th selection of program mode on record
+# (the splash's close), then half a second more for the page to settle. Needs record.
+start_in_program_mode() {
+    local count="$1"
+    shift
+    start_app "$@"
+    find_window 'Orvanne VX9 LT'
+    wait_hub_size
+    wait_record 'playing-mode 1' "$count"
+    sleep 0.5
+}
+
 # find_window <title>: the id of the first window so named, within 10 s, in $window.
 find_window() {
     window=""
