@@ -18,19 +18,19 @@ std::optional<SimCommandFile::Command> SimCommandFile::parseLine (const juce::St
 {
     const auto tokens = juce::StringArray::fromTokens (line.trim(), " \t", "");
     if (tokens.size() == 1 && tokens[0] == "probe")
-        return Command { Command::probe, {} };
+        return Command { Command::probe, {}, false, 0, std::nullopt };
     if (tokens.size() == 2 && tokens[0] == "refuse-transfers" && (tokens[1] == "on" || tokens[1] == "off"))
-        return Command { Command::refuseTransfers, {}, tokens[1] == "on" };
+        return Command { Command::refuseTransfers, {}, tokens[1] == "on", 0, std::nullopt };
     if (tokens.size() == 1 && tokens[0] == "silent")
-        return Command { Command::arpSilent, {} };
+        return Command { Command::arpSilent, {}, false, 0, std::nullopt };
     if (tokens.size() == 2 && tokens[0] == "delay")
         if (const auto ms = numberIn (tokens[1], 0, 60000))
-            return Command { Command::arpDelay, {}, false, *ms };
+            return Command { Command::arpDelay, {}, false, *ms, std::nullopt };
     if (tokens.size() == 4 && tokens[0] == "cc")
     {
         const auto ch = numberIn (tokens[1], 0, 15), cc = numberIn (tokens[2], 0, 127), v = numberIn (tokens[3], 0, 127);
         if (ch && cc && v)
-            return Command { Command::send, juce::MidiMessage::controllerEvent (*ch + 1, *cc, *v) };
+            return Command { Command::send, juce::MidiMessage::controllerEvent (*ch + 1, *cc, *v), false, 0, std::nullopt };
     }
     if (tokens.size() == 3 && tokens[0] == "pc")
     {
