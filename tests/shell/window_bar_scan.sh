@@ -90,7 +90,8 @@ menu_geometry() {
     done
     [ -n "$menu" ] || return 0
     for _ in $(seq 25); do
-        now="$(xdotool getwindowgeometry --shell "$menu" 2>/dev/null | awk -F= '/^X=/ { x = $2 } /^Y=/ { y = $2 } /^HEIGHT=/ { h = $2 } END { print x, y, h }')"
+        # A menu replaced while it is looked at reads as nothing: the next look tries again.
+        now="$( (xdotool getwindowgeometry --shell "$menu" 2>/dev/null || true) | awk -F= '/^X=/ { x = $2 } /^Y=/ { y = $2 } /^HEIGHT=/ { h = $2 } END { print x, y, h }')"
         [ -n "$last" ] && [ "$now" = "$last" ] && break
         last="$now"
         sleep 0.2
@@ -98,11 +99,11 @@ menu_geometry() {
     echo "$now"
 }
 # Two items, NONE and the simulator: the second is in the lower half. A press that missed
-# (the menu still open) or took NONE is tried again, up to three times.
-for attempt in 1 2 3; do
+# (the menu still open) or took NONE is tried again, up to five times.
+for attempt in 1 2 3 4 5; do
     click_hub 500 394
-    geometry="$(menu_geometry)"
-    [ -n "$geometry" ] || fail "the output list did not open"
+    geometry="$(menu_geometry || true)"
+    [ -n "$geometry" ] && [ "$geometry" != "  " ] || fail "the output list did not open"
     read -r mx my mh <<<"$geometry"
     xdotool mousemove $(( mx + 30 )) $(( my + mh * 3 / 4 ))
     sleep 0.3
