@@ -334,7 +334,7 @@ void OrvCont::mouseDown (const juce::MouseEvent& e)
     }
     else if (pressOpensChooser())
     {
-        postEvent (ControlEvents::makeChooserRequest (address.paramId, address.channel));
+        requestValueChooser();
     }
     else
     {
@@ -373,6 +373,11 @@ void OrvCont::mouseUp (const juce::MouseEvent&)
 }
 
 void OrvCont::mouseDoubleClick (const juce::MouseEvent&)
+{
+    requestValueChooser();
+}
+
+void OrvCont::requestValueChooser()
 {
     postEvent (ControlEvents::makeChooserRequest (address.paramId, address.channel));
 }

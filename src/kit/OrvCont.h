@@ -72,6 +72,9 @@ public:
     /** setValue, then posts kind 17 and sends when asked, even when the value is unchanged. */
     void setValueAndNotify (int value, bool post, bool send);
     juce::String getValueText() const;
+    /** Posts kind 19 (value 0) and broadcasts, as a press on a chooser style does: for an
+        owner that opens the chooser over a box it never shows. */
+    void requestValueChooser();
     /** Appends the text and value of every value of the range whose text is not empty,
         ascending; object numbers (codes above 1999) are named with the next code. */
     void fillValueList (juce::StringArray& texts, juce::Array<int>& values) const;

@@ -47,6 +47,15 @@ int ChannelCcTables::entry (int list, int channel, int index) const noexcept
     return static_cast<const juce::uint8*> (lists[list - 1].getData())[channel * listStride + index];
 }
 
+bool ChannelCcTables::isListed (int channel, int controller) const noexcept
+{
+    for (int list = 1; list <= numLists; ++list)
+        for (int i = 0, n = getCount (list, channel); i < n; ++i)
+            if (entry (list, channel, i) == controller)
+                return true;
+    return false;
+}
+
 int ChannelCcTables::listForSubSystem (int subSystem) noexcept
 {
     switch (subSystem)

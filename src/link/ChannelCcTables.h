@@ -36,6 +36,9 @@ public:
     int getTable3Entry (int channel, int index) const noexcept { return entry (3, channel, index); }
     int getTable4Entry (int channel, int index) const noexcept { return entry (4, channel, index); }
 
+    /** Whether the controller stands in any of the channel's four lists. */
+    bool isListed (int channel, int controller) const noexcept;
+
     /** The list (1-4) that takes parameters of a sub-system code, 0 for none. */
     static int listForSubSystem (int subSystem) noexcept;
 

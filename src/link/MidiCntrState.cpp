@@ -975,6 +975,21 @@ void MidiCntrState::rebuildChannelCcTables (int channel)
     channelCcTables.rebuildChannel (channel, model.programEdit[channel]->getVirtualParameters(), controlMap);
 }
 
+void MidiCntrState::rebuildChannelCcTablesAfterAssignment (int channel, int controller)
+{
+    if (channel < 0 || channel > 15)
+        return;
+    const juce::ScopedLock sl (stateLock);
+    const bool newlyListed = ! channelCcTables.isListed (channel, controller);
+    std::array<int, 128> values {};
+    for (int c = 0; c < 128; ++c)
+        values[(size_t) c] = controlMap.getValue (ControlMap::controllerRow (channel, c));
+    rebuildChannelCcTables (channel);
+    for (int c = 0; c < 128; ++c)
+        if (! (newlyListed && c == controller))
+            controlMap.setValue (ControlMap::controllerRow (channel, c), values[(size_t) c]);
+}
+
 juce::MemoryBlock MidiCntrState::getFxChainControlBlock (int chain)
 {
     if (model.fxChainBank == nullptr)

@@ -206,6 +206,11 @@ public:
         its controller lists. */
     void loadChannelFxChains (int channel, int insert, int aux1, int aux2);
     void rebuildChannelCcTables (int channel);
+    /** The same after one of the channel's parameters was assigned to `controller`: the
+        controller rows keep the values they have (the instrument's controllers did not
+        move), except that `controller`, when no list held it before, takes its entry value
+        as a program load would give it. */
+    void rebuildChannelCcTablesAfterAssignment (int channel, int controller);
     /** The parameter block of a stored FX chain; empty when the chain has no header marker. */
     juce::MemoryBlock getFxChainControlBlock (int chain);
 

@@ -78,6 +78,17 @@ void ObjProgramEditClass::loadVirtualParameters()
     // Always rebuilt: a program whose lists are short must not keep the previous
     // program's parameters. The FX lists are refilled after this by the chain loads.
     virtualParameters.clear();
+    parseProgramVirtualParameters();
+}
+
+void ObjProgramEditClass::rereadProgramVirtualParameters()
+{
+    const juce::ScopedLock sl (lock);
+    parseProgramVirtualParameters();
+}
+
+void ObjProgramEditClass::parseProgramVirtualParameters()
+{
     const ProgramLayout p (programData);
     const auto entries = p.copyVptEntries();
     const auto assignments = p.copyVptAssignments();
@@ -190,18 +201,13 @@ juce::String ObjProgramEditClass::getVptEntryName (int r) const
 int ObjProgramEditClass::getVptRowCount() const
 {
     const juce::ScopedLock sl (lock);
-    const ProgramLayout p (programData);
-    if (p.getVptAssignmentsSize() < VirtualParameterTable::minimumListSize)
-        return 0;
-    return ProgramLayout::assignmentRowCount (p.sub (p.getVptAssignmentsOffset(), p.getVptAssignmentsSize()));
+    return ProgramLayout (programData).getVptRowCount (VirtualParameterTable::minimumListSize);
 }
 
 int ObjProgramEditClass::rowPosition (int r, int b) const
 {
     const juce::ScopedLock sl (lock);
-    if (r < 0 || r >= getVptRowCount())
-        return -1;
-    return ProgramLayout (programData).getVptAssignmentsOffset() + ProgramLayout::listHeadSize + ProgramLayout::assignmentRowSize * r + b;
+    return ProgramLayout (programData).vptRowBytePosition (r, b, VirtualParameterTable::minimumListSize);
 }
 
 int ObjProgramEditClass::rowByte (int r, int b) const

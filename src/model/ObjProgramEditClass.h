@@ -48,6 +48,9 @@ public:
     /** Rebuilds the virtual-parameter table from the program bytes: always emptied first,
         then filled from each list that is at least 20 bytes long. */
     void loadVirtualParameters();
+    /** Parses the program's own two lists again after an edit of their bytes; the FX
+        chains' lists stay as they are. */
+    void rereadProgramVirtualParameters();
     /** An FX chain's parameter list (at least 10 bytes) into FX list 1, 2 or 3. */
     void loadFxChainParameters (int which, const juce::MemoryBlock& block);
 
@@ -143,6 +146,8 @@ protected:
 
 private:
     void announce (int code);
+    /** The program's entry and assignment lists into the table (caller holds the lock). */
+    void parseProgramVirtualParameters();
 
     /** r (the program bytes), under the lock. */
     template <typename Read>

@@ -106,6 +106,20 @@ int ProgramLayout::assignmentRowCount (const ProgramLayout& list) noexcept
     return juce::jmin (list.wordAt (2), (list.size() - listHeadSize) / assignmentRowSize);
 }
 
+int ProgramLayout::getVptRowCount (int minimumSize) const noexcept
+{
+    if (getVptAssignmentsSize() < minimumSize)
+        return 0;
+    return assignmentRowCount (sub (getVptAssignmentsOffset(), getVptAssignmentsSize()));
+}
+
+int ProgramLayout::vptRowBytePosition (int r, int b, int minimumSize) const noexcept
+{
+    if (b < 0 || b >= assignmentRowSize || r < 0 || r >= getVptRowCount (minimumSize))
+        return -1;
+    return getVptAssignmentsOffset() + listHeadSize + assignmentRowSize * r + b;
+}
+
 int ProgramLayout::getVptAssignmentsSize() const noexcept
 {
     const auto list = sub (getVptAssignmentsOffset());

@@ -107,6 +107,12 @@ public:
 
     /** The number of complete rows of an assignment list held in `list`. */
     static int assignmentRowCount (const ProgramLayout& list) noexcept;
+    /** The rows of this program's assignment list; 0 when the list is shorter than
+        `minimumSize` bytes (the edit buffers and the virtual parameter table take 20). */
+    int getVptRowCount (int minimumSize) const noexcept;
+    /** Where byte b (0-3) of assignment row r stands in these bytes; -1 for a row the list
+        does not have (a list shorter than `minimumSize` has none) or another byte. */
+    int vptRowBytePosition (int r, int b, int minimumSize) const noexcept;
 
     /** The view from position on, cut to `count` bytes (or to the end when count is -1). */
     ProgramLayout sub (int position, int count = -1) const noexcept;

@@ -22,6 +22,13 @@ HelloWorldWindow::HelloWorldWindow (bool useSimulatedInstrument)
                     UiProbe::writeIfAsked (*h);
             });
         });
+    if (useSimulatedInstrument)
+        SimulatorPorts::setSelectorEditHandler ([safe = juce::Component::SafePointer<MainComp> (hub)] {
+            juce::MessageManager::callAsync ([safe] {
+                if (auto* h = safe.getComponent())
+                    h->postFxChainSelectorEditRequest();
+            });
+        });
     setTitleBarHeight (0);
     setResizable (true, false);
     setVisible (true);

@@ -273,6 +273,10 @@ void MainComp::layoutPages()
         organEditor->showForChannel (organEditor->channel, area.getX(), area.getY(), area.getWidth(), area.getHeight());
     if (programEditorOpen && programEditor != nullptr)
         programEditor->showForChannel (programEditor->channel, area.getX(), area.getY(), area.getWidth(), area.getHeight());
+    if (parameterTableOpen && parameterTable != nullptr)
+        parameterTable->setBounds (area);
+    if (fxEditOpen && fxEditPage != nullptr)
+        fxEditPage->setBounds (area);
     if (writeOpen && writeDialog != nullptr)
         writeDialog->setSize (w, h);
     if (midiSetupOpen && midiSetup != nullptr)
@@ -986,13 +990,22 @@ void MainComp::showFxEditPage (bool open, int slotType, int channel, int chain)
         restorePage (state.previousPage);
         return;
     }
-    if (fxEditPage != nullptr)
-        return;
-    fxEditPage = std::make_unique<FxEditClass> (state);
-    addPage (*fxEditPage, fxEditPage.get());
+    if (fxEditPage == nullptr)
+    {
+        fxEditPage = std::make_unique<FxEditClass> (state);
+        addPage (*fxEditPage, fxEditPage.get());
+    }
     fxEditOpen = true;
     const auto area = getPageArea();
-    fxEditPage->showAt (slotType, channel, chain, area.getX(), area.getY(), area.getWidth(), area.getHeight());
+    fxEditPage->showAt (channel, slotType, area.getX(), area.getY(), area.getWidth(), area.getHeight(), chain);
+}
+
+void MainComp::postFxChainSelectorEditRequest()
+{
+    if (! fxChainSelectorOpen || fxChainSelector == nullptr || ! fxChainSelector->isShown())
+        return;
+    fxChainSelector->postEvent (ControlEvents::makeGridEvent (15, fxChainSelector->slotType, fxChainSelector->channel,
+                                                              fxChainSelector->chainNumber));
 }
 
 void MainComp::showParameterTable (bool open, int channel)

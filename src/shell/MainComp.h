@@ -146,6 +146,9 @@ public:
     /** Opens the selector over a program editor, which is hidden but stays open, so that
         closing the selector brings it back. */
     void openFxChainSelectorFromEditor (bool open, int slot, int channel, int chain);
+    /** Test equipment: has the open FX chain selector post the edit request (kind 15) for
+        its slot and chain, which none of its buttons posts. Nothing while it is closed. */
+    void postFxChainSelectorEditRequest();
 
     // Handlers ------------------------------------------------------------------------------
     void handleDeviceEvent (juce::uint32 word);

@@ -4,6 +4,7 @@
 #include "kit/WynCont.h"
 #include "editors/program/ArpPGrid.h"
 #include "editors/program/ArpSeqLane.h"
+#include "editors/program/vptGrid.h"
 
 namespace
 {
@@ -33,6 +34,22 @@ void describe (juce::Component& c, juce::StringArray& lines)
                        + juce::String (b.getX() + step * ArpSeqLane::columnWidth) + " " + juce::String (b.getY()) + " "
                        + juce::String (ArpSeqLane::columnWidth) + " " + juce::String (b.getHeight()) + "	"
                        + juce::String (lane->getValue (step)) + "	" + lane->valueText (step));
+    }
+    else if (auto* table = dynamic_cast<vptGrid*> (&c))
+    {
+        // One line per cell in view, "<id> r<row> c<column>", with the row as value and
+        // the cell's text; bounds of the cell.
+        const auto origin = c.getScreenPosition();
+        for (int i = 0; i < table->getVisibleRows(); ++i)
+            for (int column = 0; column < vptGrid::numColumns - 1; ++column)
+            {
+                const int row = table->getFirstRow() + i;
+                const auto b = vptGrid::cellBounds (i, column) + origin;
+                lines.add (c.getComponentID() + " r" + juce::String (row) + " c" + juce::String (column) + "\t"
+                           + (row == table->getSelectedRow() ? "selected" : "") + "\t" + juce::String (b.getX()) + " "
+                           + juce::String (b.getY()) + " " + juce::String (b.getWidth()) + " " + juce::String (b.getHeight())
+                           + "\t" + juce::String (row) + "\t" + table->getCellText (row, column));
+            }
     }
     for (auto* child : c.getChildren())
         describe (*child, lines);

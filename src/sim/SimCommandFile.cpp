@@ -21,6 +21,8 @@ std::optional<SimCommandFile::Command> SimCommandFile::parseLine (const juce::St
         return Command { Command::probe, {}, false, 0, std::nullopt };
     if (tokens.size() == 2 && tokens[0] == "refuse-transfers" && (tokens[1] == "on" || tokens[1] == "off"))
         return Command { Command::refuseTransfers, {}, tokens[1] == "on", 0, std::nullopt };
+    if (tokens.size() == 1 && tokens[0] == "selector-edit")
+        return Command { Command::selectorEdit, {}, false, 0, std::nullopt };
     if (tokens.size() == 1 && tokens[0] == "silent")
         return Command { Command::arpSilent, {}, false, 0, std::nullopt };
     if (tokens.size() == 2 && tokens[0] == "delay")
@@ -129,6 +131,12 @@ void SimCommandFile::setArpAnswerHandler (std::function<void (int, bool)> handle
     arpAnswers = std::move (handler);
 }
 
+void SimCommandFile::setSelectorEditHandler (std::function<void()> handler)
+{
+    const juce::ScopedLock sl (handlerLock);
+    selectorEdit = std::move (handler);
+}
+
 void SimCommandFile::handleLine (const juce::MemoryBlock& line)
 {
     const auto command = parseLineBytes (static_cast<const char*> (line.getData()), line.getSize());
@@ -143,6 +151,12 @@ void SimCommandFile::handleLine (const juce::MemoryBlock& line)
     {
         if (refuseRequested)
             refuseRequested (command->on);
+    }
+    else if (command->kind == Command::selectorEdit)
+    {
+        const juce::ScopedLock sl (handlerLock);
+        if (selectorEdit)
+            selectorEdit();
     }
     else if (command->kind == Command::arpDelay || command->kind == Command::arpSilent)
     {

@@ -16,6 +16,8 @@
       refuse-transfers <on|off>                            refuses every transfer request, or no longer
       delay <ms 0-60000>                                   answers arpeggiator requests that late
       silent                                               leaves them unanswered (until a delay line)
+      selector-edit                                        hands the hub the open FX chain selector's
+                                                           edit request, which no button of it posts
 
     Other lines are ignored. With the variable unset nothing is read. */
 class SimCommandFile : private juce::Thread
@@ -23,7 +25,7 @@ class SimCommandFile : private juce::Thread
 public:
     struct Command
     {
-        enum Kind { send, probe, refuseTransfers, arpDelay, arpSilent } kind = send;
+        enum Kind { send, probe, refuseTransfers, arpDelay, arpSilent, selectorEdit } kind = send;
         juce::MidiMessage message;
         bool on = false; // refuseTransfers
         int milliseconds = 0; // arpDelay
@@ -47,6 +49,8 @@ public:
 
     /** What the delay and silent lines call (any thread): the delay, and whether silent. */
     void setArpAnswerHandler (std::function<void (int delayMs, bool silent)> handler);
+    /** What a selector-edit line calls (any thread). */
+    void setSelectorEditHandler (std::function<void()> handler);
 
     /** Reads what was appended since the last read and carries it out (the thread calls it). */
     void poll();
@@ -66,5 +70,6 @@ private:
     juce::MemoryBlock partialLine;
     juce::CriticalSection handlerLock;
     std::function<void (int, bool)> arpAnswers;
+    std::function<void()> selectorEdit;
     bool skippingLongLine = false;
 };

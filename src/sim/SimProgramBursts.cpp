@@ -1,5 +1,6 @@
 #include "SimProgramBursts.h"
 #include "model/ProgramLayout.h"
+#include "model/VirtualParameterTable.h"
 
 namespace
 {
@@ -56,6 +57,12 @@ const Target* find (const CommonAddress (&table)[N], int a1, int a2, int a3)
 
 SimProgramBursts::Target SimProgramBursts::targetOf (const Address& a, const juce::MemoryBlock& program)
 {
+    // A row of the virtual parameter table: (1, 0, 9, row, 2) its controller, (.., 1) its entry value.
+    if (a[0] == 1 && a[1] == 0 && a[2] == 9 && (a[4] == 1 || a[4] == 2))
+    {
+        const int at = ProgramLayout (program).vptRowBytePosition (a[3], a[4] == 2 ? 3 : 2, VirtualParameterTable::minimumListSize);
+        return at >= 0 ? Target { Target::wholeByte, at } : Target {};
+    }
     if (a[0] == 1 && a[1] == 0)
         if (const auto* t = find (commonAddresses, a[2], a[3], a[4]))
             return *t;

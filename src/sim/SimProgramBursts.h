@@ -6,7 +6,8 @@
 
 /** Where the simulated instrument keeps what an address burst sets in a channel's
     program: the common and FX addresses of part 0 (send kind 1) at their program bytes,
-    the layer addresses (send kind 2, part = the layer) at the layer's bytes. */
+    the rows of the virtual parameter table (1, 0, 9, row, 2 or 1) at the row's controller
+    or entry value, the layer addresses (send kind 2, part = the layer) at the layer's bytes. */
 namespace SimProgramBursts
 {
 /** The five address bytes: send kind, part, then address bytes 1-3. */

@@ -226,6 +226,11 @@ void SimulatedInstrument::setProbeHandler (std::function<void()> handler)
     probeHandler = std::move (handler);
 }
 
+void SimulatedInstrument::setSelectorEditHandler (std::function<void()> handler)
+{
+    commands->setSelectorEditHandler (std::move (handler));
+}
+
 void SimulatedInstrument::applyBurstsToPrograms (juce::StringArray& changes)
 {
     const int lines = changes.size();

@@ -74,6 +74,8 @@ public:
 
     /** What a "probe" line of the command file calls (any thread); nothing until set. */
     void setProbeHandler (std::function<void()> handler);
+    /** What a "selector-edit" line of the command file calls (any thread); nothing until set. */
+    void setSelectorEditHandler (std::function<void()> handler);
 
     /** The instrument's memory of stored objects, loaded from the factory banks on first
         use, with its user objects (SimTransferServer::addUserObjects). */

@@ -53,11 +53,18 @@ void SimulatorPorts::setProbeHandler (std::function<void()> handler)
         simulator()->setProbeHandler (std::move (handler));
 }
 
+void SimulatorPorts::setSelectorEditHandler (std::function<void()> handler)
+{
+    if (simulator() != nullptr)
+        simulator()->setSelectorEditHandler (std::move (handler));
+}
+
 void SimulatorPorts::remove()
 {
     if (simulator() != nullptr)
     {
         simulator()->setProbeHandler ({});
+        simulator()->setSelectorEditHandler ({});
         simulator()->uninstall();
         simulator().reset();
     }

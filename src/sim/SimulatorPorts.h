@@ -21,6 +21,8 @@ public:
     static void setSilentSetupParts (bool silent);
     /** What the simulator's "probe" command calls (on the simulator's thread). */
     static void setProbeHandler (std::function<void()> handler);
+    /** What the simulator's "selector-edit" command calls (on the simulator's thread). */
+    static void setSelectorEditHandler (std::function<void()> handler);
     /** Takes the simulator off the lists and stops it. */
     static void remove();
 };

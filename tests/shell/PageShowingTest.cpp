@@ -83,7 +83,7 @@ TEST (PageShowing, ShownPagesBecomeCurrentAndHiddenOnesAreParked)
           },
           [] (auto& c) { asShownPage<FxcSelClass> (c).hideSelector(); }, nullptr },
         { "FX edit page", 1171, { -3200, -3000, 50, 50 }, [] (auto& p) { return std::make_unique<FxEditClass> (p.getState()); },
-          [&] (auto& c) { asShownPage<FxEditClass> (c).showAt (3, 0, 1, x, y, w, h); }, [] (auto& c) { asShownPage<FxEditClass> (c).hidePage(); },
+          [&] (auto& c) { asShownPage<FxEditClass> (c).showAt (0, 3, x, y, w, h, 1); }, [] (auto& c) { asShownPage<FxEditClass> (c).hidePage(); },
           nullptr },
     };
     for (const auto& c : cases)

@@ -1,6 +1,7 @@
 #include "sim/SimCommandFile.h"
 #include "sim/SimProgramBursts.h"
 
+#include "model/ProgramBuilder.h"
 #include "model/ProgramLayout.h"
 
 #include <gtest/gtest.h>
@@ -69,6 +70,75 @@ TEST (SimProgramBursts, AddressesLandAtTheBytesThePanelsRead)
     juce::MemoryBlock cut (134, true);
     EXPECT_TRUE (SimProgramBursts::apply (0, { 1, 0, 5, 2, 1 }, 3, cut).isEmpty()) << "half a chain number is not written";
     EXPECT_EQ (cut, juce::MemoryBlock (134, true));
+}
+
+// The parameter table's bursts: (1, 0, 9, row, 2) the row's controller, (.., 1) its entry
+// value, only in a row the assignment list has, and only in a list of at least 20 bytes.
+TEST (SimProgramBursts, ParameterTableAddressesLandInTheAssignmentRows)
+{
+    const auto fourRows = ProgramBuilder (1).addRow (1, 10, 64, 14).addRow (4, 11, 0, 17).addRow (2, 12, 5, 18).addRow (3, 13, 6, 19);
+    const int rows = fourRows.assignmentsOffset() + 4;
+    struct Case
+    {
+        SimProgramBursts::Address address;
+        int value;
+        int position, byte; // -1: nothing changes
+    };
+    const Case cases[] = {
+        { { 1, 0, 9, 1, 2 }, 20, rows + 4 + 3, 20 },
+        { { 1, 0, 9, 0, 1 }, -1, rows + 2, 0xFF },
+        { { 1, 0, 9, 3, 2 }, 127, rows + 12 + 3, 127 },
+        { { 1, 0, 9, 4, 2 }, 20, -1, 0 },  // a row the program does not have
+        { { 1, 0, 9, 1, 3 }, 20, -1, 0 },  // no such byte
+        { { 1, 0, 9, 1, 0 }, 20, -1, 0 },
+        { { 1, 1, 9, 1, 2 }, 20, -1, 0 },  // another part
+        { { 2, 0, 9, 1, 2 }, 20, -1, 0 },
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (juce::String (c.address[3]) + " " + juce::String (c.address[4]));
+        auto program = fourRows.block();
+        const auto original = program;
+        const auto lines = SimProgramBursts::apply (5, c.address, c.value, program);
+        auto expected = original;
+        if (c.position >= 0)
+        {
+            expected[(size_t) c.position] = (char) c.byte;
+            EXPECT_EQ (lines, juce::StringArray ("program-byte 5 " + juce::String (c.position) + " " + juce::String (c.byte)));
+        }
+        else
+        {
+            EXPECT_TRUE (lines.isEmpty());
+        }
+        EXPECT_EQ (program, expected);
+    }
+
+    // Three rows make a list of 16 bytes: too short to count, so nothing is written.
+    auto threeRows = ProgramBuilder (1).addRow (1, 10, 64, 14).addRow (4, 11, 0, 17).addRow (2, 12, 5, 18).block();
+    const auto before = threeRows;
+    EXPECT_TRUE (SimProgramBursts::apply (0, { 1, 0, 9, 0, 2 }, 20, threeRows).isEmpty());
+    EXPECT_EQ (threeRows, before);
+}
+
+TEST (SimCommandFile, ASelectorEditLineAsksForTheSelectorsEditRequest)
+{
+    const auto command = SimCommandFile::parseLine (" selector-edit ");
+    ASSERT_TRUE (command.has_value());
+    EXPECT_EQ (command->kind, SimCommandFile::Command::selectorEdit);
+    for (const char* line : { "selector-edit now", "selector", "selector-edit 1" })
+        EXPECT_FALSE (SimCommandFile::parseLine (line).has_value()) << line;
+
+    // Read from a file, the line calls the handler once.
+    const auto file = juce::File::createTempFile ("commands");
+    int calls = 0;
+    SimCommandFile commands (file, [] (const juce::MidiMessage&) {}, [] {});
+    commands.setSelectorEditHandler ([&] { ++calls; });
+    file.replaceWithText ("selector-edit\nprobe\n");
+    commands.poll();
+    EXPECT_EQ (calls, 1);
+    commands.poll();
+    EXPECT_EQ (calls, 1);
+    file.deleteFile();
 }
 
 TEST (SimCommandFile, LinesBecomeMessagesOrAProbe)

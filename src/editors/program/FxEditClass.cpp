@@ -1,28 +1,38 @@
 #include "FxEditClass.h"
 #include "shell/PageParking.h"
 #include "shell/PageId.h"
-#include "shell/PageButtons.h"
 #include "link/MidiCntrState.h"
 
 FxEditClass::FxEditClass (MidiCntrState& s) : state (s)
 {
     setOpaque (true);
-    display = std::make_unique<LCD_Comp> (-1, 212, 103);
+    display = std::make_unique<LCD_Comp> (LCD_Comp::smallStyle, 212, 103);
+    addAndMakeVisible (*display);
     display->setContent (0, 0, 0, {}, {}, {}, {});
     display->setPositionAndScale (0, 0, 1.0f);
     display->lineThreeX = 140;
-    addAndMakeVisible (*display);
-    closeButton = &addCommandButton (*this, buttons, *this, "CLOSE", 0, { 0, 0, 60, 20 });
+
+    auto* close = buttons.add (new WynBut ("CLOSE", 0, false, 12.0f, 20));
+    addAndMakeVisible (close);
+    close->setHomeBounds (0, 0, 60, 20);
+    close->setTextColour (juce::Colours::white);
+    close->setShowsToggleLamp (true);
+    close->setComponentID ("CLOSE");
+    close->addListener (this);
 }
 
-void FxEditClass::showAt (int slot, int ch, int chain, int x, int y, int width, int height)
+FxEditClass::~FxEditClass() = default;
+
+void FxEditClass::showAt (int ch, int slot, int x, int y, int width, int height, int chainNumber)
 {
-    slotType = slot;
     channel = ch;
-    chainNumber = chain;
+    slotType = slot;
+    chain = chainNumber;
     keepInFront (*this);
-    makePageCurrent (state, 1171);
     open = true;
+    // Shown again for another chain, it keeps the page it came from as the previous one.
+    if (state.currentPage != pageId)
+        makePageCurrent (state, pageId);
     setVisible (true);
     setBounds (x, y, width, height);
 }
@@ -31,24 +41,29 @@ void FxEditClass::hidePage()
 {
     open = false;
     setVisible (false);
-    setBounds (-3200, -3000, 50, 50);
+    setBounds (parkingPlace);
+}
+
+juce::Rectangle<int> FxEditClass::closeBounds (juce::Rectangle<int> p)
+{
+    return { p.getX() + p.getWidth() - 70, p.getY() + p.getHeight() - 50, 60, 36 };
 }
 
 void FxEditClass::buttonClicked (WynBut* source, int)
 {
-    if (source == closeButton)
-        postEvent (ControlEvents::make (13, 0, 0, 0, 0));
+    if (juce::isPositiveAndBelow (closeIndex, buttons.size()) && source == buttons[closeIndex])
+        postEvent (ControlEvents::make (rowActivated, 0, 0, 0, 0));
 }
 
 void FxEditClass::resized()
 {
-    // The frame's own bounds keep CLOSE inside it, 70 from the right and 50 from the bottom.
-    closeButton->setHomeBounds (getWidth() - 70, getHeight() - 50, 60, 36);
+    panel = getLocalBounds();
+    const auto b = closeBounds (panel);
+    buttons[closeIndex]->setHomeBounds (b.getX(), b.getY(), b.getWidth(), b.getHeight());
 }
 
 void FxEditClass::paint (juce::Graphics& g)
 {
-    g.fillAll (juce::Colour (0xFF161616));
-    state.frameLook.drawDarkFramedPanel (g, 0, 0, getWidth(), getHeight());
-    drawButtonShadows (g, buttons);
+    if (open)
+        g.fillAll (juce::Colour (pageColour));
 }

@@ -1,74 +1,180 @@
 #include "VinfoPclass.h"
-#include "shell/PageParking.h"
 #include "kit/KitFont.h"
 #include "shell/PageButtons.h"
 #include "link/MidiCntrState.h"
 
+namespace
+{
+// Where the value box sends: address bytes (9, row, n), n naming the row's byte.
+constexpr int vptAddressByte = 9;
+constexpr int controllerGroup = 2, entryValueGroup = 1;
+constexpr int controllerColumn = 4, entryValueColumn = 5;
+} // namespace
+
 VinfoPclass::VinfoPclass (MidiCntrState& s) : state (s)
 {
     setOpaque (true);
-    writeButton = &addCommandButton (*this, buttons, *this, "WRITE", 969, { 780, 620, 80, 32 });
-    closeButton = &addCommandButton (*this, buttons, *this, "CLOSE", 1111, { 875, 620, 80, 32 });
-    // Until the table's rows are built: one button asks for the chooser over the value box.
-    valueButton = &addCommandButton (*this, buttons, *this, "VALUE", 0, { 685, 620, 80, 32 });
+
+    grid = std::make_unique<vptGrid> (state);
+    grid->setComponentID ("Parameter table");
+    grid->setBounds (gridHome);
+    addAndMakeVisible (*grid);
+    grid->addChangeListener (this);
+
+    const struct
+    {
+        const char* text;
+        int id, x;
+    } commands[] = { { "EDIT", editButtonId, 685 }, { "WRITE", writeButtonId, 780 }, { "CLOSE", closeButtonId, 875 } };
+    for (const auto& c : commands)
+    {
+        auto& button = addCommandButton (*this, buttons, *this, c.text, c.id, { c.x, 620, 80, 32 });
+        button.setTextColour (juce::Colours::white);
+        button.setShowsToggleLamp (true);
+        button.setComponentID (c.text);
+    }
+    // The table edits no program as a whole: only CLOSE is offered.
+    buttons[0]->setVisible (false);
+    buttons[1]->setVisible (false);
 
     valueBox = std::make_unique<OrvCont> (&state);
-    valueBox->setParameter (0, "Entry Value", 0, 127, 0);
-    valueBox->setStyle (0, 0.0f, 0.0f, 86.0f, 40.0f);
-    valueBox->addChangeListener (this);
     addChildComponent (*valueBox);
+    valueBox->setStyle (OrvCont::field, 0.0f, 0.0f, 86.0f, 40.0f);
+    valueBox->addChangeListener (this);
+
+    scroller = std::make_unique<LscrollClass>();
+    scroller->setStyleAndBounds (LscrollClass::vertical, scrollerHome.getX(), scrollerHome.getY(), scrollerHome.getWidth(),
+                                 scrollerHome.getHeight(), LscrollClass::dragSurface);
+    scroller->maximum = 600;
+    addAndMakeVisible (*scroller);
+    scroller->addChangeListener (this);
 }
 
 VinfoPclass::~VinfoPclass()
 {
+    grid->removeChangeListener (this);
     valueBox->removeChangeListener (this);
+    scroller->removeChangeListener (this);
 }
 
 void VinfoPclass::showForChannel (int ch, int x, int y, int width, int height)
 {
-    channel = ch;
+    channel = juce::jlimit (0, 15, ch);
     open = true;
     keepInFront (*this);
     setVisible (true);
-    setBounds (x + (width - panelWidth) / 2, y, panelWidth, height);
+    grid->setChannel (channel);
+    setBounds (x, y, width, height);
     repaint();
 }
 
 void VinfoPclass::hideWindow()
 {
-    parking.park (*this);
     open = false;
+    parking.park (*this);
 }
 
-void VinfoPclass::post (int kind)
+void VinfoPclass::postEvent (int ch, int value)
 {
-    postEvent (ControlEvents::makeValueEvent (kind, 0, 11, channel, state.getChannelProgram (channel)));
+    postEvent (ControlEvents::makeValueEvent (rowActivated, 0, 11, ch, value));
 }
 
-void VinfoPclass::buttonClicked (WynBut* source, int)
+std::array<VinfoPclass::Header, 5> VinfoPclass::headers()
 {
-    if (source == closeButton)
-        post (13);
-    else if (source == writeButton)
-        post (20);
-    else if (source == valueButton)
-        postEvent (ControlEvents::makeChooserRequest (valueBox->getAddress().paramId, channel));
+    const int x = gridHome.getX();
+    const auto& cx = vptGrid::columnX;
+    return { { { "Unique ID#", x + cx[0], 100 },
+               { "Virtual Parameter", x + cx[1], vptGrid::columnWidths[1] },
+               { "Sub System", x + cx[2], vptGrid::columnWidths[2] },
+               { "Assigned to:", x + cx[3], vptGrid::columnWidths[3] + vptGrid::columnWidths[4] },
+               { "Entry Value", x + cx[5] - 10, 80 } } };
+}
+
+// Events -------------------------------------------------------------------------------------------
+
+void VinfoPclass::buttonClicked (WynBut*, int buttonId)
+{
+    if (buttonId == closeButtonId)
+        postEvent (channel, state.getChannelProgram (channel));
 }
 
 void VinfoPclass::changeListenerCallback (juce::ChangeBroadcaster* source)
 {
-    if (source != valueBox.get())
-        return;
-    for (auto event : valueBox->takePendingEvents())
-        if (ControlEvents::kindOf (event) == valueChooserRequested)
-            postEvent (event);
+    if (source == grid.get())
+        handleGridEvents();
+    else if (source == valueBox.get())
+        handleBoxEvents();
+    else if (source == scroller.get())
+        grid->scrollTo (scroller->position);
 }
+
+void VinfoPclass::handleGridEvents()
+{
+    for (auto event : grid->takeEvents())
+        if (event == vptGrid::cellChosen)
+            editCell (grid->getSelectedRow(), grid->getSelectedColumn());
+}
+
+void VinfoPclass::editCell (int row, int column)
+{
+    if (column != controllerColumn && column != entryValueColumn)
+        return;
+    const bool controller = column == controllerColumn;
+    // The chooser starts at the range's low end, not at the row's value.
+    valueBox->setParameter (2, controller ? "MIDI CC" : "Entry Value", controller ? 1 : -1, 127, 783);
+    valueBox->setAddress (1, controller ? controllerGroup : entryValueGroup, channel, 0, vptAddressByte, row, controller ? 2 : 1);
+    valueBox->requestValueChooser();
+}
+
+void VinfoPclass::handleBoxEvents()
+{
+    for (auto event : valueBox->takePendingEvents())
+    {
+        const int kind = ControlEvents::kindOf (event);
+        if (kind == valueChooserRequested)
+        {
+            // The hub opens the chooser; whatever the box queued after the request is dropped.
+            postEvent (event);
+            return;
+        }
+        if (kind == valueBoxEdited)
+            storeBoxValue();
+    }
+}
+
+void VinfoPclass::storeBoxValue()
+{
+    const auto& address = valueBox->getAddress();
+    const int row = address.address2, value = valueBox->getValue();
+    if (address.group != controllerGroup && address.group != entryValueGroup)
+        return;
+    {
+        const juce::ScopedLock sl (state.stateLock);
+        auto& buffer = *state.model.programEdit[channel];
+        if (address.group == controllerGroup)
+            buffer.setVptRowByte3 (row, value);
+        else
+            buffer.setVptRowByte2 (row, value);
+        // The program's own lists again; the FX chains' parameter names stay.
+        buffer.rereadProgramVirtualParameters();
+        // A controller taken by another parameter: the knobs, their labels and the host's
+        // parameter names follow it at once.
+        if (address.group == controllerGroup)
+            state.rebuildChannelCcTablesAfterAssignment (channel, value);
+    }
+    grid->repaint();
+}
+
+// Painting -------------------------------------------------------------------------------------------
 
 void VinfoPclass::paint (juce::Graphics& g)
 {
-    state.frameLook.drawFramedPanel (g, getWidth(), getHeight(), juce::Colour (0xFF000000));
-    g.setColour (juce::Colour (0xFFDDDDDD));
-    g.setFont (kitFont (14.0f, juce::Font::bold));
+    state.frameLook.drawFramedPanel (g, getWidth(), getHeight(), juce::Colour (panelShade));
+    g.setColour (juce::Colour (titleColour));
+    g.setFont (kitFont (14.0f * scale, juce::Font::bold));
     g.drawText ("Virtual Parameter Table", 44, 16, 200, 14, juce::Justification::centredLeft, false);
+    g.setFont (kitFont (14.0f * scale));
+    for (const auto& h : headers())
+        g.drawText (h.text, h.x, 36, h.width, 14, juce::Justification::centred, false);
     drawButtonShadows (g, buttons);
 }

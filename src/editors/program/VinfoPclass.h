@@ -1,5 +1,7 @@
 #pragma once
 
+#include "vptGrid.h"
+#include "kit/LscrollClass.h"
 #include "kit/OrvCont.h"
 #include "kit/PendingControlEvents.h"
 #include "kit/WynBut.h"
@@ -11,23 +13,45 @@
 
 class MidiCntrState;
 
-/** The virtual parameter table window of one channel's program. It reports on its
-    pending list: 13 close, 19 the value chooser over its value box, 20 write. */
+/** The virtual parameter table window of one channel's program: the grid of its assignment
+    rows, where a press on a row's controller or entry value opens the value chooser over a
+    box that is never shown; the value picked is sent by that box, stored in the channel's
+    edit buffer and shown. It reports on its pending list 13 (close, the channel's program
+    as value) and, from its box, 19 (the value chooser). Message thread only. */
 class VinfoPclass : public juce::Component,
                     public juce::ChangeListener,
                     public wynbutListener,
                     public PendingControlEvents
 {
 public:
-    static constexpr int panelWidth = 950;
+    static constexpr int editButtonId = 968, writeButtonId = 969, closeButtonId = 1111;
+    static constexpr juce::uint32 panelShade = 0xff000000;
+    static constexpr juce::uint32 titleColour = 0xffdddddd;
+    static inline const juce::Rectangle<int> gridHome { 84, 56, 774, 540 };
+    static inline const juce::Rectangle<int> scrollerHome { 890, 56, 50, 540 };
+    static inline const juce::Rectangle<int> parkingPlace { -4000, -3000, 50, 50 };
 
     explicit VinfoPclass (MidiCntrState& state);
     ~VinfoPclass() override;
 
-    /** Opens for the channel as a 950-wide panel centred in the rectangle. */
+    /** Opens for the channel over the rectangle, in front of the pages. */
     void showForChannel (int channel, int x, int y, int width, int height);
+    /** Saves the bounds, hides the window and parks it. */
     void hideWindow();
     bool isOpen() const { return open; }
+    juce::Rectangle<int> getSavedBounds() const { return parking.getSavedBounds(); }
+
+    using PendingControlEvents::postEvent;
+    /** Posts kind 13, id 0, with low word ((0xB0 + channel) << 16) + value. */
+    void postEvent (int channel, int value);
+
+    /** The header texts over the grid: text, x in the window, width. */
+    struct Header
+    {
+        const char* text;
+        int x, width;
+    };
+    static std::array<Header, 5> headers();
 
     void buttonClicked (WynBut* source, int buttonId) override;
     void changeListenerCallback (juce::ChangeBroadcaster* source) override;
@@ -35,16 +59,25 @@ public:
 
     MidiCntrState& state;
     int channel = 0;
-    /** The box that asks for the value chooser. */
+    /** The anchor of the value chooser and the sender of each edit; never shown. */
     std::unique_ptr<OrvCont> valueBox;
+    std::unique_ptr<LscrollClass> scroller;
+    /** EDIT, WRITE and CLOSE; only CLOSE is shown. */
+    juce::OwnedArray<WynBut> buttons;
+    float scale = 1.0f;
+    std::unique_ptr<vptGrid> grid;
 
 private:
-    void post (int kind);
+    void handleGridEvents();
+    void handleBoxEvents();
+    /** Sets the box up for a row's controller (column 4) or entry value (column 5) and asks
+        for the chooser. */
+    void editCell (int row, int column);
+    /** Stores the value the box sent for its row and shows it. */
+    void storeBoxValue();
 
     bool open = false;
-    PageParking parking { { -4000, -3000, 50, 50 } };
-    juce::OwnedArray<WynBut> buttons;
-    WynBut *closeButton = nullptr, *writeButton = nullptr, *valueButton = nullptr;
+    PageParking parking { parkingPlace };
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (VinfoPclass)
 };

@@ -1,0 +1,210 @@
+#include "vptGrid.h"
+#include "VptSkin.h"
+#include "kit/KitFont.h"
+#include "kit/SkinImage.h"
+#include "link/MidiCntrState.h"
+#include "model/VirtualParameterTable.h"
+
+#include "VX9Resources.h"
+
+vptGrid::vptGrid (MidiCntrState& s) : state (s)
+{
+    background = loadSkinImage (VX9Resources::VptTableGlass_png, VX9Resources::VptTableGlass_pngSize);
+    setWantsKeyboardFocus (true);
+}
+
+vptGrid::~vptGrid() = default;
+
+void vptGrid::setChannel (int newChannel)
+{
+    channel = juce::jlimit (0, 15, newChannel);
+}
+
+// Geometry -----------------------------------------------------------------------------------
+
+int vptGrid::columnAt (int x)
+{
+    for (int c = 0; c < numColumns; ++c)
+        if (columnX[(size_t) c] < x && x < columnX[(size_t) c] + columnWidths[(size_t) c])
+            return c;
+    return 0;
+}
+
+int vptGrid::getVisibleRows() const
+{
+    return juce::jlimit (0, rowCapacity, getHeight() / rowHeight);
+}
+
+int vptGrid::getLastFirstRow() const
+{
+    return juce::jmax (0, rowCapacity - getVisibleRows());
+}
+
+int vptGrid::firstRowForScroller (int position, int visibleRows)
+{
+    const int span = rowHeight * visibleRows - scrollOffset;
+    if (span <= 0)
+        return 0;
+    const int p = juce::jlimit (0, span + 1, position - scrollOffset);
+    return juce::jlimit (0, juce::jmax (0, rowCapacity - visibleRows), p * (rowCapacity - visibleRows) / span);
+}
+
+juce::Rectangle<int> vptGrid::cellBounds (int line, int column)
+{
+    const int c = juce::jlimit (0, numColumns - 1, column);
+    return { columnX[(size_t) c], rowHeight * line, columnWidths[(size_t) c], rowHeight };
+}
+
+// Scrolling ----------------------------------------------------------------------------------
+
+void vptGrid::setFirstRow (int row)
+{
+    const int clamped = juce::jlimit (0, getLastFirstRow(), row);
+    if (clamped == firstRow)
+        return;
+    firstRow = clamped;
+    repaint();
+}
+
+void vptGrid::scrollTo (int scrollerPosition)
+{
+    scrollValue = firstRowForScroller (scrollerPosition, getVisibleRows());
+    setFirstRow (scrollValue);
+}
+
+// Cells ------------------------------------------------------------------------------------------
+
+juce::String vptGrid::cellText (const VirtualParameterTable& table, int rowCount, int row, int column)
+{
+    if (row < 0 || row >= rowCount)
+        return {};
+    switch (column)
+    {
+        case 0: return juce::String (table.getRowUniqueId (row));
+        case 1: return table.getParameterName (row);
+        case 2: return table.getSubSystemName (row);
+        case 3: return table.getAssignedControlName (row);
+        case 4: return "# " + juce::String (table.getRowController (row));
+        case 5: return table.getEntryValueText (row);
+        default: return {};
+    }
+}
+
+juce::String vptGrid::getCellText (int row, int column) const
+{
+    const auto& buffer = *state.model.programEdit[channel];
+    return cellText (buffer.getVirtualParameters(), buffer.getVptRowCount(), row, column);
+}
+
+juce::Array<juce::int64> vptGrid::takeEvents()
+{
+    auto taken = events;
+    events.clearQuick();
+    return taken;
+}
+
+void vptGrid::post (juce::int64 event)
+{
+    events.add (event);
+    sendChangeMessage();
+}
+
+// Painting -------------------------------------------------------------------------------------
+
+void vptGrid::resized()
+{
+    pageWidth = getWidth();
+    pageHeight = getHeight();
+    setFirstRow (firstRow);
+}
+
+void vptGrid::paint (juce::Graphics& g)
+{
+    const int w = getWidth(), h = getHeight();
+    const auto glass = [&] (float opacity) {
+        g.setColour (juce::Colours::black.withAlpha (opacity));
+        g.drawImage (background, 0, 0, w, h, 0, 0, background.getWidth(), background.getHeight());
+    };
+    glass (0.9f);
+
+    g.setColour (juce::Colours::white);
+    for (int x : columnX)
+        g.fillRect (x, 0, 1, h);
+    for (int i = 0; i < rowCapacity; ++i)
+        g.fillRect (0, rowHeight * i, columnX.back(), 1);
+
+    // One copy of the table for the whole paint: the edit buffer hands it out under its lock.
+    const auto& buffer = *state.model.programEdit[channel];
+    const auto table = buffer.getVirtualParameters();
+    const int rowCount = buffer.getVptRowCount();
+    g.setFont (kitFont ((float) textHeight, juce::Font::bold));
+    for (int i = 0, n = getVisibleRows(); i < n; ++i)
+    {
+        const int row = firstRow + i;
+        const int y = rowHeight * i;
+        if (row == selectedRow)
+        {
+            g.setColour (juce::Colour (selectedFillColour));
+            g.fillRect (0, y, totalWidth, 38);
+        }
+        g.setColour (juce::Colour (row == selectedRow ? selectedTextColour : textColour));
+        for (int c = 0; c < numColumns; ++c)
+        {
+            const auto text = cellText (table, rowCount, row, c);
+            if (text.isEmpty())
+                continue;
+            const bool isCentred = columnAlignment[(size_t) c] == centred;
+            const int x = columnX[(size_t) c] + (isCentred ? 0 : 7);
+            g.drawText (text, x, y, columnWidths[(size_t) c], rowHeight,
+                        isCentred ? juce::Justification::centred : juce::Justification::centredLeft, true);
+        }
+    }
+    glass (0.25f);
+}
+
+// Mouse ------------------------------------------------------------------------------------------
+
+void vptGrid::mouseDown (const juce::MouseEvent& e)
+{
+    pressed = false;
+    grabKeyboardFocus();
+    const int x = e.x;
+    if (0 < x && x < totalWidth)
+    {
+        pressed = true;
+        selectedRow = juce::jlimit (0, rowCapacity - 1, e.y / rowHeight + firstRow);
+        selectedColumn = columnAt (x);
+        const auto& buffer = *state.model.programEdit[channel];
+        const bool isRow = selectedRow < buffer.getVptRowCount();
+        const bool opens = selectedColumn == 4 || selectedColumn == 5
+                           || (selectedColumn == 1 && selectedRow < buffer.getVptEntryCount());
+        if (isRow && opens)
+            post (cellChosen);
+        repaint();
+    }
+    if (e.mods.isRightButtonDown())
+        post (rightPressed);
+}
+
+void vptGrid::mouseDoubleClick (const juce::MouseEvent&)
+{
+    post (doubleClicked);
+}
+
+void vptGrid::mouseDrag (const juce::MouseEvent& e)
+{
+    if (! pressed)
+        return;
+    if (e.y > getHeight())
+        setFirstRow (firstRow + 1);
+    else if (e.y < 0)
+        setFirstRow (firstRow - 1);
+}
+
+void vptGrid::mouseWheelMove (const juce::MouseEvent&, const juce::MouseWheelDetails& wheel)
+{
+    if (wheel.deltaY == 0.0f)
+        return;
+    scrollValue = juce::jlimit (0, getLastFirstRow(), scrollValue + (wheel.deltaY < 0.0f ? 1 : -1));
+    setFirstRow (scrollValue);
+}

@@ -1,0 +1,107 @@
+#pragma once
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+#include <array>
+
+class MidiCntrState;
+class VirtualParameterTable;
+
+/** The seven-column grid of the parameter table window: one line per assignment row of the
+    channel's program, read from the channel's edit buffer at every paint. It reports to the
+    window on its own list of words, whose low word is a kind (6 a cell was chosen, 13 a
+    double-click, 91 a right-button press) and whose high word is 0; the selected row and
+    column tell which cell. Message thread only. */
+class vptGrid : public juce::Component,
+                private juce::Timer,
+                public juce::ChangeListener,
+                public juce::ChangeBroadcaster
+{
+public:
+    static constexpr int numColumns = 7;
+    static constexpr int rowCapacity = 39;
+    static constexpr int rowHeight = 36;
+    static constexpr int centred = 36, left = 1;
+    static constexpr std::array<int, numColumns> columnWidths { 45, 340, 100, 160, 60, 60, 0 };
+    static constexpr std::array<int, numColumns> columnX { 0, 45, 385, 485, 645, 705, 765 };
+    static constexpr std::array<int, numColumns> columnAlignment { centred, left, centred, left, centred, centred, left };
+    /** The columns' widths and 10 more. */
+    static constexpr int totalWidth = 775;
+    /** Pixels of the scroller's track before the first row. */
+    static constexpr int scrollOffset = 43;
+
+    static constexpr juce::uint32 selectedFillColour = 0x22606060;
+    static constexpr juce::uint32 textColour = 0xffaaaaaa;
+    static constexpr juce::uint32 selectedTextColour = 0xffffffff;
+
+    enum Event : juce::int64
+    {
+        cellChosen = 6,
+        doubleClicked = 13,
+        rightPressed = 91
+    };
+
+    explicit vptGrid (MidiCntrState& state);
+    ~vptGrid() override;
+
+    void setChannel (int channel);
+    int getChannel() const { return channel; }
+
+    // Geometry ----------------------------------------------------------------------------
+    /** The column whose span holds x strictly inside it; 0 for any other x. */
+    static int columnAt (int x);
+    /** Rows that fit the grid's height, at most the capacity. */
+    int getVisibleRows() const;
+    /** The last first row that still fills the grid: capacity less the visible rows. */
+    int getLastFirstRow() const;
+    /** The first row that a scroller position shows with this many visible rows. */
+    static int firstRowForScroller (int position, int visibleRows);
+    /** Cell (visible line i, column) in grid coordinates. */
+    static juce::Rectangle<int> cellBounds (int line, int column);
+
+    // Scrolling ---------------------------------------------------------------------------
+    int getFirstRow() const { return firstRow; }
+    /** To the scroller's position, as the scroller maps it. */
+    void scrollTo (int scrollerPosition);
+
+    // Cells ---------------------------------------------------------------------------------
+    /** The text of a cell of a table with `rowCount` assignment rows; empty at and beyond it. */
+    static juce::String cellText (const VirtualParameterTable& table, int rowCount, int row, int column);
+    /** The same, read now from the channel's edit buffer. */
+    juce::String getCellText (int row, int column) const;
+
+    int getSelectedRow() const { return selectedRow; }
+    int getSelectedColumn() const { return selectedColumn; }
+
+    /** Copies and empties the list of events for the window. */
+    juce::Array<juce::int64> takeEvents();
+    const juce::Array<juce::int64>& getEvents() const { return events; }
+    void clearEvents() { events.clearQuick(); }
+
+    void changeListenerCallback (juce::ChangeBroadcaster*) override {}
+    void paint (juce::Graphics& g) override;
+    void resized() override;
+    void mouseDown (const juce::MouseEvent& e) override;
+    void mouseDoubleClick (const juce::MouseEvent& e) override;
+    void mouseDrag (const juce::MouseEvent& e) override;
+    void mouseWheelMove (const juce::MouseEvent& e, const juce::MouseWheelDetails& wheel) override;
+
+private:
+    void timerCallback() override {}
+    void post (juce::int64 event);
+    void setFirstRow (int row);
+
+    MidiCntrState& state;
+    int selectedRow = -1, selectedColumn = 0;
+    int channel = 0;
+    int firstRow = 0;
+    /** The first row last set by the wheel or the scroller. */
+    int scrollValue = 0;
+    int pageWidth = 0, pageHeight = 0;
+    int textHeight = 15;
+    bool pressed = false;
+    juce::Image background;
+    juce::Array<juce::int64> events;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (vptGrid)
+};
