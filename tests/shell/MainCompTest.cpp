@@ -491,6 +491,8 @@ TEST_F (Hub, EveryPageItOpensShowsInThePageArea)
     {
         const char* name;
         std::function<void()> open;
+        // The FX edit page is painted in the hub's own colour: only its display and CLOSE differ.
+        int minimumDiffering = 200;
     };
     const State states[] = {
         { "program browser", [&] { state.playingMode = 1; hub->showPage (122, true, 11, 0, 1); } },
@@ -501,7 +503,7 @@ TEST_F (Hub, EveryPageItOpensShowsInThePageArea)
         { "program editor", [&] { hub->openProgramEditorPage (true, 0); } },
         { "multi editor", [&] { hub->showPage (114, true, 0, 0, 1); } },
         { "FX chain selector", [&] { hub->showPage (117, true, 3, 0, 1); } },
-        { "FX edit page", [&] { hub->showFxEditPage (true, 3, 0, 1); } },
+        { "FX edit page", [&] { hub->showFxEditPage (true, 3, 0, 1); }, 100 },
         { "parameter table", [&] { hub->showParameterTable (true, 0); } },
         { "copy to layer", [&] { hub->showLayerCopyDialog (true, 0, 1, false); } },
         { "copy to zone", [&] { hub->showZoneCopyDialog (true, 1); } },
@@ -527,7 +529,7 @@ TEST_F (Hub, EveryPageItOpensShowsInThePageArea)
         SCOPED_TRACE (s.name);
         s.open();
         const auto shown = snapshot();
-        EXPECT_GT (differingPixels (shown), 200);
+        EXPECT_GT (differingPixels (shown), s.minimumDiffering);
         place (i++, shown, s.name);
         hub->showPage (102, false);
         hub->showPage (104, false);

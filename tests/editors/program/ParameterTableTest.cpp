@@ -113,6 +113,7 @@ TEST (ParameterTableGrid, CellsShowTheRowsOfTheChannelsProgramAndItsChains)
         const char* text;
     };
     const Cell cells[] = {
+        // Id 10 is named by the program and by the AUX 1 chain: the program's name is shown.
         { 0, 0, "10" }, { 0, 1, "Cutoff" }, { 0, 2, "Synth" }, { 0, 3, "KNOB 1" }, { 0, 4, "# 14" }, { 0, 5, "64" },
         { 1, 1, "Resonance" }, { 1, 2, "Prg Insert" }, { 1, 3, "KNOB 2" }, { 1, 5, "---" },
         { 2, 0, "40" }, { 2, 1, "Reverb Time" }, { 2, 2, "Aux 1" }, { 2, 3, "KNOB 3" }, { 2, 5, "33" },
@@ -123,10 +124,6 @@ TEST (ParameterTableGrid, CellsShowTheRowsOfTheChannelsProgramAndItsChains)
     };
     for (const auto& c : cells)
         EXPECT_EQ (grid.getCellText (c.row, c.column), juce::String (c.text)) << "row " << c.row << " column " << c.column;
-
-    // The program list names an id before the chains do.
-    loadTableProgram (state, ProgramBuilder (1).addEntry (10, 0, "Cutoff").addRow (1, 10, 0, 14).block());
-    EXPECT_EQ (grid.getCellText (0, 1), "Cutoff");
 }
 
 TEST (ParameterTableGrid, ScrollingStopsAtTheFirstAndTheLastFullPage)
@@ -259,6 +256,8 @@ TEST (ParameterTableWindow, AControllerAndAnEntryValueAreSentStoredAndShown)
         EXPECT_EQ (ControlEvents::kindOf (window.pending[0]), 19);
         chooser.showForBox (992, 704, window.valueBox.get());
         EXPECT_EQ (window.valueBox->getValue(), expectedStart) << "the chooser opens at the range minimum";
+        // Whatever went before, the last marker included, is out of the way of the pick's burst.
+        link.sim->clearReceived();
         link.receivedUpToMarker();
         link.sim->clearReceived();
         chooser.pickValue (value);
