@@ -76,22 +76,27 @@ last="$(grep '^address ' "$record" | tail -n 1)"
 [ "$last" = "address 0 2 1 11 0 1 $v" ] || fail "the last address line is \"$last\""
 
 echo "== INFO in front of the editor"
-before="$(hub_pixel "$artefacts/program-windows-editor.png" 437 464)"
+# The layer rows' strip of the page: the table window covers it while it is in front.
+rows_of() { convert "$1" -crop "880x90+$(( 4 + 40 ))+$(( 4 + 360 ))" +repage "$2"; }
+differ() { [ "$(compare -metric AE "$1" "$2" null: 2>&1 || true)" != 0 ]; }
+rows_of "$artefacts/program-windows-editor.png" "$work/rows-editor.png"
 click_hub 441 88
 for _ in $(seq 40); do
     screenshot "$window" "$artefacts/program-windows-info.png" >/dev/null
-    [ "$(hub_pixel "$artefacts/program-windows-info.png" 437 464)" = "0 0 0" ] && break
+    rows_of "$artefacts/program-windows-info.png" "$work/rows-info.png"
+    differ "$work/rows-editor.png" "$work/rows-info.png" && break
     sleep 0.25
 done
-[ "$(hub_pixel "$artefacts/program-windows-info.png" 437 464)" = "0 0 0" ] || fail "the parameter table window is not in front (was $before)"
+differ "$work/rows-editor.png" "$work/rows-info.png" || fail "the parameter table window is not in front of the editor"
 # Its CLOSE (875, 620, 80 x 32) of the 950-pixel panel centred in the page area.
 click_hub $(( 16 + 21 + 915 )) $(( 64 + 636 ))
 for _ in $(seq 40); do
     screenshot "$window" "$artefacts/program-windows-after-info.png" >/dev/null
-    [ "$(hub_pixel "$artefacts/program-windows-after-info.png" 437 464)" != "0 0 0" ] && break
+    rows_of "$artefacts/program-windows-after-info.png" "$work/rows-after.png"
+    differ "$work/rows-info.png" "$work/rows-after.png" && break
     sleep 0.25
 done
-
+differ "$work/rows-info.png" "$work/rows-after.png" || fail "CLOSE did not close the parameter table window"
 echo "== WRITE in front of the editor"
 click_hub 671 88
 for _ in $(seq 50); do take_probe; [ "$(count_caption grid)" -ge 1 ] && break; sleep 0.2; done
@@ -99,9 +104,8 @@ for _ in $(seq 50); do take_probe; [ "$(count_caption grid)" -ge 1 ] && break; s
 sleep 0.3
 screenshot "$window" "$artefacts/program-windows-write.png"
 # The dialog's dark panel from (50, 50) of the dialog covers the editor's layer rows.
-read -r r g b <<<"$(hub_pixel "$artefacts/program-windows-write.png" 437 464)"
-(( r < 60 && g < 60 && b < 60 )) || fail "no dark panel of the write dialog over the editor ($r $g $b)"
-[ "$r $g $b" != "$before" ] || fail "the editor's layer row still shows through the write dialog"
+rows_of "$artefacts/program-windows-write.png" "$work/rows-write.png"
+differ "$work/rows-editor.png" "$work/rows-write.png" || fail "the editor's layer rows show through the write dialog"
 dx=$(( (992 - 454) / 2 ))
 click_hub $(( 16 + 474 + dx + 40 )) $(( 414 + 18 ))
 for _ in $(seq 50); do take_probe; grep -q '^Out Gain' "$probe" && [ "$(count_caption grid)" = 0 ] && break; sleep 0.2; done

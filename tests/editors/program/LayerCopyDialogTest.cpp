@@ -62,7 +62,10 @@ protected:
         dialog.reset();
         runMessageLoopFor (5);
         state.saveStateAndClosePorts();
+        processor.reset();
         sim->uninstall();
+        // The stored programs the fixture replaced stay out of the tests that follow.
+        testProgramFolder().getChildFile ("O_ProgramData.dat").deleteFile();
     }
 
     void store (int number, const juce::MemoryBlock& program)
@@ -101,8 +104,8 @@ protected:
     }
 
     std::shared_ptr<SimulatedInstrument> sim = SimulatedInstrument::install();
-    PlugLTAudioProcessor processor;
-    MidiCntrState& state = processor.getState();
+    std::unique_ptr<PlugLTAudioProcessor> processor = std::make_unique<PlugLTAudioProcessor>();
+    MidiCntrState& state = processor->getState();
     std::unique_ptr<Prg_Copy> dialog;
     juce::MemoryBlock target;
     const int channel = 7;
