@@ -273,8 +273,11 @@ void MainComp::layoutPages()
         organEditor->showForChannel (organEditor->channel, area.getX(), area.getY(), area.getWidth(), area.getHeight());
     if (programEditorOpen && programEditor != nullptr)
         programEditor->showForChannel (programEditor->channel, area.getX(), area.getY(), area.getWidth(), area.getHeight());
+    if (layerCopyOpen && layerCopyDialog != nullptr)
+        layerCopyDialog->showAt (area.getX(), area.getWidth());
+    // Shown again after the editors, which come to the front as they are laid out.
     if (parameterTableOpen && parameterTable != nullptr)
-        parameterTable->setBounds (area);
+        parameterTable->showForChannel (parameterTable->channel, area.getX(), area.getY(), area.getWidth(), area.getHeight());
     if (fxEditOpen && fxEditPage != nullptr)
         fxEditPage->setBounds (area);
     if (writeOpen && writeDialog != nullptr)
@@ -836,7 +839,7 @@ void MainComp::showZoneCopyDialog (bool open, int zone)
             multiEditor->hideEditor();
         zoneCopyDialog->list->setEventAddress (0, 114);
         zoneCopyDialog->listAllSetups();
-        zoneCopyDialog->showAt (area.getX(), area.getY(), area.getWidth(), area.getHeight());
+        zoneCopyDialog->showAt (area.getX(), area.getWidth());
         return;
     }
     if (zoneCopyDialog == nullptr)
@@ -861,11 +864,13 @@ void MainComp::showLayerCopyDialog (bool open, int channel, int targetLayer, boo
             addPage (*layerCopyDialog, layerCopyDialog.get());
         }
         layerCopyOpen = true;
-        if (programEditor != nullptr)
+        // The dialog takes the editor's place until it closes: no relayout brings it back.
+        if (programEditorOpen && programEditor != nullptr)
             programEditor->hideEditor();
+        programEditorOpen = false;
         layerCopyDialog->list->setEventAddress (0, 11);
         layerCopyDialog->listAllPrograms();
-        layerCopyDialog->showAt (area.getX(), area.getY(), area.getWidth(), area.getHeight());
+        layerCopyDialog->showAt (area.getX(), area.getWidth());
         return;
     }
     if (layerCopyDialog == nullptr)

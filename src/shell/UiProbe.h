@@ -5,9 +5,9 @@
 /** Window-test equipment: a list of the kit's value controls and list grids that a
     component shows, one line each, "<component id>\t<caption>\t<x> <y> <width> <height>\t
     <value>\t<value text>" with screen bounds (a grid: caption "grid", the selected entry's
-    number and the selected row; the parameter table: a line per cell in view, "<id> r<row>
-    c<column>", caption "selected" on the selected row, the row and the cell's text).
-    Message thread only. */
+    number and the selected row; a layer row: caption "layer", the layer's number and its
+    name; the parameter table: a line per cell in view, "<id> r<row> c<column>", caption
+    "selected" on the selected row, the row and the cell's text). Message thread only. */
 namespace UiProbe
 {
 juce::StringArray describeShownControls (juce::Component& root);
