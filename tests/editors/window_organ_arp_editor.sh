@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Opens the arpeggiator editor from the organ-mode program editor in the real window: a
-# double-click on Latch opens the value chooser over the page, a row picked there is sent
-# on the program's arpeggiator address and the box shows it (through the probe).
+# press on Latch opens the value chooser over the page, a row picked there is sent on the
+# program's arpeggiator address and the box shows it (through the probe).
 # Screenshots go to the artefacts folder.
 set -euo pipefail
 . "$(dirname "$0")/../support/x11.sh"
@@ -23,12 +23,12 @@ chooser_line() { awk -F '\t' '$2 == "chooser" { print $3; exit }' "$probe"; }
 start_in_program_mode 1 "$work/appdata"
 
 echo "== an organ-mode program, EDIT, ARP"
+# A change of playing mode makes the program deaf to the instrument for two seconds.
+sleep 2.5
 echo "pc 0 75" >>"$commands"
 sleep 1
 click_hub 575 334
 probe_has "16'"
-# A change of playing mode makes the program deaf to the instrument for two seconds.
-sleep 2.5
 # The organ-mode editor stands at (16, 64) of the hub, its ARP button at (450, 14, 80, 36).
 click_hub $(( 16 + 450 + 40 )) $(( 64 + 14 + 18 ))
 probe_has 'arp Latch'
@@ -37,15 +37,17 @@ probe_until 'arp Mode' 0
 sleep 0.3
 screenshot "$window" "$artefacts/organ-arp-editor.png"
 
-echo "== a double-click on Latch, a pick in the value chooser"
+echo "== a press on Latch, a pick in the value chooser"
 before="$(probe_field 'arp Latch' 4)"
 pick=$(( before == 3 ? 4 : 3 ))
 read -r lx ly <<<"$(centre_of 'arp Latch')"
-xdotool mousemove "$lx" "$ly" click --repeat 2 --delay 80 1
+# A press on a box of ten values already asks for the chooser (the in-process tests take the
+# double-click); the second click of a double-click would land on the chooser's list.
+xdotool mousemove "$lx" "$ly" click 1
 for _ in $(seq 25); do take_probe; [ -n "$(chooser_line)" ] && break; sleep 0.4; done
-[ -n "$(chooser_line)" ] || { cat "$probe"; fail "the value chooser did not open"; }
+[ -n "$(chooser_line)" ] || { screenshot "$window" "$artefacts/organ-arp-no-chooser.png"; fail "the value chooser did not open"; }
 read -r cx cy cw ch <<<"$(chooser_line)"
-[ "$(probe_field 'arp Latch' 4)" = "$before" ] || fail "the double-click changed Latch"
+[ "$(probe_field 'arp Latch' 4)" = "$before" ] || fail "the press changed Latch"
 # The chooser's panel stands at the right of the window, over the page.
 read -r latch_left <<<"$(probe_field 'arp Latch' 3 | awk '{ print $1 }')"
 [ "$cx" -gt "$latch_left" ] || fail "the chooser list ($cx) is not over the page right of Latch ($latch_left)"
