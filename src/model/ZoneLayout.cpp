@@ -62,13 +62,13 @@ struct Walker
                 advance (ok && pos < size ? byteAt (pos) + tail : size + 1);
             advance (6);
             advance (ok && pos < size ? byteAt (pos) + 4 : size + 1);
-            // The block ends eight bytes before the chain does.
+            // The block ends before the chain does.
             if (ok)
             {
-                if (pos < p + 8)
+                if (pos < p + ZoneLayout::stepChainTail)
                     ok = false;
                 else
-                    pos -= 8;
+                    pos -= ZoneLayout::stepChainTail;
             }
         }
         else
@@ -95,6 +95,15 @@ struct Walker
     }
 };
 } // namespace
+
+size_t ZoneLayout::arpBlockEnd (const juce::uint8* data, size_t size, size_t p)
+{
+    if (data == nullptr || p >= size)
+        return 0;
+    Walker w { data, size, p };
+    w.walkArpBlock();
+    return w.ok ? w.pos : 0;
+}
 
 size_t ZoneLayout::listItemLength (const juce::uint8* data, size_t size, size_t position, bool listB)
 {

@@ -15,9 +15,16 @@ struct ZoneLayout
     static constexpr int riffBlockSize = 44;
     static constexpr int programBlockSize = 8;
     static constexpr int reorderedBytes = 12;
+    /** A step chain runs this many bytes past the end of its arpeggiator block, into the
+        riff block behind it. */
+    static constexpr int stepChainTail = 8;
 
     /** Walks the zone that starts at `start` within the bytes. */
     static ZoneLayout walk (const juce::uint8* data, size_t size, size_t start);
+
+    /** Where the arpeggiator block that starts at `p` ends (the riff block's position), as
+        the walk finds it; 0 when the bytes end before the block does. */
+    static size_t arpBlockEnd (const juce::uint8* data, size_t size, size_t p);
 
     /** Length of the list item at `position`: list A items are 3 bytes when their byte 3
         is 0xFF, else 53; list B items 4 bytes when their byte 4 is 0xFF, else 157. */

@@ -2,6 +2,7 @@
 #include "kit/OrvCont.h"
 #include "kit/WynGrid.h"
 #include "kit/WynCont.h"
+#include "kit/i_Grid.h"
 #include "editors/program/ArpPGrid.h"
 #include "editors/program/ArpSeqLane.h"
 #include "editors/program/ButtonLayerClass.h"
@@ -31,6 +32,8 @@ void describe (juce::Component& c, juce::StringArray& lines)
         lines.add (line ("layer", smallRow->getLayerIndex() + 1, smallRow->getName().trimEnd()));
     else if (auto* presets = dynamic_cast<ArpPGrid*> (&c))
         lines.add (line ("grid", presets->selectedId, juce::String (presets->clickedRow)));
+    else if (auto* values = dynamic_cast<i_Grid*> (&c))
+        lines.add (line ("chooser", values->getSelectedValue(), juce::String (values->getSelectedIndex())));
     else if (auto* lane = dynamic_cast<ArpSeqLane*> (&c))
     {
         // One line per step, named by the lane and the step's number; bounds of the column.

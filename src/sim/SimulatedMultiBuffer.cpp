@@ -1,5 +1,6 @@
 #include "SimulatedMultiBuffer.h"
 #include "SimObjectMemory.h"
+#include "SimZoneArp.h"
 #include "link/SevenInEight.h"
 #include "model/ObjBank.h"
 #include "model/ZoneLayout.h"
@@ -89,8 +90,9 @@ void SimulatedMultiBuffer::loadFirstSetupWhenEmpty (const SimObjectMemory& memor
 juce::StringArray SimulatedMultiBuffer::applyBurst (const SimMultiBursts::Address& address, int value,
                                                     const std::function<const SimObjectMemory&()>& memory)
 {
+    const bool arp = SimZoneArp::handles (address);
     const int field = SimMultiBursts::zoneFieldOf (address);
-    if (field == 0 || ! subObjZone::storesZoneField (field))
+    if (! arp && (field == 0 || ! subObjZone::storesZoneField (field)))
         return {};
     const juce::ScopedLock sl (lock);
     loadFirstSetupWhenEmpty (memory());
@@ -98,6 +100,8 @@ juce::StringArray SimulatedMultiBuffer::applyBurst (const SimMultiBursts::Addres
     const auto [start, length] = zoneRange (z);
     if (length == 0)
         return {};
+    if (arp)
+        return applyZoneArpBurst (start, length, address, value, memory());
     // Through the model's own layout of the zone; a field's width never changes a zone's length.
     subObjZone zone;
     zone.setData (juce::MemoryBlock (static_cast<const char*> (setup.getData()) + start, length), subObjZone::Reorder::none);
@@ -107,6 +111,21 @@ juce::StringArray SimulatedMultiBuffer::applyBurst (const SimMultiBursts::Addres
         return {};
     setup.copyFrom (bytes.getData(), (int) start, length);
     return { "setup-zone " + juce::String (z) + " " + juce::String (field) + " " + juce::String (zone.getZoneField (field)) };
+}
+
+juce::StringArray SimulatedMultiBuffer::applyZoneArpBurst (size_t start, size_t length, const SimMultiBursts::Address& address,
+                                                          int value, const SimObjectMemory& memory)
+{
+    juce::MemoryBlock zone (static_cast<const char*> (setup.getData()) + start, length);
+    const auto changes = SimZoneArp::apply (zone, address[1], address, value, memory);
+    if (changes.isEmpty())
+        return {};
+    // The zone may have grown or shrunk: the zones and the bytes behind it move with it.
+    juce::MemoryBlock rebuilt (setup.getData(), start);
+    rebuilt.append (zone.getData(), zone.getSize());
+    rebuilt.append (static_cast<const char*> (setup.getData()) + start + length, setup.getSize() - start - length);
+    setup = std::move (rebuilt);
+    return changes;
 }
 
 void SimulatedMultiBuffer::setSetup (const juce::MemoryBlock& bytes)

@@ -40,9 +40,9 @@ public:
     std::vector<juce::uint8> answer (const std::vector<juce::uint8>& message) const;
 
     /** Applies an address burst of the setup editor to the current multi, as the instrument
-        does, and names what it stored: "setup-zone <zone> <field> <value>". An address it
-        does not know, a field the zone does not store and a zone the multi does not have
-        change nothing. */
+        does, and names what it stored: "setup-zone <zone> <field> <value>", or for a zone's
+        arpeggiator the lines of SimZoneArp::apply. An address it does not know, a field the
+        zone does not store and a zone the multi does not have change nothing. */
     juce::StringArray applyBurst (const SimMultiBursts::Address& address, int value,
                                   const std::function<const SimObjectMemory&()>& memory);
 
@@ -56,6 +56,9 @@ public:
 
 private:
     std::vector<juce::uint8> partData (int part, int subPart) const;
+    /** Under the lock: a zone's arpeggiator burst on the zone at (start, length). */
+    juce::StringArray applyZoneArpBurst (size_t start, size_t length, const SimMultiBursts::Address& address, int value,
+                                         const SimObjectMemory& memory);
     /** Where zone z lies in the setup: (start, length); length 0 when it is not there. */
     std::pair<size_t, size_t> zoneRange (int z) const;
     /** Until a multi select names another, the instrument plays setup 1. */

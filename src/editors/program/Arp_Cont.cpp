@@ -92,7 +92,8 @@ void Arp_Cont::buildArpControls()
     boxes[5]->setDragFactor (4.0f);
     presetBox->setParameter (presetBoxId, "Arp Preset", 1, 8191, 2900);
     presetBox->setComponentID ("arp Preset box");
-    address (*presetBox, 0, 0, 14);
+    // A zone's 0, 0, 14 is its program assignment: there the box picks as box 22 does.
+    address (*presetBox, 0, 0, forZone() ? 37 : 14);
 
     for (auto* b : boxes)
         b->hideLabel = false;

@@ -349,7 +349,7 @@ TEST (ArpPage, EveryBoxIsAddressedByTheTargetItWasBuiltFor)
         EXPECT_EQ (p.addressKind, zone ? 5 : 1);
         EXPECT_EQ (p.part, zone ? 2 : 0);
         EXPECT_EQ (p.address1, 0);
-        EXPECT_EQ (p.address3, 14);
+        EXPECT_EQ (p.address3, zone ? 37 : 14) << "a zone's 0, 0, 14 is its Program Assign";
         EXPECT_EQ (page.box (6).getDragFactor(), 4.0f);
         EXPECT_EQ (page.box (5).getDragFactor(), 4.0f);
         EXPECT_EQ (page.box (9).clickOnly, zone);
@@ -377,7 +377,7 @@ TEST (ArpPage, TheRequestsGoOutByteForByteAndTheBoxesSendOnTheirAddresses)
         EXPECT_EQ (sentBy (link, [&] { page.box (22).setValueAndNotify (7, false, true); }),
                    directBurst (link, zone ? 5 : 1, zone ? 0 : 3, zone ? 2 : 0, zone ? 0 : 10, 0, zone ? 37 : 2, 7));
         EXPECT_EQ (sentBy (link, [&] { page.presetBox->setValueAndNotify (9, false, true); }),
-                   directBurst (link, zone ? 5 : 1, zone ? 0 : 3, zone ? 2 : 0, 0, 0, 14, 9));
+                   directBurst (link, zone ? 5 : 1, zone ? 0 : 3, zone ? 2 : 0, 0, 0, zone ? 37 : 14, 9));
     }
 }
 
