@@ -1,5 +1,6 @@
 #include "SimulatedMultiBuffer.h"
 #include "SimObjectMemory.h"
+#include "SimSetupCommon.h"
 #include "link/SevenInEight.h"
 #include "model/ObjBank.h"
 #include "model/ZoneLayout.h"
@@ -107,6 +108,14 @@ juce::StringArray SimulatedMultiBuffer::applyBurst (const SimMultiBursts::Addres
         return {};
     setup.copyFrom (bytes.getData(), (int) start, length);
     return { "setup-zone " + juce::String (z) + " " + juce::String (field) + " " + juce::String (zone.getZoneField (field)) };
+}
+
+juce::StringArray SimulatedMultiBuffer::applyCommonBurst (const SimMultiBursts::Address& address, int value,
+                                                          const std::function<const SimObjectMemory&()>& memory)
+{
+    const juce::ScopedLock sl (lock);
+    loadFirstSetupWhenEmpty (memory());
+    return SimSetupCommon::apply (setup, address, value);
 }
 
 void SimulatedMultiBuffer::setSetup (const juce::MemoryBlock& bytes)
