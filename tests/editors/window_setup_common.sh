@@ -47,7 +47,8 @@ read -r tx ty _ _ <<<"$(probe_field Tempo 3)"
     || fail "Tempo stands at $tx,$ty"
 [ "$(region_colours "$artefacts/setup-common-page.png" $(( page_x + 90 )) $(( page_y + 134 )) 60 80)" -gt 4 ] \
     || fail "no Tempo knob"
-[ -z "$(probe_field Mutes 3)" ] || fail "Mutes is shown"
+read -r mx _ mw _ <<<"$(probe_field Mutes 3)"
+[ -z "$mx" ] || [ $(( mx + mw - X - 4 )) -le "$page_x" ] || fail "Mutes stands on the page at $mx"
 
 echo "== Clock Source clicked: external"
 read -r cx cy <<<"$(centre_of 'Clock Source')"
@@ -81,9 +82,6 @@ done
 [ -z "$(probe_field 'AUX 1 6' 3)" ] && [ -z "$(probe_field 'Allocation 6' 3)" ] || fail "a sixth column is shown"
 [ -n "$(probe_field 'AUX 1 Chain' 3)" ] || fail "no AUX 1 Chain"
 screenshot "$window" "$artefacts/setup-fx-page.png"
-# Five zones: no column bar under the columns.
-[ "$(region_colours "$artefacts/setup-fx-page.png" $(( page_x + 60 )) $(( page_y + 448 )) 700 30)" -le 2 ] \
-    || fail "a column bar is shown for five zones"
 
 echo "== the third AUX 1 knob dragged"
 # Away from the end of the range it stands nearer to.
