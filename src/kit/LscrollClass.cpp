@@ -209,9 +209,10 @@ void LscrollClass::mouseDown (const juce::MouseEvent& e)
         // A press toggles a two-position switch; a drag then goes by the slot under the
         // pointer once it leaves the pressed one, so a drag ends on the slot it ends over.
         pressedSlot = slotAt (e.x);
-        if (maximum == 1)
+        const bool toggles = maximum == 1;
+        if (toggles)
             setClamped (position == 0 ? 1 : 0);
-        dragging = true;
+        dragging = ! toggles || orientation == horizontal;
         return;
     }
     pressX = e.x;

@@ -65,7 +65,8 @@ screenshot "$window" "$artefacts/setup-common-external.png"
 echo "== Clock Source clicked again: the master tempo"
 xdotool mousemove "$cx" "$cy"; sleep 0.1; xdotool click 1
 wait_record "address 0 5 0 5 0 24 132" 1
-wait_record "setup-tempo 13200" 1
+# The multi's tempo word, 132.00 (high byte 51, low 144) in zone 0's arpeggiator data.
+wait_for_line '^setup-tempo 13200$|^zone-arp-byte 0 17 144$'
 probe_until Tempo 132
 [ -n "$(probe_field Fraction 3)" ] || fail "Fraction is not shown again"
 screenshot "$window" "$artefacts/setup-common-internal.png"
