@@ -1,10 +1,13 @@
 // The setup editor's pages over a 16-zone factory multi (setup 62): one Mix refresh, one
-// Zone refresh that renders its background again (the zone changes each time), and a whole
+// Zone refresh that renders its background again (the zone changes each time), a Common and
+// a Multi FX refresh, a switch of the Multi FX page's half (with a new background), and a whole
 // 16-zone chain on the Mix page answered at once by the simulator, beside the simulator's
 // own 16 replies to the same requests without the frame. Aims: each refresh under 4 ms;
 // the chain within 1.5 times the bare replies.
 #include "BestTime.h"
 #include "editors/setup/SetupEdit.h"
+#include "editors/setup/Setp_Common.h"
+#include "editors/setup/Setp_FX.h"
 #include "editors/setup/Setp_Mix.h"
 #include "editors/setup/Setp_Zone.h"
 #include "link/MidiDevices.h"
@@ -30,6 +33,15 @@ void runLoopUntil (const std::function<bool()>& done)
     while (! done())
         juce::dispatchNextMessageOnSystemQueue (false);
 }
+
+/** The best time of one call of `step` (given its index), over runs of 20 calls. */
+double perCallMs (const std::function<void (int)>& step)
+{
+    return bestMs ([&] {
+        for (int i = 0; i < 20; ++i)
+            step (i);
+    }) / 20.0;
+}
 } // namespace
 
 int main()
@@ -41,21 +53,25 @@ int main()
     std::printf ("setup %d: %d zones\n", sixteenZoneSetup, multi.getZoneCount());
 
     Setp_Mix mix (&state);
-    const double mixMs = bestMs ([&] {
-        for (int i = 0; i < 20; ++i)
-            mix.refresh();
-    }) / 20.0;
+    const double mixMs = perCallMs ([&] (int) { mix.refresh(); });
     std::printf ("Mix refresh, 16 zones:              %8.3f ms (aim: under 4 ms)\n", mixMs);
 
     Setp_Zone zone (&state);
     int z = 0;
     const int rendersBefore = zone.getBackgroundRenders();
-    const double zoneMs = bestMs ([&] {
-        for (int i = 0; i < 20; ++i)
-            zone.refreshValues (z++ % 16);
-    }) / 20.0;
+    const double zoneMs = perCallMs ([&] (int) { zone.refreshValues (z++ % 16); });
     std::printf ("Zone refresh with a new background: %8.3f ms (aim: under 4 ms; %d renders)\n", zoneMs,
                  zone.getBackgroundRenders() - rendersBefore);
+
+    Setp_Common common (&state);
+    const double commonMs = perCallMs ([&] (int) { common.refresh(); });
+    std::printf ("Common refresh:                     %8.3f ms (aim: under 4 ms)\n", commonMs);
+
+    Setp_FX fx (&state);
+    const double fxMs = perCallMs ([&] (int) { fx.refresh(); });
+    std::printf ("Multi FX refresh, 16 zones:         %8.3f ms (aim: under 4 ms)\n", fxMs);
+    const double halfMs = perCallMs ([&] (int i) { fx.showHalf (i % 2 == 0); });
+    std::printf ("Multi FX half switched:             %8.3f ms (aim: under 4 ms; a new background each)\n", halfMs);
 
     // The simulator on the link's ports, answering at once.
     auto sim = SimulatedInstrument::install();

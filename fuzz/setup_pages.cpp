@@ -1,8 +1,12 @@
-// Arbitrary bytes as the setup in the multi edit buffer, then shown by the Zone and Mix
-// pages: every refresh reads inside the buffer whatever the zone count (0 and above 16
-// included), every value shown lies in its box's range, the Mix page shows a strip of each
-// zone the setup has and only Status beyond them, and refreshing sends and posts nothing.
+// Arbitrary bytes as the setup in the multi edit buffer, then shown by the Zone, Mix,
+// Common and Multi FX pages: every refresh reads inside the buffer whatever the zone count
+// (0 and above 16 included), every value shown lies in its box's range, the Mix page shows a
+// strip of each zone the setup has and only Status beyond them, the Common page shows Tempo
+// and Fraction exactly with the internal clock, the Multi FX page keeps the columns it was
+// built with, and refreshing sends and posts nothing.
 // Input: the setup bytes; byte 1 also names the zone the Zone page loads.
+#include "editors/setup/Setp_Common.h"
+#include "editors/setup/Setp_FX.h"
 #include "editors/setup/Setp_Mix.h"
 #include "editors/setup/Setp_Zone.h"
 #include "sim/HeadlessLink.h"
@@ -28,6 +32,8 @@ extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
     static HeadlessLink link ("vx9lt-fuzz-setup-pages");
     static Setp_Zone zonePage (&link.getState());
     static Setp_Mix mixPage (&link.getState());
+    static Setp_Common commonPage (&link.getState());
+    static Setp_FX fxPage (&link.getState());
     auto& multi = *link.getState().model.multiEdit;
 
     multi.loadSetupBytes (juce::MemoryBlock (data, size));
@@ -48,5 +54,19 @@ extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
         for (int c = Setp_Mix::volume; c < Setp_Mix::columnCount; ++c)
             check (mixPage.boxAt (c, k).isVisible() == (mixPage.boxAt (Setp_Mix::status, k).getValue() > 1));
     mixPage.layOutPage (size > 2 ? data[2] % 4 : 0);
+
+    commonPage.refresh();
+    checkRanges (commonPage);
+    const bool internal = commonPage.box (Setp_Common::clockSource).getValue() == 0;
+    check (commonPage.box (Setp_Common::tempo).isVisible() == internal);
+    check (commonPage.box (Setp_Common::fraction).isVisible() == internal);
+
+    const int shown = fxPage.getShownColumns();
+    fxPage.refresh();
+    checkRanges (fxPage);
+    check (fxPage.columnBar->isVisible() == (shown >= Setp_FX::columnsShown));
+    for (int k = 0; k < Setp_FX::columns; ++k)
+        check (fxPage.boxAt (Setp_FX::aux1Row, k).isVisible() == (k < shown));
+    fxPage.showHalf (size > 3 && (data[3] & 1) != 0);
     return 0;
 }

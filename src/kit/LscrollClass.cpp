@@ -105,6 +105,15 @@ void LscrollClass::moveRange (int newHigh)
     sendChangeMessage();
 }
 
+int LscrollClass::slotAt (int x) const
+{
+    // One equal slot of the width per position.
+    const int slot = maximum + 1 != 0 ? getWidth() / (maximum + 1) : 0;
+    if (slot <= 0)
+        return -1;
+    return juce::jlimit (0, juce::jmax (0, maximum), (int) ((float) x / (float) slot));
+}
+
 int LscrollClass::lengthAlong() const
 {
     return orientation == horizontal ? getWidth() : getHeight();
@@ -197,10 +206,13 @@ void LscrollClass::mouseDown (const juce::MouseEvent& e)
     dragging = false;
     if (clickMode == 2)
     {
-        if (maximum == 1)
+        // A press toggles a two-position switch; a drag then goes by the slot under the
+        // pointer once it leaves the pressed one, so a drag ends on the slot it ends over.
+        pressedSlot = slotAt (e.x);
+        const bool toggles = maximum == 1;
+        if (toggles)
             setClamped (position == 0 ? 1 : 0);
-        else
-            dragging = true;
+        dragging = ! toggles || orientation == horizontal;
         return;
     }
     pressX = e.x;
@@ -256,14 +268,12 @@ void LscrollClass::mouseDrag (const juce::MouseEvent& e)
         }
         else if (clickMode == 2)
         {
-            // One equal slot of the width per position.
-            const int slot = maximum + 1 != 0 ? getWidth() / (maximum + 1) : 0;
-            if (slot > 0)
-            {
-                const int v = juce::jlimit (0, juce::jmax (0, maximum), (int) ((float) e.x / (float) slot));
-                if (v != position)
-                    setClamped (v);
-            }
+            const int v = slotAt (e.x);
+            if (v < 0 || (maximum == 1 && v == pressedSlot))
+                return;
+            pressedSlot = -1;
+            if (v != position)
+                setClamped (v);
         }
         else if (e.x < 0)
             setClamped (position - 1);

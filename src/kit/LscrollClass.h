@@ -70,7 +70,8 @@ public:
     juce::uint32 backgroundColour = 0, frameColour = 0, rangeColour = 0;
     int mode = scrollBar;
     /** 2 makes a horizontal mode-2 surface a switch: a press toggles 0 and 1 (maximum 1),
-        or a drag picks the position under the pointer. */
+        and a drag picks the position under the pointer (with maximum 1 once the pointer
+        has left the slot it was pressed in). */
     int clickMode = 0;
     juce::Image firstCap, secondCap, thumb;
     int capSize = 0, thumbSize = 0;
@@ -79,6 +80,10 @@ public:
 
 private:
     void paintScrollBar (juce::Graphics& g);
+    /** Click mode 2: the position whose slot of the width holds x; -1 without slots. */
+    int slotAt (int x) const;
+
+    int pressedSlot = -1;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (LscrollClass)
 };

@@ -1118,8 +1118,24 @@ void MidiCntrState::sendAddressedParameter (int a1, int channel, int a2, int a3,
 
 void MidiCntrState::sendAddressedParameter (int modelCode, int sendKind, int channel, int part, int a1, int a2, int a3, int value)
 {
-    const int sent = applyProgramModelCode (modelCode, sendKind, channel, part, a1, a2, a3, value);
+    const int sent = sendKind == 5 ? applyMultiModelCode (modelCode, sendKind, part, a1, a2, a3, value)
+                                   : applyProgramModelCode (modelCode, sendKind, channel, part, a1, a2, a3, value);
     sendAddressedParameter (sendKind, channel, part, a1, a2, a3, sent);
+}
+
+int MidiCntrState::applyMultiModelCode (int modelCode, int sendKind, int part, int a1, int a2, int a3, int value)
+{
+    if (modelCode == 0 || sendKind != 5 || part != 0 || a1 != 5 || a2 != 0 || a3 != 24)
+        return value;
+    if (value != 0)
+        return 0;
+    int tempo = 0;
+    {
+        // The input thread replaces the master block under this lock.
+        const juce::ScopedLock sl (stateLock);
+        tempo = model.master != nullptr ? model.master->getTempo() : 0;
+    }
+    return tempo != 0 ? tempo : defaultMasterTempo;
 }
 
 int MidiCntrState::applyProgramModelCode (int modelCode, int sendKind, int channel, int part, int a1, int a2, int a3, int value)

@@ -227,6 +227,10 @@ public:
     void sendAddressedParameter (int modelCode, int sendKind, int channel, int part, int a1, int a2, int a3, int value);
     /** The model update alone: what the burst carries; stores the byte it names (under stateLock). */
     int applyProgramModelCode (int modelCode, int sendKind, int channel, int part, int a1, int a2, int a3, int value);
+    /** The multi's clock source at its tempo address (5, 0; 5, 0, 24): 0 (internal) goes out
+        as the master tempo (120 while that is 0), 1 (external) as 0. Stores nothing. */
+    int applyMultiModelCode (int modelCode, int sendKind, int part, int a1, int a2, int a3, int value);
+    static constexpr int defaultMasterTempo = 120;
     void sendAddressBurstParam (int channel, int parameter, int value);
     /** The zone command burst (duplicate 9, delete 10) on MIDI channel 1. */
     void sendCommandBurst (int zone, int code);

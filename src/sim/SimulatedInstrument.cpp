@@ -246,6 +246,8 @@ void SimulatedInstrument::applyBurstsToPrograms (juce::StringArray& changes)
                                                          [this]() -> SimObjectMemory& { return getObjectMemory(); }));
         changes.addArray (multiBuffer.applyBurst (address, t[7].getIntValue(),
                                                   [this]() -> const SimObjectMemory& { return getObjectMemory(); }));
+        changes.addArray (multiBuffer.applyCommonBurst (address, t[7].getIntValue(),
+                                                        [this]() -> const SimObjectMemory& { return getObjectMemory(); }));
     }
 }
 
@@ -279,6 +281,9 @@ void SimulatedInstrument::handleMessage (const std::vector<juce::uint8>& m)
 
     if (SimTransferServer::isRequest (m))
         serveTransferRequest (m);
+
+    if (SimMasterObject::isRequest (m))
+        queueDelivery ({ Delivery::message, master.answer (m) });
 
     if (SimulatedMultiBuffer::handles (m))
         if (auto reply = multiBuffer.handle (m, getObjectMemory()); ! reply.empty() && answer)

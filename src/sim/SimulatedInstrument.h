@@ -8,6 +8,7 @@
 #include "SimulatedInstrumentState.h"
 #include "link/MidiDeviceProvider.h"
 #include "SimulatedMultiBuffer.h"
+#include "SimMasterObject.h"
 
 #include <deque>
 #include <functional>
@@ -68,6 +69,9 @@ public:
 
     /** The instrument's program edit buffers, which answer edit-buffer requests. */
     SimProgramEditBuffers& getProgramEditBuffers() { return programEditBuffers; }
+
+    /** The instrument's master object, whose blocks it sends when asked. */
+    const SimMasterObject& getMasterObject() const { return master; }
 
     /** The instrument's multi edit buffer, whose parts it sends when asked. */
     SimulatedMultiBuffer& getMultiBuffer() { return multiBuffer; }
@@ -136,6 +140,7 @@ private:
     SimProgramEditBuffers programEditBuffers;
 
     SimulatedMultiBuffer multiBuffer;
+    SimMasterObject master { [this] (int channel) { return state.getProgram (channel); } };
     SimRecordFile record;
 
     std::unique_ptr<SimObjectMemory> objectMemory;

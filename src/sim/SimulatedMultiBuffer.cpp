@@ -1,5 +1,6 @@
 #include "SimulatedMultiBuffer.h"
 #include "SimObjectMemory.h"
+#include "SimSetupCommon.h"
 #include "SimZoneArp.h"
 #include "link/SevenInEight.h"
 #include "model/ObjBank.h"
@@ -126,6 +127,14 @@ juce::StringArray SimulatedMultiBuffer::applyZoneArpBurst (size_t start, size_t 
     rebuilt.append (static_cast<const char*> (setup.getData()) + start + length, setup.getSize() - start - length);
     setup = std::move (rebuilt);
     return changes;
+}
+
+juce::StringArray SimulatedMultiBuffer::applyCommonBurst (const SimMultiBursts::Address& address, int value,
+                                                          const std::function<const SimObjectMemory&()>& memory)
+{
+    const juce::ScopedLock sl (lock);
+    loadFirstSetupWhenEmpty (memory());
+    return SimSetupCommon::apply (setup, address, value);
 }
 
 void SimulatedMultiBuffer::setSetup (const juce::MemoryBlock& bytes)

@@ -46,6 +46,11 @@ public:
     juce::StringArray applyBurst (const SimMultiBursts::Address& address, int value,
                                   const std::function<const SimObjectMemory&()>& memory);
 
+    /** Applies an address burst of the setup-wide settings (SimSetupCommon) to the current
+        multi and names what it stored. */
+    juce::StringArray applyCommonBurst (const SimMultiBursts::Address& address, int value,
+                                        const std::function<const SimObjectMemory&()>& memory);
+
     // How requests for parts are answered (multi selects are never answered) ---------------
     /** At once (the default), at the cable's pace, or held as transfer replies are. */
     void setPace (SimTransferServer::Pace pace);

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 namespace
 {
 std::unique_ptr<LscrollClass> scroller (int orientation, int width, int height, int mode, int maximum = -1)
@@ -156,6 +158,18 @@ TEST (LscrollClass, ASwitchSurfaceTogglesOrPicksTheSlotUnderThePointer)
     press (*toggle, 10, 10);
     EXPECT_EQ (toggle->position, 0);
     EXPECT_EQ (changes.count(), 2);
+    // After the press's toggle a drag goes by the slot under the pointer once it leaves the pressed one.
+    toggle->mouseDown (at (*toggle, 25, 10));
+    EXPECT_EQ (toggle->position, 1);
+    EXPECT_EQ (changes.count(), 3);
+    for (auto [x, expected, messages] : { std::tuple { 30, 1, 3 }, { 39, 1, 3 }, { 10, 0, 4 }, { -5, 0, 4 }, { 21, 1, 5 }, { 90, 1, 5 } })
+    {
+        toggle->mouseDrag (at (*toggle, x, 10));
+        EXPECT_EQ (toggle->position, expected) << x;
+        EXPECT_EQ (changes.count(), messages) << x;
+    }
+    toggle->mouseUp (at (*toggle, 90, 10));
+    EXPECT_EQ (changes.count(), 5);
 
     auto slots = scroller (LscrollClass::horizontal, 100, 20, LscrollClass::dragSurface, 3);
     slots->clickMode = 2;

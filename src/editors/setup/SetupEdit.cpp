@@ -1,8 +1,11 @@
 #include "SetupEdit.h"
+#include "Setp_Common.h"
+#include "Setp_FX.h"
 #include "Setp_Mix.h"
 #include "Setp_Zone.h"
 #include "shell/PageId.h"
 #include "shell/PageButtons.h"
+#include "link/FIFO_Class.h"
 #include "link/MidiCntrState.h"
 
 const int SetupEdit::tabPageIds[tabCount] = { 0, 15, 1, 6, 2, 8, 13, 4, 3, 17, 11 };
@@ -86,6 +89,10 @@ SetupPage* SetupEdit::openPage() const
 {
     if (zonePage != nullptr)
         return zonePage.get();
+    if (commonPage != nullptr)
+        return commonPage.get();
+    if (fxPage != nullptr)
+        return fxPage.get();
     return mixPage.get();
 }
 
@@ -95,6 +102,8 @@ void SetupEdit::deletePages()
         page->removeChangeListener (this);
     zonePage.reset();
     mixPage.reset();
+    commonPage.reset();
+    fxPage.reset();
 }
 
 void SetupEdit::showPage (int zone, int pageId)
@@ -121,6 +130,21 @@ void SetupEdit::showPage (int zone, int pageId)
         mixPage->refresh();
         startChain (state.model.multiEdit->getZoneCount(), 0);
         state.requestSetupPart (0);
+    }
+    else if (pageId == commonPageId)
+    {
+        commonPage = std::make_unique<Setp_Common> (&state);
+        place (*commonPage);
+        commonPage->refresh();
+        commonPage->requestHeadAndMaster();
+        state.requestSetupPart (0);
+    }
+    else if (pageId == fxPageId)
+    {
+        fxPage = std::make_unique<Setp_FX> (&state);
+        place (*fxPage);
+        fxPage->refresh();
+        state.sendObjectMessage (FIFO_Class::buildSetupPart1Request());
     }
     currentPageId = pageId;
     for (auto* tab : tabs)
@@ -169,8 +193,14 @@ void SetupEdit::setupPartReceived()
 {
     auto& multi = *state.model.multiEdit;
     for (int code : multi.takeArrivedParts())
+    {
         if (code >= 0 && code < ObjMultiClass::maxZones)
             zonePartArrived (code);
+        else if (code == ObjMultiClass::changeName && commonPage != nullptr)
+            commonPage->refresh();
+        else if (code == ObjMultiClass::changeCommon && fxPage != nullptr)
+            fxPage->refresh();
+    }
 }
 
 void SetupEdit::zonePartArrived (int zone)
@@ -187,6 +217,8 @@ void SetupEdit::zonePartArrived (int zone)
         mixPage->refresh();
     if (zone == currentZone && zonePage != nullptr)
         zonePage->refreshValues (currentZone);
+    if (zone == currentZone && commonPage != nullptr)
+        commonPage->refresh();
     if (chainRunning && zoneChain != nullptr)
     {
         lastChainArrival = clock();

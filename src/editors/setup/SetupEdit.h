@@ -17,6 +17,8 @@ class MidiCntrState;
 class SetupPage;
 class Setp_Zone;
 class Setp_Mix;
+class Setp_Common;
+class Setp_FX;
 
 /** The multi editor frame (114) over the multi edit buffer: the page tabs, one setup page
     at a time, and the zone chain that fills the Mix page zone by zone. It routes its
@@ -35,7 +37,7 @@ public:
     static constexpr int tabCount = 11;
     static const int tabPageIds[tabCount];
     static const char* const tabCaptions[tabCount];
-    static constexpr int zonePageId = 0, mixPageId = 15;
+    static constexpr int zonePageId = 0, mixPageId = 15, commonPageId = 1, fxPageId = 6;
     /** Where every page stands in the frame. */
     static juce::Rectangle<int> pageArea() { return { 110, 160, 840, 500 }; }
     static juce::Rectangle<int> tabArea (int i) { return { 10, 160 + 39 * i, 87, 38 }; }
@@ -92,6 +94,8 @@ public:
 
     std::unique_ptr<Setp_Zone> zonePage;
     std::unique_ptr<Setp_Mix> mixPage;
+    std::unique_ptr<Setp_Common> commonPage;
+    std::unique_ptr<Setp_FX> fxPage;
 
     std::unique_ptr<progBarSM> zoneChain;
     bool chainRunning = false;

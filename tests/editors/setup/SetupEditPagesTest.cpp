@@ -57,11 +57,11 @@ TEST (SetupEditPages, TabsStandInTheirOrderWithTheirPages)
     EXPECT_EQ (rig.editor->zonePage->getBounds(), SetupEdit::pageArea());
     EXPECT_TRUE (rig.editor->tabs[0]->getToggleState());
 
-    // A tab whose page is not built leaves the frame without one.
-    rig.editor->buttonClicked (rig.editor->tabs[2], SetupEdit::tabPageIds[2]);
+    // An id without a page leaves the frame without one.
+    rig.editor->showPage (0, 7);
     EXPECT_EQ (rig.editor->zonePage, nullptr);
     EXPECT_EQ (rig.editor->mixPage, nullptr);
-    EXPECT_EQ (rig.editor->currentPageId, 1);
+    EXPECT_EQ (rig.editor->currentPageId, 7);
 
     // Shown on that page, the frame returns to ZONE and takes the whole area.
     rig.editor->showAt (1, 16, 64, 992, 704);
