@@ -14,31 +14,11 @@ record="$work/record.txt"
 export VX9LT_SIM_RECORD="$record"
 . "$(dirname "$0")/../support/ui_probe.sh"
 
-# The editor takes the page area from hub (16, 64); its pages stand at (110, 160) in it.
-page_x=$(( 16 + 110 )); page_y=$(( 64 + 160 ))
-tab_click() { click_hub $(( 16 + 10 + 43 )) $(( 64 + 160 + 39 * $1 + 19 )); }
-zone_request() { echo "^F0 07 46 03 .. 0B 00 00 00 02 0$1 00 F7\$"; }
-count_lines() { grep -cE "$1" "$record" 2>/dev/null || true; }
+. "$(dirname "$0")/../support/setup_editor.sh"
 # drag_once <screen x> <screen y> <dy>: one press, one move, one release.
 drag_once() { xdotool mousemove "$1" "$2" mousedown 1; sleep 0.1; xdotool mousemove "$1" $(( $2 + $3 )); sleep 0.1; xdotool mouseup 1; }
 # value_of <address line prefix>: the value of the last such address line.
 value_of() { grep -E "$1" "$record" | tail -1 | awk '{ print $NF }'; }
-# click_until <regex> <hub x> <hub y>: clicks until the record holds such a line (a loaded
-# machine may show the page late), up to five clicks 2 s apart.
-click_until() {
-    for _ in 1 2 3 4 5; do
-        click_hub "$2" "$3"
-        for _ in $(seq 20); do grep -qE "$1" "$record" 2>/dev/null && return 0; sleep 0.1; done
-    done
-    wait_for_line "$1"
-}
-open_editor() {
-    click_until '^playing-mode 2$' 205 34
-    sleep 0.5
-    click_until "$(zone_request 0)" $(( 16 + 310 )) $(( 64 + 148 ))
-    for _ in $(seq 50); do take_probe; grep -q '^Volume' "$probe" && break; sleep 0.2; done
-    grep -q '^Volume' "$probe" || { cat "$probe"; fail "the Zone page did not open"; }
-}
 
 start_in_program_mode 1 "$work/appdata"
 
