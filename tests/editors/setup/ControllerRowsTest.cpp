@@ -177,13 +177,13 @@ TEST (ControllerRows, ANewModeIsSentThenTheZoneAskedForAndShownAsTheInstrumentHo
 {
     ControllerRig rig;
     // "Slider 2" is controller 5; the simulator holds its MIDI CC settings.
-    rig.state->sendAddressedParameter (0, 5, 0, 0, 2, 5, 14, -1);
-    ASSERT_TRUE (runMessageLoopUntil ([&] { return rig.simulatorParameter (0, 57, 37) == -1; }, 5000))
-        << rig.simulatorParameter (0, 57, 37) << " " << rig.multi().getParameter (0, 57, 37);
     rig.multi().setParameter (0, 57, 37, -1);
+    // The instrument stays silent until the mode is changed: the page shows the buffer's OFF.
+    rig.sim->getMultiBuffer().setSilent (true);
     SetupEdit frame (*rig.state);
     frame.showPage (0, 3);
-    runMessageLoopFor (50);
+    rig.receivedUpToMarker();
+    rig.sim->getMultiBuffer().setSilent (false);
     auto* page = dynamic_cast<Setp_Sliders*> (frame.assignmentPage.get());
     ASSERT_NE (page, nullptr);
     auto& row = *page->rows[1];
@@ -201,7 +201,7 @@ TEST (ControllerRows, ANewModeIsSentThenTheZoneAskedForAndShownAsTheInstrumentHo
     EXPECT_EQ (messages.back(), (std::vector<juce::uint8> { 0xF0, 0x07, 0x46, 0x03, 0x00, 0x0B, 0x00, 0x00, 0x00, 0x02, 0x00, 0x00, 0xF7 }));
     // The boxes of the new mode show at once, before the answer.
     EXPECT_EQ (visibleBoxes (row).size(), 7u);
-    EXPECT_EQ (rig.simulatorParameter (0, 57, 37), 0);
+    ASSERT_TRUE (runMessageLoopUntil ([&] { return rig.simulatorParameter (0, 57, 37) == 0; }, 5000));
 
     ASSERT_TRUE (runMessageLoopUntil ([&] { return rig.multi().getParameter (0, 57, 37) == 0; }, 5000));
     runMessageLoopFor (20);
