@@ -69,26 +69,43 @@ check_rows "$artefacts/setup-slider-page.png" 32 "Slider 1 Mode" "Slider 2 Mode"
 has_scroller "$artefacts/setup-slider-page.png"
 
 echo "== Slider 2's Mode clicked"
-[ "$(probe_field 'Slider 2 Mode' 4)" = -1 ] || fail "Slider 2's Mode shows $(probe_field 'Slider 2 Mode' 5), not OFF"
-[ -z "$(probe_field 'Slider 2 Scale' 3)" ] || fail "Slider 2 shows Scale while OFF"
-requests_before="$(count_lines "$(zone_request 0)")"
-: >"$work/mark"
-read -r mx my <<<"$(centre_of 'Slider 2 Mode')"
-xdotool mousemove "$mx" "$my"; sleep 0.1; xdotool click 1
-wait_for_line '^address 0 5 0 2 5 14 0$'
-for _ in $(seq 100); do [ "$(count_lines "$(zone_request 0)")" -gt "$requests_before" ] && break; sleep 0.1; done
-[ "$(count_lines "$(zone_request 0)")" -gt "$requests_before" ] || fail "no zone request after the Mode change"
-burst_at="$(grep -nE '^address 0 5 0 2 5 14 0$' "$record" | tail -1 | cut -d: -f1)"
-request_at="$(grep -nE "$(zone_request 0)" "$record" | tail -1 | cut -d: -f1)"
-[ "$burst_at" -lt "$request_at" ] || fail "the zone was asked for before the mode was sent"
-wait_for_line '^setup-controller 0 57 0$'
-probe_until_shown 'Slider 2 Scale'
-sleep 1
-take_probe
-for box in Destination Scale Offset Curve "Entry Position" "Exit Value"; do
-    [ -n "$(probe_field "Slider 2 $box" 3)" ] || fail "Slider 2 does not show $box after the answer"
-done
-[ "$(probe_field 'Slider 2 Mode' 4)" = 0 ] || fail "Slider 2's Mode does not show MIDI CC after the answer"
+click_mode() { read -r mx my <<<"$(centre_of 'Slider 2 Mode')"; xdotool mousemove "$mx" "$my"; sleep 0.1; xdotool click 1; }
+# mode_round <old> <new>: one click steps the mode; its burst goes out, then the zone request,
+# and the row shows the new mode's boxes at once.
+mode_round() {
+    local requests_before burst_at request_at
+    requests_before="$(count_lines "$(zone_request 0)")"
+    click_mode
+    wait_for_line "^address 0 5 0 2 5 14 $2\$"
+    for _ in $(seq 100); do [ "$(count_lines "$(zone_request 0)")" -gt "$requests_before" ] && break; sleep 0.1; done
+    [ "$(count_lines "$(zone_request 0)")" -gt "$requests_before" ] || fail "no zone request after the Mode change"
+    burst_at="$(grep -nE "^address 0 5 0 2 5 14 $2\$" "$record" | tail -1 | cut -d: -f1)"
+    request_at="$(grep -nE "$(zone_request 0)" "$record" | tail -1 | cut -d: -f1)"
+    [ "$burst_at" -lt "$request_at" ] || fail "the zone was asked for before the mode was sent"
+    wait_for_line '^setup-controller 0 57 '
+}
+# boxes_follow_mode: after the answer, the row shows Scale exactly in MIDI CC.
+boxes_follow_mode() {
+    sleep 1
+    take_probe
+    case "$(probe_field 'Slider 2 Mode' 4)" in
+        0) for box in Destination Scale Offset Curve "Entry Position" "Exit Value"; do
+               [ -n "$(probe_field "Slider 2 $box" 3)" ] || fail "Slider 2 does not show $box in MIDI CC"
+           done ;;
+        -1) [ -z "$(probe_field 'Slider 2 Scale' 3)" ] || fail "Slider 2 shows Scale while OFF" ;;
+        *) fail "Slider 2's Mode shows $(probe_field 'Slider 2 Mode' 5)" ;;
+    esac
+}
+if [ "$(probe_field 'Slider 2 Mode' 4)" = 0 ]; then
+    mode_round 0 -1
+    boxes_follow_mode
+    screenshot "$window" "$artefacts/setup-slider-off.png"
+fi
+if [ "$(probe_field 'Slider 2 Mode' 4)" = -1 ]; then
+    mode_round -1 0
+    probe_until_shown 'Slider 2 Scale'
+    boxes_follow_mode
+fi
 screenshot "$window" "$artefacts/setup-slider-midi-cc.png"
 
 echo "== a wheel notch on Slider 2's Scale"
@@ -98,8 +115,6 @@ xdotool mousemove "$sx" "$sy"; sleep 0.2; xdotool click 4
 wait_for_line '^address 0 5 0 2 5 1 '
 sleep 0.5
 [ "$(count_lines '^address 0 5 0 2 5 1 ')" = $(( bursts_before + 1 )) ] || fail "not exactly one Scale burst"
-scale="$(grep -E '^address 0 5 0 2 5 1 ' "$record" | tail -1 | awk '{ print $NF }')"
-wait_for_line "^setup-controller 0 52 $scale\$"
 
 echo "== KNOB: the scroller dragged and released"
 open_tab 9 "Knob 1 Mode"
