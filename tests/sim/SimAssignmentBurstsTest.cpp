@@ -28,7 +28,9 @@ TEST (SimAssignmentBursts, AddressesNameTheFieldsTheyStore)
         const auto t = SimAssignmentBursts::targetOf (c.address);
         EXPECT_EQ (t.kind, c.kind) << c.address[0] << c.address[1] << c.address[2] << c.address[3] << c.address[4];
         if (c.kind != K::none)
+        {
             EXPECT_EQ (t.parameter, c.parameter);
+        }
     }
     EXPECT_EQ (SimAssignmentBursts::riffTempoWord (1), 1);
     EXPECT_EQ (SimAssignmentBursts::riffTempoWord (-2), -2);
