@@ -1,13 +1,25 @@
 // Arbitrary bytes as the setup in the multi edit buffer, then shown by the Zone, Mix,
-// Common and Multi FX pages: every refresh reads inside the buffer whatever the zone count
-// (0 and above 16 included), every value shown lies in its box's range, the Mix page shows a
-// strip of each zone the setup has and only Status beyond them, the Common page shows Tempo
-// and Fraction exactly with the internal clock, the Multi FX page keeps the columns it was
-// built with, and refreshing sends and posts nothing.
+// Common and Multi FX pages, the controller pages, the Ribbon page and the Riff page: every
+// refresh reads inside the buffer whatever the zone count (0 and above 16 included), every
+// value shown lies in its box's range, the Mix page shows a strip of each zone the setup has
+// and only Status beyond them, the Common page shows Tempo and Fraction exactly with the
+// internal clock, the Multi FX page keeps the columns it was built with, a row shows the
+// boxes of the mode it read, and refreshing sends and posts nothing.
 // Input: the setup bytes; byte 1 also names the zone the Zone page loads.
+#include "editors/setup/Setp_CCPedal.h"
 #include "editors/setup/Setp_Common.h"
 #include "editors/setup/Setp_FX.h"
+#include "editors/setup/Setp_KeyTrig.h"
+#include "editors/setup/Setp_Knobs.h"
 #include "editors/setup/Setp_Mix.h"
+#include "editors/setup/Setp_Pads.h"
+#include "editors/setup/Setp_PedalSW.h"
+#include "editors/setup/Setp_Pressure.h"
+#include "editors/setup/Setp_Ribbon.h"
+#include "editors/setup/Setp_Riff.h"
+#include "editors/setup/Setp_Sliders.h"
+#include "editors/setup/Setp_Switches.h"
+#include "editors/setup/Setp_Wheel.h"
 #include "editors/setup/Setp_Zone.h"
 #include "sim/HeadlessLink.h"
 
@@ -24,6 +36,23 @@ void checkRanges (const SetupPage& page)
     for (auto* box : page.boxes)
         check (box->getValue() >= box->getMinimum() && box->getValue() <= box->getMaximum());
     check (page.pending.isEmpty());
+}
+
+void checkRows (const ControllerPage& page)
+{
+    checkRanges (page);
+    for (auto* row : page.rows)
+    {
+        const auto view = row->currentView();
+        for (int i = 0; i < row->boxes.size(); ++i)
+        {
+            const auto* box = row->boxes[i];
+            check (box->getValue() >= box->getMinimum() && box->getValue() <= box->getMaximum());
+            check (box->pending.isEmpty());
+            if (view.listed)
+                check (box->isVisible() == (((view.visible >> i) & 1u) != 0));
+        }
+    }
 }
 } // namespace
 
@@ -68,5 +97,30 @@ extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
     for (int k = 0; k < Setp_FX::columns; ++k)
         check (fxPage.boxAt (Setp_FX::aux1Row, k).isVisible() == (k < shown));
     fxPage.showHalf (size > 3 && (data[3] & 1) != 0);
+
+    static Setp_Wheel wheel (&link.getState());
+    static Setp_Sliders sliders (&link.getState());
+    static Setp_Switches switches (&link.getState());
+    static Setp_PedalSW pedals (&link.getState());
+    static Setp_Pads pads (&link.getState());
+    static Setp_KeyTrig keyTriggers (&link.getState());
+    static Setp_CCPedal ccPedal (&link.getState());
+    static Setp_Pressure pressure (&link.getState());
+    static Setp_Knobs knobs (&link.getState());
+    static Setp_Ribbon ribbon (&link.getState());
+    for (ControllerPage* page : std::initializer_list<ControllerPage*> { &wheel, &sliders, &switches, &pedals, &pads, &keyTriggers,
+                                                                         &ccPedal, &pressure, &knobs, &ribbon })
+    {
+        page->refreshValues (zone);
+        checkRows (*page);
+    }
+    check (ribbon.rows[1]->isVisible() == (ribbon.sectionCount().getValue() != 0));
+
+    static Setp_Riff riff (&link.getState());
+    riff.refreshValues (zone);
+    checkRanges (riff);
+    check (riff.riffActive == (riff.box (Setp_Riff::active).getValue() == 1));
+    check (riff.box (Setp_Riff::tempo).isVisible()
+           == (riff.riffActive && riff.box (Setp_Riff::tempoSource).getValue() == 1));
     return 0;
 }

@@ -5,6 +5,7 @@
 #include "link/SevenInEight.h"
 #include "model/ObjBank.h"
 #include "model/ZoneLayout.h"
+#include "model/subObjMltCommon.h"
 #include "model/subObjZone.h"
 
 namespace
@@ -91,27 +92,86 @@ void SimulatedMultiBuffer::loadFirstSetupWhenEmpty (const SimObjectMemory& memor
 juce::StringArray SimulatedMultiBuffer::applyBurst (const SimMultiBursts::Address& address, int value,
                                                     const std::function<const SimObjectMemory&()>& memory)
 {
-    const bool arp = SimZoneArp::handles (address);
+    if (const auto target = SimAssignmentBursts::targetOf (address); target.kind != SimAssignmentBursts::Kind::none)
+    {
+        const juce::ScopedLock sl (lock);
+        loadFirstSetupWhenEmpty (memory());
+        return applyAssignmentBurst (target, address[1], value);
+    }
+    if (SimZoneArp::handles (address))
+    {
+        const juce::ScopedLock sl (lock);
+        loadFirstSetupWhenEmpty (memory());
+        const auto [start, length] = zoneRange (address[1]);
+        if (length == 0)
+            return {};
+        return applyZoneArpBurst (start, length, address, value, memory());
+    }
     const int field = SimMultiBursts::zoneFieldOf (address);
-    if (! arp && (field == 0 || ! subObjZone::storesZoneField (field)))
+    if (field == 0 || ! subObjZone::storesZoneField (field))
         return {};
     const juce::ScopedLock sl (lock);
     loadFirstSetupWhenEmpty (memory());
     const int z = address[1];
+    const auto stored = editZone (z, false, [&] (subObjZone& zone) {
+        zone.setZoneField (field, value);
+        return zone.getZoneField (field);
+    });
+    if (! stored.has_value())
+        return {};
+    return { "setup-zone " + juce::String (z) + " " + juce::String (field) + " " + juce::String (*stored) };
+}
+
+std::optional<int> SimulatedMultiBuffer::editZone (int z, bool located, const std::function<int (subObjZone&)>& edit)
+{
     const auto [start, length] = zoneRange (z);
     if (length == 0)
         return {};
-    if (arp)
-        return applyZoneArpBurst (start, length, address, value, memory());
     // Through the model's own layout of the zone; a field's width never changes a zone's length.
     subObjZone zone;
     zone.setData (juce::MemoryBlock (static_cast<const char*> (setup.getData()) + start, length), subObjZone::Reorder::none);
-    zone.setZoneField (field, value);
+    if (located && ! zone.isLocated())
+        return {};
+    const int stored = edit (zone);
     const auto& bytes = zone.getDataBlock();
     if (bytes.getSize() != length)
         return {};
     setup.copyFrom (bytes.getData(), (int) start, length);
-    return { "setup-zone " + juce::String (z) + " " + juce::String (field) + " " + juce::String (zone.getZoneField (field)) };
+    return stored;
+}
+
+juce::StringArray SimulatedMultiBuffer::applyAssignmentBurst (SimAssignmentBursts::Target target, int z, int value)
+{
+    using Kind = SimAssignmentBursts::Kind;
+    const juce::String name (SimAssignmentBursts::recordName (target.kind));
+    const int p = target.parameter;
+    if (target.kind == Kind::common)
+    {
+        if (setup.getSize() < (size_t) subObjMltCommon::blockSize)
+            return {};
+        subObjMltCommon common;
+        common.setData (juce::MemoryBlock (setup.getData(), (size_t) subObjMltCommon::blockSize));
+        common.setParameter (p, value);
+        setup.copyFrom (common.getData().getData(), 0, (size_t) subObjMltCommon::blockSize);
+        return { name + " " + juce::String (p) + " " + juce::String (common.getParameter (p)) };
+    }
+    const auto stored = editZone (z, true, [&] (subObjZone& zone) {
+        if (target.kind == Kind::controller)
+        {
+            zone.setControllerField (p, value);
+            return zone.getControllerField (p);
+        }
+        if (target.kind == Kind::switcher)
+        {
+            zone.setSwitchField (p, value);
+            return zone.getSwitchField (p);
+        }
+        zone.setRiffField (p, p == 276 ? SimAssignmentBursts::riffTempoWord (value) : value);
+        return zone.getRiffField (p);
+    });
+    if (! stored.has_value())
+        return {};
+    return { name + " " + juce::String (z) + " " + juce::String (p) + " " + juce::String (*stored) };
 }
 
 juce::StringArray SimulatedMultiBuffer::applyZoneArpBurst (size_t start, size_t length, const SimMultiBursts::Address& address,

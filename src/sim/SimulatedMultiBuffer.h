@@ -1,16 +1,19 @@
 #pragma once
 
+#include "SimAssignmentBursts.h"
 #include "SimMultiBursts.h"
 #include "SimTransferServer.h"
 
 #include <juce_core/juce_core.h>
 
 #include <functional>
+#include <optional>
 #include <set>
 #include <utility>
 #include <vector>
 
 class SimObjectMemory;
+class subObjZone;
 
 /** The simulated instrument's multi edit buffer: it holds the current multi and answers
     the requests for its parts (command 11) as the instrument does: part 0 the name and
@@ -66,6 +69,12 @@ private:
                                          const SimObjectMemory& memory);
     /** Where zone z lies in the setup: (start, length); length 0 when it is not there. */
     std::pair<size_t, size_t> zoneRange (int z) const;
+    /** A controller, switch, riff or common field, under the lock: "<record name> [zone]
+        <parameter> <value>", or nothing when the multi lacks the zone or the field. */
+    juce::StringArray applyAssignmentBurst (SimAssignmentBursts::Target target, int zone, int value);
+    /** Runs the edit on a copy of zone z and puts the bytes back; the edit's result, or
+        nothing when the multi lacks the zone (or, when `located`, its layout is not found). */
+    std::optional<int> editZone (int z, bool located, const std::function<int (subObjZone&)>& edit);
     /** Until a multi select names another, the instrument plays setup 1. */
     void loadFirstSetupWhenEmpty (const SimObjectMemory& memory);
 

@@ -66,11 +66,7 @@ Setp_Zone::~Setp_Zone()
 void Setp_Zone::refreshValues (int zone)
 {
     currentZone = zone;
-    for (auto* b : boxes)
-    {
-        auto a = b->getAddress();
-        b->setAddress (a.addressKind, a.group, a.channel, zone, a.address1, a.address2, a.address3);
-    }
+    setPartBytes (zone);
     box (status).loadFromSetup (zone);
     applyActiveRule();
     for (int i = 0; i < boxes.size(); ++i)
@@ -130,13 +126,8 @@ void Setp_Zone::boxEdited (int index)
         case status: applyActiveRule(); break;
         case velocityMode: applyVelocityModeRule(); break;
         case keyLow:
-            if (highKey.getValue() <= lowKey.getValue())
-                highKey.setValue (lowKey.getValue());
-            showKeyRange();
-            break;
         case keyHigh:
-            if (highKey.getValue() <= lowKey.getValue())
-                lowKey.setValue (highKey.getValue());
+            keepKeyRangeOrdered (lowKey, highKey, index == keyLow);
             showKeyRange();
             break;
         case velocityHigh:
@@ -156,17 +147,10 @@ void Setp_Zone::boxEdited (int index)
 
 void Setp_Zone::otherBroadcast (juce::ChangeBroadcaster* source)
 {
-    // Only a moved range is sent: the strip and the bar also broadcast when a press ends.
-    auto sendPair = [] (OrvCont& low, OrvCont& high, int newLow, int newHigh) {
-        if (low.getValue() == newLow && high.getValue() == newHigh)
-            return;
-        low.setValueAndNotify (newLow, true, true);
-        high.setValueAndNotify (newHigh, true, true);
-    };
     if (source == zoneKeys.get())
-        sendPair (box (keyLow), box (keyHigh), zoneKeys->getLowKey(), zoneKeys->getHighKey());
+        sendRange (box (keyLow), box (keyHigh), zoneKeys->getLowKey(), zoneKeys->getHighKey());
     else if (source == velocityBar.get())
-        sendPair (box (velocityLow), box (velocityHigh), velocityBar->rangeLow, velocityBar->rangeHigh);
+        sendRange (box (velocityLow), box (velocityHigh), velocityBar->rangeLow, velocityBar->rangeHigh);
 }
 
 int Setp_Zone::panelKey() const

@@ -3,6 +3,18 @@
 #include "Setp_FX.h"
 #include "Setp_Mix.h"
 #include "Setp_Zone.h"
+#include "Setp_CCPedal.h"
+#include "Setp_KeyTrig.h"
+#include "Setp_Knobs.h"
+#include "Setp_Pads.h"
+#include "Setp_PedalSW.h"
+#include "Setp_Pressure.h"
+#include "Setp_Ribbon.h"
+#include "Setp_Riff.h"
+#include "Setp_Sliders.h"
+#include "Setp_Switches.h"
+#include "Setp_Wheel.h"
+#include "link/FIFO_Class.h"
 #include "shell/PageId.h"
 #include "shell/PageButtons.h"
 #include "link/FIFO_Class.h"
@@ -93,6 +105,8 @@ SetupPage* SetupEdit::openPage() const
         return commonPage.get();
     if (fxPage != nullptr)
         return fxPage.get();
+    if (assignmentPage != nullptr)
+        return assignmentPage.get();
     return mixPage.get();
 }
 
@@ -104,6 +118,8 @@ void SetupEdit::deletePages()
     mixPage.reset();
     commonPage.reset();
     fxPage.reset();
+    assignmentPage.reset();
+    assignmentPageId = -1;
 }
 
 void SetupEdit::showPage (int zone, int pageId)
@@ -146,6 +162,8 @@ void SetupEdit::showPage (int zone, int pageId)
         fxPage->refresh();
         state.sendObjectMessage (FIFO_Class::buildSetupPart1Request());
     }
+    else if (isAssignmentPage (pageId))
+        showAssignmentPage (zone, pageId);
     currentPageId = pageId;
     for (auto* tab : tabs)
         tab->setToggleState (tab == tabs[juce::Array<int> (tabPageIds, tabCount).indexOf (pageId)]);
@@ -196,8 +214,12 @@ void SetupEdit::setupPartReceived()
     {
         if (code >= 0 && code < ObjMultiClass::maxZones)
             zonePartArrived (code);
-        else if (code == ObjMultiClass::changeName && commonPage != nullptr)
-            commonPage->refresh();
+        else if (code == ObjMultiClass::changeName)
+        {
+            if (commonPage != nullptr)
+                commonPage->refresh();
+            headArrived();
+        }
         else if (code == ObjMultiClass::changeCommon && fxPage != nullptr)
             fxPage->refresh();
     }
@@ -219,6 +241,8 @@ void SetupEdit::zonePartArrived (int zone)
         zonePage->refreshValues (currentZone);
     if (zone == currentZone && commonPage != nullptr)
         commonPage->refresh();
+    if (zone == currentZone)
+        refreshAssignmentPage (currentZone);
     if (chainRunning && zoneChain != nullptr)
     {
         lastChainArrival = clock();
@@ -283,4 +307,73 @@ void SetupEdit::resized()
     closeButton->setHomeBounds (getWidth() - 67, getHeight() - 46, 60, 36);
     if (zoneChain != nullptr)
         zoneChain->setSize (getWidth(), getHeight());
+}
+
+// The controller, riff and ribbon pages ---------------------------------------------------------
+
+bool SetupEdit::isAssignmentPage (int pageId)
+{
+    for (int id : { 2, 3, 4, 5, 8, 9, 12, 13, 14, 17, ribbonPageId })
+        if (id == pageId)
+            return true;
+    return false;
+}
+
+void SetupEdit::showAssignmentPage (int zone, int pageId)
+{
+    std::unique_ptr<ControllerPage> page;
+    switch (pageId)
+    {
+        case 2: page = std::make_unique<Setp_Wheel> (&state); break;
+        case 3: page = std::make_unique<Setp_Sliders> (&state); break;
+        case 4: page = std::make_unique<Setp_Switches> (&state); break;
+        case 8: page = std::make_unique<Setp_PedalSW> (&state); break;
+        case 9: page = std::make_unique<Setp_Pads> (&state); break;
+        case 12: page = std::make_unique<Setp_KeyTrig> (&state); break;
+        case 13: page = std::make_unique<Setp_CCPedal> (&state); break;
+        case 14: page = std::make_unique<Setp_Pressure> (&state); break;
+        case 17: page = std::make_unique<Setp_Knobs> (&state); break;
+        case ribbonPageId: page = std::make_unique<Setp_Ribbon> (&state); break;
+        default: break;
+    }
+    assignmentPageId = pageId;
+    if (page == nullptr)
+    {
+        auto riff = std::make_unique<Setp_Riff> (&state);
+        addAndMakeVisible (*riff);
+        riff->setBounds (pageArea());
+        riff->refreshValues (zone);
+        assignmentPage = std::move (riff);
+    }
+    else
+    {
+        addChildComponent (*page);
+        page->placeOnFrame();
+        page->setVisible (true);
+        page->refreshValues (zone);
+        assignmentPage = std::move (page);
+    }
+    assignmentPage->addChangeListener (this);
+    if (pageId == ribbonPageId)
+        state.sendObjectMessage (FIFO_Class::buildSetupEditRequest());
+    else
+        state.requestSetupPart (currentZone);
+}
+
+void SetupEdit::refreshAssignmentPage (int zone)
+{
+    if (assignmentPage == nullptr || (assignmentPageId == ribbonPageId && zone != 0))
+        return;
+    if (auto* page = dynamic_cast<ControllerPage*> (assignmentPage.get()))
+        page->refreshValues (zone);
+    else if (auto* riff = dynamic_cast<Setp_Riff*> (assignmentPage.get()))
+        riff->refreshValues (zone);
+}
+
+void SetupEdit::headArrived()
+{
+    if (assignmentPageId != ribbonPageId || assignmentPage == nullptr)
+        return;
+    refreshAssignmentPage (0);
+    state.requestSetupPart (0);
 }

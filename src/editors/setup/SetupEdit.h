@@ -97,6 +97,17 @@ public:
     std::unique_ptr<Setp_Common> commonPage;
     std::unique_ptr<Setp_FX> fxPage;
 
+    // The controller, riff and ribbon pages -----------------------------------------------
+    static constexpr int ribbonPageId = 18;
+    /** Whether the id names a controller page, the Riff page or the Ribbon page. */
+    static bool isAssignmentPage (int pageId);
+    /** The page of that kind that is shown (one at most), and its id (-1 for none). */
+    std::unique_ptr<SetupPage> assignmentPage;
+    int assignmentPageId = -1;
+    /** Refreshes the open controller or Riff page for the zone, and the Ribbon page only for
+        zone 0 (it shows the common block and the first zone). For the zone choice. */
+    void refreshAssignmentPage (int zone);
+
     std::unique_ptr<progBarSM> zoneChain;
     bool chainRunning = false;
     int chainFirstZone = 0;
@@ -107,6 +118,8 @@ private:
     void deletePages();
     SetupPage* openPage() const;
     void zonePartArrived (int zone);
+    void showAssignmentPage (int zone, int pageId);
+    void headArrived();
 
     bool open = false, shownBefore = false;
     PageParking parking { { -4150, -3000, 50, 50 } };

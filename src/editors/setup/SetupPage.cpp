@@ -31,6 +31,33 @@ OrvCont& SetupPage::addBox (const SetupBoxSpec& spec, int part, const juce::Stri
     return *box;
 }
 
+void SetupPage::setPartBytes (int zone)
+{
+    for (auto* b : boxes)
+    {
+        const auto a = b->getAddress();
+        b->setAddress (a.addressKind, a.group, a.channel, zone, a.address1, a.address2, a.address3);
+    }
+}
+
+void SetupPage::keepKeyRangeOrdered (OrvCont& low, OrvCont& high, bool lowEdited)
+{
+    if (high.getValue() > low.getValue())
+        return;
+    if (lowEdited)
+        high.setValue (low.getValue());
+    else
+        low.setValue (high.getValue());
+}
+
+void SetupPage::sendRange (OrvCont& low, OrvCont& high, int newLow, int newHigh)
+{
+    if (low.getValue() == newLow && high.getValue() == newHigh)
+        return;
+    low.setValueAndNotify (newLow, true, true);
+    high.setValueAndNotify (newHigh, true, true);
+}
+
 juce::Rectangle<int> SetupPage::captionArea (juce::Rectangle<int> box)
 {
     return { box.getX() + box.getWidth() / 2 - 100, box.getY() - 16, 200, 12 };

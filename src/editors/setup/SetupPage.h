@@ -69,6 +69,15 @@ protected:
         and its component id (the caption unless given). */
     OrvCont& addBox (const SetupBoxSpec& spec, int part, const juce::String& componentId = {});
 
+    /** Every box's part byte becomes the zone, so that its edits go to the zone shown. */
+    void setPartBytes (int zone);
+    /** After an edit of one end of a key range, the other end follows on screen when the
+        range would be empty or reversed: the instrument keeps its own ranges in order. */
+    static void keepKeyRangeOrdered (OrvCont& low, OrvCont& high, bool lowEdited);
+    /** A range moved on a strip: both boxes take it with posting and sending; an unmoved
+        range (a strip also broadcasts when a press ends) sends nothing. */
+    static void sendRange (OrvCont& low, OrvCont& high, int newLow, int newHigh);
+
     /** Renders the image again when what it shows has changed (the page's own state, or a
         box's place or visibility), and then gives every visible box its snapshot. */
     void updateBackground();
