@@ -94,8 +94,8 @@ echo "Volume $volume reached the simulator's zone 2"
 
 echo "== 5. ARP"
 tab_click 10
-for _ in $(seq 50); do take_probe; grep -q '^arp Beats' "$probe" && break; sleep 0.2; done
-grep -q '^arp Beats' "$probe" || { cat "$probe"; fail "the arpeggiator editor did not open"; }
+for _ in $(seq 50); do take_probe; grep -q '^arp State' "$probe" && break; sleep 0.2; done
+grep -q '^arp State' "$probe" || { cat "$probe"; fail "the arpeggiator editor did not open"; }
 ! grep -q '^Volume' "$probe" || fail "the Zone page is still shown under the arpeggiator editor"
 sleep 0.5
 screenshot "$window" "$artefacts/setup-frame-arp.png"
@@ -105,7 +105,7 @@ screenshot "$window" "$artefacts/setup-frame-arp.png"
 read -r fw fh <<<"$(( WIDTH - 8 - 32 )) $(( HEIGHT - 8 - 64 ))"
 frame_click $(( fw - 67 + 30 )) $(( fh - 46 + 18 ))
 wait_zone_page
-! grep -q '^arp Beats' "$probe" || fail "the arpeggiator editor did not close"
+! grep -q '^arp State' "$probe" || fail "the arpeggiator editor did not close"
 screenshot "$window" "$artefacts/setup-frame-after-arp.png"
 
 echo "== 6. the older-layout multi 65, EDIT"
@@ -137,19 +137,27 @@ screenshot "$window" "$artefacts/setup-frame-older-layout.png"
 
 echo "== 7. WRITE: the write dialog, and the multi written and read back"
 frame_click $(( 140 + 50 )) $(( 14 + 19 ))
-for _ in $(seq 50); do take_probe; grep -q $'\tgrid\t' "$probe" && ! grep -q '^Volume' "$probe" && break; sleep 0.2; done
-! grep -q '^Volume' "$probe" || fail "the write dialog did not open"
+# The dialog's destination list: 274 x 612 at (dx + 160, 88) of the page area.
+dx=$(( (WIDTH - 8 - 32 - 454) / 2 ))
+dialog_list() {
+    awk -F '\t' -v at="$(( X + 4 + 16 + dx + 160 )) $(( Y + 4 + 88 )) 274 612" '$2 == "grid" && $3 == at { print; exit }' "$probe"
+}
+for _ in $(seq 50); do take_probe; [ -n "$(dialog_list)" ] && break; sleep 0.2; done
+[ -n "$(dialog_list)" ] || { grep grid "$probe"; fail "the write dialog did not open"; }
+number="$(dialog_list | cut -f 4)"
 sleep 0.3
 screenshot "$window" "$artefacts/setup-frame-write-dialog.png"
-dx=$(( (WIDTH - 8 - 32 - 454) / 2 ))
 readback='^F0 07 46 03 00 5A '
 readbacks_before="$(count_lines "$readback")"
 click_hub $(( dx + 530 )) 482
-wait_for_line '^F0 07 46 03 00 0B 00 41 00 00 00 11 '
-wait_for_line '^write 155 65 '
+printf -v name_head '^F0 07 46 03 00 0B %02X %02X 00 00 00 11 ' $(( number / 128 )) $(( number % 128 ))
+wait_for_line "$name_head"
+wait_for_line "^write 155 $number Vintage Stage Pi\$"
 wait_count "$readback" $(( readbacks_before + 1 ))
 line_of() { grep -nE "$1" "$record" | tail -1 | cut -d: -f1; }
-[ "$(line_of "$readback")" -gt "$(line_of '^write 155 65 ')" ] || fail "no read-back after the write"
+[ "$(line_of "$readback")" -gt "$(line_of "^write 155 $number ")" ] || fail "no read-back after the write"
+for _ in $(seq 50); do take_probe; [ -z "$(dialog_list)" ] && break; sleep 0.2; done
+[ -z "$(dialog_list)" ] || fail "the write dialog did not close after the read-back"
 for _ in $(seq 50); do take_probe; grep -q '^Volume' "$probe" || break; sleep 0.2; done
 screenshot "$window" "$artefacts/setup-frame-written.png"
 

@@ -7,6 +7,7 @@
 #include "kit/LCD_Comp.h"
 #include "kit/OrvCont.h"
 #include "kit/PendingControlEvents.h"
+#include "kit/RetiredComponents.h"
 #include "kit/WynBut.h"
 #include "shell/PageParking.h"
 
@@ -81,7 +82,7 @@ protected:
 private:
     /** The channel buffer's arpeggiator count when the editor last loaded. */
     int arpBlocksSeen = 0;
-    std::vector<std::unique_ptr<Edit_Arp>> closedArpEditors;
+    RetiredComponents retired;
     bool open = false;
     PageParking parking { { -4000, -3000, 50, 50 } };
 

@@ -226,13 +226,7 @@ void SetupEdit::closeArpEditor()
     if (arpEditor != nullptr)
     {
         arpEditor->page->removeChangeListener (this);
-        arpEditor->setVisible (false);
-        removeChildComponent (arpEditor.get());
-        closedArpEditors.push_back (std::move (arpEditor));
-        juce::MessageManager::callAsync ([frame = juce::Component::SafePointer<SetupEdit> (this)] {
-            if (frame != nullptr)
-                frame->closedArpEditors.clear();
-        });
+        retired.retire (arpEditor);
     }
     closeButton->setVisible (true);
 }
@@ -273,12 +267,7 @@ void SetupEdit::endChain()
     if (zoneChain == nullptr)
         return;
     zoneChain->removeChangeListener (this);
-    removeChildComponent (zoneChain.get());
-    endedChains.add (zoneChain.release());
-    juce::MessageManager::callAsync ([frame = juce::Component::SafePointer<SetupEdit> (this)] {
-        if (frame != nullptr)
-            frame->endedChains.clear();
-    });
+    retired.retire (zoneChain);
 }
 
 void SetupEdit::checkChainSilence()

@@ -5,6 +5,7 @@
 #include "kit/Message_Box.h"
 #include "kit/OrvCont.h"
 #include "kit/PendingControlEvents.h"
+#include "kit/RetiredComponents.h"
 #include "kit/WynBut.h"
 #include "kit/progBarSM.h"
 #include "shell/PageParking.h"
@@ -148,10 +149,8 @@ private:
     bool open = false, shownBefore = false;
     PageParking parking { { -4150, -3000, 50, 50 } };
     juce::uint32 lastChainArrival = 0;
-    std::vector<std::unique_ptr<Edit_Arp>> closedArpEditors;
-    /** Bars of ended chains, deleted from the message loop: a bar may end its chain from
-        inside its own broadcast. */
-    juce::OwnedArray<progBarSM> endedChains;
+    /** The arpeggiator editor and the chain's bar go from inside their own callbacks. */
+    RetiredComponents retired;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (SetupEdit)
 };
