@@ -1,22 +1,44 @@
 #include "CopyDialogFrame.h"
 #include "shell/PageParking.h"
 #include "kit/KitFont.h"
-#include "shell/PageButtons.h"
 #include "link/MidiCntrState.h"
 
-CopyDialogFrame::CopyDialogFrame (MidiCntrState& s, ObjBank& bank, const Layout& l) : state (s), layout (l)
+CopyDialogFrame::CopyDialogFrame (MidiCntrState& s, const ObjBank& bank, const Layout& l) : state (s), layout (l)
 {
     setOpaque (true);
-    addCommandButton (*this, buttons, *this, "CLOSE", 1111, layout.close);
+    struct ButtonSpec
+    {
+        const char* text;
+        int id;
+        juce::Rectangle<int> home;
+    };
+    for (const auto& b : { ButtonSpec { "CLOSE", 1111, layout.close }, ButtonSpec { "CANCEL", 1113, layout.cancel } })
+    {
+        auto* button = buttons.add (new WynBut (b.text, b.id, true, 12.0f, 20));
+        button->setTextColour (juce::Colours::white);
+        button->addListener (this);
+        place (*button, b.home);
+    }
+    closeButton = buttons[0];
+    cancelButton = buttons[1];
+    closeButton->setVisible (true);
+
     list = std::make_unique<WynGrid> (bank);
     const int widths[] = { 50, 180 };
     list->setColumnWidths (widths, 2);
     list->setDefaultLayout();
     list->setDefaultColours();
-    list->setHomeBounds (0, layout.list.getWidth(), layout.list.getHeight());
-    list->moveFromHome (layout.list.getX(), layout.list.getY());
+    list->setHomeBounds (0, layout.listWidth, layout.listHeight);
     list->addChangeListener (this);
     addAndMakeVisible (*list);
+
+    statusLabel.setFont (kitFont (layout.statusFontHeight, layout.statusBold ? juce::Font::bold : juce::Font::plain));
+    statusLabel.setJustificationType (juce::Justification::centredLeft);
+    statusLabel.setEditable (false, false, false);
+    statusLabel.setColour (juce::Label::textColourId, juce::Colour (0xFFDCDCDC));
+    statusLabel.setColour (juce::Label::backgroundColourId, juce::Colours::transparentBlack);
+    statusLabel.setColour (juce::Label::textWhenEditingColourId, juce::Colours::black);
+    place (statusLabel, layout.status);
 }
 
 CopyDialogFrame::~CopyDialogFrame()
@@ -24,39 +46,74 @@ CopyDialogFrame::~CopyDialogFrame()
     list->removeChangeListener (this);
 }
 
-void CopyDialogFrame::listAll()
+void CopyDialogFrame::place (juce::Component& control, juce::Rectangle<int> home)
 {
-    list->setFilter (0, 4);
+    placed.push_back ({ &control, home });
+    if (auto* button = dynamic_cast<WynBut*> (&control))
+        button->setHomeBounds (home.getX() + shift, home.getY(), home.getWidth(), home.getHeight());
+    else
+        control.setBounds (home.translated (shift, 0));
+    addChildComponent (control);
 }
 
-void CopyDialogFrame::showAt (int x, int y, int width, int height)
+void CopyDialogFrame::listAll()
+{
+    filterMode = 4;
+    filterValue = 0;
+    list->setFilter (filterValue, filterMode);
+}
+
+int CopyDialogFrame::objectNumberOf (ControlEvent event)
+{
+    const int v = ControlEvents::valueOf (event);
+    return v > 0x8001 ? v - 0x10000 : v;
+}
+
+void CopyDialogFrame::showAt (int x, int width)
 {
     open = true;
-    setBounds (x + (width - panelWidth) / 2, y + (height - panelHeight) / 2, panelWidth, panelHeight);
-    setVisible (true);
     keepInFront (*this);
+    setVisible (true);
+    list->moveFromHome (listXFor (layout, width), layout.listInPanel.y);
+    listFrame = list->getBounds();
+    shift = shiftFor (layout, width);
+    for (const auto& p : placed)
+        if (auto* button = dynamic_cast<WynBut*> (p.control))
+            button->setHomeBounds (p.home.getX() + shift, p.home.getY(), p.home.getWidth(), p.home.getHeight());
+        else
+            p.control->setBounds (p.home.translated (shift, 0));
+    setBounds (x, 0, width, dialogHeight);
+    repaint();
+}
+
+void CopyDialogFrame::postClose()
+{
+    postEvent (ControlEvents::make (13, 0, 0, 0, 0));
 }
 
 void CopyDialogFrame::buttonClicked (WynBut*, int buttonId)
 {
     if (buttonId == 1111 || buttonId == 1113)
-        sendChangeMessage();
+        postClose();
 }
 
 void CopyDialogFrame::changeListenerCallback (juce::ChangeBroadcaster* source)
 {
-    // Choosing a source shows what it holds, to copy from, once that is built; until then
-    // the list's events are taken and dropped.
-    if (source == list.get())
-        list->takePendingEvents();
+    if (source != list.get())
+        return;
+    for (auto event : list->takePendingEvents())
+        listEvent (event);
 }
 
 void CopyDialogFrame::paint (juce::Graphics& g)
 {
+    if (! open)
+        return;
     g.fillAll (juce::Colour (layout.fill));
-    state.frameLook.drawThinFrame (g, list->getX(), list->getY(), list->getWidth(), list->getHeight());
+    state.frameLook.drawThinFrame (g, listFrame.getX(), listFrame.getY(), listFrame.getWidth(), listFrame.getHeight());
+    if (const auto detail = detailFrame(); ! detail.isEmpty())
+        state.frameLook.drawThinFrame (g, detail.getX(), detail.getY(), detail.getWidth(), detail.getHeight());
     g.setColour (juce::Colour (0xFFEEEEEE));
     g.setFont (kitFont (14.0f, juce::Font::bold));
-    g.drawText (getTitle(), layout.title, juce::Justification::centredLeft, false);
-    drawButtonShadows (g, buttons);
+    g.drawText (getTitle(), layout.title.translated (shift, 0), juce::Justification::centredLeft, false);
 }

@@ -1,40 +1,72 @@
 #pragma once
 
+#include "kit/PendingControlEvents.h"
 #include "kit/WynBut.h"
 #include "kit/WynGrid.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include <memory>
+#include <vector>
 
 class MidiCntrState;
 class ObjBank;
 
-/** What the two copy dialogs share: a 950 x 660 panel over the page area with the stored
-    objects of one bank as a list, a title and CLOSE (1111) and CANCEL (1113), either of
-    which broadcasts; the hub then deletes the dialog. */
+/** What the two copy dialogs share: a page-wide dialog (x, 0, width, 768) over the page
+    area with the stored objects of one bank as a list in a centred 950-pixel panel, a
+    title, a status label (hidden until the owner shows it), and CLOSE (1111; CANCEL 1113
+    is built but never shown), either of which posts the close event (13) to the hub,
+    which then deletes the dialog.
+
+    The controls have their places on a 992-pixel page, the narrowest the hub gives; on a
+    wider page every control, frame and the title move right with the list, so that the
+    list never slides over what stands beside it. */
 class CopyDialogFrame : public juce::Component,
                         public juce::ChangeListener,
                         public wynbutListener,
-                        public juce::ChangeBroadcaster
+                        public PendingControlEvents
 {
 public:
-    static constexpr int panelWidth = 950, panelHeight = 660;
+    static constexpr int panelWidth = 950, dialogHeight = 768;
+    /** The page width at which every control stands at its place. */
+    static constexpr int homePageWidth = 992;
 
     struct Layout
     {
-        juce::Rectangle<int> list, close, title;
+        /** The list's place in the centred panel, and its size. */
+        juce::Point<int> listInPanel;
+        int listWidth, listHeight;
+        /** Places on a 992-pixel page. */
+        juce::Rectangle<int> close, cancel, title, status;
+        float statusFontHeight;
+        bool statusBold;
         juce::uint32 fill;
     };
 
-    CopyDialogFrame (MidiCntrState& state, ObjBank& bank, const Layout& layout);
+    CopyDialogFrame (MidiCntrState& state, const ObjBank& bank, const Layout& layout);
     ~CopyDialogFrame() override;
 
-    /** Resets the selection and lists every stored object of the bank. */
+    /** Every stored object of the bank (filter mode 4, value 0). */
     void listAll();
-    /** Shows the dialog as the panel centred in the rectangle. */
-    void showAt (int x, int y, int width, int height);
+    /** Opens the dialog over the page: in front, visible, the list at its place in the
+        panel centred in `width`, every other control moved with it, bounds (x, 0, width, 768). */
+    void showAt (int x, int width);
     bool isShown() const { return open; }
+
+    /** Where the list stands in a page of that width. */
+    static int listXFor (const Layout& layout, int width) { return (width - panelWidth) / 2 + layout.listInPanel.x; }
+    /** How far the controls stand right of their places on a page of that width. */
+    static int shiftFor (const Layout& layout, int width) { return listXFor (layout, width) - listXFor (layout, homePageWidth); }
+    int getShift() const { return shift; }
+
+    /** The 16-bit value of a list event as an object number: values above 0x8001 read as negative. */
+    static int objectNumberOf (ControlEvent event);
+
+    /** Appends the close event (high word 0x000D0000, low word 0) and broadcasts. */
+    void postClose();
+    /** The status label's text. */
+    void setStatus (const juce::String& text) { statusLabel.setText (text, juce::dontSendNotification); }
+    juce::String getStatus() const { return statusLabel.getText(); }
 
     void buttonClicked (WynBut* source, int buttonId) override;
     void changeListenerCallback (juce::ChangeBroadcaster* source) override;
@@ -43,12 +75,32 @@ public:
     virtual juce::String getTitle() const = 0;
 
     MidiCntrState& state;
+    const Layout layout;
     std::unique_ptr<WynGrid> list;
+    juce::OwnedArray<WynBut> buttons;
+    WynBut *closeButton = nullptr, *cancelButton = nullptr;
+    juce::Label statusLabel;
+    int filterMode = 0, filterValue = 0;
+    /** The list's bounds when the dialog was shown, framed by the painting. */
+    juce::Rectangle<int> listFrame;
+
+protected:
+    /** Each event of the list's pending list, in order, as the list broadcast it. */
+    virtual void listEvent (ControlEvent) {}
+    /** A framed area beside the list, painted while not empty (dialog coordinates). */
+    virtual juce::Rectangle<int> detailFrame() const { return {}; }
+    /** Adds the control hidden at its place on a 992-pixel page; showAt moves it with the list. */
+    void place (juce::Component& control, juce::Rectangle<int> home);
 
 private:
-    const Layout layout;
+    struct Placed
+    {
+        juce::Component* control;
+        juce::Rectangle<int> home;
+    };
+    std::vector<Placed> placed;
     bool open = false;
-    juce::OwnedArray<WynBut> buttons;
+    int shift = 0;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (CopyDialogFrame)
 };

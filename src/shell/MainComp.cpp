@@ -273,6 +273,8 @@ void MainComp::layoutPages()
         organEditor->showForChannel (organEditor->channel, area.getX(), area.getY(), area.getWidth(), area.getHeight());
     if (programEditorOpen && programEditor != nullptr)
         programEditor->showForChannel (programEditor->channel, area.getX(), area.getY(), area.getWidth(), area.getHeight());
+    if (layerCopyOpen && layerCopyDialog != nullptr)
+        layerCopyDialog->showAt (area.getX(), area.getWidth());
     if (writeOpen && writeDialog != nullptr)
         writeDialog->setSize (w, h);
     if (midiSetupOpen && midiSetup != nullptr)
@@ -832,7 +834,7 @@ void MainComp::showZoneCopyDialog (bool open, int zone)
             multiEditor->hideEditor();
         zoneCopyDialog->list->setEventAddress (0, 114);
         zoneCopyDialog->listAllSetups();
-        zoneCopyDialog->showAt (area.getX(), area.getY(), area.getWidth(), area.getHeight());
+        zoneCopyDialog->showAt (area.getX(), area.getWidth());
         return;
     }
     if (zoneCopyDialog == nullptr)
@@ -857,11 +859,13 @@ void MainComp::showLayerCopyDialog (bool open, int channel, int targetLayer, boo
             addPage (*layerCopyDialog, layerCopyDialog.get());
         }
         layerCopyOpen = true;
-        if (programEditor != nullptr)
+        // The dialog takes the editor's place until it closes: no relayout brings it back.
+        if (programEditorOpen && programEditor != nullptr)
             programEditor->hideEditor();
+        programEditorOpen = false;
         layerCopyDialog->list->setEventAddress (0, 11);
         layerCopyDialog->listAllPrograms();
-        layerCopyDialog->showAt (area.getX(), area.getY(), area.getWidth(), area.getHeight());
+        layerCopyDialog->showAt (area.getX(), area.getWidth());
         return;
     }
     if (layerCopyDialog == nullptr)

@@ -4,6 +4,8 @@
 #include "kit/WynCont.h"
 #include "editors/program/ArpPGrid.h"
 #include "editors/program/ArpSeqLane.h"
+#include "editors/program/ButtonLayerClass.h"
+#include "editors/program/ButtonLayerSm.h"
 
 namespace
 {
@@ -22,6 +24,10 @@ void describe (juce::Component& c, juce::StringArray& lines)
         lines.add (line (control->getLabel(), control->getValue(), control->getValueText()));
     else if (auto* grid = dynamic_cast<WynGrid*> (&c))
         lines.add (line ("grid", grid->selectedId, juce::String (grid->selectedRow)));
+    else if (auto* row = dynamic_cast<ButtonLayerClass*> (&c))
+        lines.add (line ("layer", row->getLayerIndex() + 1, row->getName().trimEnd()));
+    else if (auto* smallRow = dynamic_cast<ButtonLayerSm*> (&c))
+        lines.add (line ("layer", smallRow->getLayerIndex() + 1, smallRow->getName().trimEnd()));
     else if (auto* presets = dynamic_cast<ArpPGrid*> (&c))
         lines.add (line ("grid", presets->selectedId, juce::String (presets->clickedRow)));
     else if (auto* lane = dynamic_cast<ArpSeqLane*> (&c))

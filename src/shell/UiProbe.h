@@ -5,7 +5,8 @@
 /** Window-test equipment: a list of the kit's value controls and list grids that a
     component shows, one line each, "<component id>\t<caption>\t<x> <y> <width> <height>\t
     <value>\t<value text>" with screen bounds (a grid: caption "grid", the selected entry's
-    number and the selected row). Message thread only. */
+    number and the selected row; a layer row: caption "layer", the layer's number and its
+    name). Message thread only. */
 namespace UiProbe
 {
 juce::StringArray describeShownControls (juce::Component& root);

@@ -153,6 +153,33 @@ void SimProgramEditBuffers::handle (const std::vector<juce::uint8>& m, const std
     }
 }
 
+juce::String SimProgramEditBuffers::storeLayer (const std::vector<juce::uint8>& m, const std::function<SimObjectMemory&()>& memory)
+{
+    // F0 07 46 03 dd 02 00 00 channel 01 layer 01, the packed layer, F7.
+    constexpr size_t headSize = 12;
+    if (! hasHeader (m) || m.size() < headSize + 1 || m[5] != programCommand || m[8] >= 16 || m[9] != 1
+        || m[11] != dataOperation)
+        return {};
+    juce::MemoryBlock layer;
+    SevenInEight::unpack7BitData (m.data() + headSize, m.size() - headSize, layer);
+    const int channel = m[8], l = m[10];
+    if ((int) layer.getSize() != ProgramLayout::layerSize)
+        return {};
+    const juce::ScopedLock sl (lock);
+    auto& program = buffers[(size_t) channel];
+    if (! loaded[(size_t) channel])
+    {
+        program = memory().getObject (programType, 1);
+        loaded[(size_t) channel] = true;
+    }
+    // Past the program's layers lie its other lists: a layer it lacks has no place.
+    const int offset = ProgramLayout::layerOffset (l);
+    if (l >= ProgramLayout (program).getLayerCount() || offset + ProgramLayout::layerSize > (int) program.getSize())
+        return {};
+    program.copyFrom (layer.getData(), offset, layer.getSize());
+    return "layer " + juce::String (channel) + " " + juce::String (l);
+}
+
 std::vector<std::vector<juce::uint8>> SimProgramEditBuffers::editBufferParts (int channel, const juce::MemoryBlock& program)
 {
     const ProgramLayout p (program);

@@ -43,6 +43,13 @@ public:
     juce::StringArray applyBurst (int channel, const std::array<int, 5>& address, int value,
                                   const std::function<SimObjectMemory&()>& memory);
 
+    /** A layer data message (command 2, part 1, sub-part l, operation 1, 318 bytes packed)
+        replaces layer l of the channel's copy (a channel that has seen no select first
+        takes program 1), so the next answer carries it. Another size, or a layer the copy
+        does not have, changes nothing. Returns the record line "layer <channel> <l>", or
+        nothing. */
+    juce::String storeLayer (const std::vector<juce::uint8>& message, const std::function<SimObjectMemory&()>& memory);
+
     /** Puts the bytes into the channel's buffer as a select would. */
     void setProgram (int channel, const juce::MemoryBlock& program);
 

@@ -253,6 +253,8 @@ void SimulatedInstrument::handleMessage (const std::vector<juce::uint8>& m)
     if (SimObjectWrites::isNameMessage (m))
         if (auto line = SimObjectWrites::take (m, programEditBuffers, multiBuffer, getObjectMemory()); line.isNotEmpty())
             changes.add (line);
+    if (auto line = programEditBuffers.storeLayer (m, [this]() -> SimObjectMemory& { return getObjectMemory(); }); line.isNotEmpty())
+        changes.add (line);
     record.append (m, changes);
 
     const bool identityRequest = m.size() == 6 && m[0] == 0xF0 && m[1] == 0x7E && m[3] == 0x06 && m[4] == 0x01 && m[5] == 0xF7

@@ -53,11 +53,7 @@ start_in_program_mode 1 "$work/appdata"
 page_geometry
 
 echo "== a program, EDIT, the Insert chain box"
-click_hub 200 235
-wait_record 'program 0 3' 1
-click_hub 575 334
-for _ in $(seq 50); do take_probe; grep -q '^Insert FX' "$probe" && break; sleep 0.2; done
-grep -q '^Insert FX' "$probe" || { cat "$probe"; fail "the program editor did not open"; }
+edit_program_3 'Insert FX'
 read -r ix iy <<<"$(centre_of 'Insert FX')"
 # One click: the press already asks for the selector, a second would land on its list.
 xdotool mousemove "$ix" "$iy" click 1

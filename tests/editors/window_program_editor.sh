@@ -15,11 +15,7 @@ export VX9LT_SIM_RECORD="$record"
 start_in_program_mode 1 "$work/appdata"
 
 echo "== a normal program, EDIT"
-click_hub 200 235
-wait_record 'program 0 3' 1
-click_hub 575 334
-for _ in $(seq 50); do take_probe; grep -q '^Out Gain' "$probe" && break; sleep 0.2; done
-grep -q '^Out Gain' "$probe" || { cat "$probe"; fail "the program editor did not open"; }
+edit_program_3 'Out Gain'
 screenshot "$window" "$artefacts/program-editor.png"
 
 gain_top="$(top_of 'Out Gain')"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "SyntheticMouse.h"
+#include "kit/WynBut.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -102,4 +103,23 @@ inline void turnMouseWheel (juce::Component& c, float deltaY)
     juce::MouseWheelDetails wheel {};
     wheel.deltaY = deltaY;
     c.mouseWheelMove (syntheticMouseEventAtCentre (c), wheel);
+}
+
+/** The page's child button with this caption, or null. */
+inline WynBut* childButton (juce::Component& page, const juce::String& caption)
+{
+    for (auto* child : page.getChildren())
+        if (auto* button = dynamic_cast<WynBut*> (child); button != nullptr && button->text == caption)
+            return button;
+    return nullptr;
+}
+
+/** Presses the page's child button with this caption, as a click would; false when the
+    page has none. */
+inline bool pressChildButton (juce::Component& page, const juce::String& caption)
+{
+    auto* button = childButton (page, caption);
+    if (button != nullptr)
+        button->notifyButtonListeners();
+    return button != nullptr;
 }

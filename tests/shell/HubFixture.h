@@ -4,6 +4,7 @@
 #include "support/MessageLoop.h"
 #include "support/SentMessages.h"
 
+#include "kit/ControlProbes.h"
 #include "kit/WynBut.h"
 #include "shell/AppFoot.h"
 #include "shell/PageId.h"
@@ -67,13 +68,8 @@ protected:
     /** Presses the page's child button with this caption, as a click would. */
     static void press (juce::Component& page, const juce::String& caption)
     {
-        for (auto* child : page.getChildren())
-            if (auto* button = dynamic_cast<WynBut*> (child); button != nullptr && button->text == caption)
-            {
-                button->notifyButtonListeners();
-                return;
-            }
-        ADD_FAILURE() << "no button " << caption;
+        if (! pressChildButton (page, caption))
+            ADD_FAILURE() << "no button " << caption;
     }
 
     PlugLTAudioProcessor processor;

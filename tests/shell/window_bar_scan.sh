@@ -20,13 +20,6 @@ same_pixels() { [ "$(compare -metric AE "$1" "$2" null: 2>&1 || true)" = 0 ]; }
 # port_names <folder>: the input and output names of the port file, one a line.
 port_names() { tr '\017\020\021' '\n\n\n' <"$1/vx9ltports.dat" | head -n 2; }
 settings_entries() { grep -o '\^|' "$1/orvaipvx9lt.dat" | wc -l; }
-# The hub's width inside the window's border (4 pixels, 1 at full screen).
-border() { if [ "$WIDTH" -gt 1024 ]; then echo 1; else echo 4; fi; }
-click_at_border() {
-    eval "$(xdotool getwindowgeometry --shell "$window")"
-    local b; b="$(border)"
-    xdotool mousemove $(( X + b + $1 )) $(( Y + b + $2 )) click 1
-}
 # shoot_until <png> <what failed> <test...>: screenshots the window until the test holds, within 10 s.
 shoot_until() {
     local png="$1" what="$2"
@@ -79,25 +72,6 @@ for lamp in "760 302" "760 392"; do
     (( r > 200 && g < 60 && b < 60 )) || fail "the lamp at $lamp is $r $g $b, not red"
 done
 echo "-- the output list: its second item chosen"
-# menu_geometry: the open menu's "x y height" once two looks 0.2 s apart agree (a loaded
-# machine lays the menu out after showing it); empty when no menu opens within 5 s.
-menu_geometry() {
-    local menu="" last="" now
-    for _ in $(seq 50); do
-        menu="$(xdotool search --onlyvisible --name '^menu$' 2>/dev/null | head -n 1 || true)"
-        [ -n "$menu" ] && break
-        sleep 0.1
-    done
-    [ -n "$menu" ] || return 0
-    for _ in $(seq 25); do
-        # A menu replaced while it is looked at reads as nothing: the next look tries again.
-        now="$( (xdotool getwindowgeometry --shell "$menu" 2>/dev/null || true) | awk -F= '/^X=/ { x = $2 } /^Y=/ { y = $2 } /^HEIGHT=/ { h = $2 } END { print x, y, h }')"
-        [ -n "$last" ] && [ "$now" = "$last" ] && break
-        last="$now"
-        sleep 0.2
-    done
-    echo "$now"
-}
 # Two items, NONE and the simulator: the second is in the lower half. A press that missed
 # (the menu still open) or took NONE is tried again, up to five times.
 for attempt in 1 2 3 4 5; do

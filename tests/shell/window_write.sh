@@ -37,11 +37,7 @@ dx=$(( (WIDTH - 8 - 32 - 454) / 2 ))
 echo "the page area is $(( WIDTH - 8 - 32 )) wide: dx $dx"
 
 echo "== the program editor of channel 1, WRITE"
-click_hub 200 235
-wait_record 'program 0 3' 1
-click_hub 575 334
-for _ in $(seq 50); do take_probe; grep -q '^Out Gain' "$probe" && break; sleep 0.2; done
-grep -q '^Out Gain' "$probe" || { cat "$probe"; fail "the program editor did not open"; }
+edit_program_3 'Out Gain'
 click_hub 671 88
 for _ in $(seq 50); do take_probe; [ -n "$(dialog_list)" ] && break; sleep 0.2; done
 line="$(dialog_list)"

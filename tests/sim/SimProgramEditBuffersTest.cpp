@@ -134,6 +134,57 @@ TEST_F (SimEditBuffers, AChannelWithoutASelectHoldsProgramOneAndOtherMessagesGoU
     EXPECT_EQ (answers.size(), 5u);
 }
 
+// A layer message replaces that layer of the channel's copy, and the next answer carries it.
+TEST_F (SimEditBuffers, ALayerMessageReplacesThatLayerOfTheChannelsCopy)
+{
+    std::vector<Message> answers;
+    handle (programSelect (4, 300), answers);
+    const juce::MemoryBlock before = sim.getProgram (4);
+    juce::MemoryBlock layer ((size_t) ProgramLayout::layerSize);
+    for (int i = 0; i < ProgramLayout::layerSize; ++i)
+        layer[(size_t) i] = (char) (i * 13);
+    auto layerMessage = [] (int channel, int subPart, int operation, const juce::MemoryBlock& bytes) {
+        juce::MemoryBlock out;
+        VX7Class::buildObjectMessage (out, 2, channel, 1, subPart, bytes, operation);
+        // As the link sends it: its header, then the message from the command on.
+        Message m { 0xF0, 0x07, 0x46, 0x03, 0x00 };
+        m.insert (m.end(), static_cast<const juce::uint8*> (out.getData()) + 4, static_cast<const juce::uint8*> (out.getData()) + out.getSize());
+        return m;
+    };
+    auto store = [&] (const Message& m) { return sim.storeLayer (m, [this]() -> SimObjectMemory& { return memory; }); };
+
+    // What changes nothing: another size, a layer past 31 or past the program's three, a
+    // request, another channel number, another part.
+    const juce::MemoryBlock shortLayer (layer.getData(), layer.getSize() - 1);
+    auto otherPart = layerMessage (4, 1, 1, layer);
+    otherPart[9] = 2;
+    for (const auto& m : { layerMessage (4, 1, 1, shortLayer), layerMessage (4, 32, 1, layer), layerMessage (4, 3, 1, layer),
+                           layerMessage (4, 1, 0, layer), layerMessage (16, 1, 1, layer), otherPart, Message { 0xF0, 0xF7 } })
+    {
+        EXPECT_TRUE (store (m).isEmpty());
+        EXPECT_EQ (sim.getProgram (4), before);
+    }
+
+    EXPECT_EQ (store (layerMessage (4, 1, 1, layer)), "layer 4 1");
+    const auto after = sim.getProgram (4);
+    ASSERT_EQ (after.getSize(), before.getSize());
+    EXPECT_EQ (juce::MemoryBlock (static_cast<const char*> (after.getData()) + ProgramLayout::layerOffset (1), (size_t) ProgramLayout::layerSize), layer);
+    EXPECT_EQ (juce::MemoryBlock (after.getData(), (size_t) ProgramLayout::layerOffset (1)),
+               juce::MemoryBlock (before.getData(), (size_t) ProgramLayout::layerOffset (1)))
+        << "only that layer";
+
+    answers.clear();
+    handle (editBufferRequest (4), answers);
+    ASSERT_EQ (answers.size(), 8u);
+    deliver (model, answers);
+    EXPECT_EQ (model.programEdit[4]->getLayerData (1), layer);
+
+    // A channel that has seen no select takes program 1 first, which has one layer.
+    EXPECT_EQ (store (layerMessage (9, 0, 1, layer)), "layer 9 0");
+    const auto programOne = sim.getProgram (9);
+    EXPECT_EQ (ProgramLayout (programOne).getName().trimEnd(), "First");
+}
+
 // Through the simulated instrument's ports: the answers arrive on its input side.
 TEST (SimulatedInstrument, ThreadedAnswersAnEditBufferRequest)
 {

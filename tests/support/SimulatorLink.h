@@ -7,6 +7,23 @@
 
 #include <vector>
 
+/** What the simulator received up to a marker that the link sends after everything else
+    (marker left out): all that the link sent before this call. */
+inline std::vector<std::vector<juce::uint8>> simulatorReceivedUpToMarker (SimulatedInstrument& sim, MidiCntrState& state)
+{
+    const std::vector<juce::uint8> marker { 0xBF, 0x01, 0x55 };
+    state.sendModWheel (16, 0x55);
+    for (int i = 0; i < 500; ++i)
+    {
+        const auto m = sim.getReceivedMessages();
+        if (! m.empty() && m.back() == marker)
+            return { m.begin(), m.end() - 1 };
+        sim.waitForReceivedMessages (m.size() + 1, 10);
+    }
+    ADD_FAILURE() << "the marker never reached the simulator";
+    return {};
+}
+
 /** A link whose input and output are the simulated instrument's port pair: what the
     simulator sends reaches the link's real input callback on the simulator's thread. */
 class SimulatorLink
@@ -59,20 +76,7 @@ public:
 
     /** What the simulator received up to a marker sent after everything else (marker left
         out): all that the link sent before this call. */
-    std::vector<Bytes> receivedUpToMarker()
-    {
-        const Bytes marker { 0xBF, 0x01, 0x55 };
-        state->sendModWheel (16, 0x55);
-        for (int i = 0; i < 500; ++i)
-        {
-            const auto m = sim->getReceivedMessages();
-            if (! m.empty() && m.back() == marker)
-                return std::vector<Bytes> (m.begin(), m.end() - 1);
-            sim->waitForReceivedMessages (m.size() + 1, 10);
-        }
-        ADD_FAILURE() << "the marker never reached the simulator";
-        return {};
-    }
+    std::vector<Bytes> receivedUpToMarker() { return simulatorReceivedUpToMarker (*sim, *state); }
 
     std::shared_ptr<SimulatedInstrument> sim;
     std::unique_ptr<MidiCntrState> state;

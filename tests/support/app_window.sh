@@ -165,3 +165,31 @@ drag_bar() {
     done
     echo "window moved from $old_x,$old_y to $X,$Y"
 }
+
+# The hub's place inside the window's border (4 pixels, 1 at full screen).
+border() { if [ "$WIDTH" -gt 1024 ]; then echo 1; else echo 4; fi; }
+# click_at_border <x> <y>: a click at hub (x, y) at any window size.
+click_at_border() {
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    local b; b="$(border)"
+    xdotool mousemove $(( X + b + $1 )) $(( Y + b + $2 )) click 1
+}
+# menu_geometry: the open menu's "x y height" once two looks 0.2 s apart agree (a loaded
+# machine lays the menu out after showing it); empty when no menu opens within 5 s.
+menu_geometry() {
+    local menu="" last="" now
+    for _ in $(seq 50); do
+        menu="$(xdotool search --onlyvisible --name '^menu$' 2>/dev/null | head -n 1 || true)"
+        [ -n "$menu" ] && break
+        sleep 0.1
+    done
+    [ -n "$menu" ] || return 0
+    for _ in $(seq 25); do
+        # A menu replaced while it is looked at reads as nothing: the next look tries again.
+        now="$( (xdotool getwindowgeometry --shell "$menu" 2>/dev/null || true) | awk -F= '/^X=/ { x = $2 } /^Y=/ { y = $2 } /^HEIGHT=/ { h = $2 } END { print x, y, h }')"
+        [ -n "$last" ] && [ "$now" = "$last" ] && break
+        last="$now"
+        sleep 0.2
+    done
+    echo "$now"
+}

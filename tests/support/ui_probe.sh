@@ -35,3 +35,12 @@ drag_up() {
     for step in 5 10 15 20 25 30; do xdotool mousemove "$x" $(( y - step )); sleep 0.05; done
     xdotool mouseup 1
 }
+# edit_program_3 <control>: chooses program 3 in the program browser, presses EDIT and waits
+# (10 s) until the probe shows the control so named: the editor is open.
+edit_program_3() {
+    click_hub 200 235
+    wait_record 'program 0 3' 1
+    click_hub 575 334
+    for _ in $(seq 50); do take_probe; grep -q "^$1" "$probe" && break; sleep 0.2; done
+    grep -q "^$1" "$probe" || { cat "$probe"; fail "the program editor did not open"; }
+}

@@ -27,6 +27,7 @@ ButtonLayerClass::ButtonLayerClass (MidiCntrState& s, int index)
     }
     for (auto b : { keyMap1, keyMap2 })
         box (b).valueColour = juce::Colours::black;
+    setComponentID ("layer " + juce::String (index + 1));
     setOpaque (true);
 }
 

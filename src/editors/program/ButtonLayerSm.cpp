@@ -24,6 +24,7 @@ ButtonLayerSm::ButtonLayerSm (MidiCntrState& s, int index)
         box->addChangeListener (this);
         addAndMakeVisible (*box);
     }
+    setComponentID ("copy layer " + juce::String (index + 1));
     setOpaque (true);
 }
 

@@ -24,6 +24,7 @@ public:
 
     OrvCont& box (Box b) const { return *boxes[b]; }
     const juce::String& getName() const { return name; }
+    int getLayerIndex() const { return layerIndex; }
 
     void changeListenerCallback (juce::ChangeBroadcaster* source) override;
     void paint (juce::Graphics& g) override;

@@ -1,7 +1,10 @@
 #include "ProgramEdit.h"
 #include "shell/PageId.h"
 #include "shell/PageButtons.h"
+#include "link/FIFO_Class.h"
 #include "link/PlugLTAudioProcessor.h"
+#include "model/ModalPopupMenuShower.h"
+#include "model/ValueMenu.h"
 
 ProgramEdit::ProgramEdit (PlugLTAudioProcessor& p) : ProgramEdit (p, false)
 {
@@ -42,6 +45,11 @@ ProgramEdit::ProgramEdit (PlugLTAudioProcessor& p, bool organLayout) : processor
         writeButton = &addCommandButton (*this, buttons, *this, "WRITE", 969, { 605, 6, 100, 36 });
         importButton = &addCommandButton (*this, buttons, *this, "IMPORT LAYER", 968, { 720, 6, 100, 36 });
     }
+
+    for (auto* button : buttons)
+        button->setTextColour (juce::Colours::white);
+    // Only CLOSE shows that it is pressed.
+    closeButton->noPressedLook = false;
 
     display = std::make_unique<LCD_Comp> (-1, 212, 103);
     display->setContent (0, 0, 0, "Nam", {}, {}, {});
@@ -89,6 +97,8 @@ void ProgramEdit::showForChannel (int ch, int x, int y, int width, int height)
     if (arpEditor != nullptr)
         arpEditor->setArea (getWidth(), getHeight());
     repaint();
+    // Only an opening asks: the answer's layers refresh the window and ask nothing more.
+    processor.getState().sendObjectMessage (FIFO_Class::buildProgramEditRequest (ch));
 }
 
 void ProgramEdit::openArpEditor()
@@ -124,6 +134,7 @@ void ProgramEdit::hideEditor()
     closeArpEditor();
     parking.park (*this);
     open = false;
+    ++showings;
 }
 
 void ProgramEdit::refreshForChannel (int ch)
@@ -132,6 +143,9 @@ void ProgramEdit::refreshForChannel (int ch)
         return;
     auto& state = processor.getState();
     const auto& program = *state.model.programEdit[ch];
+    ++numRefreshes;
+    for (int l = 0; l < (int) layersSeen.size(); ++l)
+        layersSeen[(size_t) l] = program.getLayerReplacementCount (l);
     const int category = program.getCategory();
     display->setContent (state.getChannelProgram (ch), category, program.getSubCategory(), program.getName(),
                          programCategoryName (category), "Ch. " + juce::String (ch + 1),
@@ -163,7 +177,43 @@ void ProgramEdit::buttonClicked (WynBut* source, int)
     else if (arpEditor != nullptr && source == arpEditor->page->closeButton.get())
         closeArpEditor();
     else if (source != nullptr && source == importButton)
-        postRequest (22, 0);
+        showCopyToLayerMenu();
+}
+
+juce::PopupMenu ProgramEdit::buildCopyToLayerMenu() const
+{
+    juce::PopupMenu menu;
+    const int layers = processor.getState().model.programEdit[channel]->getLayerCount();
+    for (int n = 1; n <= layers; ++n)
+        menu.addItem (n, "Copy to Layer " + juce::String (n));
+    return menu;
+}
+
+void ProgramEdit::showCopyToLayerMenu()
+{
+    auto menu = buildCopyToLayerMenu();
+    if (menu.getNumItems() == 0)
+        return;
+    std::shared_ptr<juce::LookAndFeel> look (makePopupMenuLook());
+    auto done = [self = juce::Component::SafePointer<ProgramEdit> (this), showing = showings] (int itemId) {
+        if (self != nullptr)
+            self->copyToLayerPicked (itemId, showing);
+    };
+    if (menuShower != nullptr)
+    {
+        menuShower->showAsync (menu, look, done);
+        return;
+    }
+    ModalPopupMenuShower screen (importButton);
+    screen.showAsync (menu, look, done);
+}
+
+void ProgramEdit::copyToLayerPicked (int itemId, int showing)
+{
+    // The menu does not stop the window from closing; an answer after that has no target.
+    if (! open || showing != showings || itemId < 1 || itemId > ObjProgramEditClass::numLayers)
+        return;
+    postRequest (22, itemId - 1);
 }
 
 void ProgramEdit::changeListenerCallback (juce::ChangeBroadcaster* source)
@@ -178,9 +228,17 @@ void ProgramEdit::changeListenerCallback (juce::ChangeBroadcaster* source)
         forwardChooserRequest (*arpEditor->page, arpEditor->page->getChooserBox());
     else if (source == processor.getState().model.programEdit[channel])
     {
-        // Parts can arrive faster than change messages: the count, not the code, tells
-        // whether a new arpeggiator block came since the editor last loaded.
+        // Parts can arrive faster than change messages: the counts, not the code, tell
+        // whether new layers or a new arpeggiator block came since the window last looked.
         const auto& buffer = *processor.getState().model.programEdit[channel];
+        if (layerList != nullptr && open && layersMovedSinceRefresh())
+            refreshForChannel (channel);
+        if (buffer.getChangeCode() == 32)
+        {
+            fxPanel->refreshFromModel (channel);
+            if (commonPanel != nullptr)
+                commonPanel->refreshFromModel (channel);
+        }
         const int count = buffer.getArpReplacementCount();
         if (arpEditor != nullptr && count != arpBlocksSeen)
         {
@@ -188,6 +246,15 @@ void ProgramEdit::changeListenerCallback (juce::ChangeBroadcaster* source)
             arpEditor->page->loadArpSettings (buffer.getArpData());
         }
     }
+}
+
+bool ProgramEdit::layersMovedSinceRefresh() const
+{
+    const auto& buffer = *processor.getState().model.programEdit[channel];
+    for (int l = 0; l < (int) layersSeen.size(); ++l)
+        if (buffer.getLayerReplacementCount (l) != layersSeen[(size_t) l])
+            return true;
+    return false;
 }
 
 void ProgramEdit::forwardChooserRequest (PendingControlEvents& panel, OrvCont* box)

@@ -13,9 +13,11 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include <array>
 #include <memory>
 
 class PlugLTAudioProcessor;
+class PopupMenuShower;
 
 /** The editor window for the normal program in the edit buffer of one channel (115). It
     routes its requests to the hub on its pending list (13 close, 16 info, 19 choose a
@@ -30,14 +32,27 @@ public:
     explicit ProgramEdit (PlugLTAudioProcessor& processor);
     ~ProgramEdit() override;
 
-    /** Opens the window for the channel over the whole page rectangle, unless the
-        channel's program is of the other editor's kind. */
+    /** Opens the window for the channel over the whole page rectangle and asks the
+        instrument for the channel's edit buffer, unless the channel's program is of the
+        other editor's kind. */
     void showForChannel (int channel, int x, int y, int width, int height);
     /** Saves the bounds, clears the open flag, hides and parks the window. */
     void hideEditor();
     bool isOpen() const { return open; }
-    /** Shows the channel's program on the display and in the panels (its own channel only). */
+    /** Shows the channel's program on the display and in the panels (its own channel
+        only); sends nothing. */
     virtual void refreshForChannel (int channel);
+    /** How many refreshes ran, for the benchmark. */
+    int getNumRefreshes() const { return numRefreshes; }
+
+    /** The copy-to-layer menu: "Copy to Layer n", item id n, for each layer of the
+        channel's program. */
+    juce::PopupMenu buildCopyToLayerMenu() const;
+    /** Shows it through the shower (the framework's asynchronous menu when none is set);
+        a pick posts 22 with the target layer, unless the window was hidden meanwhile. */
+    void showCopyToLayerMenu();
+    /** Where the menu is shown; not owned, null for the screen. */
+    void setMenuShower (PopupMenuShower* shower) { menuShower = shower; }
 
     /** Whether this window edits programs of that kind. */
     virtual bool takesProgram (bool organMode) const { return ! organMode; }
@@ -71,6 +86,8 @@ protected:
     ProgramEdit (PlugLTAudioProcessor& processor, bool organLayout);
 
     void postRequest (int kind, int id);
+    /** A menu result of showing number `showing`; posts only while that showing lasts. */
+    void copyToLayerPicked (int itemId, int showing);
     /** The panels whose value-chooser requests go up to the hub. */
     void listenToPanel (PendingControlEvents& panel);
     /** The first chooser request of the panel's list goes up with its box; the rest is dropped. */
@@ -82,6 +99,14 @@ protected:
 private:
     /** The channel buffer's arpeggiator count when the editor last loaded. */
     int arpBlocksSeen = 0;
+    /** The channel buffer's layer replacement counts at the last refresh: several layers
+        can arrive before one change message is handled, whatever code it then reads. */
+    std::array<int, 32> layersSeen {};
+    bool layersMovedSinceRefresh() const;
+    int numRefreshes = 0;
+    /** Counts the showings, so that a menu answer from an earlier one is dropped. */
+    int showings = 0;
+    PopupMenuShower* menuShower = nullptr;
     RetiredComponents retired;
     bool open = false;
     PageParking parking { { -4000, -3000, 50, 50 } };
