@@ -1639,7 +1639,7 @@ void MainComp::multiSelectorEvent (ControlEvent event)
         case 14: setCurrentMulti (v, false); break;
         case 15:
             if (g == 114)
-                showPage (multiEditorPageId, ! multiEditorOpen, 0, 0, 0);
+                showPage (multiEditorPageId, ! multiEditorOpen, 0, 0, state.getCurrentMulti());
             break;
         case 19:
             if (multiBrowser != nullptr && multiBrowser->favorites != nullptr)

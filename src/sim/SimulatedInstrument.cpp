@@ -255,6 +255,8 @@ void SimulatedInstrument::handleMessage (const std::vector<juce::uint8>& m)
 {
     auto changes = state.apply (m);
     applyBurstsToPrograms (changes);
+    if (auto line = multiBuffer.storeZone (m, getObjectMemory()); line.isNotEmpty())
+        changes.add (line);
     if (SimObjectWrites::isNameMessage (m))
         if (auto line = SimObjectWrites::take (m, programEditBuffers, multiBuffer, getObjectMemory()); line.isNotEmpty())
             changes.add (line);

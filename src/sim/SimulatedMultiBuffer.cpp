@@ -36,6 +36,10 @@ bool isPartRequest (const std::vector<juce::uint8>& m)
     return m.size() == 13 && isHeader (m) && m[5] == SimulatedMultiBuffer::multiCommand && m[11] == 0 && m[12] == 0xF7;
 }
 
+// F0 07 46 03 device, command, number high, number low, p1, part 2, zone, operation 1, data, F7.
+constexpr size_t zoneStoreDataStart = 12;
+constexpr juce::uint8 zoneStoreOperation = 1;
+
 constexpr int setupType = 155;
 } // namespace
 
@@ -271,4 +275,38 @@ std::vector<juce::uint8> SimulatedMultiBuffer::answer (const std::vector<juce::u
     }
     reply.push_back (0xF7);
     return reply;
+}
+
+bool SimulatedMultiBuffer::isZoneStore (const std::vector<juce::uint8>& m)
+{
+    return m.size() > zoneStoreDataStart + 1 && isHeader (m) && m[5] == multiCommand && m[9] == 2
+           && m[11] == zoneStoreOperation && m.back() == 0xF7;
+}
+
+juce::String SimulatedMultiBuffer::storeZone (const std::vector<juce::uint8>& m, const SimObjectMemory& memory)
+{
+    if (! isZoneStore (m))
+        return {};
+    const int z = m[10];
+    const auto packedCount = m.size() - zoneStoreDataStart - 1;
+    std::vector<juce::uint8> zone (SevenInEight::unpackedSize (packedCount));
+    SevenInEight::unpack (m.data() + zoneStoreDataStart, packedCount, zone.data());
+    if (zone.empty())
+        return {};
+
+    const juce::ScopedLock sl (lock);
+    loadFirstSetupWhenEmpty (memory);
+    const auto [start, length] = zoneRange (z);
+    if (length == 0)
+        return {};
+    const auto* old = static_cast<const juce::uint8*> (setup.getData());
+    juce::MemoryBlock stored;
+    stored.append (old, start);
+    stored.append (zone.data(), zone.size());
+    stored.append (old + start + length, setup.getSize() - start - length);
+    setup = std::move (stored);
+
+    const auto layout = ZoneLayout::walk (zone.data(), zone.size(), 0);
+    const bool older = layout.finalBlockNeedsReordering (zone.data(), zone.size());
+    return "setup-zone-stored " + juce::String (z) + " " + juce::String ((int) zone.size()) + (older ? " older" : " converted");
 }

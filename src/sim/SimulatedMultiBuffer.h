@@ -53,6 +53,14 @@ public:
         multi and names what it stored. */
     juce::StringArray applyCommonBurst (const SimMultiBursts::Address& address, int value,
                                         const std::function<const SimObjectMemory&()>& memory);
+    /** Whether the message sends one zone: command 11, part 2, sub-part z, operation 1, the
+        zone's bytes packed 7 in 8. */
+    static bool isZoneStore (const std::vector<juce::uint8>& message);
+    /** Puts the sent zone in place of zone z of the current multi, as it was sent (its
+        length may differ), and names it: "setup-zone-stored <zone> <length> <layout>",
+        the layout "older" when its final block still waits to be reordered, else
+        "converted". A zone the multi does not have, or no bytes, change nothing. */
+    juce::String storeZone (const std::vector<juce::uint8>& message, const SimObjectMemory& memory);
 
     // How requests for parts are answered (multi selects are never answered) ---------------
     /** At once (the default), at the cable's pace, or held as transfer replies are. */

@@ -11,6 +11,9 @@
 
 namespace
 {
+/** The factory setup whose zone 0 is stored in the older layout. */
+constexpr int olderLayoutSetup = 65;
+
 struct FactorySetups
 {
     FactorySetups() { setups.bank.indexBank (ObjSetupBankClass::type, VX7Class::readFactoryBlock (155), 8191); }
@@ -46,7 +49,8 @@ TEST (FactorySetups, EverySetupLocatesAllItsZones)
             EXPECT_GE (multi.getZoneLength (z), 1000) << z;
             expectedOffset += multi.getZoneLength (z);
             EXPECT_TRUE (multi.getZone (z)->isLocated()) << z;
-            EXPECT_FALSE (multi.getReorderedFlag (z)) << z;
+            // One setup keeps its first zone in the older layout, which loading converts.
+            EXPECT_EQ (multi.getReorderedFlag (z), n == olderLayoutSetup && z == 0) << z;
             EXPECT_EQ (multi.getParameter (z, 3, 43), z + 1) << z;       // channel
             EXPECT_GT (multi.getParameter (z, 93, 43), 0) << z;          // program
             EXPECT_EQ (multi.getParameter (z, 17, 470), 12000) << z;     // tempo

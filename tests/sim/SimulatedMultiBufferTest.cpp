@@ -134,3 +134,69 @@ TEST (SimulatedMultiBuffer, ThreadedPlaysSetupOneUntilAMultiIsSelected)
     EXPECT_EQ (juce::String (nameOf (ask (request (0, 0)))), memory.getName (155, 2));
     EXPECT_EQ (ports.sim->getMultiBuffer().getSetup(), memory.getObject (155, 2));
 }
+
+TEST (SimulatedMultiBuffer, AZoneSentToItTakesThatZonesPlaceAsItCame)
+{
+    auto specs = SetupBuilder::variedZones (5);
+    for (auto& z : specs)
+        z.reorder = false;
+    specs[1].reorder = true;
+    const auto setup = SetupBuilder::buildSetup ("Stored zones", specs);
+    const auto& b = setup.bytes;
+    auto zoneOf = [&] (int z) { return slice (b, setup.zones[(size_t) z].start, setup.zones[(size_t) z].end); };
+    auto store = [] (int z, const Bytes& zone, juce::uint8 operation = 1) {
+        juce::MemoryBlock packed;
+        SevenInEight::appendPacked (zone.data(), zone.size(), packed);
+        Bytes m { 0xF0, 0x07, 0x46, 0x03, 0x00, 0x0B, 0x00, 0x00, 0x00, 0x02, (juce::uint8) z, operation };
+        m.insert (m.end(), static_cast<const juce::uint8*> (packed.getData()), static_cast<const juce::uint8*> (packed.getData()) + packed.getSize());
+        m.push_back (0xF7);
+        return m;
+    };
+    auto truncated = [] (Bytes m) {
+        m.pop_back();
+        return m;
+    };
+    const SimObjectMemory memory;
+    // Zone 4's bytes into zone 2: the setup takes the new length, the other zones stay.
+    const auto other = zoneOf (4);
+    struct Row
+    {
+        Bytes message;
+        juce::String line;
+        int zone;
+    };
+    const std::vector<Row> rows {
+        { store (2, other), "setup-zone-stored 2 " + juce::String ((int) other.size()) + " converted", 2 },
+        { store (1, zoneOf (1)), "setup-zone-stored 1 " + juce::String ((int) zoneOf (1).size()) + " older", 1 },
+        { store (5, other), {}, -1 },
+        { store (2, {}), {}, -1 },
+        { truncated (store (2, other)), {}, -1 },
+        { store (2, other, 0), {}, -1 },
+        { Bytes { 0xF0, 0x07, 0x46, 0x03, 0x00, 0x0B, 0x00, 0x00, 0x00, 0x02, 0x00, 0x01, 0xF7 }, {}, -1 },
+    };
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE (row.line);
+        SimulatedMultiBuffer multi;
+        multi.setSetup ({ b.data(), b.size() });
+        EXPECT_EQ (multi.storeZone (row.message, memory), row.line);
+        const auto now = multi.getSetup();
+        const auto* p = static_cast<const juce::uint8*> (now.getData());
+        const Bytes after (p, p + now.getSize());
+        if (row.zone < 0)
+        {
+            EXPECT_EQ (after, b);
+            continue;
+        }
+        const auto& at = setup.zones[(size_t) row.zone];
+        const auto sent = row.zone == 2 ? other : zoneOf (row.zone);
+        EXPECT_EQ (slice (after, 0, at.start), slice (b, 0, at.start));
+        EXPECT_EQ (slice (after, at.start, at.start + sent.size()), sent);
+        EXPECT_EQ (slice (after, at.start + sent.size(), after.size()), slice (b, at.end, b.size()));
+        // Its answer for that zone is what it was sent.
+        const auto reply = multi.answer (request (2, row.zone));
+        juce::MemoryBlock data;
+        SevenInEight::unpack7BitData (reply.data() + 12, reply.size() - 13, data);
+        EXPECT_EQ (Bytes (static_cast<const juce::uint8*> (data.getData()), static_cast<const juce::uint8*> (data.getData()) + data.getSize()), sent);
+    }
+}

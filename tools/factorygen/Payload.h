@@ -3,6 +3,8 @@
 // The bytes of one stored object as the instrument keeps them: big-endian fields, the
 // name first, blank padded to 20 characters.
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -41,6 +43,14 @@ public:
     {
         ensure (position + text.size());
         bytes.replace (position, text.size(), text);
+    }
+
+    /** Moves the last `by` of the `count` bytes from `position` on to their front. */
+    void rotateRight (size_t position, size_t count, size_t by)
+    {
+        ensure (position + count);
+        std::rotate (bytes.begin() + (std::ptrdiff_t) position, bytes.begin() + (std::ptrdiff_t) (position + count - by),
+                     bytes.begin() + (std::ptrdiff_t) (position + count));
     }
 
     void append (const std::string& more) { bytes += more; }

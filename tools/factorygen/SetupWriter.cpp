@@ -2,6 +2,7 @@
 #include "ArpWriter.h"
 #include "Payload.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace
@@ -35,7 +36,11 @@ namespace
 
     /** One zone with the given number of list B items (the caller adds items until the
         zone has the size the instrument's zones have). */
-    std::string buildZone (int setupNumber, int zone, int program, int status, int extraSwitches)
+    /** The final block's bytes after its count that the older layout keeps in another order,
+        and where its mark lies among them once reordered (it reads as the block's byte 3). */
+    constexpr size_t reorderedBytes = 12, olderLayoutMark = 9;
+
+    std::string buildZone (int setupNumber, int zone, int program, int status, int extraSwitches, bool olderLayout)
     {
         Sequence seq ((uint32_t) (setupNumber * 16 + zone));
         Payload z (headerSize);
@@ -140,9 +145,12 @@ namespace
         z.put16 (g + 1, program);                        // program assign
         z.put8 (g + 3, 2);                               // pitch bend down
         const size_t f = g + programBlockSize;
-        const int finalCount = seq.next (2, 5);
+        // The older layout needs three entries at least to hold its 12 bytes.
+        const int finalCount = std::max (seq.next (2, 5), olderLayout ? 3 : 0);
         z.ensure (f + 4 * (size_t) finalCount + 4);
         z.put16 (f, finalCount);
+        if (olderLayout)
+            z.put8 (f + 2 + olderLayoutMark, 1);
         z.put8 (g + 12, 100);                            // volume
         z.put8 (g + 16, 64);                             // pan
 
@@ -156,14 +164,17 @@ namespace
             else
                 z.put8 (position, value);
         }
+        // The volume and pan among them go with the rest.
+        if (olderLayout)
+            z.rotateRight (f + 2, reorderedBytes, 4);
         return z.str();
     }
 }
 
-std::string SetupWriter::makeZone (int setupNumber, int zone, int program, int status)
+std::string SetupWriter::makeZone (int setupNumber, int zone, int program, int status, bool olderLayout)
 {
     for (int extra = 0;; ++extra)
-        if (auto z = buildZone (setupNumber, zone, program, status, extra); z.size() >= (size_t) minimumZoneSize)
+        if (auto z = buildZone (setupNumber, zone, program, status, extra, olderLayout); z.size() >= (size_t) minimumZoneSize)
             return z;
 }
 
@@ -203,7 +214,8 @@ std::string SetupWriter::makeSetup (const Spec& spec)
 
     for (int z = 0; z < zones; ++z)
         p.append (makeZone (spec.number, z, spec.zonePrograms[(size_t) z],
-                            (size_t) z < spec.zoneStatuses.size() ? spec.zoneStatuses[(size_t) z] : activeStatus));
+                            (size_t) z < spec.zoneStatuses.size() ? spec.zoneStatuses[(size_t) z] : activeStatus,
+                            std::find (spec.olderLayoutZones.begin(), spec.olderLayoutZones.end(), z) != spec.olderLayoutZones.end()));
 
     // The instrument keeps 4-5 KB more behind the zones; nothing reads them.
     std::string trailer ((size_t) seq.next (4096, 5120), '\0');
@@ -229,10 +241,19 @@ bool SetupWriter::write (const Catalogue& catalogue, BankWriter& bank)
             statusesKnown = statusesKnown && isZoneStatus (status);
             spec.zoneStatuses.push_back (status);
         }
+        bool olderZonesKnown = true;
+        for (const auto& w : r.words (3))
+        {
+            spec.olderLayoutZones.push_back (std::atoi (w.c_str()));
+            olderZonesKnown = olderZonesKnown && spec.olderLayoutZones.back() >= 0
+                              && spec.olderLayoutZones.back() < (int) spec.zonePrograms.size();
+        }
         if (spec.name.empty() || spec.name.size() > 20 || spec.zonePrograms.size() < 4 || spec.zonePrograms.size() > 16)
             catalogue.fail (r, "a setup needs a name of 1-20 characters and 4-16 zones");
         else if (! statusesKnown)
             catalogue.fail (r, "a zone status is 1 (muted), 2 (active), 5 (solo and muted) or 6 (solo)");
+        else if (! olderZonesKnown)
+            catalogue.fail (r, "an older-layout zone is the index of one of the setup's zones");
         else if (! bank.add (spec.number, makeSetup (spec)))
             catalogue.fail (r, "setup number outside the bank or used twice");
     }

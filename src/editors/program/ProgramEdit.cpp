@@ -124,13 +124,7 @@ void ProgramEdit::closeArpEditor()
     {
         arpEditor->page->removeChangeListener (this);
         arpEditor->removeChangeListener (this);
-        arpEditor->setVisible (false);
-        removeChildComponent (arpEditor.get());
-        closedArpEditors.push_back (std::move (arpEditor));
-        juce::MessageManager::callAsync ([self = juce::Component::SafePointer<ProgramEdit> (this)] {
-            if (self != nullptr)
-                self->closedArpEditors.clear();
-        });
+        retired.retire (arpEditor);
     }
     closeButton->setVisible (true);
 }

@@ -7,6 +7,7 @@
 #include "kit/LCD_Comp.h"
 #include "kit/OrvCont.h"
 #include "kit/PendingControlEvents.h"
+#include "kit/RetiredComponents.h"
 #include "kit/WynBut.h"
 #include "shell/PageParking.h"
 
@@ -106,7 +107,7 @@ private:
     /** Counts the showings, so that a menu answer from an earlier one is dropped. */
     int showings = 0;
     PopupMenuShower* menuShower = nullptr;
-    std::vector<std::unique_ptr<Edit_Arp>> closedArpEditors;
+    RetiredComponents retired;
     bool open = false;
     PageParking parking { { -4000, -3000, 50, 50 } };
 

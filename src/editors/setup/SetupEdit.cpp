@@ -17,7 +17,8 @@
 #include "link/FIFO_Class.h"
 #include "shell/PageId.h"
 #include "shell/PageButtons.h"
-#include "link/FIFO_Class.h"
+#include "kit/BlackBackdrop.h"
+#include "kit/KitFont.h"
 #include "link/MidiCntrState.h"
 
 const int SetupEdit::tabPageIds[tabCount] = { 0, 15, 1, 6, 2, 8, 13, 4, 3, 17, 11 };
@@ -27,20 +28,39 @@ const char* const SetupEdit::tabCaptions[tabCount] = { "ZONE",     "MIX",    "CO
 SetupEdit::SetupEdit (MidiCntrState& s) : state (s)
 {
     setOpaque (true);
+    for (int i = 0; i < zoneButtonCount; ++i)
+    {
+        auto* button = zoneButtons.add (new WynBut (juce::String (i + 1), i, false, 12.0f, 20));
+        const auto area = zoneButtonArea (i);
+        button->setHomeBounds (area.getX(), area.getY(), area.getWidth(), area.getHeight());
+        button->setTextColour (juce::Colour (zoneButtonTextColour));
+        addChildComponent (button);
+        button->setVisible (i < 4);
+    }
     for (int i = 0; i < tabCount; ++i)
     {
-        auto& tab = addCommandButton (*this, tabs, *this, tabCaptions[i], tabPageIds[i], tabArea (i));
+        auto& tab = addCommandButton (*this, tabs, nullptr, tabCaptions[i], tabPageIds[i], tabArea (i));
         tab.setTextColour (juce::Colour (tabTextColour));
         tab.setShowsToggleLamp (true);
     }
-    closeButton = &addCommandButton (*this, buttons, *this, "CLOSE", 1111, { 883, 470, 60, 36 });
-    writeButton = &addCommandButton (*this, buttons, *this, "WRITE", 969, { 140, 14, 100, 38 });
-    importButton = &addCommandButton (*this, buttons, *this, "IMPORT ZONE", 968, { 580, 14, 100, 38 });
+    closeButton = commandButtons.add (new WynBut ("CLOSE", closeId, false, 12.0f, 20));
+    addAndMakeVisible (closeButton);
+    writeButton = &addCommandButton (*this, commandButtons, nullptr, "WRITE", writeId, { 140, 14, 100, 38 });
+    importButton = &addCommandButton (*this, commandButtons, nullptr, "IMPORT ZONE", importId, { 580, 14, 100, 38 });
+    duplicateButton = &addCommandButton (*this, commandButtons, nullptr, "DUPLICATE", duplicateId, { parkedCommandX, 14, 100, 38 });
+    deleteZoneButton = &addCommandButton (*this, commandButtons, nullptr, "DELETE ZONE", deleteZoneId, { parkedCommandX, 14, 100, 38 });
+    for (auto* button : commandButtons)
+        button->setTextColour (juce::Colours::white);
+    layoutCommandButtons();
+    for (auto* list : { &zoneButtons, &tabs, &commandButtons })
+        for (auto* button : *list)
+            button->addListener (this);
 
-    lcd = std::make_unique<LCD_Comp> (1, 212, 103);
+    lcd = std::make_unique<LCD_Comp> (1, lcdWidth, lcdHeight);
     lcd->setContent (0, 0, 0, "Nam", {}, {}, {});
     lcd->setPositionAndScale (14, 14, 1.0f);
     addAndMakeVisible (*lcd);
+    backdrop = blackBackdropArea (lcd->getX(), lcd->getY(), backdropWidth, backdropHeight, lcdWidth, lcdHeight);
 
     // Parts that arrived before the frame existed were for nobody.
     state.model.multiEdit->takeArrivedParts();
@@ -54,22 +74,37 @@ SetupEdit::~SetupEdit()
     state.model.multiEdit->removeChangeListener (this);
     if (zoneChain != nullptr)
         zoneChain->removeChangeListener (this);
+    if (messageBox != nullptr)
+        messageBox->removeListener (this);
     deletePages();
+    if (arpEditor != nullptr)
+        arpEditor->page->removeChangeListener (this);
 }
 
 void SetupEdit::showAt (int number, int x, int y, int width, int height)
 {
     makePageCurrent (state, 114);
-    currentZone = 0;
+    open = true;
     if (currentPageId != zonePageId || zonePage == nullptr)
-        showPage (currentZone, zonePageId);
-    else if (shownBefore)
     {
-        // Another multi may be in the buffer since the page was last shown.
-        zonePage->refreshValues (currentZone);
-        state.requestSetupPart (currentZone);
+        // The Zone page asks for zone 0 as it is built.
+        currentZone = 0;
+        updateZoneButtons (state.model.multiEdit->getZoneCount(), currentZone);
+        showPage (currentZone, zonePageId);
     }
-    lcd->moveFromHome (280, 0);
+    else if (shownBefore)
+        // Another multi may be in the buffer since the page was last shown.
+        selectZone (0);
+    else
+    {
+        // Built just now, the page has asked for zone 0 already.
+        currentZone = 0;
+        updateZoneButtons (state.model.multiEdit->getZoneCount(), currentZone);
+    }
+    shownBefore = true;
+
+    lcd->moveFromHome (lcdShift, 0);
+    backdrop = blackBackdropArea (lcd->getX(), lcd->getY(), backdropWidth, backdropHeight, lcdWidth, lcdHeight);
     const auto& multi = *state.model.multiEdit;
     juce::String name;
     {
@@ -77,7 +112,6 @@ void SetupEdit::showAt (int number, int x, int y, int width, int height)
         name = multi.getCommon().getName();
     }
     lcd->setContent (number, multi.getCommonByte53(), 0, name, {}, {}, {});
-    open = shownBefore = true;
     setVisible (true);
     setBounds (x, y, width, height);
     repaint();
@@ -85,16 +119,77 @@ void SetupEdit::showAt (int number, int x, int y, int width, int height)
 
 void SetupEdit::hideEditor()
 {
-    endChain();
+    closeArpEditor();
     parking.park (*this);
     open = false;
+    endChain();
 }
 
 void SetupEdit::restore()
 {
     parking.restore (*this);
-    open = true;
-    setVisible (true);
+    const auto saved = parking.getSavedBounds();
+    showAt (0, saved.getX(), saved.getY(), saved.getWidth(), saved.getHeight());
+}
+
+void SetupEdit::layoutCommandButtons()
+{
+    closeButton->setHomeBounds (getWidth() - 67, getHeight() - 46, 60, 36);
+}
+
+void SetupEdit::selectZone (int zone)
+{
+    auto& multi = *state.model.multiEdit;
+    const int count = multi.getZoneCount();
+    // A setup without zones still edits zone 0: nothing above 127 may go out.
+    currentZone = juce::jlimit (0, juce::jmax (0, count - 1), zone);
+    updateZoneButtons (count, currentZone);
+
+    if (zonePage != nullptr)
+        zonePage->refreshValues (currentZone);
+    if (commonPage != nullptr)
+    {
+        // The Common page shows setup-wide values: the head and the master tempo, no zone.
+        commonPage->zoneSelected();
+        return;
+    }
+    if (assignmentPageId == ribbonPageId)
+    {
+        // The Ribbon page shows the common block and zone 0 only.
+        if (currentZone == 0)
+        {
+            refreshAssignmentPage (0);
+            state.sendObjectMessage (FIFO_Class::buildSetupEditRequest());
+        }
+        return;
+    }
+    refreshAssignmentPage (currentZone);
+    if (fxPage != nullptr)
+    {
+        state.sendObjectMessage (FIFO_Class::buildSetupPart1Request());
+        fxPage->refresh();
+        return;
+    }
+    state.requestSetupPart (currentZone);
+    repaint();
+}
+
+void SetupEdit::updateZoneButtons (int count, int zone)
+{
+    for (int i = 0; i < zoneButtons.size(); ++i)
+    {
+        auto* button = zoneButtons[i];
+        button->setVisible (i < count);
+        button->setToggleState (i == zone);
+    }
+    deleteZoneButton->setVisible (count != 4);
+    duplicateButton->setVisible (count != 16);
+}
+
+void SetupEdit::postEvent (int group, int kind, int zone, int value)
+{
+    // The zone shares its 16 bits with the group; it never borrows from it.
+    postEvent (ControlEvents::make (kind, 0, group, juce::jlimit (0, 15, zone), value));
 }
 
 SetupPage* SetupEdit::openPage() const
@@ -125,6 +220,7 @@ void SetupEdit::deletePages()
 void SetupEdit::showPage (int zone, int pageId)
 {
     deletePages();
+    closeArpEditor();
     state.model.multiEdit->addChangeListener (this);
     auto place = [this] (SetupPage& page) {
         addAndMakeVisible (page);
@@ -164,10 +260,52 @@ void SetupEdit::showPage (int zone, int pageId)
     }
     else if (isAssignmentPage (pageId))
         showAssignmentPage (zone, pageId);
+    else if (pageId == arpPageId)
+        openArpEditor (zone);
     currentPageId = pageId;
     for (auto* tab : tabs)
         tab->setToggleState (tab == tabs[juce::Array<int> (tabPageIds, tabCount).indexOf (pageId)]);
     closeButton->toFront (false);
+}
+
+void SetupEdit::openArpEditor (int zone)
+{
+    state.arpTarget = { 13, (juce::uint8) juce::jlimit (0, 15, zone) };
+    if (arpEditor == nullptr)
+    {
+        // It asks for its zone itself; the frame sends nothing more.
+        arpEditor = std::make_unique<Edit_Arp> (&state);
+        addAndMakeVisible (*arpEditor);
+        arpEditor->page->closeButton->addListener (this);
+        arpEditor->page->addChangeListener (this);
+    }
+    arpEditor->setArea (getWidth(), getHeight());
+    arpEditor->setVisible (true);
+    closeButton->setVisible (false);
+}
+
+void SetupEdit::closeArpEditor()
+{
+    if (arpEditor != nullptr)
+    {
+        arpEditor->page->removeChangeListener (this);
+        retired.retire (arpEditor);
+    }
+    closeButton->setVisible (true);
+}
+
+void SetupEdit::loadArpPage()
+{
+    if (arpEditor == nullptr)
+        return;
+    juce::MemoryBlock block;
+    {
+        auto& multi = *state.model.multiEdit;
+        const juce::ScopedLock sl (multi.getLock());
+        if (const auto* zone = multi.getZone (currentZone))
+            zone->getArpBlock (block);
+    }
+    arpEditor->page->loadArpSettings (block);
 }
 
 void SetupEdit::startChain (int steps, int firstZone)
@@ -192,12 +330,7 @@ void SetupEdit::endChain()
     if (zoneChain == nullptr)
         return;
     zoneChain->removeChangeListener (this);
-    removeChildComponent (zoneChain.get());
-    endedChains.add (zoneChain.release());
-    juce::MessageManager::callAsync ([frame = juce::Component::SafePointer<SetupEdit> (this)] {
-        if (frame != nullptr)
-            frame->endedChains.clear();
-    });
+    retired.retire (zoneChain);
 }
 
 void SetupEdit::checkChainSilence()
@@ -237,12 +370,15 @@ void SetupEdit::zonePartArrived (int zone)
     }
     if (mixPage != nullptr)
         mixPage->refresh();
-    if (zone == currentZone && zonePage != nullptr)
-        zonePage->refreshValues (currentZone);
-    if (zone == currentZone && commonPage != nullptr)
-        commonPage->refresh();
     if (zone == currentZone)
+    {
+        if (zonePage != nullptr)
+            zonePage->refreshValues (currentZone);
+        if (commonPage != nullptr)
+            commonPage->refresh();
         refreshAssignmentPage (currentZone);
+        loadArpPage();
+    }
     if (chainRunning && zoneChain != nullptr)
     {
         lastChainArrival = clock();
@@ -252,6 +388,7 @@ void SetupEdit::zonePartArrived (int zone)
         zoneChain->setStep (step);
     }
 }
+
 
 void SetupEdit::changeListenerCallback (juce::ChangeBroadcaster* source)
 {
@@ -266,14 +403,19 @@ void SetupEdit::changeListenerCallback (juce::ChangeBroadcaster* source)
             endChain();
         return;
     }
-    auto* page = openPage();
-    if (page == nullptr || source != page)
-        return;
+    if (auto* page = openPage(); page != nullptr && source == page)
+        forwardChooserRequest (*page, page->getChooserBox());
+    else if (arpEditor != nullptr && source == arpEditor->page.get())
+        forwardChooserRequest (*arpEditor->page, arpEditor->page->getChooserBox());
+}
+
+void SetupEdit::forwardChooserRequest (PendingControlEvents& page, OrvCont* box)
+{
     // Edits (17) and presses (18) stay with the page; only the chooser goes up.
-    for (auto record : page->takePendingEvents())
+    for (auto record : page.takePendingEvents())
         if (ControlEvents::kindOf (record) == ControlEventKind::valueChooserRequested)
         {
-            chooserBox = page->getChooserBox();
+            chooserBox = box;
             postEvent (record);
             break;
         }
@@ -281,32 +423,55 @@ void SetupEdit::changeListenerCallback (juce::ChangeBroadcaster* source)
 
 void SetupEdit::buttonClicked (WynBut* source, int buttonId)
 {
+    // By the button itself: zone buttons share their ids with pages, and the arpeggiator
+    // page's CLOSE shares the frame's.
+    if (const int zone = zoneButtons.indexOf (source); zone >= 0)
+    {
+        selectZone (zone);
+        return;
+    }
     if (tabs.contains (source))
     {
         showPage (currentZone, buttonId);
         return;
     }
-    const int multi = state.getCurrentMulti();
-    if (source == closeButton)
-        postEvent (ControlEvents::make (13, 0, 0, 0, 0));
-    else if (source == writeButton)
-        postEvent (ControlEvents::makeValueEvent (20, 0, 114, 0, multi));
-    else if (source == importButton)
-        postEvent (ControlEvents::makeValueEvent (22, 0, 114, currentZone, multi));
+    if (commandButtons.contains (source))
+    {
+        switch (buttonId)
+        {
+            case closeId: postEvent (0, 13, 0, 0); break;
+            case writeId: postEvent (114, 20, 0, state.getCurrentMulti()); break;
+            case importId: postEvent (114, 22, currentZone, state.getCurrentMulti()); break;
+            default: break;
+        }
+        return;
+    }
+    if (arpEditor != nullptr && source == arpEditor->page->closeButton.get())
+    {
+        closeButton->setVisible (true);
+        showPage (currentZone, zonePageId);
+    }
 }
 
 void SetupEdit::paint (juce::Graphics& g)
 {
-    g.fillAll (juce::Colour (0xFF191919));
+    g.fillAll (juce::Colour (fillColour));
+    drawBlackBackdrop (g, lcd->getX(), lcd->getY(), backdropWidth, backdropHeight, lcdWidth, lcdHeight);
+    drawButtonShadows (g, zoneButtons);
     drawButtonShadows (g, tabs);
-    drawButtonShadows (g, buttons);
+    drawButtonShadows (g, commandButtons);
+    g.setColour (juce::Colours::white);
+    g.setFont (kitFont (13.0f));
+    g.drawText ("ZONE:", zoneCaptionArea(), juce::Justification::centred, false);
 }
 
 void SetupEdit::resized()
 {
-    closeButton->setHomeBounds (getWidth() - 67, getHeight() - 46, 60, 36);
+    layoutCommandButtons();
     if (zoneChain != nullptr)
         zoneChain->setSize (getWidth(), getHeight());
+    if (arpEditor != nullptr)
+        arpEditor->setArea (getWidth(), getHeight());
 }
 
 // The controller, riff and ribbon pages ---------------------------------------------------------
@@ -372,6 +537,9 @@ void SetupEdit::refreshAssignmentPage (int zone)
 
 void SetupEdit::headArrived()
 {
+    const int count = state.model.multiEdit->getZoneCount();
+    if (currentZone >= count)
+        selectZone (count);
     if (assignmentPageId != ribbonPageId || assignmentPage == nullptr)
         return;
     refreshAssignmentPage (0);

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "editors/program/Edit_Arp.h"
 #include "kit/LCD_Comp.h"
 #include "kit/Message_Box.h"
 #include "kit/OrvCont.h"
 #include "kit/PendingControlEvents.h"
+#include "kit/RetiredComponents.h"
 #include "kit/WynBut.h"
 #include "kit/progBarSM.h"
 #include "shell/PageParking.h"
@@ -20,11 +22,12 @@ class Setp_Mix;
 class Setp_Common;
 class Setp_FX;
 
-/** The multi editor frame (114) over the multi edit buffer: the page tabs, one setup page
-    at a time, and the zone chain that fills the Mix page zone by zone. It routes its
-    requests to the hub on its pending list: 13 close, 19 choose a value (for chooserBox),
-    20 write, 22 import a zone (the zone in the channel field). It listens to the multi
-    edit buffer and handles every part that has arrived, in order. */
+/** The multi editor frame (114) over the multi edit buffer: the zone buttons, the page tabs,
+    the command buttons, the title display, one setup page (or the arpeggiator editor) at a
+    time, and the zone chain that fills the Mix page zone by zone. It routes its requests to
+    the hub on its pending list: 13 close, 19 choose a value (for chooserBox), 20 write, 22
+    import a zone (the zone in the channel field). It listens to the multi edit buffer and
+    handles every part that has arrived, in order. */
 class SetupEdit : public juce::Component,
                   public juce::ChangeListener,
                   public wynbutListener,
@@ -37,7 +40,17 @@ public:
     static constexpr int tabCount = 11;
     static const int tabPageIds[tabCount];
     static const char* const tabCaptions[tabCount];
-    static constexpr int zonePageId = 0, mixPageId = 15, commonPageId = 1, fxPageId = 6;
+    static constexpr int zonePageId = 0, mixPageId = 15, arpPageId = 11, commonPageId = 1, fxPageId = 6;
+    static constexpr int zoneButtonCount = 5;
+    static constexpr juce::uint32 zoneButtonTextColour = 0xDDFFFFFF, fillColour = 0xFF191919;
+    static juce::Rectangle<int> zoneButtonArea (int i) { return { 114 + 52 * i, 130, 48, 30 }; }
+    /** The "ZONE:" caption: the 60 pixels left of the first zone button. */
+    static juce::Rectangle<int> zoneCaptionArea() { return zoneButtonArea (0).withX (zoneButtonArea (0).getX() - 60).withWidth (60); }
+    /** DUPLICATE and DELETE ZONE wait outside the frame. */
+    static constexpr int parkedCommandX = -860;
+    static constexpr int lcdWidth = 212, lcdHeight = 103, lcdShift = 280;
+    static constexpr int backdropWidth = 280, backdropHeight = 130;
+    static constexpr int closeId = 1111, writeId = 969, importId = 968, duplicateId = 970, deleteZoneId = 1116;
     /** Where every page stands in the frame. */
     static juce::Rectangle<int> pageArea() { return { 110, 160, 840, 500 }; }
     static juce::Rectangle<int> tabArea (int i) { return { 10, 160 + 39 * i, 87, 38 }; }
@@ -51,11 +64,22 @@ public:
     /** Takes the whole area, makes 114 current, selects zone 0, shows the ZONE page (or
         reloads it when it is shown already) and the edit buffer's number and name. */
     void showAt (int number, int x, int y, int width, int height);
-    /** Ends a running zone chain and parks the frame. */
+    /** Drops the arpeggiator editor, ends a running zone chain and parks the frame. */
     void hideEditor();
-    /** Shows it again at the saved bounds. */
+    /** Shows it again at the saved bounds (with no number on the display). */
     void restore();
     bool isOpen() const { return open; }
+    juce::Rectangle<int> getSavedBounds() const { return parking.getSavedBounds(); }
+
+    /** Makes the zone (clamped to the setup's zones, never below 0) the edited one, lights
+        its button, refreshes the open page for it and asks for what that page shows. */
+    void selectZone (int zone);
+    /** Zone buttons for the zones there are (at most five), the zone's lit; DELETE ZONE
+        unless the setup has 4 zones, DUPLICATE unless it has 16. */
+    void updateZoneButtons (int count, int zone);
+    /** Appends the request (kind, group, zone in the channel field, value) and broadcasts. */
+    void postEvent (int group, int kind, int zone, int value);
+    using PendingControlEvents::postEvent;
 
     /** Drops the shown page and builds the one of the id (ids without a page leave none),
         refreshes it and asks the instrument for what it shows. */
@@ -85,10 +109,19 @@ public:
     void resized() override;
 
     MidiCntrState& state;
+    /** CLOSE, WRITE, IMPORT ZONE, DUPLICATE, DELETE ZONE. */
+    juce::OwnedArray<WynBut> commandButtons;
+    WynBut *closeButton = nullptr, *writeButton = nullptr, *importButton = nullptr;
+    WynBut *duplicateButton = nullptr, *deleteZoneButton = nullptr;
+    juce::OwnedArray<WynBut> zoneButtons;
     int currentZone = 0;
     int currentPageId = 0;
     std::unique_ptr<LCD_Comp> lcd;
     juce::OwnedArray<WynBut> tabs;
+    /** Painted black behind the display. */
+    juce::Rectangle<int> backdrop;
+    /** The zone duplicate's or delete's question, while it is asked. */
+    std::unique_ptr<Message_Box> messageBox;
     /** The box whose value-chooser request went to the hub last (null once its page is gone). */
     juce::Component::SafePointer<OrvCont> chooserBox;
 
@@ -108,6 +141,8 @@ public:
         zone 0 (it shows the common block and the first zone). For the zone choice. */
     void refreshAssignmentPage (int zone);
 
+    std::unique_ptr<Edit_Arp> arpEditor;
+
     std::unique_ptr<progBarSM> zoneChain;
     bool chainRunning = false;
     int chainFirstZone = 0;
@@ -120,15 +155,19 @@ private:
     void zonePartArrived (int zone);
     void showAssignmentPage (int zone, int pageId);
     void headArrived();
+    void openArpEditor (int zone);
+    /** The arpeggiator editor goes (deleted from the message loop: its own CLOSE may be
+        what closes it) and the frame's CLOSE comes back. */
+    void closeArpEditor();
+    void loadArpPage();
+    void forwardChooserRequest (PendingControlEvents& page, OrvCont* box);
+    void layoutCommandButtons();
 
     bool open = false, shownBefore = false;
     PageParking parking { { -4150, -3000, 50, 50 } };
-    juce::OwnedArray<WynBut> buttons;
-    WynBut *closeButton = nullptr, *writeButton = nullptr, *importButton = nullptr;
     juce::uint32 lastChainArrival = 0;
-    /** Bars of ended chains, deleted from the message loop: a bar may end its chain from
-        inside its own broadcast. */
-    juce::OwnedArray<progBarSM> endedChains;
+    /** The arpeggiator editor and the chain's bar go from inside their own callbacks. */
+    RetiredComponents retired;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (SetupEdit)
 };

@@ -1,0 +1,177 @@
+#!/usr/bin/env bash
+# The setup editor's frame in the real window against the simulated instrument: MULTI, EDIT
+# on multi 1 shows the display over its backdrop, the zone buttons, the tabs and the Zone
+# page; zone button 3 asks for zone 2 and shows it; its Volume dragged goes to zone 2; ARP
+# covers the frame and its CLOSE brings ZONE back; the older-layout multi 65 is sent back
+# converted, once; WRITE opens the write dialog and writes the multi; CLOSE returns to the
+# multi browser in multi mode. Asserts on the simulator's record and the probe; screenshots
+# go to the artefacts folder.
+set -euo pipefail
+. "$(dirname "$0")/../support/x11.sh"
+. "$(dirname "$0")/../support/app_window.sh"
+vx9_begin_window_test "$@"
+
+record="$work/record.txt"
+export VX9LT_SIM_RECORD="$record"
+. "$(dirname "$0")/../support/ui_probe.sh"
+
+# The editor takes the page area from hub (16, 64).
+ex=16; ey=64
+frame_click() { click_hub $(( ex + $1 )) $(( ey + $2 )); }
+zone_button() { frame_click $(( 114 + 52 * ($1 - 1) + 24 )) 145; }
+tab_click() { frame_click $(( 10 + 43 )) $(( 160 + 39 * $1 + 19 )); }
+zone_request() { echo "^F0 07 46 03 .. 0B 00 00 00 02 0$1 00 F7\$"; }
+count_lines() { grep -cE "$1" "$record" 2>/dev/null || true; }
+# wait_count <regex> <count>: the record holds that many such lines at least, within 10 s.
+wait_count() {
+    for _ in $(seq 100); do [ "$(count_lines "$1")" -ge "$2" ] && return 0; sleep 0.1; done
+    tail -n 40 "$record"; fail "the simulated instrument did not record $2 lines like \"$1\""
+}
+# click_until <regex> <hub x> <hub y>: clicks until the record holds one more such line (a
+# loaded machine may show the page late), up to five clicks 2 s apart.
+click_until() {
+    local before; before="$(count_lines "$1")"
+    for _ in 1 2 3 4 5; do
+        click_hub "$2" "$3"
+        for _ in $(seq 20); do [ "$(count_lines "$1")" -gt "$before" ] && return 0; sleep 0.1; done
+    done
+    wait_count "$1" $(( before + 1 ))
+}
+wait_zone_page() {
+    for _ in $(seq 50); do take_probe; grep -q '^Volume' "$probe" && return 0; sleep 0.2; done
+    cat "$probe"; fail "the Zone page did not open"
+}
+# The multi browser's EDIT; the editor asks for zone 0 as it opens.
+edit_multi() { click_until "$(zone_request 0)" $(( 16 + 310 )) $(( 64 + 148 )); wait_zone_page; }
+# The browser's keypad: key (column, row) of its 3 x 4 keys at (779, 17), 60 x 36 apart.
+keypad() { click_hub $(( 16 + 779 + 24 + 60 * $1 )) $(( 64 + 17 + 17 + 36 * $2 )); sleep 0.2; }
+
+start_in_program_mode 1 "$work/appdata"
+
+echo "== 1. MULTI, EDIT on multi 1"
+click_until '^playing-mode 2$' 205 34
+# A change of playing mode leaves the program deaf to the instrument for a moment.
+sleep 2.5
+edit_multi
+sleep 0.5
+screenshot "$window" "$artefacts/setup-frame.png"
+shot="$artefacts/setup-frame.png"
+# The display at (294, 14), the 280 x 130 backdrop centred on it: black at its corners.
+for corner in "260 1" "539 1" "260 130" "539 130"; do
+    read -r cx cy <<<"$corner"
+    [ "$(hub_pixel "$shot" $(( ex + cx )) $(( ey + cy )))" = "0 0 0" ] || fail "the backdrop is not black at $corner"
+done
+[ "$(hub_pixel "$shot" $(( ex + 258 )) $(( ey + 60 )))" != "0 0 0" ] || fail "the backdrop reaches past its left edge"
+[ "$(region_colours "$shot" $(( ex + 294 )) $(( ey + 14 )) 212 103)" -gt 4 ] || fail "the display shows nothing"
+for i in 0 1 2 3 4; do
+    [ "$(region_colours "$shot" $(( ex + 114 + 52 * i )) $(( ey + 130 )) 48 30)" -gt 2 ] || fail "no zone button $(( i + 1 ))"
+done
+[ "$(region_colours "$shot" $(( ex + 114 + 52 * 5 )) $(( ey + 130 )) 48 30)" -le 2 ] || fail "a sixth zone button"
+for t in $(seq 0 10); do
+    [ "$(region_colours "$shot" $(( ex + 10 )) $(( ey + 160 + 39 * t )) 87 38)" -gt 2 ] || fail "no tab $t"
+done
+[ "$(region_colours "$shot" $(( ex + 54 )) $(( ey + 130 )) 60 30)" -gt 2 ] || fail "no \"ZONE:\" caption"
+[ "$(probe_field 'Channel' 4)" = 1 ] || fail "the Zone page does not show zone 0"
+
+echo "== 2. zone button 3"
+requests_before="$(count_lines "$(zone_request 2)")"
+zone_button 3
+wait_count "$(zone_request 2)" $(( requests_before + 1 ))
+sleep 0.5
+[ "$(count_lines "$(zone_request 2)")" = $(( requests_before + 1 )) ] || fail "zone 2 was asked for more than once"
+[ "$(count_lines "$(zone_request 1)")$(count_lines "$(zone_request 3)")" = 00 ] || fail "another zone was asked for"
+probe_until 'Channel' 3
+probe_until 'Program Assign' 120
+screenshot "$window" "$artefacts/setup-frame-zone3.png"
+
+echo "== 3. zone 2's Volume dragged"
+read -r vx vy <<<"$(centre_of Volume)"
+xdotool mousemove "$vx" "$vy" mousedown 1; sleep 0.1; xdotool mousemove "$vx" $(( vy - 30 )); sleep 0.1; xdotool mouseup 1
+wait_for_line '^address 0 5 2 0 0 23 '
+volume="$(grep -E '^address 0 5 2 0 0 23 ' "$record" | tail -1 | awk '{ print $NF }')"
+wait_record "setup-zone 2 26 $volume" 1
+echo "Volume $volume reached the simulator's zone 2"
+
+echo "== 5. ARP"
+tab_click 10
+for _ in $(seq 50); do take_probe; grep -q '^arp State' "$probe" && break; sleep 0.2; done
+grep -q '^arp State' "$probe" || { cat "$probe"; fail "the arpeggiator editor did not open"; }
+! grep -q '^Volume' "$probe" || fail "the Zone page is still shown under the arpeggiator editor"
+sleep 0.5
+screenshot "$window" "$artefacts/setup-frame-arp.png"
+# It covers the frame: no zone button and no tab shows through.
+[ "$(hub_pixel "$artefacts/setup-frame-arp.png" $(( ex + 114 + 24 )) $(( ey + 145 )))" \
+    != "$(hub_pixel "$shot" $(( ex + 114 + 24 )) $(( ey + 145 )))" ] || fail "zone button 1 shows through"
+read -r fw fh <<<"$(( WIDTH - 8 - 32 )) $(( HEIGHT - 8 - 64 ))"
+frame_click $(( fw - 67 + 30 )) $(( fh - 46 + 18 ))
+wait_zone_page
+! grep -q '^arp State' "$probe" || fail "the arpeggiator editor did not close"
+screenshot "$window" "$artefacts/setup-frame-after-arp.png"
+
+echo "== 6. the older-layout multi 65, EDIT"
+playing_before="$(count_lines '^playing-mode 2$')"
+frame_click $(( fw - 67 + 30 )) $(( fh - 46 + 18 ))
+wait_count '^playing-mode 2$' $(( playing_before + 1 ))
+sleep 2.5
+stored_before="$(count_lines '^setup-zone-stored ')"
+[ "$stored_before" = 0 ] || fail "a zone was stored before the older-layout multi was edited"
+keypad 2 1   # 6
+keypad 1 1   # 5
+keypad 2 3   # Enter
+wait_record 'multi 65' 1
+sleep 0.5
+edit_multi
+wait_count '^setup-zone-stored 0 [0-9]+ converted$' 1
+# Zone 0 asked for again: nothing is sent back a second time.
+zone_button 2
+wait_count "$(zone_request 1)" 1
+requests_before="$(count_lines "$(zone_request 0)")"
+zone_button 1
+wait_count "$(zone_request 0)" $(( requests_before + 1 ))
+sleep 1
+[ "$(count_lines '^setup-zone-stored ')" = 1 ] || fail "the converted zone was sent $(count_lines '^setup-zone-stored ') times"
+# What the simulator holds now reads as the edit buffer shows it.
+probe_until 'Channel' 1
+probe_until 'Volume' 100
+screenshot "$window" "$artefacts/setup-frame-older-layout.png"
+
+echo "== 7. WRITE: the write dialog, and the multi written and read back"
+frame_click $(( 140 + 50 )) $(( 14 + 19 ))
+# The dialog's destination list: 274 x 612 at (dx + 160, 88) of the page area.
+dx=$(( (WIDTH - 8 - 32 - 454) / 2 ))
+dialog_list() {
+    awk -F '\t' -v at="$(( X + 4 + 16 + dx + 160 )) $(( Y + 4 + 88 )) 274 612" '$2 == "grid" && $3 == at { print; exit }' "$probe"
+}
+for _ in $(seq 50); do take_probe; [ -n "$(dialog_list)" ] && break; sleep 0.2; done
+[ -n "$(dialog_list)" ] || { grep grid "$probe"; fail "the write dialog did not open"; }
+number="$(dialog_list | cut -f 4)"
+sleep 0.3
+screenshot "$window" "$artefacts/setup-frame-write-dialog.png"
+readback='^F0 07 46 03 00 5A '
+readbacks_before="$(count_lines "$readback")"
+click_hub $(( dx + 530 )) 482
+printf -v name_head '^F0 07 46 03 00 0B %02X %02X 00 00 00 11 ' $(( number / 128 )) $(( number % 128 ))
+wait_for_line "$name_head"
+wait_for_line "^write 155 $number Vintage Stage Pi\$"
+wait_count "$readback" $(( readbacks_before + 1 ))
+line_of() { grep -nE "$1" "$record" | tail -1 | cut -d: -f1; }
+[ "$(line_of "$readback")" -gt "$(line_of "^write 155 $number ")" ] || fail "no read-back after the write"
+for _ in $(seq 50); do take_probe; [ -z "$(dialog_list)" ] && break; sleep 0.2; done
+[ -z "$(dialog_list)" ] || fail "the write dialog did not close after the read-back"
+for _ in $(seq 50); do take_probe; grep -q '^Volume' "$probe" || break; sleep 0.2; done
+screenshot "$window" "$artefacts/setup-frame-written.png"
+
+echo "== 8. EDIT, CLOSE: the multi browser in multi mode"
+edit_multi
+playing_before="$(count_lines '^address 0 12 0 0 0 11 2$')"
+frame_click $(( fw - 67 + 30 )) $(( fh - 46 + 18 ))
+wait_count '^address 0 12 0 0 0 11 2$' $(( playing_before + 1 ))
+for _ in $(seq 50); do take_probe; grep -q '^Volume' "$probe" || break; sleep 0.2; done
+! grep -q '^Volume' "$probe" || fail "the editor did not close"
+sleep 0.5
+screenshot "$window" "$artefacts/setup-frame-closed.png"
+[ "$(region_colours "$artefacts/setup-frame-closed.png" 40 88 240 544)" -gt 1 ] || fail "the multi browser's list is not back"
+
+kill -TERM "$app_pid"
+wait_exit
+echo "setup frame window test passed"
