@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The setup editor's frame in the real window against the simulated instrument: MULTI, EDIT
 # on multi 1 shows the display over its backdrop, the zone buttons, the tabs and the Zone
-# page; zone button 3 asks for zone 2 and shows it; its Volume dragged goes to zone 2; ARP
+# page; zone button 3 asks for zone 2 and shows it; its Volume dragged goes to zone 2; on
+# COMMON a zone button asks for the head and the master object, not the zone; ARP
 # covers the frame and its CLOSE brings ZONE back; the older-layout multi 65 is sent back
 # converted, once; WRITE opens the write dialog and writes the multi; CLOSE returns to the
 # multi browser in multi mode. Asserts on the simulator's record and the probe; screenshots
@@ -91,6 +92,20 @@ wait_for_line '^address 0 5 2 0 0 23 '
 volume="$(grep -E '^address 0 5 2 0 0 23 ' "$record" | tail -1 | awk '{ print $NF }')"
 wait_record "setup-zone 2 26 $volume" 1
 echo "Volume $volume reached the simulator's zone 2"
+
+echo "== 4. COMMON, then zone button 2: the head and the master object asked for"
+head_request='^F0 07 46 03 .. 0B 00 00 00 00 00 00 F7$'
+master_request='^F0 07 46 03 .. 04 00 00 00 00 00 00 F7$'
+tab_click 2
+for _ in $(seq 50); do take_probe; grep -q '^Clock Source' "$probe" && break; sleep 0.2; done
+grep -q '^Clock Source' "$probe" || { cat "$probe"; fail "the Common page did not open"; }
+heads_before="$(count_lines "$head_request")"; masters_before="$(count_lines "$master_request")"
+zones_before="$(count_lines "$(zone_request 1)")"
+zone_button 2
+wait_count "$head_request" $(( heads_before + 1 ))
+wait_count "$master_request" $(( masters_before + 1 ))
+[ "$(count_lines "$(zone_request 1)")" = "$zones_before" ] || fail "the Common page asked for zone 1"
+screenshot "$window" "$artefacts/setup-frame-common.png"
 
 echo "== 5. ARP"
 tab_click 10

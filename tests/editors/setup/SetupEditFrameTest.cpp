@@ -453,3 +453,38 @@ TEST (SetupEditFrame, PaintsTheBackdropTheZoneButtonsAndTheCaption)
             EXPECT_EQ (image.getPixelAt (caption.getX() - 2, y), fill) << y;
     }
 }
+
+TEST (SetupEditFrame, SelectingAZoneOnTheSetupWidePagesAsksForWhatTheyShow)
+{
+    const Bytes masterRequest { 0xF0, 0x07, 0x46, 0x03, 0x00, 0x04, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0xF7 };
+    const Bytes fxRequest { 0xF0, 0x07, 0x46, 0x03, 0x00, 0x0B, 0x00, 0x00, 0x00, 0x01, 0x00, 0x00, 0xF7 };
+    struct Row
+    {
+        int page, chosen;
+        std::vector<Bytes> requests;
+    };
+    // Common: the head and the master, never a zone; Ribbon: zone 0 only, by the head;
+    // Multi FX: its part; a controller page (WHEEL, 2): the zone.
+    const std::vector<Row> rows {
+        { SetupEdit::commonPageId, 2, { headRequest, masterRequest } },
+        { SetupEdit::fxPageId, 3, { fxRequest } },
+        { SetupEdit::ribbonPageId, 0, { headRequest } },
+        { SetupEdit::ribbonPageId, 2, {} },
+        { 2, 3, { zoneRequest (3) } },
+    };
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE (juce::String (row.page) + " " + juce::String (row.chosen));
+        FrameRig rig (5);
+        rig.sim->getMultiBuffer().setSilent (true);
+        rig.editor->showPage (0, row.page);
+        runMessageLoopFor (10);
+        EXPECT_EQ (rig.editor->commonPage != nullptr, row.page == SetupEdit::commonPageId);
+        EXPECT_EQ (rig.editor->fxPage != nullptr, row.page == SetupEdit::fxPageId);
+        EXPECT_EQ (rig.editor->assignmentPage != nullptr, row.page == SetupEdit::ribbonPageId || row.page == 2);
+
+        const auto sent = rig.sentDuring ([&] { rig.editor->selectZone (row.chosen); });
+        EXPECT_EQ (rig.editor->currentZone, row.chosen);
+        EXPECT_EQ (sent, row.requests);
+    }
+}
