@@ -15,22 +15,20 @@ vx9_begin_window_test "$@"
 record="$work/record.txt"
 export VX9LT_SIM_RECORD="$record"
 . "$(dirname "$0")/../support/ui_probe.sh"
+. "$(dirname "$0")/../support/setup_editor.sh"
 
 # The editor takes the page area from hub (16, 64).
 ex=16; ey=64
 frame_click() { click_hub $(( ex + $1 )) $(( ey + $2 )); }
 zone_button() { frame_click $(( 114 + 52 * ($1 - 1) + 24 )) 145; }
-tab_click() { frame_click $(( 10 + 43 )) $(( 160 + 39 * $1 + 19 )); }
-zone_request() { echo "^F0 07 46 03 .. 0B 00 00 00 02 0$1 00 F7\$"; }
-count_lines() { grep -cE "$1" "$record" 2>/dev/null || true; }
 # wait_count <regex> <count>: the record holds that many such lines at least, within 10 s.
 wait_count() {
     for _ in $(seq 100); do [ "$(count_lines "$1")" -ge "$2" ] && return 0; sleep 0.1; done
     tail -n 40 "$record"; fail "the simulated instrument did not record $2 lines like \"$1\""
 }
-# click_until <regex> <hub x> <hub y>: clicks until the record holds one more such line (a
+# click_until_more <regex> <hub x> <hub y>: clicks until the record holds one more such line (a
 # loaded machine may show the page late), up to five clicks 2 s apart.
-click_until() {
+click_until_more() {
     local before; before="$(count_lines "$1")"
     for _ in 1 2 3 4 5; do
         click_hub "$2" "$3"
@@ -43,14 +41,14 @@ wait_zone_page() {
     cat "$probe"; fail "the Zone page did not open"
 }
 # The multi browser's EDIT; the editor asks for zone 0 as it opens.
-edit_multi() { click_until "$(zone_request 0)" $(( 16 + 310 )) $(( 64 + 148 )); wait_zone_page; }
+edit_multi() { click_until_more "$(zone_request 0)" $(( 16 + 310 )) $(( 64 + 148 )); wait_zone_page; }
 # The browser's keypad: key (column, row) of its 3 x 4 keys at (779, 17), 60 x 36 apart.
 keypad() { click_hub $(( 16 + 779 + 24 + 60 * $1 )) $(( 64 + 17 + 17 + 36 * $2 )); sleep 0.2; }
 
 start_in_program_mode 1 "$work/appdata"
 
 echo "== 1. MULTI, EDIT on multi 1"
-click_until '^playing-mode 2$' 205 34
+click_until_more '^playing-mode 2$' 205 34
 # A change of playing mode leaves the program deaf to the instrument for a moment.
 sleep 2.5
 edit_multi
