@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 /** What the simulator received up to a marker that the link sends after everything else
@@ -22,6 +23,20 @@ inline std::vector<std::vector<juce::uint8>> simulatorReceivedUpToMarker (Simula
     }
     ADD_FAILURE() << "the marker never reached the simulator";
     return {};
+}
+
+/** What the link sent to the simulator during the action. The simulator's answers are let
+    reach the link, and what the link sent before is let arrive (behind a marker of its own),
+    before the count starts. */
+inline std::vector<std::vector<juce::uint8>> simulatorReceivedDuring (SimulatedInstrument& sim, MidiCntrState& state,
+                                                                     const std::function<void()>& action)
+{
+    sim.waitUntilDelivered (5000);
+    sim.clearReceived();
+    simulatorReceivedUpToMarker (sim, state);
+    sim.clearReceived();
+    action();
+    return simulatorReceivedUpToMarker (sim, state);
 }
 
 /** A link whose input and output are the simulated instrument's port pair: what the
@@ -77,6 +92,7 @@ public:
     /** What the simulator received up to a marker sent after everything else (marker left
         out): all that the link sent before this call. */
     std::vector<Bytes> receivedUpToMarker() { return simulatorReceivedUpToMarker (*sim, *state); }
+    std::vector<Bytes> receivedDuring (const std::function<void()>& action) { return simulatorReceivedDuring (*sim, *state, action); }
 
     std::shared_ptr<SimulatedInstrument> sim;
     std::unique_ptr<MidiCntrState> state;

@@ -59,9 +59,7 @@ std::vector<Bytes> directBurst (SimulatorLink& link, int sendKind, int channel, 
 
 std::vector<Bytes> sentBy (SimulatorLink& link, const std::function<void()>& action)
 {
-    link.sim->clearReceived();
-    action();
-    return link.receivedUpToMarker();
+    return link.receivedDuring (action);
 }
 
 } // namespace

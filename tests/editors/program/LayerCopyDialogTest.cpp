@@ -98,9 +98,7 @@ protected:
 
     std::vector<Message> sentDuring (const std::function<void()>& action)
     {
-        sim->clearReceived();
-        action();
-        return simulatorReceivedUpToMarker (*sim, state);
+        return simulatorReceivedDuring (*sim, state, action);
     }
 
     std::shared_ptr<SimulatedInstrument> sim = SimulatedInstrument::install();

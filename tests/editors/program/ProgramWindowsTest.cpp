@@ -78,10 +78,7 @@ protected:
     /** What the link sent to the instrument during the action. */
     std::vector<Message> sentDuring (const std::function<void()>& action)
     {
-        sim->waitUntilDelivered (5000);
-        sim->clearReceived();
-        action();
-        return simulatorReceivedUpToMarker (*sim, state);
+        return simulatorReceivedDuring (*sim, state, action);
     }
 
     static void show (ProgramEdit& window, int channel) { window.showForChannel (channel, 16, 64, 992, 704); }

@@ -54,10 +54,10 @@ struct SetupPageRig : SimulatorLink
     template <typename Action>
     std::vector<SentBurst> burstsDuring (Action&& action)
     {
-        sim->clearReceived();
-        action();
-        runMessageLoopFor (5);
-        return burstsOf (receivedUpToMarker());
+        return burstsOf (receivedDuring ([&] {
+            action();
+            runMessageLoopFor (5);
+        }));
     }
 
     /** The zones the simulator was asked for since it was last cleared, in order (all that
