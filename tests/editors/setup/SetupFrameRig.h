@@ -32,11 +32,11 @@ struct FrameRig : SetupPageRig
     template <typename Action>
     std::vector<Bytes> sentDuring (Action&& action, int loopMs = 20)
     {
-        sim->clearReceived();
-        action();
-        EXPECT_TRUE (sim->waitUntilDelivered (5000));
-        runMessageLoopFor (loopMs);
-        return receivedUpToMarker();
+        return simulatorReceivedDuring (*sim, *state, [&] {
+            action();
+            EXPECT_TRUE (sim->waitUntilDelivered (5000));
+            runMessageLoopFor (loopMs);
+        });
     }
 
     juce::uint32 now = 1000;
