@@ -49,11 +49,53 @@ CopyDialogFrame::~CopyDialogFrame()
 void CopyDialogFrame::place (juce::Component& control, juce::Rectangle<int> home)
 {
     placed.push_back ({ &control, home });
+    putAtHome (control, home);
+    addChildComponent (control);
+}
+
+void CopyDialogFrame::setHome (juce::Component& control, juce::Rectangle<int> home)
+{
+    for (auto& p : placed)
+        if (p.control == &control)
+        {
+            p.home = home;
+            putAtHome (control, home);
+        }
+}
+
+void CopyDialogFrame::putAtHome (juce::Component& control, juce::Rectangle<int> home)
+{
     if (auto* button = dynamic_cast<WynBut*> (&control))
         button->setHomeBounds (home.getX() + shift, home.getY(), home.getWidth(), home.getHeight());
     else
         control.setBounds (home.translated (shift, 0));
-    addChildComponent (control);
+}
+
+juce::String CopyDialogFrame::titleFor (const juce::String& nameOfObjectZero, const juce::String& what, int target)
+{
+    return "Copy to " + nameOfObjectZero.trimEnd() + " " + what + " " + juce::String (target + 1) + " From:";
+}
+
+void CopyDialogFrame::listEvent (ControlEvent event)
+{
+    const int kind = ControlEvents::kindOf (event);
+    if (kind == steppedOrRowChosen || kind == rowSelectedWithoutSending)
+        sourceChosen (objectNumberOf (event));
+}
+
+void CopyDialogFrame::revealDetails (juce::Component& details)
+{
+    if (detailsShown)
+        return;
+    detailsShown = true;
+    details.setVisible (true);
+    statusLabel.setVisible (true);
+    repaint();
+}
+
+void CopyDialogFrame::reportCopy (bool copied, const juce::String& whyNot)
+{
+    setStatus (statusText() + (copied ? juce::String (" - Copied.") : " - Not copied: " + whyNot));
 }
 
 void CopyDialogFrame::listAll()
@@ -78,10 +120,7 @@ void CopyDialogFrame::showAt (int x, int width)
     listFrame = list->getBounds();
     shift = shiftFor (layout, width);
     for (const auto& p : placed)
-        if (auto* button = dynamic_cast<WynBut*> (p.control))
-            button->setHomeBounds (p.home.getX() + shift, p.home.getY(), p.home.getWidth(), p.home.getHeight());
-        else
-            p.control->setBounds (p.home.translated (shift, 0));
+        putAtHome (*p.control, p.home);
     setBounds (x, 0, width, dialogHeight);
     repaint();
 }

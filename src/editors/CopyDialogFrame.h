@@ -73,6 +73,8 @@ public:
     void paint (juce::Graphics& g) override;
 
     virtual juce::String getTitle() const = 0;
+    /** The status label's text for the picked row of the details. */
+    virtual juce::String statusText() const = 0;
 
     MidiCntrState& state;
     const Layout layout;
@@ -83,16 +85,32 @@ public:
     int filterMode = 0, filterValue = 0;
     /** The list's bounds when the dialog was shown, framed by the painting. */
     juce::Rectangle<int> listFrame;
+    /** False until the first source was chosen: the details and the status stay hidden. */
+    bool detailsShown = false;
 
 protected:
-    /** Each event of the list's pending list, in order, as the list broadcast it. */
-    virtual void listEvent (ControlEvent) {}
+    /** "Copy to " + the bank's name for object 0 (which no bank holds: it is empty) without
+        trailing blanks + " " + what + " " + (target + 1) + " From:". */
+    static juce::String titleFor (const juce::String& nameOfObjectZero, const juce::String& what, int target);
+    /** Each event of the list's pending list, in order, as the list broadcast it; the
+        frame chooses the source for a row chosen (kinds 7 and 14). */
+    virtual void listEvent (ControlEvent event);
+    /** A stored object chosen in the list, by its number (negative or absent ones too). */
+    virtual void sourceChosen (int number) = 0;
+    /** The first call shows the details beside the list and the status label. */
+    void revealDetails (juce::Component& details);
+    /** The status after a copy: the status text and " - Copied.", or why nothing was copied. */
+    void reportCopy (bool copied, const juce::String& whyNot = {});
     /** A framed area beside the list, painted while not empty (dialog coordinates). */
     virtual juce::Rectangle<int> detailFrame() const { return {}; }
     /** Adds the control hidden at its place on a 992-pixel page; showAt moves it with the list. */
     void place (juce::Component& control, juce::Rectangle<int> home);
+    /** Gives a placed control a new place on a 992-pixel page, at once moved as the others. */
+    void setHome (juce::Component& control, juce::Rectangle<int> home);
 
 private:
+    void putAtHome (juce::Component& control, juce::Rectangle<int> home);
+
     struct Placed
     {
         juce::Component* control;

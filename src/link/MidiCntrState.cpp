@@ -708,15 +708,20 @@ void MidiCntrState::sendProgramPart4 (int channel)
                                                      ObjectMessage::writeOperation, entries.getData(), entries.getSize()));
 }
 
-void MidiCntrState::sendSetupZone (int zone, const juce::MemoryBlock& zoneData)
+bool MidiCntrState::sendSetupZone (int zone, const juce::MemoryBlock& zoneData)
 {
+    juce::MemoryBlock stored;
     {
         const juce::ScopedLock sl (stateLock);
         if (! model.multiEdit->storeZoneKeepingChannel (zone, zoneData))
-            return;
+            return false;
+        // The zone as it now stands here, with the target's channel: the instrument then
+        // plays it on the channel the editor shows.
+        model.multiEdit->getZoneData (zone, stored);
     }
     sendObjectMessage (ObjectMessage::preparePacked (ObjectMessage::multiCommand, 0, 0, 2, zone, ObjectMessage::dataOperation,
-                                                     zoneData.getData(), zoneData.getSize()));
+                                                     stored.getData(), stored.getSize()));
+    return true;
 }
 
 void MidiCntrState::requestStoredObject (int kind, int number)

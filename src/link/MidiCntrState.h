@@ -139,8 +139,10 @@ public:
     /** Writes the virtual-parameter entry list of the channel's loaded program (part 4). */
     void sendProgramPart4 (int channel);
     /** Stores a zone copied from another setup into the multi edit buffer (keeping the
-        zone's channel) and sends it to the instrument as that zone of its edit buffer. */
-    void sendSetupZone (int zone, const juce::MemoryBlock& zoneData);
+        zone's channel) and sends it, as it now stands there, to the instrument as that zone
+        of its edit buffer. False, with nothing stored or sent, for no bytes or a zone the
+        edit buffer lacks. */
+    bool sendSetupZone (int zone, const juce::MemoryBlock& zoneData);
     /** Asks for one stored program (kind 2) or multi (kind 11) by a single-object transfer run. */
     void requestStoredObject (int kind, int number);
     /** Sends a whole transfer request (TransferMessage) with the pair's device byte and

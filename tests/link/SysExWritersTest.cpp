@@ -137,7 +137,7 @@ TEST (SysExWriters, ProgramPart4CarriesTheEntryListOfTheProgramTheChannelLoaded)
     EXPECT_EQ (data, entries);
 }
 
-TEST (SysExWriters, SetupZoneIsStoredWithItsOwnChannelAndSent)
+TEST (SysExWriters, SetupZoneIsStoredWithItsOwnChannelAndSentAsStored)
 {
     RecordedLink link;
     auto& multi = *link.state.model.multiEdit;
@@ -146,7 +146,9 @@ TEST (SysExWriters, SetupZoneIsStoredWithItsOwnChannelAndSent)
     const int channelOfZone1 = multi.getZoneBytes (1)[3];
     ASSERT_NE ((int) copied[3], channelOfZone1);
 
-    const auto pieces = link.sentBy ([&] (MidiCntrState& s) { s.sendSetupZone (1, copied); });
+    bool stored = false;
+    const auto pieces = link.sentBy ([&] (MidiCntrState& s) { stored = s.sendSetupZone (1, copied); });
+    EXPECT_TRUE (stored);
     ASSERT_GT (pieces.size(), 1u) << "a zone is longer than one 256-byte piece";
     std::vector<Bytes> sent (1);
     for (auto& piece : pieces)
@@ -159,13 +161,17 @@ TEST (SysExWriters, SetupZoneIsStoredWithItsOwnChannelAndSent)
     EXPECT_EQ (Bytes (m.begin(), m.begin() + 12), Bytes ({ 0xF0, 0x07, 0x46, 0x03, 0x00, 0x0B, 0x00, 0x00, 0x00, 0x02, 0x01, 0x01 }));
     juce::MemoryBlock data;
     SevenInEight::unpack7BitData (m.data() + 12, m.size() - 12, data);
-    EXPECT_EQ (data, copied) << "the data go out as given";
+    EXPECT_EQ (data, expected) << "the zone goes out as the buffer now holds it, on the target's channel";
 
     // A zone at or past the count, or no data: nothing stored, nothing sent.
     const auto zone4 = multi.getZoneBytes (4);
-    EXPECT_TRUE (link.sentBy ([&] (MidiCntrState& s) { s.sendSetupZone (5, copied); }).empty());
-    EXPECT_TRUE (link.sentBy ([&] (MidiCntrState& s) { s.sendSetupZone (4, {}); }).empty());
-    EXPECT_TRUE (link.sentBy ([&] (MidiCntrState& s) { s.sendSetupZone (-1, copied); }).empty());
+    for (auto [zone, bytes] : { std::pair { 5, copied }, std::pair { 4, juce::MemoryBlock() }, std::pair { -1, copied } })
+    {
+        SCOPED_TRACE (zone);
+        stored = true;
+        EXPECT_TRUE (link.sentBy ([&] (MidiCntrState& s) { stored = s.sendSetupZone (zone, bytes); }).empty());
+        EXPECT_FALSE (stored);
+    }
     EXPECT_EQ (multi.getZoneBytes (4), zone4);
 }
 

@@ -32,26 +32,12 @@ Prg_Copy::~Prg_Copy()
 
 juce::String Prg_Copy::getTitle() const
 {
-    // The bank holds no program 0: its empty name leaves two blanks before "Layer".
-    return "Copy to " + state.model.programBank->getName (0).trimEnd() + " Layer " + juce::String (targetLayer + 1) + " From:";
-}
-
-void Prg_Copy::listEvent (ControlEvent event)
-{
-    const int kind = ControlEvents::kindOf (event);
-    if (kind == steppedOrRowChosen || kind == rowSelectedWithoutSending)
-        selectSourceProgram (objectNumberOf (event));
+    return titleFor (state.model.programBank->getName (0), "Layer", targetLayer);
 }
 
 void Prg_Copy::selectSourceProgram (int program)
 {
-    if (! layersShown)
-    {
-        layersShown = true;
-        layerList->setVisible (true);
-        statusLabel.setVisible (true);
-        repaint();
-    }
+    revealDetails (*layerList);
     const auto& bank = *state.model.programBank;
     if (! bank.exists (program))
         return;
@@ -104,7 +90,7 @@ void Prg_Copy::copyLayer (int layerIndex)
     juce::MemoryBlock message;
     VX7Class::buildObjectMessage (message, 2, channel, 1, targetLayer, bytes, 1);
     state.sendObjectMessage (message);
-    setStatus (statusText() + " - Copied.");
+    reportCopy (true);
 }
 
 void Prg_Copy::changeListenerCallback (juce::ChangeBroadcaster* source)
@@ -122,5 +108,5 @@ void Prg_Copy::changeListenerCallback (juce::ChangeBroadcaster* source)
 
 juce::Rectangle<int> Prg_Copy::detailFrame() const
 {
-    return layersShown ? layerList->getBounds().expanded (4) : juce::Rectangle<int>();
+    return detailsShown ? layerList->getBounds().expanded (4) : juce::Rectangle<int>();
 }

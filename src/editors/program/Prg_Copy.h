@@ -27,7 +27,7 @@ public:
         bank does not hold changes nothing but the first showing of the layer list. */
     void selectSourceProgram (int program);
     /** "<source name>: layer <row + 1>: <row's layer name>" for the layer list's selected row. */
-    juce::String statusText() const;
+    juce::String statusText() const override;
     /** Copies the source's layer into the target layer and sends it; nothing without a
         source, or for a layer the source does not hold whole. */
     void copyLayer (int layerIndex);
@@ -42,10 +42,9 @@ public:
     std::unique_ptr<LscrollClass> scroller;
     juce::String sourceName;
     int sourceProgram = -1;
-    bool layersShown = false;
 
 protected:
-    void listEvent (ControlEvent event) override;
+    void sourceChosen (int number) override { selectSourceProgram (number); }
     juce::Rectangle<int> detailFrame() const override;
 
 private:

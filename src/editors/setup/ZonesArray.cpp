@@ -149,6 +149,12 @@ void ZonesArray::placeCurtain (int row)
     }
 }
 
+void ZonesArray::clearSelection()
+{
+    selectedRow = -1;
+    repaint();
+}
+
 void ZonesArray::pickRow (int row, bool repaintHighlight)
 {
     selectedRow = row;

@@ -47,6 +47,8 @@ public:
     void loadSetup (ObjMultiClass* multi);
 
     int getSelectedRow() const { return selectedRow; }
+    /** No row picked, the highlight gone; nothing is broadcast. */
+    void clearSelection();
     int getZoneCount() const { return zoneCount; }
     bool isSelectMode() const { return selectMode; }
 
