@@ -32,6 +32,7 @@ start_in_program_mode 1 "$work/appdata" --simulator-pace=instant
 echo "== 1. MULTI, EDIT, IMPORT ZONE"
 open_editor
 sleep 0.5
+edited_program="$(probe_field 'Program Assign' 5)"
 for _ in 1 2 3 4 5; do
     click_hub $(( ex + 580 + 50 )) $(( ey + 14 + 19 ))
     for _ in $(seq 25); do
@@ -65,8 +66,9 @@ sleep 0.3
 screenshot "$window" "$artefacts/zone-copy-source.png"
 shot="$artefacts/zone-copy-source.png"
 read -r ox oy _ <<<"$(nth_field 'Program Assign' 1 3)"
-# The overview at (342, 74) of the dialog: its first program box at (25, 9) in it.
-[ "$ox" = $(( ex + 4 + 342 + 25 )) ] && [ "$oy" = $(( 4 + 74 + 9 )) ] || fail "the overview's first program box stands at $ox $oy"
+# The overview at (342, 74) of the dialog, the list at (51, 40): the overview's first
+# program box at (25, 9) in it.
+[ $(( ox - gx )) = $(( 342 + 25 - 51 )) ] && [ $(( oy - gy )) = $(( 74 + 9 - 40 )) ] || fail "the overview's first program box stands at $ox $oy"
 for i in $(seq 0 4); do
     colours="$(region_colours "$shot" $(( ex + 342 + 38 * i )) 40 36 30)"
     if (( i < zones )); then (( colours > 2 )) || fail "no zone button $(( i + 1 ))"; else (( colours <= 2 )) || fail "zone button $(( i + 1 )) of $zones zones"; fi
@@ -87,6 +89,7 @@ length="$(grep -E '^setup-zone-stored 0 ' "$record" | awk '{ print $3 }')"
 [ "$packed" = $(( length + (length + 6) / 7 )) ] || fail "$packed packed bytes for a zone of $length"
 take_probe
 echo "zone 2 of the source: program \"$program\", keys $low to $high"
+[ "$program" != "$edited_program" ] || fail "the copied zone plays the edited zone's program: step 5 would show nothing"
 screenshot "$window" "$artefacts/zone-copy-copied.png"
 [ "$(region_colours "$artefacts/zone-copy-copied.png" $(( ex + 362 )) 606 439 24)" -gt 2 ] || fail "the status line is empty"
 
@@ -110,4 +113,5 @@ grep -q '^Volume' "$probe" || { cat "$probe"; fail "the Zone page did not come b
 sleep 0.5
 take_probe
 screenshot "$window" "$artefacts/zone-copy-editor-again.png"
-grep -E 'Key Zone|Program' "$probe" || true
+[ "$(probe_field 'Key Zone Low' 4)" = "$low" ] && [ "$(probe_field 'Key Zone High' 4)" = "$high" ] \
+    && [ "$(probe_field 'Program Assign' 5)" = "$program" ] || { grep -E 'Key Zone|Program' "$probe"; fail "zone 1 does not show the copy"; }

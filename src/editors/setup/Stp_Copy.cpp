@@ -71,7 +71,8 @@ juce::String Stp_Copy::statusText() const
     const int row = overview->getSelectedRow();
     if (row < 0 || row >= ZonesArray::rowCount)
         return {};
-    return sourceName + ": zone " + juce::String (row + 1) + ": " + overview->getProgramBox (row).getValueText();
+    // The program's name is blank padded: the status ends with its last letter.
+    return sourceName + ": zone " + juce::String (row + 1) + ": " + overview->getProgramBox (row).getValueText().trimEnd();
 }
 
 void Stp_Copy::copyZone (int zoneIndex)

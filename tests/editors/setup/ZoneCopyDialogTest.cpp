@@ -130,8 +130,9 @@ TEST_F (ZoneCopyDialog, ACopiedZoneReachesTheTargetOfTheBufferAndTheInstrumentOr
         choose (fiveZoneSetup);
         const auto source = zoneOfSetup (rig->state->model.setupBank->bank.copyEntry (fiveZoneSetup), c.row);
         const auto sent = sentDuring ([&] { clickRow (c.row); });
-        const auto programText = d.overview->getProgramBox (c.row).getValueText();
+        const auto programText = d.overview->getProgramBox (c.row).getValueText().trimEnd();
         EXPECT_FALSE (programText.isEmpty());
+        EXPECT_FALSE (d.getStatus().contains ("  ")) << "the program name's blanks are left out";
         const auto picked = "Five Zones: zone " + juce::String (c.row + 1) + ": " + programText;
         if (! c.copied)
         {
