@@ -14,10 +14,6 @@ export VX9LT_SIM_RECORD="$record"
 . "$(dirname "$0")/../support/ui_probe.sh"
 
 request='F0 07 46 03 00 02 00 00 00 00 00 00 F7'
-# nth_field <caption> <n> <field>: a field of the n-th probe line of that caption.
-nth_field() { awk -F '\t' -v c="$1" -v n="$2" -v f="$3" '$2 == c { if (++i == n) { print $f; exit } }' "$probe"; }
-nth_centre() { nth_field "$1" "$2" 3 | awk '{ print int($1 + $3 / 2), int($2 + $4 / 2) }'; }
-count_caption() { awk -F '\t' -v c="$1" '$2 == c { n++ } END { print n + 0 }' "$probe"; }
 # import_layer <item> <screenshot>: IMPORT LAYER and the menu's item (1-based) of <items>
 # items, tried again while the menu stays open; waits for the dialog's list.
 import_layer() {

@@ -21,11 +21,6 @@ export VX9LT_SIM_RECORD="$record"
 ex=16; ey=64
 frame_click() { click_hub $(( ex + $1 )) $(( ey + $2 )); }
 zone_button() { frame_click $(( 114 + 52 * ($1 - 1) + 24 )) 145; }
-# wait_count <regex> <count>: the record holds that many such lines at least, within 10 s.
-wait_count() {
-    for _ in $(seq 100); do [ "$(count_lines "$1")" -ge "$2" ] && return 0; sleep 0.1; done
-    tail -n 40 "$record"; fail "the simulated instrument did not record $2 lines like \"$1\""
-}
 # click_until_more <regex> <hub x> <hub y>: clicks until the record holds one more such line (a
 # loaded machine may show the page late), up to five clicks 2 s apart.
 click_until_more() {

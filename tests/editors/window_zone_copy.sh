@@ -18,14 +18,6 @@ export VX9LT_SIM_RECORD="$record"
 # The editor and the dialog take the page area from hub x 16; the dialog stands at hub y 0.
 ex=16; ey=64
 zone_store() { echo "^F0 07 46 03 .. 0B 00 00 00 02 0$1 01 "; }
-nth_field() { awk -F '\t' -v c="$1" -v n="$2" -v f="$3" '$2 == c { if (++i == n) { print $f; exit } }' "$probe"; }
-nth_centre() { nth_field "$1" "$2" 3 | awk '{ print int($1 + $3 / 2), int($2 + $4 / 2) }'; }
-count_caption() { awk -F '\t' -v c="$1" '$2 == c { n++ } END { print n + 0 }' "$probe"; }
-# wait_count <regex> <count>: the record holds that many such lines at least, within 10 s.
-wait_count() {
-    for _ in $(seq 100); do [ "$(count_lines "$1")" -ge "$2" ] && return 0; sleep 0.1; done
-    tail -n 40 "$record"; fail "the simulated instrument did not record $2 lines like \"$1\""
-}
 
 start_in_program_mode 1 "$work/appdata" --simulator-pace=instant
 

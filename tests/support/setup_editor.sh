@@ -5,6 +5,11 @@ page_x=$(( 16 + 110 )); page_y=$(( 64 + 160 ))
 tab_click() { click_hub $(( 16 + 10 + 43 )) $(( 64 + 160 + 39 * $1 + 19 )); }
 zone_request() { echo "^F0 07 46 03 .. 0B 00 00 00 02 0$1 00 F7\$"; }
 count_lines() { grep -cE "$1" "$record" 2>/dev/null || true; }
+# wait_count <regex> <count>: the record holds that many such lines at least, within 10 s.
+wait_count() {
+    for _ in $(seq 100); do [ "$(count_lines "$1")" -ge "$2" ] && return 0; sleep 0.1; done
+    tail -n 40 "$record"; fail "the simulated instrument did not record $2 lines like \"$1\""
+}
 # drag_once <screen x> <screen y> <dy>: one press, one move, one release.
 drag_once() { xdotool mousemove "$1" "$2" mousedown 1; sleep 0.1; xdotool mousemove "$1" $(( $2 + $3 )); sleep 0.1; xdotool mouseup 1; }
 # value_of <address line prefix>: the value of the last such address line.

@@ -9,6 +9,10 @@ export VX9LT_SIM_COMMANDS="$commands" VX9LT_UI_PROBE="$probe"
 # probe_field <id> <field>: a field of the probe line of the control so named (1 id,
 # 2 caption, 3 bounds, 4 value, 5 value text).
 probe_field() { awk -F '\t' -v id="$1" -v f="$2" '$1 == id { print $f; exit }' "$probe"; }
+# nth_field <caption> <n> <field>: a field of the n-th probe line of that caption.
+nth_field() { awk -F '\t' -v c="$1" -v n="$2" -v f="$3" '$2 == c { if (++i == n) { print $f; exit } }' "$probe"; }
+nth_centre() { nth_field "$1" "$2" 3 | awk '{ print int($1 + $3 / 2), int($2 + $4 / 2) }'; }
+count_caption() { awk -F '\t' -v c="$1" '$2 == c { n++ } END { print n + 0 }' "$probe"; }
 # centre_of <id>: the screen centre of the control.
 centre_of() { probe_field "$1" 3 | awk '{ print int($1 + $3 / 2), int($2 + $4 / 2) }'; }
 top_of() { probe_field "$1" 3 | awk '{ print $2 }'; }

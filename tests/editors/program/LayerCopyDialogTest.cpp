@@ -2,6 +2,7 @@
 // copying its layers, the scroller and the places of the controls.
 #include "editors/program/Prg_Copy.h"
 #include "editors/program/ProgramFixtures.h"
+#include "editors/CopyDialogChecks.h"
 
 #include "kit/ControlProbes.h"
 #include "link/PlugLTAudioProcessor.h"
@@ -176,12 +177,7 @@ TEST_F (LayerCopyDialog, ACopiedLayerReachesTheBufferAndTheInstrument)
     choose (9999);
     EXPECT_EQ (d.sourceProgram, 7);
 
-    // CLOSE posts the close event.
-    ChangeCounter closes (d);
-    EXPECT_TRUE (pressChildButton (d, "CLOSE"));
-    ASSERT_EQ (d.pending.size(), 1);
-    EXPECT_EQ ((juce::uint64) d.pending[0], (juce::uint64) 0x000D000000000000);
-    EXPECT_EQ (closes.count(), 1);
+    expectCloseIsPosted (d);
 }
 
 TEST_F (LayerCopyDialog, TheScrollerBringsEveryRowIntoViewAndEachProgramStartsAtTheTop)

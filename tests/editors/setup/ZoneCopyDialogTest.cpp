@@ -1,6 +1,7 @@
 // The copy-to-zone dialog through the simulated instrument: choosing a stored setup, copying
 // its zones into the target zone of the edit buffer, the target buttons and the overview.
 #include "SetupPageRig.h"
+#include "editors/CopyDialogChecks.h"
 #include "editors/setup/Stp_Copy.h"
 
 #include "link/SevenInEight.h"
@@ -210,9 +211,15 @@ TEST_F (ZoneCopyDialog, TheSourceSetsTheOverviewAndTheButtonsAndTheButtonsMoveTh
     EXPECT_EQ (d.sourceSetup, fiveZoneSetup);
     EXPECT_EQ (d.overview->getZoneCount(), 5);
 
-    // Button 4: the title at once, nothing sent; the next copy goes to zone 3.
-    const auto sentByButton = sentDuring ([&] { d.zoneButtons[3]->notifyButtonListeners(); });
+    // Button 4: the title repainted at once, nothing sent; the next copy goes to zone 3.
+    std::vector<juce::Rectangle<int>> repainted;
+    const auto sentByButton = sentDuring ([&] {
+        RepaintWatch watch (d);
+        d.zoneButtons[3]->notifyButtonListeners();
+        repainted = watch.areas;
+    });
     EXPECT_TRUE (sentByButton.empty());
+    EXPECT_NE (std::find (repainted.begin(), repainted.end(), juce::Rectangle<int> (60, 10, 400, 14)), repainted.end());
     EXPECT_EQ (d.targetZone, 3);
     EXPECT_EQ (d.getTitle(), "Copy to  Zone 4 From:");
     EXPECT_TRUE (d.zoneButtons[3]->getToggleState());
@@ -221,12 +228,7 @@ TEST_F (ZoneCopyDialog, TheSourceSetsTheOverviewAndTheButtonsAndTheButtonsMoveTh
     ASSERT_EQ (copy.size(), 1u);
     EXPECT_EQ (copy[0][10], 3);
 
-    // CLOSE posts the close event.
-    ChangeCounter closes (d);
-    EXPECT_TRUE (pressChildButton (d, "CLOSE"));
-    ASSERT_EQ (d.pending.size(), 1);
-    EXPECT_EQ ((juce::uint64) d.pending[0], (juce::uint64) 0x000D000000000000);
-    EXPECT_EQ (closes.count(), 1);
+    expectCloseIsPosted (d);
 }
 
 TEST_F (ZoneCopyDialog, ATargetPastTheFiveButtonsLightsNoneUntilOneIsPressed)
