@@ -165,11 +165,11 @@ TEST (SysExWriters, SetupZoneIsStoredWithItsOwnChannelAndSentAsStored)
 
     // A zone at or past the count, or no data: nothing stored, nothing sent.
     const auto zone4 = multi.getZoneBytes (4);
-    for (auto [zone, bytes] : { std::pair { 5, copied }, std::pair { 4, juce::MemoryBlock() }, std::pair { -1, copied } })
+    for (const auto& refused : { std::pair { 5, copied }, std::pair { 4, juce::MemoryBlock() }, std::pair { -1, copied } })
     {
-        SCOPED_TRACE (zone);
+        SCOPED_TRACE (refused.first);
         stored = true;
-        EXPECT_TRUE (link.sentBy ([&] (MidiCntrState& s) { stored = s.sendSetupZone (zone, bytes); }).empty());
+        EXPECT_TRUE (link.sentBy ([&] (MidiCntrState& s) { stored = s.sendSetupZone (refused.first, refused.second); }).empty());
         EXPECT_FALSE (stored);
     }
     EXPECT_EQ (multi.getZoneBytes (4), zone4);

@@ -11,10 +11,10 @@
 
 namespace
 {
-constexpr int fourZoneSetup = 4090, fiveZoneSetup = 4091;
+constexpr int zoneCopyFourZones = 4090, zoneCopyFiveZones = 4091;
 
 /** A stored setup of `zones` zones whose bytes differ from the rig's own setup. */
-juce::MemoryBlock sourceSetupBytes (const std::string& name, int zones)
+juce::MemoryBlock zoneCopySourceBytes (const std::string& name, int zones)
 {
     auto specs = SetupBuilder::variedZones (zones);
     for (auto& z : specs)
@@ -24,7 +24,7 @@ juce::MemoryBlock sourceSetupBytes (const std::string& name, int zones)
 }
 
 /** Zone z of a setup as a multi buffer locates it. */
-juce::MemoryBlock zoneOfSetup (const juce::MemoryBlock& setup, int z)
+juce::MemoryBlock zoneCopyZoneOf (const juce::MemoryBlock& setup, int z)
 {
     juce::CriticalSection lock;
     ObjMultiClass multi (lock);
@@ -32,7 +32,7 @@ juce::MemoryBlock zoneOfSetup (const juce::MemoryBlock& setup, int z)
     return multi.getZoneBytes (z);
 }
 
-Bytes zoneMessage (int zone, const juce::MemoryBlock& bytes)
+Bytes zoneCopyMessage (int zone, const juce::MemoryBlock& bytes)
 {
     Bytes m { 0xF0, 0x07, 0x46, 0x03, 0x00, 0x0B, 0x00, 0x00, 0x00, 0x02, (juce::uint8) zone, 0x01 };
     juce::MemoryBlock packed;
@@ -63,8 +63,8 @@ protected:
         rig.reset(); // one simulated instrument at a time
         rig = std::make_unique<SetupPageRig> (editedZones);
         auto& bank = rig->state->model.setupBank->bank;
-        EXPECT_TRUE (bank.replaceEntry (fourZoneSetup, sourceSetupBytes ("Four Zones", 4)));
-        EXPECT_TRUE (bank.replaceEntry (fiveZoneSetup, sourceSetupBytes ("Five Zones", 5)));
+        EXPECT_TRUE (bank.replaceEntry (zoneCopyFourZones, zoneCopySourceBytes ("Four Zones", 4)));
+        EXPECT_TRUE (bank.replaceEntry (zoneCopyFiveZones, zoneCopySourceBytes ("Five Zones", 5)));
         dialog = std::make_unique<Stp_Copy> (*rig->state, target);
         dialog->list->setEventAddress (0, 114);
         dialog->listAllSetups();
@@ -93,7 +93,7 @@ protected:
 
     juce::MemoryBlock simulatorZone (int z)
     {
-        return zoneOfSetup (rig->sim->getMultiBuffer().getSetup(), z);
+        return zoneCopyZoneOf (rig->sim->getMultiBuffer().getSetup(), z);
     }
 
     int litButtons() const
@@ -128,8 +128,8 @@ TEST_F (ZoneCopyDialog, ACopiedZoneReachesTheTargetOfTheBufferAndTheInstrumentOr
         // No source yet: nothing is copied.
         EXPECT_TRUE (sentDuring ([&] { d.copyZone (c.row); }).empty());
 
-        choose (fiveZoneSetup);
-        const auto source = zoneOfSetup (rig->state->model.setupBank->bank.copyEntry (fiveZoneSetup), c.row);
+        choose (zoneCopyFiveZones);
+        const auto source = zoneCopyZoneOf (rig->state->model.setupBank->bank.copyEntry (zoneCopyFiveZones), c.row);
         const auto sent = sentDuring ([&] { clickRow (c.row); });
         const auto programText = d.overview->getProgramBox (c.row).getValueText().trimEnd();
         EXPECT_FALSE (programText.isEmpty());
@@ -146,7 +146,7 @@ TEST_F (ZoneCopyDialog, ACopiedZoneReachesTheTargetOfTheBufferAndTheInstrumentOr
         auto expected = source;
         expected[3] = before[(size_t) c.target][3];
         ASSERT_NE (source[3], expected[3]) << "the fixture's zones differ in their channel";
-        EXPECT_EQ (sent, std::vector<Bytes> { zoneMessage (c.target, expected) });
+        EXPECT_EQ (sent, std::vector<Bytes> { zoneCopyMessage (c.target, expected) });
         EXPECT_EQ (d.getStatus(), picked + " - Copied.");
         EXPECT_EQ (edited.getZoneBytes (c.target), expected) << "the source's zone, keeping the target's channel";
         EXPECT_EQ (simulatorZone (c.target), expected) << "the instrument holds what the editor holds";
@@ -155,7 +155,7 @@ TEST_F (ZoneCopyDialog, ACopiedZoneReachesTheTargetOfTheBufferAndTheInstrumentOr
                 EXPECT_EQ (edited.getZoneBytes (z), before[(size_t) z]) << "only the target zone, not " << z;
 
         // The same row again sends again.
-        EXPECT_EQ (sentDuring ([&] { clickRow (c.row); }), std::vector<Bytes> { zoneMessage (c.target, expected) });
+        EXPECT_EQ (sentDuring ([&] { clickRow (c.row); }), std::vector<Bytes> { zoneCopyMessage (c.target, expected) });
     }
 }
 
@@ -181,7 +181,7 @@ TEST_F (ZoneCopyDialog, TheSourceSetsTheOverviewAndTheButtonsAndTheButtonsMoveTh
     {
         int setup, buttons, height;
     };
-    for (auto c : { Case { fourZoneSetup, 4, 136 }, Case { fiveZoneSetup, 5, 160 }, Case { fourZoneSetup, 4, 136 } })
+    for (auto c : { Case { zoneCopyFourZones, 4, 136 }, Case { zoneCopyFiveZones, 5, 160 }, Case { zoneCopyFourZones, 4, 136 } })
     {
         SCOPED_TRACE (c.setup);
         choose (c.setup);
@@ -201,14 +201,14 @@ TEST_F (ZoneCopyDialog, TheSourceSetsTheOverviewAndTheButtonsAndTheButtonsMoveTh
         EXPECT_EQ (d.overview->getSelectedRow(), 3);
         EXPECT_TRUE (d.getStatus().startsWith (d.sourceName + ": zone 4: ")) << d.getStatus();
     }
-    choose (fiveZoneSetup);
+    choose (zoneCopyFiveZones);
     EXPECT_EQ (d.sourceName, "Five Zones");
     EXPECT_EQ (d.overview->getSelectedRow(), -1);
     EXPECT_EQ (d.getStatus(), "");
 
     // A number the bank lacks changes nothing.
     d.selectSourceSetup (9999);
-    EXPECT_EQ (d.sourceSetup, fiveZoneSetup);
+    EXPECT_EQ (d.sourceSetup, zoneCopyFiveZones);
     EXPECT_EQ (d.overview->getZoneCount(), 5);
 
     // Button 4: the title repainted at once, nothing sent; the next copy goes to zone 3.
@@ -236,7 +236,7 @@ TEST_F (ZoneCopyDialog, ATargetPastTheFiveButtonsLightsNoneUntilOneIsPressed)
     auto& d = open (7);
     EXPECT_EQ (litButtons(), 0);
     EXPECT_EQ (d.getTitle(), "Copy to  Zone 8 From:");
-    choose (fiveZoneSetup);
+    choose (zoneCopyFiveZones);
     d.zoneButtons[2]->notifyButtonListeners();
     EXPECT_EQ (d.targetZone, 2);
     EXPECT_EQ (litButtons(), 1);
@@ -246,8 +246,8 @@ TEST_F (ZoneCopyDialog, ATargetPastTheFiveButtonsLightsNoneUntilOneIsPressed)
 TEST_F (ZoneCopyDialog, AWheelOverTheOverviewEditsNothing)
 {
     auto& d = open (0);
-    choose (fourZoneSetup);
-    const auto setupBefore = rig->state->model.setupBank->bank.copyEntry (fourZoneSetup);
+    choose (zoneCopyFourZones);
+    const auto setupBefore = rig->state->model.setupBank->bank.copyEntry (zoneCopyFourZones);
 
     // Over the overview's own background: nothing at all.
     EXPECT_TRUE (sentDuring ([&] {
@@ -267,5 +267,5 @@ TEST_F (ZoneCopyDialog, AWheelOverTheOverviewEditsNothing)
     EXPECT_EQ (d.overview->getSelectedRow(), 1);
     ASSERT_EQ (sent.size(), 1u) << "the copy, and no edit of the source";
     EXPECT_EQ (sent[0][5], 0x0B);
-    EXPECT_EQ (rig->state->model.setupBank->bank.copyEntry (fourZoneSetup), setupBefore) << "the bank never changes";
+    EXPECT_EQ (rig->state->model.setupBank->bank.copyEntry (zoneCopyFourZones), setupBefore) << "the bank never changes";
 }

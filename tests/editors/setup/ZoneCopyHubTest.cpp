@@ -11,7 +11,7 @@
 
 namespace
 {
-juce::MemoryBlock simulatorZoneOf (SimulatedInstrument& sim, int z)
+juce::MemoryBlock importZoneSimulatorZone (SimulatedInstrument& sim, int z)
 {
     juce::CriticalSection lock;
     ObjMultiClass multi (lock);
@@ -19,7 +19,7 @@ juce::MemoryBlock simulatorZoneOf (SimulatedInstrument& sim, int z)
     return multi.getZoneBytes (z);
 }
 
-bool asksForZone (const std::vector<std::vector<juce::uint8>>& sent, int zone)
+bool importZoneAsksFor (const std::vector<std::vector<juce::uint8>>& sent, int zone)
 {
     for (const auto& m : sent)
         if (m.size() == 13 && m[5] == 0x0B && m[9] == 2 && m[10] == zone && m[11] == 0)
@@ -63,7 +63,7 @@ TEST_F (HubOnSimulator, ImportZoneRoadCopiesIntoTheEditedZoneAndEndsBackOnTheZon
     low.mouseUp (syntheticMouseEventAtCentre (low));
     ASSERT_TRUE (runMessageLoopUntil ([&] { return dialog->getStatus().endsWith (" - Copied."); }, 2000)) << dialog->getStatus();
     const auto copied = s.model.multiEdit->getZoneBytes (0);
-    ASSERT_TRUE (runMessageLoopUntil ([&] { return simulatorZoneOf (*sim, 0) == copied; }, 5000)) << "the instrument stored the copy";
+    ASSERT_TRUE (runMessageLoopUntil ([&] { return importZoneSimulatorZone (*sim, 0) == copied; }, 5000)) << "the instrument stored the copy";
 
     juce::Component::SafePointer<juce::Component> alive (dialog);
     std::vector<std::vector<juce::uint8>> sent;
@@ -76,8 +76,8 @@ TEST_F (HubOnSimulator, ImportZoneRoadCopiesIntoTheEditedZoneAndEndsBackOnTheZon
     EXPECT_TRUE (editor.isVisible());
     EXPECT_EQ (editor.currentPageId, SetupEdit::zonePageId);
     EXPECT_EQ (editor.currentZone, 0);
-    EXPECT_TRUE (asksForZone (sent, 0)) << "the editor asks for zone 0 again";
+    EXPECT_TRUE (importZoneAsksFor (sent, 0)) << "the editor asks for zone 0 again";
     runMessageLoopFor (300);
-    EXPECT_EQ (s.model.multiEdit->getZoneBytes (0), simulatorZoneOf (*sim, 0));
+    EXPECT_EQ (s.model.multiEdit->getZoneBytes (0), importZoneSimulatorZone (*sim, 0));
     EXPECT_EQ (s.model.multiEdit->getZoneBytes (0), copied);
 }
