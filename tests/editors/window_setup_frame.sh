@@ -198,6 +198,7 @@ compare_sides() {
 expect_same() {
     local line; line="$(compare_sides)"
     [ "$line" = "multi-compare $1 $1 same" ] || fail "$2: $line, not $1 zones on both sides alike"
+    echo "$2: $line"
 }
 question_line() { awk -F '\t' '$2 == "message" { print; exit }' "$probe"; }
 wait_question() {
