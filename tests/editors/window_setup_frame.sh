@@ -234,8 +234,8 @@ bright="$(convert "$artefacts/setup-frame-duplicating.png" -crop "${bw}x30+$(( b
     -colorspace Gray -threshold 80% -format '%[fx:int(mean * w * h + 0.5)]' info:)"
 [ "$bright" -gt 40 ] || fail "the box's message line shows no text ($bright bright pixels)"
 wait_record "setup-zone-duplicated 0 $(( zones + 1 ))" 1
-# The 2000 ms wait, then 500 ms of "Receiving...", then the box goes.
-wait_question 'Receiving...'
+# The 2000 ms wait, then 500 ms of "Receiving..." (too short to be sure of catching in the
+# probe; the frame's tests hold it), then the box goes; the new zone was asked for at 2000 ms.
 wait_no_question
 wait_count "$(part_request "$zones")" 1
 sleep 1.5
