@@ -556,7 +556,7 @@ void SetupEdit::askToChangeZones (int boxCode)
         return;
     const int count = state.model.multiEdit->getZoneCount();
     // The buffer refuses a 17th zone and a delete below 5: the instrument would not follow either.
-    if ((boxCode == duplicateZoneQuestion && count >= ObjMultiClass::maxZones) || (boxCode == deleteZoneQuestion && count <= 4))
+    if ((boxCode == duplicateZoneQuestion && count >= ObjMultiClass::maxZones) || (boxCode == deleteZoneQuestion && count <= fewestZones))
         return;
     const auto text = boxCode == duplicateZoneQuestion ? "Duplicate Zone " + juce::String (currentZone + 1) + "  ?"
                                                        : "Delete Zone " + juce::String (currentZone + 1) + " ?";
@@ -590,14 +590,14 @@ void SetupEdit::okPressed (Message_Box* box, int boxCode)
     if (boxCode == duplicateZoneQuestion)
     {
         box->setMessage ("Duplicating...");
-        state.sendCommandBurst (currentZone, 9);
+        state.sendCommandBurst (currentZone, duplicateCommand);
         startBoxWait (duplicateWaitMs);
     }
     else if (boxCode == deleteZoneQuestion)
     {
         box->setMessage ("Deleting...");
         startBoxWait (deleteWaitMs);
-        state.sendCommandBurst (currentZone, 10);
+        state.sendCommandBurst (currentZone, deleteCommand);
     }
 }
 

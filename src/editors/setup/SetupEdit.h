@@ -106,6 +106,8 @@ public:
     /** The waits, in milliseconds: before the buffer follows a duplicate, before it follows a
         delete, and of "Receiving..." after a duplicate. */
     static constexpr int duplicateWaitMs = 2000, deleteWaitMs = 1200, receivingWaitMs = 500;
+    /** The command burst's codes, and the fewest zones a setup keeps. */
+    static constexpr int duplicateCommand = 9, deleteCommand = 10, fewestZones = 4;
     /** Asks in a box over the whole frame whether to duplicate (code 29) or delete (27) the
         current zone. Nothing while a box is open, nor at 16 zones for a duplicate or at 4
         for a delete. */
