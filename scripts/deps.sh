@@ -26,6 +26,8 @@ vx9_configure_and_build() {
 }
 
 # Runs every test of a build: vx9_run_tests <build directory> <timeout of one test in s>.
+# Two slots a core: a real-window test, which mostly waits for the application and its
+# X server, takes one; a unit test takes two (its PROCESSORS), so they still run one a core.
 vx9_run_tests() {
-    (cd "$1" && ctest --output-on-failure --parallel "$(nproc)" --timeout "$2")
+    (cd "$1" && ctest --output-on-failure --parallel "$((2 * $(nproc)))" --timeout "$2")
 }

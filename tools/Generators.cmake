@@ -46,6 +46,7 @@ file(GLOB VX9_FACTORY_CATALOGUE CONFIGURE_DEPENDS ${VX9_FACTORY_CATALOGUE_DIR}/*
 add_executable(vx9_factorygen ${VX9_FACTORYGEN_SOURCES})
 target_include_directories(vx9_factorygen PRIVATE ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/tools)
 target_compile_options(vx9_factorygen PRIVATE -Wall -Wextra)
+vx9_unity_batches(vx9_factorygen)
 
 set(VX9_FACTORY_FILES
     FactoryPrograms.bank FactorySetupsA.bank FactorySetupsB.bank FactoryFxChains.bank

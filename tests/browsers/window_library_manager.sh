@@ -66,7 +66,7 @@ answer_chooser() {
     xdotool key Return
     sleep 0.5
     xdotool key Return
-    for _ in $(seq 50); do xdotool getwindowname "$chooser" >/dev/null 2>&1 || return 0; sleep 0.1; done
+    for _ in $(seq 150); do xdotool getwindowname "$chooser" >/dev/null 2>&1 || return 0; sleep 0.1; done
     fail "the file chooser \"$1\" did not close"
 }
 list_digest() { convert "$1" -crop 300x640+20+60 +repage rgb:- | md5sum | cut -d' ' -f1; }
@@ -169,7 +169,7 @@ wait_record '90 24 64' 1
 echo "== LIBRARY shows its built-in entries; the way there wrote the bank file"
 rm -f "$bank_file"
 click_manager 180 39
-for _ in $(seq 50); do [ -f "$bank_file" ] && break; sleep 0.1; done
+for _ in $(seq 150); do [ -f "$bank_file" ] && break; sleep 0.1; done
 [ -f "$bank_file" ] || fail "leaving the bank page wrote no bank file"
 [ "$(slot_name_in_file 5)" = "Encore" ] || fail "the bank file names slot 5 \"$(slot_name_in_file 5)\", not Encore"
 [ "$(slot_name_in_file 9)" = "Encore" ] || fail "the bank file names slot 9 \"$(slot_name_in_file 9)\", not Encore"
@@ -181,7 +181,7 @@ click_manager 70 39
 sleep 0.5
 rm -f "$bank_file"
 click_manager 180 39
-for _ in $(seq 50); do [ -f "$bank_file" ] && break; sleep 0.1; done
+for _ in $(seq 150); do [ -f "$bank_file" ] && break; sleep 0.1; done
 [ "$(slot_name_in_file 5)" = "Encore" ] || fail "back on PRESET BANK the name was lost"
 click_manager 70 39
 sleep 0.4
@@ -196,13 +196,13 @@ for step in 1 2 3 4 5; do
     sleep 0.05
 done
 xdotool mouseup 1
-for _ in $(seq 50); do manager_geometry; [ "$MX" != "$old_x" ] && break; sleep 0.1; done
+for _ in $(seq 150); do manager_geometry; [ "$MX" != "$old_x" ] && break; sleep 0.1; done
 [ "$MX" = $(( old_x + 40 )) ] && [ "$MY" = $(( old_y + 30 )) ] \
     || fail "the manager moved from $old_x,$old_y to $MX,$MY, not by (40, 30)"
 
 echo "== DONE closes the manager"
 click_manager 954 745
-for _ in $(seq 50); do xdotool getwindowname "$manager" >/dev/null 2>&1 || break; sleep 0.1; done
+for _ in $(seq 150); do xdotool getwindowname "$manager" >/dev/null 2>&1 || break; sleep 0.1; done
 ! xdotool getwindowname "$manager" >/dev/null 2>&1 || fail "DONE left the manager open"
 
 echo "== after a restart row 6 still reads Encore"
@@ -221,7 +221,7 @@ sleep 0.5
 screenshot "$manager" "$artefacts/library-manager-after-restart.png"
 rm -f "$bank_file"
 click_manager 180 39
-for _ in $(seq 50); do [ -f "$bank_file" ] && break; sleep 0.1; done
+for _ in $(seq 150); do [ -f "$bank_file" ] && break; sleep 0.1; done
 [ "$(slot_name_in_file 5)" = "Encore" ] || fail "after a restart slot 5 reads \"$(slot_name_in_file 5)\""
 kill -TERM "$app_pid"
 wait_exit

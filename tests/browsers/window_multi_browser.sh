@@ -69,7 +69,7 @@ multi_click 90 608
 sleep 0.4
 hold_at $(( 16 + $(slot_x 1) )) $(( 64 + $(slot_y 1) ))
 chooser_inc 5
-for _ in $(seq 50); do [ -f "$folder/Favorites.dat" ] && break; sleep 0.1; done
+for _ in $(seq 150); do [ -f "$folder/Favorites.dat" ] && break; sleep 0.1; done
 read -r kind high low <<<"$(favourite_entry 1)"
 [ "$kind $high $low" = "1 0 5" ] || fail "slot 1 holds $kind $high $low, not multi 5"
 screenshot "$window" "$artefacts/multi-favourite.png"

@@ -64,7 +64,7 @@ screenshot "$window" "$artefacts/favourites-chooser.png"
 # The chooser's INC three times, then a press left of its panel closes it.
 for _ in 1 2 3; do click_hub $(( 744 + 214 )) 618; sleep 0.15; done
 click_hub 300 400
-for _ in $(seq 50); do [ -f "$folder/Favorites.dat" ] && break; sleep 0.1; done
+for _ in $(seq 150); do [ -f "$folder/Favorites.dat" ] && break; sleep 0.1; done
 [ "$(stat -c %s "$folder/Favorites.dat" 2>/dev/null || echo 0)" = 96 ] || fail "Favorites.dat does not hold 96 bytes"
 read -r kind high low <<<"$(favourite_entry 0)"
 favourite=$(( high * 256 + low ))
