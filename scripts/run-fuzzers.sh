@@ -43,6 +43,7 @@ max_len_of() {
         fx_units|settings_splitter) echo 1024 ;; # a chain of a few units; 87 short entries
         bank_index|cache_completion|program_fields|program_edit|setup_bytes|setup_edits) echo 2048 ;; # a few entries, layers, zones
         preset_files|state_chunks|preset_bank_page) echo 20000 ;; # the bank chunk: 27 + 64 x 300 bytes, and a file header
+        sim_zone_commands) echo 8192 ;;    # a setup of five whole zones
     esac
 }
 

@@ -23,6 +23,8 @@ public:
     void setMessage (const juce::String& newMessage);
     const juce::String& getMessage() const { return message; }
     int getCode() const { return code; }
+    /** The code handed back from now on: an owner may carry one box through several steps. */
+    void setCode (int newCode) { code = newCode; }
     /** The top of the message line: (height - 30) / 2. */
     int getTextY() const { return textY; }
 

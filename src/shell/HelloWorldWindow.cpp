@@ -29,6 +29,19 @@ HelloWorldWindow::HelloWorldWindow (bool useSimulatedInstrument)
                     h->postFxChainSelectorEditRequest();
             });
         });
+    if (useSimulatedInstrument)
+        SimulatorPorts::setApplicationHandler ([safe = juce::Component::SafePointer<MainComp> (hub),
+                                                &state = processor->getState()] (const SimCommandFile::Command& command) {
+            juce::MessageManager::callAsync ([safe, &state, command] {
+                auto* h = safe.getComponent();
+                if (h == nullptr)
+                    return;
+                if (command.kind == SimCommandFile::Command::setupButton)
+                    h->pressSetupEditorButton (command.milliseconds);
+                else
+                    SimulatorPorts::recordMultiComparison (state);
+            });
+        });
     setTitleBarHeight (0);
     setResizable (true, false);
     setVisible (true);

@@ -1013,6 +1013,18 @@ void MainComp::postFxChainSelectorEditRequest()
                                                               fxChainSelector->chainNumber));
 }
 
+void MainComp::pressSetupEditorButton (int buttonId)
+{
+    if (multiEditor == nullptr || ! multiEditor->isOpen())
+        return;
+    for (auto* button : multiEditor->commandButtons)
+        if (button->buttonId == buttonId)
+        {
+            multiEditor->buttonClicked (button, buttonId);
+            return;
+        }
+}
+
 void MainComp::showParameterTable (bool open, int channel)
 {
     if (! open)

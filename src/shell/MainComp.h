@@ -149,6 +149,10 @@ public:
     /** Test equipment: has the open FX chain selector post the edit request (kind 15) for
         its slot and chain, which none of its buttons posts. Nothing while it is closed. */
     void postFxChainSelectorEditRequest();
+    /** Test equipment: presses the open multi editor's command button of that id, as DUPLICATE
+        and DELETE ZONE, which stand outside the editor, would be pressed. Nothing while it is
+        closed or for an id no command button has. */
+    void pressSetupEditorButton (int buttonId);
 
     // Handlers ------------------------------------------------------------------------------
     void handleDeviceEvent (juce::uint32 word);

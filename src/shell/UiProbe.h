@@ -7,7 +7,8 @@
     <value>\t<value text>" with screen bounds (a grid: caption "grid", the selected entry's
     number and the selected row; a layer row: caption "layer", the layer's number and its
     name; the parameter table: a line per cell in view, "<id> r<row> c<column>", caption
-    "selected" on the selected row, the row and the cell's text). Message thread only. */
+    "selected" on the selected row, the row and the cell's text; a message box: caption
+    "message", its code and its message). Message thread only. */
 namespace UiProbe
 {
 juce::StringArray describeShownControls (juce::Component& root);

@@ -23,6 +23,11 @@ std::optional<SimCommandFile::Command> SimCommandFile::parseLine (const juce::St
         return Command { Command::refuseTransfers, {}, tokens[1] == "on", 0, std::nullopt };
     if (tokens.size() == 1 && tokens[0] == "selector-edit")
         return Command { Command::selectorEdit, {}, false, 0, std::nullopt };
+    if (tokens.size() == 1 && tokens[0] == "compare-multi")
+        return Command { Command::compareMulti, {}, false, 0, std::nullopt };
+    if (tokens.size() == 2 && tokens[0] == "setup-button")
+        if (const auto id = numberIn (tokens[1], 0, 9999))
+            return Command { Command::setupButton, {}, false, *id, std::nullopt };
     if (tokens.size() == 1 && tokens[0] == "silent")
         return Command { Command::arpSilent, {}, false, 0, std::nullopt };
     if (tokens.size() == 2 && tokens[0] == "delay")
@@ -137,6 +142,12 @@ void SimCommandFile::setSelectorEditHandler (std::function<void()> handler)
     selectorEdit = std::move (handler);
 }
 
+void SimCommandFile::setApplicationHandler (std::function<void (const Command&)> handler)
+{
+    const juce::ScopedLock sl (handlerLock);
+    application = std::move (handler);
+}
+
 void SimCommandFile::handleLine (const juce::MemoryBlock& line)
 {
     const auto command = parseLineBytes (static_cast<const char*> (line.getData()), line.getSize());
@@ -157,6 +168,12 @@ void SimCommandFile::handleLine (const juce::MemoryBlock& line)
         const juce::ScopedLock sl (handlerLock);
         if (selectorEdit)
             selectorEdit();
+    }
+    else if (command->kind == Command::setupButton || command->kind == Command::compareMulti)
+    {
+        const juce::ScopedLock sl (handlerLock);
+        if (application)
+            application (*command);
     }
     else if (command->kind == Command::arpDelay || command->kind == Command::arpSilent)
     {

@@ -18,6 +18,12 @@
       silent                                               leaves them unanswered (until a delay line)
       selector-edit                                        hands the hub the open FX chain selector's
                                                            edit request, which no button of it posts
+      setup-button <id 0-9999>                             presses the open setup editor's command
+                                                           button of that id (DUPLICATE and DELETE
+                                                           ZONE lie where no user reaches them)
+      compare-multi                                        has the application record whether its
+                                                           multi edit buffer holds what the
+                                                           instrument's multi holds
 
     Other lines are ignored. With the variable unset nothing is read. */
 class SimCommandFile : private juce::Thread
@@ -25,10 +31,10 @@ class SimCommandFile : private juce::Thread
 public:
     struct Command
     {
-        enum Kind { send, probe, refuseTransfers, arpDelay, arpSilent, selectorEdit } kind = send;
+        enum Kind { send, probe, refuseTransfers, arpDelay, arpSilent, selectorEdit, setupButton, compareMulti } kind = send;
         juce::MidiMessage message;
         bool on = false; // refuseTransfers
-        int milliseconds = 0; // arpDelay
+        int milliseconds = 0; // arpDelay; the button id of setupButton
         /** Sent right before the message: a program change's bank select. */
         std::optional<juce::MidiMessage> before;
     };
@@ -51,6 +57,8 @@ public:
     void setArpAnswerHandler (std::function<void (int delayMs, bool silent)> handler);
     /** What a selector-edit line calls (any thread). */
     void setSelectorEditHandler (std::function<void()> handler);
+    /** What setup-button and compare-multi lines call, with their command (any thread). */
+    void setApplicationHandler (std::function<void (const Command&)> handler);
 
     /** Reads what was appended since the last read and carries it out (the thread calls it). */
     void poll();
@@ -71,5 +79,6 @@ private:
     juce::CriticalSection handlerLock;
     std::function<void (int, bool)> arpAnswers;
     std::function<void()> selectorEdit;
+    std::function<void (const Command&)> application;
     bool skippingLongLine = false;
 };

@@ -29,8 +29,17 @@ void SimRecordFile::append (const std::vector<juce::uint8>& message, const juce:
 {
     if (stream == nullptr || message.empty())
         return;
-    juce::String text = hexLine (message) + "\n";
-    for (const auto& line : changes)
+    juce::StringArray lines (hexLine (message));
+    lines.addArray (changes);
+    appendLines (lines);
+}
+
+void SimRecordFile::appendLines (const juce::StringArray& lines)
+{
+    if (stream == nullptr || lines.isEmpty())
+        return;
+    juce::String text;
+    for (const auto& line : lines)
         text << line << "\n";
     stream->writeText (text, false, false, "\n");
     stream->flush();

@@ -19,6 +19,8 @@ public:
     bool isRecording() const { return stream != nullptr; }
 
     void append (const std::vector<juce::uint8>& message, const juce::StringArray& changes);
+    /** Lines that no received message caused (a test's question answered), flushed at once. */
+    void appendLines (const juce::StringArray& lines);
 
     /** "F0 7E 7F 06 01 F7". */
     static juce::String hexLine (const std::vector<juce::uint8>& message);

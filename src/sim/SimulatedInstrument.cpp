@@ -231,6 +231,18 @@ void SimulatedInstrument::setSelectorEditHandler (std::function<void()> handler)
     commands->setSelectorEditHandler (std::move (handler));
 }
 
+void SimulatedInstrument::setApplicationHandler (std::function<void (const SimCommandFile::Command&)> handler)
+{
+    commands->setApplicationHandler (std::move (handler));
+}
+
+void SimulatedInstrument::recordLines (const juce::StringArray& lines)
+{
+    // The record is written under the same lock as every received message's lines.
+    const juce::ScopedLock sl (lock);
+    record.appendLines (lines);
+}
+
 void SimulatedInstrument::applyBurstsToPrograms (juce::StringArray& changes)
 {
     const int lines = changes.size();
@@ -251,10 +263,20 @@ void SimulatedInstrument::applyBurstsToPrograms (juce::StringArray& changes)
     }
 }
 
+void SimulatedInstrument::applyZoneCommands (juce::StringArray& changes)
+{
+    const int lines = changes.size();
+    for (int i = 0; i < lines; ++i)
+        if (const auto command = SimZoneCommands::parse (changes[i]))
+            if (auto line = multiBuffer.applyZoneCommand (*command, getObjectMemory()); line.isNotEmpty())
+                changes.add (line);
+}
+
 void SimulatedInstrument::handleMessage (const std::vector<juce::uint8>& m)
 {
     auto changes = state.apply (m);
     applyBurstsToPrograms (changes);
+    applyZoneCommands (changes);
     if (auto line = multiBuffer.storeZone (m, getObjectMemory()); line.isNotEmpty())
         changes.add (line);
     if (SimObjectWrites::isNameMessage (m))

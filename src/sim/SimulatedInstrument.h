@@ -80,6 +80,10 @@ public:
     void setProbeHandler (std::function<void()> handler);
     /** What a "selector-edit" line of the command file calls (any thread); nothing until set. */
     void setSelectorEditHandler (std::function<void()> handler);
+    /** What setup-button and compare-multi lines of the command file call (any thread). */
+    void setApplicationHandler (std::function<void (const SimCommandFile::Command&)> handler);
+    /** Appends lines of the application's own to the record (any thread). */
+    void recordLines (const juce::StringArray& lines);
 
     /** The instrument's memory of stored objects, loaded from the factory banks on first
         use, with its user objects (SimTransferServer::addUserObjects). */
@@ -121,6 +125,8 @@ private:
     /** Each completed burst of the change lines also edits the channel's program copy and
         the current multi. */
     void applyBurstsToPrograms (juce::StringArray& changes);
+    /** Each zone command of the change lines duplicates or deletes a zone of the current multi. */
+    void applyZoneCommands (juce::StringArray& changes);
     void queueDelivery (Delivery d);
     void run() override;
 

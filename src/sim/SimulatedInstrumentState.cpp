@@ -42,6 +42,8 @@ void SimulatedInstrumentState::applyController (int channel, int controller, int
                 // 112 carries the command code, 113 and 114 the zone (offset by 8192).
                 lastZoneCommand = { p.address[2], p.address[3] * 128 + p.address[4] - 8192 };
                 p.command = false;
+                changes.add ("zone-command " + juce::String (channel) + " " + juce::String (lastZoneCommand.code) + " "
+                             + juce::String (lastZoneCommand.zone));
                 break;
             }
             addressValues[{ channel, p.address[0], p.address[1], p.address[2], p.address[3], p.address[4] }] = value;

@@ -23,9 +23,9 @@ public:
 
     /** Applies one complete message (system-exclusive messages whole) and names what it
         set, one line each: "program <ch> <n>", "playing-mode <m>", "multi <n>",
-        "channel <ch>", "controller <ch> <cc> <v>" or "address <ch> <a1> .. <a5> <v>".
-        The controllers that carry an address burst are named by the burst's address line
-        once it is complete, not one by one. */
+        "channel <ch>", "controller <ch> <cc> <v>", "address <ch> <a1> .. <a5> <v>" or
+        "zone-command <ch> <code> <zone>". The controllers that carry an address or command
+        burst are named by the burst's line once it is complete, not one by one. */
     juce::StringArray apply (const std::vector<juce::uint8>& message);
 
     /** The value last set at the address; false when nothing was set there. */

@@ -4,6 +4,7 @@
 #include "SimZoneArp.h"
 #include "link/SevenInEight.h"
 #include "model/ObjBank.h"
+#include "model/ObjMultiClass.h"
 #include "model/ZoneLayout.h"
 #include "model/subObjMltCommon.h"
 #include "model/subObjZone.h"
@@ -229,7 +230,24 @@ std::vector<juce::uint8> SimulatedMultiBuffer::partData (int part, int subPart) 
     return length > 0 ? range (start, length) : std::vector<juce::uint8> {};
 }
 
+int SimulatedMultiBuffer::zoneCountIn (const juce::MemoryBlock& setup)
+{
+    const auto countByte = (size_t) ObjMultiClass::zoneCountByte;
+    return setup.getSize() > countByte ? juce::jmin ((int) static_cast<const juce::uint8*> (setup.getData())[countByte], 16) : 0;
+}
+
+int SimulatedMultiBuffer::getZoneCount() const
+{
+    const juce::ScopedLock sl (lock);
+    return zoneCountIn (setup);
+}
+
 std::pair<size_t, size_t> SimulatedMultiBuffer::zoneRange (int z) const
+{
+    return zoneRangeIn (setup, z);
+}
+
+std::pair<size_t, size_t> SimulatedMultiBuffer::zoneRangeIn (const juce::MemoryBlock& setup, int z)
 {
     const auto* bytes = static_cast<const juce::uint8*> (setup.getData());
     const auto size = setup.getSize();
@@ -275,6 +293,31 @@ std::vector<juce::uint8> SimulatedMultiBuffer::answer (const std::vector<juce::u
     }
     reply.push_back (0xF7);
     return reply;
+}
+
+juce::String SimulatedMultiBuffer::applyZoneCommand (const SimZoneCommands::Command& command, const SimObjectMemory& memory)
+{
+    const juce::ScopedLock sl (lock);
+    loadFirstSetupWhenEmpty (memory);
+    return SimZoneCommands::apply (setup, command);
+}
+
+juce::Array<int> SimulatedMultiBuffer::differingZones (const ObjMultiClass& edited) const
+{
+    juce::CriticalSection copyLock;
+    ObjMultiClass ours (copyLock);
+    ours.loadSetupBytes (getSetup());
+    const int editedCount = edited.getZoneCount(), ourCount = ours.getZoneCount();
+    juce::Array<int> differing;
+    juce::MemoryBlock a, b;
+    for (int z = 0; z < juce::jmax (editedCount, ourCount); ++z)
+    {
+        edited.getZoneData (z, a);
+        ours.getZoneData (z, b);
+        if (z >= editedCount || z >= ourCount || a != b)
+            differing.add (z);
+    }
+    return differing;
 }
 
 bool SimulatedMultiBuffer::isZoneStore (const std::vector<juce::uint8>& m)

@@ -3,6 +3,7 @@
 #include "SimAssignmentBursts.h"
 #include "SimMultiBursts.h"
 #include "SimTransferServer.h"
+#include "SimZoneCommands.h"
 
 #include <juce_core/juce_core.h>
 
@@ -12,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+class ObjMultiClass;
 class SimObjectMemory;
 class subObjZone;
 
@@ -61,6 +63,23 @@ public:
         the layout "older" when its final block still waits to be reordered, else
         "converted". A zone the multi does not have, or no bytes, change nothing. */
     juce::String storeZone (const std::vector<juce::uint8>& message, const SimObjectMemory& memory);
+
+    /** Carries out a zone command burst (SimZoneCommands) on the current multi and names
+        what it did; nothing when the command was refused. */
+    juce::String applyZoneCommand (const SimZoneCommands::Command& command, const SimObjectMemory& memory);
+
+    /** The zones in which the edit buffer and this multi (read as the edit buffer reads a
+        setup) differ: those whose bytes differ and those that only one of them has. Empty
+        when both hold the same zones. */
+    juce::Array<int> differingZones (const ObjMultiClass& edited) const;
+
+    /** What byte 67 of a whole setup's bytes says (0 when it is shorter), at most 16. */
+    static int zoneCountIn (const juce::MemoryBlock& setup);
+    int getZoneCount() const;
+
+    /** Where zone z lies in a whole setup's bytes: (start, length); length 0 when it is not
+        there or runs past the end. */
+    static std::pair<size_t, size_t> zoneRangeIn (const juce::MemoryBlock& setup, int z);
 
     // How requests for parts are answered (multi selects are never answered) ---------------
     /** At once (the default), at the cable's pace, or held as transfer replies are. */

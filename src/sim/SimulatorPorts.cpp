@@ -59,12 +59,38 @@ void SimulatorPorts::setSelectorEditHandler (std::function<void()> handler)
         simulator()->setSelectorEditHandler (std::move (handler));
 }
 
+void SimulatorPorts::setApplicationHandler (std::function<void (const SimCommandFile::Command&)> handler)
+{
+    if (simulator() != nullptr)
+        simulator()->setApplicationHandler (std::move (handler));
+}
+
+void SimulatorPorts::recordMultiComparison (MidiCntrState& state)
+{
+    if (simulator() == nullptr)
+        return;
+    auto& multi = simulator()->getMultiBuffer();
+    const auto& edited = *state.model.multiEdit;
+    const auto differing = multi.differingZones (edited);
+    juce::String line = "multi-compare " + juce::String (edited.getZoneCount()) + " " + juce::String (multi.getZoneCount());
+    if (differing.isEmpty())
+        line << " same";
+    else
+    {
+        line << " differ";
+        for (int z : differing)
+            line << " " << z;
+    }
+    simulator()->recordLines ({ line });
+}
+
 void SimulatorPorts::remove()
 {
     if (simulator() != nullptr)
     {
         simulator()->setProbeHandler ({});
         simulator()->setSelectorEditHandler ({});
+        simulator()->setApplicationHandler ({});
         simulator()->uninstall();
         simulator().reset();
     }

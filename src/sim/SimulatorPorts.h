@@ -1,5 +1,7 @@
 #pragma once
 
+#include "SimCommandFile.h"
+
 #include <functional>
 
 class MidiCntrState;
@@ -23,6 +25,13 @@ public:
     static void setProbeHandler (std::function<void()> handler);
     /** What the simulator's "selector-edit" command calls (on the simulator's thread). */
     static void setSelectorEditHandler (std::function<void()> handler);
+    /** What the simulator's "setup-button" and "compare-multi" commands call (on the
+        simulator's thread). */
+    static void setApplicationHandler (std::function<void (const SimCommandFile::Command&)> handler);
+    /** Records "multi-compare <edit buffer's zone count> <instrument's zone count> <same |
+        differ z ...>": whether every zone of the link's multi edit buffer holds the bytes of
+        the instrument's, the zones that do not listed. Nothing without the simulator. */
+    static void recordMultiComparison (MidiCntrState& state);
     /** Takes the simulator off the lists and stops it. */
     static void remove();
 };

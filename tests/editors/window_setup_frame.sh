@@ -5,7 +5,8 @@
 # COMMON a zone button asks for the head and the master object, not the zone; ARP
 # covers the frame and its CLOSE brings ZONE back; the older-layout multi 65 is sent back
 # converted, once; WRITE opens the write dialog and writes the multi; CLOSE returns to the
-# multi browser in multi mode. Asserts on the simulator's record and the probe; screenshots
+# multi browser in multi mode; DUPLICATE and DELETE ZONE, pressed through the simulator's
+# command line and confirmed with the box's OK, leave both sides with the same zones. Asserts on the simulator's record and the probe; screenshots
 # go to the artefacts folder.
 set -euo pipefail
 . "$(dirname "$0")/../support/x11.sh"
@@ -179,6 +180,77 @@ for _ in $(seq 50); do take_probe; grep -q '^Volume' "$probe" || break; sleep 0.
 sleep 0.5
 screenshot "$window" "$artefacts/setup-frame-closed.png"
 [ "$(region_colours "$artefacts/setup-frame-closed.png" 40 88 240 544)" -gt 1 ] || fail "the multi browser's list is not back"
+
+echo "== 9. EDIT, DUPLICATE zone 1, then DELETE ZONE on zone 2: both sides agree after each"
+# No user reaches these two buttons: the simulator's command line presses them in the editor.
+# compare_sides: the application records whether its edit buffer holds the instrument's zones.
+compare_sides() {
+    local before; before="$(count_lines '^multi-compare ')"
+    echo compare-multi >>"$commands"
+    wait_count '^multi-compare ' $(( before + 1 ))
+    grep -E '^multi-compare ' "$record" | tail -1
+}
+expect_same() {
+    local line; line="$(compare_sides)"
+    [ "$line" = "multi-compare $1 $1 same" ] || fail "$2: $line, not $1 zones on both sides alike"
+    echo "$2: $line"
+}
+question_line() { awk -F '\t' '$2 == "message" { print; exit }' "$probe"; }
+wait_question() {
+    for _ in $(seq 50); do take_probe; [ "$(question_line | cut -f 5)" = "$1" ] && return 0; sleep 0.2; done
+    cat "$probe"; fail "the message box does not read \"$1\""
+}
+# press_ok: the box's OK, at its place in the box that the probe names.
+press_ok() {
+    local bx by bw bh
+    read -r bx by bw bh <<<"$(question_line | cut -f 3)"
+    xdotool mousemove $(( bx + (bw - 180) / 2 + 140 )) $(( by + (bh - 30) / 2 + 46 + 15 )) click 1
+}
+wait_no_question() {
+    for _ in $(seq 50); do take_probe; [ -z "$(question_line)" ] && return 0; sleep 0.2; done
+    fail "the message box is still open"
+}
+part_request() { printf '^F0 07 46 03 .. 0B 00 00 00 02 %02X 00 F7$' "$1"; }
+# CLOSE set the playing mode: the program is deaf to the instrument for a moment.
+sleep 2.5
+edit_multi
+zones="$(compare_sides | awk '{ print $2 }')"
+[ "$zones" -ge 4 ] && [ "$zones" -lt 16 ] || fail "the edited multi has $zones zones"
+expect_same "$zones" "before the duplicate"
+echo setup-button 970 >>"$commands"
+wait_question 'Duplicate Zone 1  ?'
+screenshot "$window" "$artefacts/setup-frame-duplicate-question.png"
+press_ok
+wait_question 'Duplicating...'
+screenshot "$window" "$artefacts/setup-frame-duplicating.png"
+# The message in white on the dark box: only its letters are bright in the message line.
+read -r bx by bw bh <<<"$(question_line | cut -f 3)"
+bright="$(convert "$artefacts/setup-frame-duplicating.png" -crop "${bw}x30+$(( bx - X ))+$(( by - Y + (bh - 30) / 2 ))" +repage \
+    -colorspace Gray -threshold 80% -format '%[fx:int(mean * w * h + 0.5)]' info:)"
+[ "$bright" -gt 40 ] || fail "the box's message line shows no text ($bright bright pixels)"
+wait_record "setup-zone-duplicated 0 $(( zones + 1 ))" 1
+# The 2000 ms wait, then 500 ms of "Receiving..." (too short to be sure of catching in the
+# probe; the frame's tests hold it), then the box goes; the new zone was asked for at 2000 ms.
+wait_no_question
+wait_count "$(part_request "$zones")" 1
+sleep 1.5
+expect_same $(( zones + 1 )) "after the duplicate"
+
+zone_button 2
+wait_count "$(part_request 1)" 1
+last_requests="$(count_lines "$(part_request $(( zones - 1 )))")"
+echo setup-button 1116 >>"$commands"
+wait_question 'Delete Zone 2 ?'
+press_ok
+wait_question 'Deleting...'
+screenshot "$window" "$artefacts/setup-frame-deleting.png"
+wait_record "setup-zone-deleted 1 $zones" 1
+wait_no_question
+# The chain asks for every moved zone as the one before arrives, the last at the end.
+wait_count "$(part_request $(( zones - 1 )))" $(( last_requests + 1 ))
+sleep 1.5
+expect_same "$zones" "after the delete"
+screenshot "$window" "$artefacts/setup-frame-after-delete.png"
 
 kill -TERM "$app_pid"
 wait_exit

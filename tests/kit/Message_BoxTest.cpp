@@ -155,3 +155,17 @@ TEST (Message_Box, PaintsTheMessageWhiteOnItsDarkGlass)
     EXPECT_GT (white, 50);
     EXPECT_EQ (outsideLine, 0);
 }
+
+TEST (Message_Box, ACodeWrittenByTheOwnerIsHandedBackFromThen)
+{
+    std::vector<juce::String> log;
+    AnswerRecorder owner (log, "owner");
+    Message_Box box ("Duplicate Zone 1  ?", duplicateZoneQuestion, 0, 0, 400, 200);
+    box.addListener (&owner);
+    pressButton (box.getOkButton());
+    box.setCode (receivingWait);
+    EXPECT_EQ (box.getCode(), receivingWait);
+    box.startTimer (500);
+    box.timerCallback();
+    EXPECT_EQ (log, (std::vector<juce::String> { "owner ok 29", "owner timer 28" }));
+}

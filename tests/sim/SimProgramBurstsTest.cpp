@@ -141,6 +141,25 @@ TEST (SimCommandFile, ASelectorEditLineAsksForTheSelectorsEditRequest)
     file.deleteFile();
 }
 
+TEST (SimCommandFile, SetupButtonAndCompareLinesGoToTheApplication)
+{
+    for (const char* line : { "setup-button", "setup-button 10000", "setup-button -1", "setup-button 970 1", "compare-multi now" })
+        EXPECT_FALSE (SimCommandFile::parseLine (line).has_value()) << line;
+
+    const auto file = juce::File::createTempFile ("commands");
+    std::vector<juce::String> calls;
+    SimCommandFile commands (file, [] (const juce::MidiMessage&) {}, [] {});
+    commands.setApplicationHandler ([&] (const SimCommandFile::Command& c) {
+        calls.push_back (c.kind == SimCommandFile::Command::setupButton ? "button " + juce::String (c.milliseconds)
+                         : c.kind == SimCommandFile::Command::compareMulti ? juce::String ("compare")
+                                                                            : juce::String ("other"));
+    });
+    file.replaceWithText ("setup-button 970\ncompare-multi\nselector-edit\n setup-button 1116 \n");
+    commands.poll();
+    EXPECT_EQ (calls, (std::vector<juce::String> { "button 970", "compare", "button 1116" }));
+    file.deleteFile();
+}
+
 TEST (SimCommandFile, LinesBecomeMessagesOrAProbe)
 {
     struct Case

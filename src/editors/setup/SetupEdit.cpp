@@ -442,6 +442,8 @@ void SetupEdit::buttonClicked (WynBut* source, int buttonId)
             case closeId: postEvent (0, 13, 0, 0); break;
             case writeId: postEvent (114, 20, 0, state.getCurrentMulti()); break;
             case importId: postEvent (114, 22, currentZone, state.getCurrentMulti()); break;
+            case duplicateId: askToChangeZones (duplicateZoneQuestion); break;
+            case deleteZoneId: askToChangeZones (deleteZoneQuestion); break;
             default: break;
         }
         return;
@@ -544,4 +546,109 @@ void SetupEdit::headArrived()
         return;
     refreshAssignmentPage (0);
     state.requestSetupPart (0);
+}
+
+// Zone duplicate and delete ----------------------------------------------------------------------
+
+void SetupEdit::askToChangeZones (int boxCode)
+{
+    if (messageBox != nullptr)
+        return;
+    const int count = state.model.multiEdit->getZoneCount();
+    // The buffer refuses a 17th zone and a delete below 5: the instrument would not follow either.
+    if ((boxCode == duplicateZoneQuestion && count >= ObjMultiClass::maxZones) || (boxCode == deleteZoneQuestion && count <= fewestZones))
+        return;
+    const auto text = boxCode == duplicateZoneQuestion ? "Duplicate Zone " + juce::String (currentZone + 1) + "  ?"
+                                                       : "Delete Zone " + juce::String (currentZone + 1) + " ?";
+    messageBox = std::make_unique<Message_Box> (text, boxCode, 0, 0, getWidth(), getHeight());
+    addAndMakeVisible (*messageBox);
+    messageBox->addListener (this);
+    messageBox->setVisible (true);
+    messageBox->toFront (false);
+}
+
+void SetupEdit::startBoxWait (int milliseconds)
+{
+    messageBox->getOkButton().setVisible (false);
+    messageBox->getCancelButton().setVisible (false);
+    messageBox->startTimer (milliseconds);
+}
+
+void SetupEdit::closeMessageBox()
+{
+    if (messageBox == nullptr)
+        return;
+    messageBox->stopTimer();
+    messageBox->removeListener (this);
+    retired.retire (messageBox);
+}
+
+void SetupEdit::okPressed (Message_Box* box, int boxCode)
+{
+    if (box == nullptr || box != messageBox.get())
+        return;
+    if (boxCode == duplicateZoneQuestion)
+    {
+        box->setMessage ("Duplicating...");
+        state.sendCommandBurst (currentZone, duplicateCommand);
+        startBoxWait (duplicateWaitMs);
+    }
+    else if (boxCode == deleteZoneQuestion)
+    {
+        box->setMessage ("Deleting...");
+        startBoxWait (deleteWaitMs);
+        state.sendCommandBurst (currentZone, deleteCommand);
+    }
+}
+
+void SetupEdit::cancelPressed (Message_Box* box, int)
+{
+    if (box != nullptr && box == messageBox.get())
+        closeMessageBox();
+}
+
+void SetupEdit::timerExpired (Message_Box* box, int boxCode)
+{
+    if (box == nullptr || box != messageBox.get())
+        return;
+    if (boxCode == duplicateZoneQuestion)
+        duplicateDone();
+    else if (boxCode == deleteZoneQuestion)
+        deleteDone();
+    else
+        closeMessageBox();
+}
+
+void SetupEdit::duplicateDone()
+{
+    auto& multi = *state.model.multiEdit;
+    const int before = multi.getZoneCount();
+    multi.insertZone (currentZone);
+    // The count may have moved while the box waited: the buttons follow what the buffer holds.
+    const int after = multi.getZoneCount();
+    updateZoneButtons (after, currentZone);
+    state.sendObjectMessage (FIFO_Class::buildSetupEditRequest());
+    if (after > before)
+        state.requestSetupPart (before);
+    messageBox->setCode (receivingWait);
+    messageBox->setMessage ("Receiving...");
+    startBoxWait (receivingWaitMs);
+}
+
+void SetupEdit::deleteDone()
+{
+    closeMessageBox();
+    auto& multi = *state.model.multiEdit;
+    const int before = multi.getZoneCount();
+    const int deleted = currentZone;
+    multi.deleteZone (deleted);
+    const int after = multi.getZoneCount();
+    const int moved = after < before ? after - deleted : 0;
+    // Deleting the last zone leaves the new last one to edit.
+    currentZone = juce::jlimit (0, juce::jmax (0, after - 1), currentZone);
+    updateZoneButtons (after, currentZone);
+    state.sendObjectMessage (FIFO_Class::buildSetupEditRequest());
+    if (moved > 0)
+        startChain (moved, currentZone);
+    state.requestSetupPart (currentZone);
 }

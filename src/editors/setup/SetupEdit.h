@@ -101,9 +101,25 @@ public:
 
     void changeListenerCallback (juce::ChangeBroadcaster* source) override;
     void buttonClicked (WynBut* source, int buttonId) override;
-    void okPressed (Message_Box*, int) override {}
-    void cancelPressed (Message_Box*, int) override {}
-    void timerExpired (Message_Box*, int) override {}
+
+    // Zone duplicate and delete ------------------------------------------------------------
+    /** The waits, in milliseconds: before the buffer follows a duplicate, before it follows a
+        delete, and of "Receiving..." after a duplicate. */
+    static constexpr int duplicateWaitMs = 2000, deleteWaitMs = 1200, receivingWaitMs = 500;
+    /** The command burst's codes, and the fewest zones a setup keeps. */
+    static constexpr int duplicateCommand = 9, deleteCommand = 10, fewestZones = 4;
+    /** Asks in a box over the whole frame whether to duplicate (code 29) or delete (27) the
+        current zone. Nothing while a box is open, nor at 16 zones for a duplicate or at 4
+        for a delete. */
+    void askToChangeZones (int boxCode);
+    /** OK: the box waits with its buttons hidden; a duplicate is sent before its wait,
+        a delete after the start of its own. */
+    void okPressed (Message_Box* box, int boxCode) override;
+    /** CANCEL: the box goes, nothing is sent. */
+    void cancelPressed (Message_Box* box, int boxCode) override;
+    /** The end of a wait: the buffer follows what the instrument did and the changed parts
+        are asked for; after a duplicate "Receiving..." waits, then the box goes. */
+    void timerExpired (Message_Box* box, int boxCode) override;
     void timerCallback() override { checkChainSilence(); }
     void paint (juce::Graphics& g) override;
     void resized() override;
@@ -162,11 +178,18 @@ private:
     void loadArpPage();
     void forwardChooserRequest (PendingControlEvents& page, OrvCont* box);
     void layoutCommandButtons();
+    /** Hides the box's buttons and starts its one-shot wait. */
+    void startBoxWait (int milliseconds);
+    /** The box stops reporting to the frame and goes after its callback has returned. */
+    void closeMessageBox();
+    void duplicateDone();
+    void deleteDone();
 
     bool open = false, shownBefore = false;
     PageParking parking { { -4150, -3000, 50, 50 } };
     juce::uint32 lastChainArrival = 0;
-    /** The arpeggiator editor and the chain's bar go from inside their own callbacks. */
+    /** The arpeggiator editor, the chain's bar and the message box go from inside their own
+        callbacks. */
     RetiredComponents retired;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (SetupEdit)
