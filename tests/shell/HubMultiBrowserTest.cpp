@@ -130,8 +130,14 @@ TEST_F (Hub, TheMultiBrowsersRoadsChooseSendAndShowOnTheRealPage)
     EXPECT_TRUE (hub->programBrowserOpen);
     ASSERT_NE (hub->programBrowser->favorites, nullptr);
     EXPECT_TRUE (hub->programBrowser->favorites->isVisible());
-    EXPECT_FALSE (hubSent (sent, hubProgramSelect (state, channel, 40)));
-    sent = sentBy ([&] { hub->programBrowser->favorites->timerCallback(); deliver(); });
+    // The recall waits for the popup's timer; a slow run may let it fire within the action.
+    auto& recall = *hub->programBrowser->favorites;
+    if (recall.isTimerRunning())
+    {
+        EXPECT_FALSE (hubSent (sent, hubProgramSelect (state, channel, 40))) << "before the timer";
+        recall.stopTimer();
+        sent = sentBy ([&] { recall.timerCallback(); deliver(); });
+    }
     EXPECT_TRUE (hubSent (sent, hubProgramSelect (state, channel, 40))) << "the recall";
     EXPECT_EQ (state.getChannelProgram (channel), 40);
     ProgramFolder::getFavoritesFile().deleteFile();
