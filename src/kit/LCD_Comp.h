@@ -42,7 +42,7 @@ public:
     // Content -----------------------------------------------------------------------------
     void setContent (int newNumber, int newCategory, int newSubCategory, const juce::String& newName,
                      const juce::String& newLine2, const juce::String& newLine3, const juce::String& newLine4);
-    void setName (const juce::String& newName);
+    void setName (const juce::String& newName) override;
     void setNumber (int newNumber);
     /** Shows the typed number in place of the number until setContent, setName, setNumber
         or setCategoryLine. */

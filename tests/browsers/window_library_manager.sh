@@ -128,6 +128,8 @@ screenshot "$manager" "$artefacts/library-manager-renamed.png"
 echo "== SAVE PRESET of it, LOAD PRESET into row 10 (slot 9)"
 press_page_button 130
 answer_chooser 'Save VST Program' "$work/encore.fxp"
+# The file lands once the chooser has closed: up to 5 s on a loaded machine.
+for _ in $(seq 50); do [ "$(stat -c %s "$work/encore.fxp" 2>/dev/null || echo 0)" = 389 ] && break; sleep 0.1; done
 [ "$(stat -c %s "$work/encore.fxp" 2>/dev/null || echo 0)" = 389 ] || fail "SAVE PRESET wrote no 389-byte program file"
 click_row 9
 sleep 0.3

@@ -58,7 +58,12 @@ find_window() {
     for _ in $(seq 100); do
         window="$(xdotool search --name "^$1\$" 2>/dev/null | head -n 1 || true)"
         [ -n "$window" ] && return 0
-        kill -0 "$app_pid" 2>/dev/null || fail "the application ended before its window \"$1\" appeared"
+        if ! kill -0 "$app_pid" 2>/dev/null; then
+            local status=0
+            wait "$app_pid" || status=$?
+            app_pid=""
+            fail "the application ended (status $status) before its window \"$1\" appeared"
+        fi
         sleep 0.1
     done
     fail "no window \"$1\" appeared"
