@@ -4,7 +4,7 @@
 # tells that apart from a fault, which fails both. The first run's output stays in the log,
 # and what it kept of the screen moves to failed-<name>-first-run/ in the artefacts folder.
 #
-#   window_test_twice.sh <script> <program> <artefacts folder>
+#   retry_window_test.sh <script> <program> <artefacts folder>
 set -uo pipefail
 script="$1"
 artefacts="$3"
