@@ -26,6 +26,15 @@ vx9_configure_and_build() {
 }
 
 # Runs every test of a build: vx9_run_tests <build directory> <timeout of one test in s>.
+# Ends with the window tests that passed only on their second run, if any did.
 vx9_run_tests() {
-    (cd "$1" && ctest --output-on-failure --parallel "$(nproc)" --timeout "$2")
+    local retried="$1/artefacts/retried-window-tests.txt" status=0
+    rm -f "$retried"
+    (cd "$1" && ctest --output-on-failure --parallel "$(nproc)" --timeout "$2") || status=$?
+    if [ -s "$retried" ]; then
+        echo
+        echo "== Window tests that failed once and were run again (first runs in $1/artefacts/failed-<name>-first-run/):"
+        sed 's/^/   /' "$retried"
+    fi
+    return "$status"
 }

@@ -72,18 +72,22 @@ for lamp in "760 302" "760 392"; do
     (( r > 200 && g < 60 && b < 60 )) || fail "the lamp at $lamp is $r $g $b, not red"
 done
 echo "-- the output list: its second item chosen"
-# Two items, NONE and the simulator: the second is in the lower half. A press that missed
-# (the menu still open) or took NONE is tried again, up to five times.
+# Two items, NONE and the simulator: the second is in the lower half. The list opens on the
+# press and, as every menu of the framework does, takes the item under the pointer at the
+# release once it has been open a quarter of a second; a loaded machine may take a quick
+# click's release that late and choose NONE, which opened under the press. So the button is
+# held while the pointer goes to the item and let go there. A press that missed (the menu
+# still open) or took NONE is tried again, up to five times.
 for attempt in 1 2 3 4 5; do
-    click_hub 500 394
+    xdotool mousemove $(screen_of 500 394)
+    sleep 0.1
+    xdotool mousedown 1
     geometry="$(menu_geometry || true)"
-    [ -n "$geometry" ] && [ "$geometry" != "  " ] || fail "the output list did not open"
+    [ -n "$geometry" ] && [ "$geometry" != "  " ] || { xdotool mouseup 1; fail "the output list did not open"; }
     read -r mx my mh <<<"$geometry"
+    import -window root -crop "1024x768+0+0" +repage "$artefacts/midi-setup-menu.png"
     xdotool mousemove $(( mx + 30 )) $(( my + mh * 3 / 4 ))
     sleep 0.3
-    import -window root -crop "1024x768+0+0" +repage "$artefacts/midi-setup-menu.png"
-    xdotool mousedown 1
-    sleep 0.1
     xdotool mouseup 1
     for _ in $(seq 50); do
         xdotool search --onlyvisible --name '^menu$' >/dev/null 2>&1 || break
