@@ -2,7 +2,7 @@
 # Makes the README's pictures from the program itself: starts the application built in
 # BUILD (default build/) on a virtual display with the simulated instrument and a program
 # folder of its own, walks through the pages as a musician would and keeps a picture of
-# each in docs/images/ (PNG, scaled down to 800 pixels wide). Run it after ./test.sh's build,
+# each in docs/images/ (PNG, scaled down to 760 pixels wide). Run it after ./test.sh's build,
 # and again whenever a page changes.
 #   scripts/make-screenshots.sh [BUILD]
 set -euo pipefail
@@ -21,100 +21,98 @@ record="$work/record.txt"
 export VX9LT_SIM_RECORD="$record" VX9LT_NO_PLATFORM_MIDI=1
 . "$root/tests/support/ui_probe.sh"
 
-# keep <name>: the window's picture as docs/images/<name>.png, scaled to 800 pixels wide
-# and reduced to 256 colours, which keeps the skin's text legible at a tenth of the bytes.
+# keep <name>: the window's picture as docs/images/<name>.png, scaled to 760 pixels wide
+# and reduced to 96 colours, which keeps the skin's text legible at a tenth of the bytes.
 keep() {
     sleep 0.6
-    screenshot "$window" "$work/$1.png" >/dev/null
-    convert "$work/$1.png" -resize 800x -colors 256 -strip "PNG8:$images/$1.png"
+    screenshot "$window" "$artefacts/$1.png" >/dev/null
+    convert "$artefacts/$1.png" -resize 760x +dither -colors 96 -strip "PNG8:$images/$1.png"
     echo "docs/images/$1.png"
 }
-# press <caption> [n]: clicks the n-th shown kit control with that caption (found by the probe).
-press() {
-    local x y
-    for _ in $(seq 25); do
-        take_probe
-        read -r x y <<<"$(nth_centre "$1" "${2:-1}")"
-        [ -n "${x:-}" ] && break
-        sleep 0.4
-    done
-    [ -n "${x:-}" ] || { cat "$probe"; fail "no control \"$1\" is shown"; }
-    xdotool mousemove "$x" "$y"
-    sleep 0.1
-    xdotool click 1
-}
-# shows <caption>: waits until a control with that caption is shown.
-shows() {
-    for _ in $(seq 25); do take_probe; [ "$(count_caption "$1")" -gt 0 ] && return 0; sleep 0.4; done
+# probe_has <id>: probes until a control so named is shown (10 s).
+probe_has() {
+    for _ in $(seq 25); do take_probe; grep -q "^$1	" "$probe" && return 0; sleep 0.4; done
     cat "$probe"; fail "no control \"$1\" is shown"
 }
 # The application bar's tabs, at hub y 34.
 tab() {
     case "$1" in
         PROGRAM) click_hub 104 34 ;; MULTI) click_hub 205 34 ;; MIXER) click_hub 326 34 ;;
-        CONTROLS) click_hub 427 34 ;; MIDI) click_hub 533 34 ;; KEYS) click_hub 604 34 ;;
-        ABOUT) click_hub 675 34 ;;
+        CONTROLS) click_hub 427 34 ;; MIDI) click_hub 517 34 ;; KEYS) click_hub 604 34 ;;
     esac
-    sleep 0.8
+    sleep 1
 }
+# The program browser's EDIT and PARAMETERS, and its FAVORITES.
+browser_edit() { click_hub 575 334; }
+browser_parameters() { click_hub 786 334; }
+browser_favourites() { click_hub 882 644; }
 
 start_in_program_mode 1 "$work/appdata" --simulator-pace=instant
 
 echo "== the program browser, its favourites"
 keep main-window
-press FAVORITES
+browser_favourites
 keep program-favourites
-press FAVORITES
+# Its CLOSE stands at the lower right.
+click_hub 950 688
+sleep 0.5
 
-echo "== the program editor, the arpeggiator, the write dialog"
+echo "== the program editor, the arpeggiator"
 click_hub 200 235
 wait_record 'program 0 3' 1
-press EDIT
-shows 'Out Gain'
+browser_edit
+probe_has 'Out Gain'
 keep program-editor
-press ARP
-shows 'arp Beats'
+# The editor's origin: Out Gain stands at (320, 68) of it; ARP at (540, 24).
+read -r ex ey <<<"$(probe_field 'Out Gain' 3 | awk '{ print $1 - 320, $2 - 68 }')"
+xdotool mousemove $(( ex + 540 )) $(( ey + 24 )) click 1
+probe_has 'arp Beats'
 keep arpeggiator
-press CLOSE
-shows 'Out Gain'
-press WRITE
-sleep 1
+tab PROGRAM
+
+echo "== the write dialog"
+browser_edit
+probe_has 'Out Gain'
+click_hub 671 88
+sleep 1.5
 keep write-dialog
-press CANCEL
+# CANCEL stands above WRITE at the right of the destination list.
+click_hub $(( (WIDTH - 8 - 32 - 454) / 2 + 530 )) 433
 sleep 0.5
-press CLOSE
-sleep 0.8
+tab PROGRAM
+
+echo "== the program page"
+click_hub 200 201
+sleep 1
+browser_parameters
+probe_has Level
+keep program-page
+tab PROGRAM
 
 echo "== an organ-mode program in its editor"
 # A change of playing mode leaves the program deaf to the instrument for a moment.
 sleep 2.5
 echo "pc 0 75" >>"$commands"
-wait_record 'program 0 75' 1
 sleep 1
-press EDIT
-shows "16'"
+browser_edit
+probe_has "16'"
 keep organ-editor
-press CLOSE
-sleep 0.8
-
-echo "== the program page"
-press PARAMETERS
-shows Level
-keep program-page
 tab PROGRAM
 
 echo "== the multi browser and the setup editor"
 tab MULTI
 wait_record 'playing-mode 2' 1
+sleep 2.5
 keep multi-browser
-press EDIT
-shows Volume
+click_hub $(( 16 + 310 )) $(( 64 + 148 ))
+probe_has Volume
 keep setup-editor
-press MIX
-sleep 1.5
+# The editor's page tabs stand at (10, 160) of it, 39 pixels apart: MIX is the second.
+click_hub $(( 16 + 10 + 43 )) $(( 64 + 160 + 39 + 19 ))
+sleep 2
 keep setup-mix
-press CLOSE
-sleep 0.8
+tab PROGRAM
+wait_record 'playing-mode 1' 2
 
 echo "== the mixer, the controllers, the keyboard drawer"
 tab MIXER
@@ -129,29 +127,34 @@ tab KEYS
 echo "== the MIDI page and the transfer dialog"
 tab MIDI
 keep midi-page
-press 'RECEIVE DATA'
+click_hub 304 562
+sleep 0.8
+click_hub 190 169
 sleep 0.8
 keep receive
-press CLOSE
-sleep 0.5
-press CLOSE 2>/dev/null || true
 tab PROGRAM
 
 echo "== the library manager"
 click_hub 36 36
-sleep 1.5
 manager=""
-for id in $(xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null || true); do
-    [ "$id" = "$window" ] && continue
-    [ -z "$(xdotool getwindowname "$id" 2>/dev/null)" ] || continue
-    manager=$id
+for _ in $(seq 100); do
+    for id in $(xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null || true); do
+        [ "$id" = "$window" ] && continue
+        [ -z "$(xdotool getwindowname "$id" 2>/dev/null)" ] || continue
+        eval "$(xdotool getwindowgeometry --shell "$id")"
+        [ "$WIDTH" -ge 500 ] && manager=$id && break
+    done
+    [ -n "$manager" ] && break
+    sleep 0.1
 done
 [ -n "$manager" ] || fail "the library manager's window did not appear"
 main_window=$window
 window=$manager
+sleep 0.5
 keep preset-bank
-press LIBRARY
-sleep 0.8
+eval "$(xdotool getwindowgeometry --shell "$manager")"
+xdotool mousemove $(( X + 180 )) $(( Y + 39 )) click 1
+sleep 1
 keep library
 window=$main_window
 
