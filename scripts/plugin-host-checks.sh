@@ -99,7 +99,7 @@ status=0
 wait "$jalv_pid" || status=$?
 [ "$status" = 0 ] || { cat "$sandbox/jalv.log"; fail "jalv ended with status $status"; }
 # jalv lists the plug-in's properties after it has applied a preset.
-expect "$sandbox/jalv.log" "vx9lt__0 = " "jalv did not apply the preset"
+expect "$sandbox/jalv.log" "vx9lt_row0 = " "jalv did not apply the preset"
 grep -q '^[ 0-9a-fx]*:' "$sandbox/midi-out.txt" && { cat "$sandbox/midi-out.txt"; fail "the plug-in sent MIDI to the host"; }
 echo "jalv: ran with MIDI in for 3 s, took a preset, sent no MIDI, closed cleanly"
 
