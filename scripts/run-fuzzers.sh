@@ -70,6 +70,13 @@ keeps_objects() {
     esac
 }
 
+# The targets' files go to a folder in memory where there is one: every file the program
+# writes is flushed to disk, which on a busy disk costs more than the rest of an input.
+if [ -d /dev/shm ] && [ -w /dev/shm ]; then
+    export TMPDIR="$(mktemp -d /dev/shm/vx9-fuzz.XXXXXX)"
+    trap 'rm -rf "$TMPDIR"' EXIT
+fi
+
 # Allocations come from a small quarantine, so freed memory is reused while it is still in
 # the cache; a use after free of a block freed within the last 16 MB is still caught.
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=1:quarantine_size_mb=16:malloc_context_size=8"
