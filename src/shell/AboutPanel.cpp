@@ -31,6 +31,8 @@ void AboutPanel::startDecodingBackground()
 AboutPanel::AboutPanel (MidiCntrState& s, int intervalMs)
     : state (s), webLink ("Visit Webpage", juce::URL (ShellLinks::documentationPage))
 {
+    // It paints every pixel: what it covers is not painted under it.
+    setOpaque (true);
     // The text is the release's own, whatever version the framework is told.
     versionLabel.setText (juce::String ("Version: ") + versionText, juce::dontSendNotification);
     versionLabel.setFont (kitFont (15.0f));
