@@ -3,8 +3,9 @@
 // Every run is a fresh process, so nothing is warm but the file cache. It needs a display:
 //     xvfb-run -a build/bench/bench_startup [runs]
 // It prints each kind's median in milliseconds and their ratio (aim: 1.3 or less); the
-// message thread's time from the splash's last paint to the program browser's first (aim:
-// one frame, 16 ms); and the resident memory a few seconds after start (aim: 35 MB).
+// message thread's time from the splash's close to the program browser's first paint (aim:
+// one frame, 16 ms), and its time behind the still splash before that; and the resident
+// memory a few seconds after start (aim: 35 MB).
 
 #include "shell/HelloWorldWindow.h"
 #include "shell/MainComp.h"
@@ -49,14 +50,16 @@ double residentMegabytes()
 }
 
 /** A transparent layer over the whole window, painted last in every paint of the window,
-    that notes what each paint showed and when. */
-class PaintWatch : public juce::Component
+    that notes what each paint showed and when, and when the splash closed. */
+class PaintWatch : public juce::Component, private juce::ComponentListener
 {
 public:
     explicit PaintWatch (MainComp* h) : hub (h)
     {
         setInterceptsMouseClicks (false, false);
         setAlwaysOnTop (true);
+        if (hub != nullptr && hub->aboutPanel != nullptr)
+            hub->aboutPanel->addComponentListener (this);
     }
 
     void paint (juce::Graphics&) override
@@ -66,16 +69,24 @@ public:
             return;
         if (hub->aboutOpen)
             lastSplashPaint = now;
-        else if (lastSplashPaint >= 0.0 && firstBrowserPaint < 0.0 && hub->programBrowserOpen)
+        else if (splashClosed >= 0.0 && firstBrowserPaint < 0.0 && hub->programBrowserOpen)
             firstBrowserPaint = now;
     }
 
-    /** The message thread's milliseconds from the splash's last paint to the browser's first. */
-    double freeze() const { return lastSplashPaint >= 0.0 && firstBrowserPaint >= 0.0 ? firstBrowserPaint - lastSplashPaint : -1.0; }
+    /** The message thread's milliseconds from the splash's close to the browser's first paint. */
+    double freeze() const { return splashClosed >= 0.0 && firstBrowserPaint >= 0.0 ? firstBrowserPaint - splashClosed : -1.0; }
+    /** Its milliseconds of work while the splash stood still, from its last paint to its close. */
+    double behindSplash() const { return lastSplashPaint >= 0.0 && splashClosed >= 0.0 ? splashClosed - lastSplashPaint : -1.0; }
 
 private:
+    void componentVisibilityChanged (juce::Component& c) override
+    {
+        if (! c.isVisible() && splashClosed < 0.0)
+            splashClosed = threadMilliseconds();
+    }
+
     MainComp* hub;
-    double lastSplashPaint = -1.0, firstBrowserPaint = -1.0;
+    double lastSplashPaint = -1.0, splashClosed = -1.0, firstBrowserPaint = -1.0;
 };
 
 /** The framework's own window with the main window's settings and an empty content. */
@@ -126,7 +137,7 @@ public:
         peer->performAnyPendingRepaintsNow();
         firstPaint = juce::Time::getMillisecondCounterHiRes() - startedAt;
         juce::Timer::callAfterDelay (settleMilliseconds, [this] {
-            std::printf ("%.3f %.3f %.3f\n", firstPaint, watch->freeze(), residentMegabytes());
+            std::printf ("%.3f %.3f %.3f %.3f\n", firstPaint, watch->freeze(), residentMegabytes(), watch->behindSplash());
             std::fflush (stdout);
             quit();
         });
@@ -157,7 +168,7 @@ double median (std::vector<double> v)
 
 struct Start
 {
-    double firstPaint = -1.0, freeze = -1.0, resident = 0.0;
+    double firstPaint = -1.0, freeze = -1.0, resident = 0.0, behindSplash = -1.0;
 };
 
 /** One start of a child; a negative first paint when it failed. */
@@ -168,9 +179,9 @@ Start timeStart (const juce::File& self, const char* kind)
     if (! child.start (juce::StringArray { self.getFullPathName(), "--child", kind, startedAt }, juce::ChildProcess::wantStdOut))
         return {};
     const auto output = juce::StringArray::fromTokens (child.readAllProcessOutput(), " \n", {});
-    if (child.getExitCode() != 0 || output.size() < 3)
+    if (child.getExitCode() != 0 || output.size() < 4)
         return {};
-    return { output[0].getDoubleValue(), output[1].getDoubleValue(), output[2].getDoubleValue() };
+    return { output[0].getDoubleValue(), output[1].getDoubleValue(), output[2].getDoubleValue(), output[3].getDoubleValue() };
 }
 
 } // namespace
@@ -199,7 +210,7 @@ int main (int argc, char** argv)
 #endif
     const auto self = juce::File::getSpecialLocation (juce::File::currentExecutableFile);
 
-    std::vector<double> app, empty, freeze, appMemory, emptyMemory;
+    std::vector<double> app, empty, freeze, behind, appMemory, emptyMemory;
     for (int i = 0; i < runs + 1; ++i)
     {
         // The first pair warms the file cache and is not counted.
@@ -215,6 +226,7 @@ int main (int argc, char** argv)
             app.push_back (a.firstPaint);
             empty.push_back (e.firstPaint);
             freeze.push_back (a.freeze);
+            behind.push_back (a.behindSplash);
             appMemory.push_back (a.resident);
             emptyMemory.push_back (e.resident);
         }
@@ -225,10 +237,11 @@ int main (int argc, char** argv)
     std::printf ("  application  %8.1f ms\n  empty window %8.1f ms\n  ratio        %8.2f (aim: 1.3 or less)\n", ma, me,
                  me > 0.0 ? ma / me : 0.0);
     const double mf = median (freeze);
-    std::printf ("message thread from the splash's last paint to the program browser's first, median\n");
+    std::printf ("message thread from the splash's close to the program browser's first paint, median\n");
     if (*std::min_element (freeze.begin(), freeze.end()) < 0.0)
         std::printf ("  (in some run the browser did not follow the splash)\n");
     std::printf ("  application  %8.1f ms\n  one frame    %8.1f ms\n  ratio        %8.2f (aim: 1 or less)\n", mf, 16.0, mf / 16.0);
+    std::printf ("  and before it, behind the still splash (its last paint to its close) %.1f ms\n", median (behind));
     const double ra = median (appMemory), re = median (emptyMemory);
     std::printf ("resident memory %.1f s after the first paint, median\n", settleMilliseconds / 1000.0);
     std::printf ("  application  %8.1f MB\n  empty window %8.1f MB\n  ratio        %8.2f\n  aim          %8.1f MB or less\n", ra, re,

@@ -176,7 +176,23 @@ void MainComp::deleteAllPanels()
 
 void MainComp::buildPagesBehindSplash()
 {
+    // Program mode follows the splash: the mixer's channel row over the program browser.
+    // One page a turn of the message loop, so that a click on the splash is not held up.
     getMixer();
+    juce::MessageManager::callAsync ([hub = juce::Component::SafePointer<MainComp> (this)] {
+        if (hub != nullptr)
+            hub->getProgramBrowser();
+    });
+}
+
+iPrgSelClass& MainComp::getProgramBrowser()
+{
+    if (programBrowser == nullptr)
+    {
+        programBrowser = std::make_unique<iPrgSelClass> (state);
+        addPage (*programBrowser, nullptr);
+    }
+    return *programBrowser;
 }
 
 ChMixerComp& MainComp::getMixer()
@@ -700,11 +716,7 @@ void MainComp::showProgramBrowser (bool open, int channel, int program)
             programBrowser->hideSelector();
         return;
     }
-    if (programBrowser == nullptr)
-    {
-        programBrowser = std::make_unique<iPrgSelClass> (state);
-        addPage (*programBrowser, nullptr);
-    }
+    getProgramBrowser();
     programBrowser->addListener (this);
     programBrowser->grid->setEventChannel (channel);
     programBrowser->setFilter (4, 0);

@@ -219,6 +219,8 @@ public:
     bool writeOpen = false;
     std::unique_ptr<iPrgSelClass> programBrowser;
     bool programBrowserOpen = false;
+    /** Built when first shown or while the splash is up. */
+    iPrgSelClass& getProgramBrowser();
     std::unique_ptr<PrgSelClass> programPage;
     bool programPageOpen = false;
     std::unique_ptr<StpSelClass> multiBrowser;
