@@ -7,6 +7,7 @@
 // one frame, 16 ms), and its time behind the still splash before that; and the resident
 // memory a few seconds after start (aim: 35 MB).
 
+#include "shell/AboutPanel.h"
 #include "shell/HelloWorldWindow.h"
 #include "shell/MainComp.h"
 

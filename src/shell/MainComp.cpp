@@ -180,8 +180,15 @@ void MainComp::buildPagesBehindSplash()
     // One page a turn of the message loop, so that a click on the splash is not held up.
     getMixer();
     juce::MessageManager::callAsync ([hub = juce::Component::SafePointer<MainComp> (this)] {
-        if (hub != nullptr)
-            hub->getProgramBrowser();
+        if (hub == nullptr || hub->programBrowser != nullptr)
+            return;
+        // Its panel is composed once out of sight too, at the size it opens at, so that the
+        // paint cache holds it when the browser first shows.
+        hub->getProgramBrowser();
+        const auto area = hub->getPageArea();
+        juce::Image scratch (juce::Image::RGB, 1, 1, false);
+        juce::Graphics g (scratch);
+        hub->state.frameLook.drawDarkFramedPanel (g, 0, 0, area.getWidth(), area.getHeight() - 62);
     });
 }
 

@@ -50,7 +50,7 @@ Bytes routingSysEx (MidiCntrState& state, std::initializer_list<juce::uint8> pay
 }
 
 /** The program number the mixer's strip of channel c shows. */
-juce::String mixerProgramNumber (const MainComp& hub, int c)
+juce::String mixerProgramNumber (MainComp& hub, int c)
 {
     return hub.getMixer().getProgramText (c).upToFirstOccurrenceOf (" ", false, false);
 }
