@@ -809,7 +809,7 @@ bool MidiCntrState::saveObjectCaches()
     {
         const auto* bank = model.getBank (type);
         allWritten = bank != nullptr
-                     && ProgramFolder::rewriteFile (VX7Class::getCacheFile (type), bank->getData(), VX7Class::cacheFileKind (type))
+                     && ProgramFolder::rewriteFile (VX7Class::getCacheFile (type), bank->getBytes(), bank->getSize(), VX7Class::cacheFileKind (type))
                      && allWritten;
     }
     return allWritten;

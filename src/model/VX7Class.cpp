@@ -84,23 +84,29 @@ juce::MemoryBlock VX7Class::readCacheFile (int type)
     return file == juce::File() ? juce::MemoryBlock() : ProgramFolder::readFileData (file, ProgramFolder::cacheFileLimit);
 }
 
-juce::MemoryBlock VX7Class::readFactoryBlock (int type)
+VX7Class::FactoryBytes VX7Class::factoryBytes (int type)
 {
-    juce::MemoryBlock block;
     if (type == 155)
     {
-        const Factory_Multi_A_VX9LT first;
-        const Factory_Multi_B_VX9LT second;
-        block.setSize (first.getSize() + second.getSize());
-        block.copyFrom (first.getData(), 0, first.getSize());
-        block.copyFrom (second.getData(), (int) first.getSize(), second.getSize());
-        return block;
+        // Joined once for the whole process, and shared by every reader from then on.
+        static const juce::MemoryBlock setups = [] {
+            const Factory_Multi_A_VX9LT first;
+            const Factory_Multi_B_VX9LT second;
+            juce::MemoryBlock block (first.getData(), first.getSize());
+            block.append (second.getData(), second.getSize());
+            return block;
+        }();
+        return { static_cast<const char*> (setups.getData()), setups.getSize() };
     }
     const Factory_Banks_VX9LT banks;
     const auto b = banks.getBlock (type);
-    if (b.size > 0)
-        block.append (b.data, b.size);
-    return block;
+    return { static_cast<const char*> (b.data), b.data != nullptr ? b.size : 0 };
+}
+
+juce::MemoryBlock VX7Class::readFactoryBlock (int type)
+{
+    const auto bytes = factoryBytes (type);
+    return bytes.size > 0 ? juce::MemoryBlock (bytes.data, bytes.size) : juce::MemoryBlock();
 }
 
 bool VX7Class::isUsableBank (int type, const juce::MemoryBlock& block)
@@ -209,9 +215,14 @@ bool VX7Class::loadFactoryBanks (int type)
         // Its only tags may have stood past the last whole entry.
         fromCache = isUsableBank (type, block);
     }
-    if (! fromCache)
-        block = readFactoryBlock (type);
-    bank->indexBank (type, std::move (block), info->highestIndexed);
+    if (fromCache)
+        bank->indexBank (type, std::move (block), info->highestIndexed);
+    else
+    {
+        // The factory bank is read where it is embedded, and copied only when first changed.
+        const auto factory = factoryBytes (type);
+        bank->indexBankInPlace (type, factory.data, factory.size, info->highestIndexed);
+    }
     return fromCache;
 }
 

@@ -93,13 +93,18 @@ MainComp::MainComp (PlugLTAudioProcessor& p)
     state.sendIdentityRequest();
     built = true;
 
-    mixer = std::make_unique<ChMixerComp> (&processor);
-    addPage (*mixer, mixer.get());
-
     if (! state.splashShown)
     {
+        AboutPanel::startDecodingBackground();
         aboutOpen = true;
         aboutPanel = std::make_unique<AboutPanel> (state, 1000);
+        // While the splash is up, the pages that show when it closes are built.
+        aboutPanel->onFirstPaint = [hub = juce::Component::SafePointer<MainComp> (this)] {
+            juce::MessageManager::callAsync ([hub] {
+                if (hub != nullptr)
+                    hub->buildPagesBehindSplash();
+            });
+        };
         addChildComponent (*aboutPanel);
         aboutPanel->isSplash = true;
         aboutPanel->setBounds (0, 0, 1024, 768);
@@ -167,6 +172,47 @@ void MainComp::deleteAllPanels()
     rightPanel.reset();
     appBar.reset();
     footer.reset();
+}
+
+void MainComp::buildPagesBehindSplash()
+{
+    // Program mode follows the splash: the mixer's channel row over the program browser.
+    // One page a turn of the message loop, so that a click on the splash is not held up.
+    getMixer();
+    juce::MessageManager::callAsync ([hub = juce::Component::SafePointer<MainComp> (this)] {
+        if (hub == nullptr || hub->programBrowser != nullptr)
+            return;
+        // Its panel is composed once out of sight too, at the size it opens at, so that the
+        // paint cache holds it when the browser first shows.
+        hub->getProgramBrowser();
+        const auto area = hub->getPageArea();
+        juce::Image scratch (juce::Image::RGB, 1, 1, false);
+        juce::Graphics g (scratch);
+        hub->state.frameLook.drawDarkFramedPanel (g, 0, 0, area.getWidth(), area.getHeight() - 62);
+    });
+}
+
+iPrgSelClass& MainComp::getProgramBrowser()
+{
+    if (programBrowser == nullptr)
+    {
+        programBrowser = std::make_unique<iPrgSelClass> (state);
+        addPage (*programBrowser, nullptr);
+    }
+    return *programBrowser;
+}
+
+ChMixerComp& MainComp::getMixer()
+{
+    if (mixer == nullptr)
+    {
+        mixer = std::make_unique<ChMixerComp> (&processor);
+        // It takes the place among the pages it had when the hub built it with the bars.
+        addChildComponent (*mixer, getIndexOfChildComponent (appBar.get()) + 1);
+        mixer->addChangeListener (this);
+        mixer->refreshProgramNames();
+    }
+    return *mixer;
 }
 
 void MainComp::addPage (juce::Component& page, juce::ChangeBroadcaster* broadcaster)
@@ -251,8 +297,8 @@ void MainComp::layoutPages()
     appBar->captionButtons->setBounds (w - 92, 4, 54, 22);
     if (mixerOpen)
     {
-        mixer->setPageBounds (16, 64, w - 32, pageHeight);
-        mixer->showPage();
+        getMixer().setPageBounds (16, 64, w - 32, pageHeight);
+        getMixer().showPage();
     }
     if (controllersOpen && controllers != nullptr)
     {
@@ -429,7 +475,7 @@ void MainComp::restorePage (int pageId)
             break;
         case mixerPageId:
             mixerOpen = true;
-            mixer->restorePage();
+            getMixer().restorePage();
             break;
         case controllersPageId:
             if (controllers != nullptr)
@@ -470,14 +516,15 @@ void MainComp::showMixerPage (bool open)
     {
         hideProgramEditors();
         const auto area = getPageArea();
-        mixer->setPageBounds (area.getX(), area.getY(), area.getWidth(), area.getHeight());
-        mixer->showPage();
+        getMixer().setPageBounds (area.getX(), area.getY(), area.getWidth(), area.getHeight());
+        getMixer().showPage();
     }
-    else
+    else if (mixer != nullptr)
     {
         mixer->hidePage();
     }
-    mixer->refreshProgramNames();
+    if (mixer != nullptr)
+        mixer->refreshProgramNames();
 }
 
 void MainComp::showControllersPage (bool open)
@@ -657,8 +704,8 @@ void MainComp::showProgramPage (bool open, int channel, int program)
         // In program mode the mixer's channel row stands above the browser.
         mixerOpen = true;
         const auto area = getPageArea();
-        mixer->setPageBounds (area.getX(), area.getY(), area.getWidth(), 62);
-        mixer->showPage();
+        getMixer().setPageBounds (area.getX(), area.getY(), area.getWidth(), 62);
+        getMixer().showPage();
     }
     showProgramBrowser (true, channel, program);
     if (programPageOpen)
@@ -676,11 +723,7 @@ void MainComp::showProgramBrowser (bool open, int channel, int program)
             programBrowser->hideSelector();
         return;
     }
-    if (programBrowser == nullptr)
-    {
-        programBrowser = std::make_unique<iPrgSelClass> (state);
-        addPage (*programBrowser, nullptr);
-    }
+    getProgramBrowser();
     programBrowser->addListener (this);
     programBrowser->grid->setEventChannel (channel);
     programBrowser->setFilter (4, 0);
@@ -1096,7 +1139,9 @@ void MainComp::refreshAllPages()
         appBar->tabs[AppBar::programTab]->setToggleState (mode == 1);
         appBar->tabs[AppBar::multiTab]->setToggleState (mode == 2);
     }
-    mixer->refreshProgramNames();
+    // A mixer not built yet shows the names when it is.
+    if (mixer != nullptr)
+        mixer->refreshProgramNames();
     if (controllersOpen && controllers != nullptr)
         controllers->refreshAll();
 }
@@ -1503,9 +1548,9 @@ void MainComp::handleFxChainSelectorEvent (ControlEvent event)
     if (kind != 7 && kind != 14)
         return;
     if (kind == 7)
-        mixer->handleStripEvent (event, true);
+        getMixer().handleStripEvent (event, true);
     else
-        mixer->updateRow (16 * c + s, v);
+        getMixer().updateRow (16 * c + s, v);
     auto& buffer = *state.model.programEdit[c];
     switch (s)
     {
