@@ -2,14 +2,28 @@
 // drawer, and the controllers page, and the repaint of what 16 incoming note-ons dirty
 // (the meters alone). Aims: a full repaint within one 60 Hz frame (16 ms) on one core; the
 // meters within 1/20 of the mixer's full repaint.
+// Then every page alone at the page area's 1016 x 760 against drawing one cached opaque
+// image of that size, and the parameter table's grid after one wheel step. Aim: each page
+// within 3 times the cached image.
 
 #include "BestTime.h"
+#include "FullTableProgram.h"
+#include "browsers/Lib_Manager_Comp.h"
+#include "browsers/StpSelClass.h"
+#include "browsers/iPrgSelClass.h"
+#include "editors/program/PrgSelClass.h"
+#include "editors/program/ProgramEdit.h"
+#include "editors/program/ProgramTWXEdit.h"
+#include "editors/program/VinfoPclass.h"
+#include "editors/program/vptGrid.h"
+#include "editors/setup/SetupEdit.h"
 #include "link/LinkEvents.h"
 #include "shell/ChMixerComp.h"
 #include "shell/KeyBrd.h"
 #include "shell/MainComp.h"
 #include "shell/PageId.h"
 #include "shell/kontrols.h"
+#include "model/ProgramLayout.h"
 #include "sim/HeadlessLink.h"
 
 #include <cstdio>
@@ -40,6 +54,135 @@ double clippedRepaintMs (MainComp& hub, const juce::RectangleList<int>& dirty)
 void pump()
 {
     juce::MessageManager::getInstance()->runDispatchLoopUntil (20);
+}
+
+constexpr int pageWidth = 1016, pageHeight = 760;
+
+/** One page's full repaint into an image of its size, as the window paints it. */
+double pageRepaintMs (juce::Component& page)
+{
+    juce::Image image (juce::Image::ARGB, page.getWidth(), page.getHeight(), true);
+    return bestMs ([&] {
+        juce::Graphics g (image);
+        page.paintEntireComponent (g, true);
+    }, 15);
+}
+
+void printPage (const char* name, double ms, double baseline)
+{
+    std::printf ("  %-30s %7.3f ms  %5.2f times (aim 3)\n", name, ms, ms / baseline);
+}
+
+/** Every page at the page area's size, each figure beside the cached opaque image's. */
+void measurePages (PlugLTAudioProcessor& processor)
+{
+    auto& state = processor.getState();
+    juce::Image opaque (juce::Image::RGB, pageWidth, pageHeight, false);
+    {
+        juce::Graphics g (opaque);
+        g.setGradientFill (juce::ColourGradient (juce::Colours::darkgrey, 0, 0, juce::Colours::black, pageWidth, pageHeight, false));
+        g.fillAll();
+    }
+    juce::Image target (juce::Image::ARGB, pageWidth, pageHeight, true);
+    const double cachedImage = bestMs ([&] {
+        juce::Graphics g (target);
+        g.drawImageAt (opaque, 0, 0);
+    }, 31);
+    std::printf ("pages at %d x %d; one cached opaque image: %.3f ms\n", pageWidth, pageHeight, cachedImage);
+
+    {
+        ChMixerComp mixer (&processor);
+        mixer.setPageBounds (0, 0, pageWidth, pageHeight);
+        mixer.showPage();
+        mixer.refreshProgramNames();
+        pump();
+        printPage ("mixer", pageRepaintMs (mixer), cachedImage);
+    }
+    auto& edit = *state.model.programEdit[0];
+    {
+        auto program = state.model.programBank->bank.copyEntry (1);
+        program.setSize ((size_t) ProgramLayout::layersEndFor (12), true);
+        program[ProgramLayout::layerCountByte] = 12;
+        edit.setProgramData (program);
+        ProgramEdit editor (processor);
+        editor.showForChannel (0, 0, 0, pageWidth, pageHeight);
+        pump();
+        printPage ("program editor, 12 layers", pageRepaintMs (editor), cachedImage);
+    }
+    const auto& bank = *state.model.programBank;
+    int organ = 1;
+    while (organ < 1000 && (bank.getName (organ).isEmpty() || ! bank.isOrganMode (organ)))
+        ++organ;
+    {
+        edit.setProgramData (bank.bank.copyEntry (organ));
+        ProgramTWXEdit editor (processor);
+        editor.showForChannel (0, 0, 0, pageWidth, pageHeight);
+        pump();
+        printPage ("organ editor", pageRepaintMs (editor), cachedImage);
+    }
+    {
+        PrgSelClass page (processor);
+        page.showAt (0, 0, 0, pageWidth, pageHeight);
+        page.showChannelProgram (0, organ);
+        pump();
+        printPage ("program page (organ program)", pageRepaintMs (page), cachedImage);
+    }
+    {
+        iPrgSelClass browser (state);
+        browser.showAt (0, 0, 0, pageWidth, pageHeight);
+        browser.setFilter (4, 0);
+        pump();
+        printPage ("program browser", pageRepaintMs (browser), cachedImage);
+    }
+    {
+        state.copyMultiToEditBuffer (12);
+        StpSelClass browser (state);
+        browser.showAt (0, 0, pageWidth, pageHeight);
+        browser.showMulti (12);
+        pump();
+        printPage ("multi browser", pageRepaintMs (browser), cachedImage);
+    }
+    {
+        SetupEdit editor (state);
+        editor.showAt (12, 0, 0, pageWidth, pageHeight);
+        editor.showPage (0, SetupEdit::zonePageId);
+        pump();
+        printPage ("setup Zone page", pageRepaintMs (editor), cachedImage);
+        editor.showPage (0, SetupEdit::mixPageId);
+        pump();
+        printPage ("setup Mix page", pageRepaintMs (editor), cachedImage);
+    }
+    {
+        Lib_Manager_Comp manager (&processor);
+        manager.setBounds (0, 0, pageWidth, pageHeight);
+        pump();
+        printPage ("library manager", pageRepaintMs (manager), cachedImage);
+    }
+    {
+        edit.setProgramData (fullTableProgram (state));
+        edit.loadVirtualParameters();
+        VinfoPclass table (state);
+        table.showForChannel (0, 0, 0, pageWidth, pageHeight);
+        pump();
+        printPage ("parameter table, 39 rows", pageRepaintMs (table), cachedImage);
+
+        // One wheel notch down, then back up, each followed by the paint of the grid's area.
+        auto& grid = *table.grid;
+        const auto area = table.getLocalArea (&grid, grid.getLocalBounds());
+        juce::Image image (juce::Image::ARGB, pageWidth, pageHeight, true);
+        juce::MouseWheelDetails wheel {};
+        int step = 0;
+        const double wheelMs = bestMs ([&] {
+            wheel.deltaY = step++ % 2 == 0 ? -0.5f : 0.5f;
+            grid.mouseWheelMove (juce::MouseEvent (juce::Desktop::getInstance().getMainMouseSource(), {}, {}, 0.0f, 0.0f, 0.0f,
+                                                   0.0f, 0.0f, &grid, &grid, juce::Time(), {}, juce::Time(), 0, false),
+                                 wheel);
+            juce::Graphics g (image);
+            g.reduceClipRegion (area);
+            table.paintEntireComponent (g, true);
+        }, 31);
+        printPage ("parameter table, wheel step", wheelMs, cachedImage);
+    }
 }
 } // namespace
 
@@ -78,6 +221,10 @@ int main()
         hub.showPage (controllersPageId, true);
         pump();
         std::printf ("controllers page open:        %7.2f ms per full repaint (aim 16)\n", fullRepaintMs (hub));
+        hub.showPage (controllersPageId, false);
+        pump();
+
+        measurePages (processor);
     }
     return 0;
 }
