@@ -7,23 +7,15 @@
 // within 3 times the cached image.
 
 #include "BestTime.h"
-#include "FullTableProgram.h"
-#include "browsers/Lib_Manager_Comp.h"
-#include "browsers/StpSelClass.h"
-#include "browsers/iPrgSelClass.h"
-#include "editors/program/PrgSelClass.h"
-#include "editors/program/ProgramEdit.h"
-#include "editors/program/ProgramTWXEdit.h"
+#include "../tests/support/EveryPage.h"
 #include "editors/program/VinfoPclass.h"
 #include "editors/program/vptGrid.h"
-#include "editors/setup/SetupEdit.h"
 #include "link/LinkEvents.h"
 #include "shell/ChMixerComp.h"
 #include "shell/KeyBrd.h"
 #include "shell/MainComp.h"
 #include "shell/PageId.h"
 #include "shell/kontrols.h"
-#include "model/ProgramLayout.h"
 #include "sim/HeadlessLink.h"
 
 #include <cstdio>
@@ -76,7 +68,6 @@ void printPage (const char* name, double ms, double baseline)
 /** Every page at the page area's size, each figure beside the cached opaque image's. */
 void measurePages (PlugLTAudioProcessor& processor)
 {
-    auto& state = processor.getState();
     juce::Image opaque (juce::Image::RGB, pageWidth, pageHeight, false);
     {
         juce::Graphics g (opaque);
@@ -90,98 +81,25 @@ void measurePages (PlugLTAudioProcessor& processor)
     }, 31);
     std::printf ("pages at %d x %d; one cached opaque image: %.3f ms\n", pageWidth, pageHeight, cachedImage);
 
+    for (const auto& maker : everyPage())
     {
-        ChMixerComp mixer (&processor);
-        mixer.setPageBounds (0, 0, pageWidth, pageHeight);
-        mixer.showPage();
-        mixer.refreshProgramNames();
-        pump();
-        printPage ("mixer", pageRepaintMs (mixer), cachedImage);
-    }
-    auto& edit = *state.model.programEdit[0];
-    {
-        auto program = state.model.programBank->bank.copyEntry (1);
-        program.setSize ((size_t) ProgramLayout::layersEndFor (12), true);
-        program[ProgramLayout::layerCountByte] = 12;
-        edit.setProgramData (program);
-        ProgramEdit editor (processor);
-        editor.showForChannel (0, 0, 0, pageWidth, pageHeight);
-        pump();
-        printPage ("program editor, 12 layers", pageRepaintMs (editor), cachedImage);
-    }
-    const auto& bank = *state.model.programBank;
-    int organ = 1;
-    while (organ < 1000 && (bank.getName (organ).isEmpty() || ! bank.isOrganMode (organ)))
-        ++organ;
-    {
-        edit.setProgramData (bank.bank.copyEntry (organ));
-        ProgramTWXEdit editor (processor);
-        editor.showForChannel (0, 0, 0, pageWidth, pageHeight);
-        pump();
-        printPage ("organ editor", pageRepaintMs (editor), cachedImage);
-    }
-    {
-        PrgSelClass page (processor);
-        page.showAt (0, 0, 0, pageWidth, pageHeight);
-        page.showChannelProgram (0, organ);
-        pump();
-        printPage ("program page (organ program)", pageRepaintMs (page), cachedImage);
-    }
-    {
-        iPrgSelClass browser (state);
-        browser.showAt (0, 0, 0, pageWidth, pageHeight);
-        browser.setFilter (4, 0);
-        pump();
-        printPage ("program browser", pageRepaintMs (browser), cachedImage);
-    }
-    {
-        state.copyMultiToEditBuffer (12);
-        StpSelClass browser (state);
-        browser.showAt (0, 0, pageWidth, pageHeight);
-        browser.showMulti (12);
-        pump();
-        printPage ("multi browser", pageRepaintMs (browser), cachedImage);
-    }
-    {
-        SetupEdit editor (state);
-        editor.showAt (12, 0, 0, pageWidth, pageHeight);
-        editor.showPage (0, SetupEdit::zonePageId);
-        pump();
-        printPage ("setup Zone page", pageRepaintMs (editor), cachedImage);
-        editor.showPage (0, SetupEdit::mixPageId);
-        pump();
-        printPage ("setup Mix page", pageRepaintMs (editor), cachedImage);
-    }
-    {
-        Lib_Manager_Comp manager (&processor);
-        manager.setBounds (0, 0, pageWidth, pageHeight);
-        pump();
-        printPage ("library manager", pageRepaintMs (manager), cachedImage);
-    }
-    {
-        edit.setProgramData (fullTableProgram (state));
-        edit.loadVirtualParameters();
-        VinfoPclass table (state);
-        table.showForChannel (0, 0, 0, pageWidth, pageHeight);
-        pump();
-        printPage ("parameter table, 39 rows", pageRepaintMs (table), cachedImage);
-
-        // One wheel notch down, then back up, each followed by the paint of the grid's area.
-        auto& grid = *table.grid;
-        const auto area = table.getLocalArea (&grid, grid.getLocalBounds());
-        juce::Image image (juce::Image::ARGB, pageWidth, pageHeight, true);
-        juce::MouseWheelDetails wheel {};
-        int step = 0;
-        const double wheelMs = bestMs ([&] {
-            wheel.deltaY = step++ % 2 == 0 ? -0.5f : 0.5f;
-            grid.mouseWheelMove (juce::MouseEvent (juce::Desktop::getInstance().getMainMouseSource(), {}, {}, 0.0f, 0.0f, 0.0f,
-                                                   0.0f, 0.0f, &grid, &grid, juce::Time(), {}, juce::Time(), 0, false),
-                                 wheel);
-            juce::Graphics g (image);
-            g.reduceClipRegion (area);
-            table.paintEntireComponent (g, true);
-        }, 31);
-        printPage ("parameter table, wheel step", wheelMs, cachedImage);
+        auto page = maker.build (processor, pageWidth, pageHeight);
+        printPage (maker.name, pageRepaintMs (*page), cachedImage);
+        if (auto* table = dynamic_cast<VinfoPclass*> (page.get()))
+        {
+            // One wheel notch down, then back up, each followed by the paint of the grid's area.
+            auto& grid = *table->grid;
+            const auto area = table->getLocalArea (&grid, grid.getLocalBounds());
+            juce::Image image (juce::Image::ARGB, pageWidth, pageHeight, true);
+            int step = 0;
+            const double wheelMs = bestMs ([&] {
+                turnWheel (grid, step++ % 2 == 0 ? -0.5f : 0.5f);
+                juce::Graphics g (image);
+                g.reduceClipRegion (area);
+                table->paintEntireComponent (g, true);
+            }, 31);
+            printPage ("parameter table, wheel step", wheelMs, cachedImage);
+        }
     }
 }
 } // namespace

@@ -1,6 +1,6 @@
 // The parameter table window at 1888 x 1016 over a program of 39 assignment rows: painted
 // whole, and after one wheel step (the first row moved, the whole grid painted again).
-#include "FullTableProgram.h"
+#include "../tests/support/FullTableProgram.h"
 #include "editors/program/VinfoPclass.h"
 #include "link/PlugLTAudioProcessor.h"
 #include "model/ProgramLayout.h"
