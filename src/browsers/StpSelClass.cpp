@@ -2,8 +2,8 @@
 #include "BrowserGround.h"
 #include "kit/BlackBackdrop.h"
 #include "link/MidiCntrState.h"
-#include "shell/PageButtons.h"
-#include "shell/PageId.h"
+#include "kit/PageButtons.h"
+#include "kit/PageId.h"
 
 namespace
 {

@@ -2,7 +2,7 @@
 #include "BrowserGround.h"
 #include "kit/HeaderLabel.h"
 #include "link/MidiCntrState.h"
-#include "shell/PageId.h"
+#include "kit/PageId.h"
 
 namespace
 {

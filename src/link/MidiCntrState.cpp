@@ -443,6 +443,18 @@ void MidiCntrState::selectOutputPort (int n)
     openOutputDevice (n);
 }
 
+bool MidiCntrState::selectSimulatedPair()
+{
+    // Simulated devices follow the real ones, so the first past them is the simulator's.
+    const int in = MidiDevices::getRealInputNames().size();
+    const int out = MidiDevices::getRealOutputNames().size();
+    if (! MidiDevices::isSimulatedInput (in) || ! MidiDevices::isSimulatedOutput (out))
+        return false;
+    selectInputPort (in + 1);
+    selectOutputPort (out + 1);
+    return true;
+}
+
 int MidiCntrState::findMidiInputDevice (const juce::String& name)
 {
     if (name.length() <= 2)
@@ -662,6 +674,14 @@ juce::String MidiCntrState::getConnectedDeviceName() const
 {
     const juce::ScopedLock sl (stateLock);
     return connectedDeviceName;
+}
+
+juce::String MidiCntrState::getStatusDeviceName() const
+{
+    // Replies arrive on the input: a simulator's input means the simulator answered.
+    if (portPair != nullptr && portPair->inputOpen && MidiDevices::isSimulatedInput (portPair->inputIndex))
+        return DeviceIdentity::simulatedDevice;
+    return getConnectedDeviceName();
 }
 
 void MidiCntrState::sendParameterSysEx (int channel, int hi, int lo)

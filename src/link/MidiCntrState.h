@@ -84,6 +84,8 @@ public:
     void closeOutputDevice();
     void selectInputPort (int n);
     void selectOutputPort (int n);
+    /** Selects the simulated instrument's input and output; false when none is listed. */
+    bool selectSimulatedPair();
 
     static int findMidiInputDevice (const juce::String& name);
     static int findMidiOutputDevice (const juce::String& name);
@@ -125,6 +127,9 @@ public:
     void identifyDevice (const juce::uint8* reply, size_t size);
     /** Thread-safe copy of the connected device's name. */
     juce::String getConnectedDeviceName() const;
+    /** The connected device's name as the status lines show it: the simulator's own while
+        the open input is a simulated instrument's. Message thread. */
+    juce::String getStatusDeviceName() const;
 
     /** Program select: 0x20, channel 0-15, hi, lo. */
     void sendParameterSysEx (int channel, int hi, int lo);

@@ -5,7 +5,7 @@
 #include "ChMixerComp.h"
 #include "KeyBrd.h"
 #include "MIDI_Setup.h"
-#include "PageParking.h"
+#include "kit/PageParking.h"
 #include "RecTrn.h"
 #include "ShellSkin.h"
 #include "WriteSnd.h"
@@ -1161,7 +1161,7 @@ void MainComp::handleDeviceEvent (juce::uint32 word)
             // An echoed identity request (data 1 = 0) proves nothing is connected.
             if (data1 != 1)
                 break;
-            const auto text = state.getConnectedDeviceName() + ": ON-LINE";
+            const auto text = state.getStatusDeviceName() + ": ON-LINE";
             footer->setStatusText (text);
             if (midiSetupOpen && midiSetup != nullptr)
             {

@@ -1,4 +1,5 @@
 #include "UiProbe.h"
+#include "AppFoot.h"
 #include "kit/Message_Box.h"
 #include "kit/OrvCont.h"
 #include "kit/WynGrid.h"
@@ -27,6 +28,8 @@ void describe (juce::Component& c, juce::StringArray& lines)
         lines.add (line (control->getLabel(), control->getValue(), control->getValueText()));
     else if (auto* grid = dynamic_cast<WynGrid*> (&c))
         lines.add (line ("grid", grid->selectedId, juce::String (grid->selectedRow)));
+    else if (auto* footer = dynamic_cast<AppFoot*> (&c))
+        lines.add (line ("footer", 0, footer->statusText));
     else if (auto* question = dynamic_cast<Message_Box*> (&c))
         lines.add (line ("message", question->getCode(), question->getMessage()));
     else if (auto* row = dynamic_cast<ButtonLayerClass*> (&c))

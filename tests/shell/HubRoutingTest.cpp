@@ -442,7 +442,8 @@ TEST (HubStart, TheSplashsCloseSelectsProgramModeAndTheAboutTabsChangesNone)
 //==============================================================================
 TEST_F (HubOnSimulator, OnLineOnlyAfterARealReplyAndAnEchoLeavesTheFooterAsItStood)
 {
-    const juce::String online = "ORVANNE VX9 LT: ON-LINE";
+    // The simulator answers as the instrument does, but is never called the instrument.
+    const juce::String online = "VX9 LT SIMULATOR: ON-LINE";
     EXPECT_TRUE (footerShows (online));
 
     // An echo after a real connection changes nothing.
