@@ -1,4 +1,5 @@
 #include "StpSelClass.h"
+#include "BrowserGround.h"
 #include "kit/BlackBackdrop.h"
 #include "link/MidiCntrState.h"
 #include "kit/PageButtons.h"
@@ -216,10 +217,11 @@ void StpSelClass::paint (juce::Graphics& g)
 {
     if (! open)
         return;
-    g.fillAll (juce::Colour (0xFF191919));
-    state.frameLook.drawDarkFramedPanel (g, 0, 0, getWidth(), getHeight());
-    state.frameLook.drawThinFrame (g, gridFrame.getX(), gridFrame.getY(), gridFrame.getWidth(), gridFrame.getHeight());
-    drawBlackBackdrop (g, lcd->getX(), lcd->getY(), 280, 150, lcd->getWidth(), lcd->getHeight());
-    for (auto* list : { &bankButtons, &keypad->buttons, &commandButtons })
-        drawButtonShadows (g, *list);
+    const auto key = FaceKey().add (gridFrame).add (lcd->getBounds()).addShown (bankButtons).addShown (keypad->buttons).addShown (commandButtons);
+    face.draw (g, getWidth(), getHeight(), key.value, [&] (juce::Graphics& fg) {
+        drawBrowserGround (fg, state.frameLook, getWidth(), getHeight(), gridFrame);
+        drawBlackBackdrop (fg, lcd->getX(), lcd->getY(), 280, 150, lcd->getWidth(), lcd->getHeight());
+        for (auto* list : { &bankButtons, &keypad->buttons, &commandButtons })
+            drawButtonShadows (fg, *list);
+    });
 }

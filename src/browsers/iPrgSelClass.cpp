@@ -1,4 +1,5 @@
 #include "iPrgSelClass.h"
+#include "BrowserGround.h"
 #include "kit/HeaderLabel.h"
 #include "link/MidiCntrState.h"
 #include "kit/PageId.h"
@@ -279,14 +280,19 @@ void iPrgSelClass::paint (juce::Graphics& g)
 {
     if (! open)
         return;
-    g.fillAll (juce::Colour (0xFF191919));
-    state.frameLook.drawDarkFramedPanel (g, 0, 0, getWidth(), getHeight());
-    state.frameLook.drawThinFrame (g, gridFrame.getX(), gridFrame.getY(), gridFrame.getWidth(), gridFrame.getHeight());
-    const auto user = bankButtons[1]->getBounds(), all = bankButtons[2]->getBounds();
-    drawHeaderLabel (g, user.getX() - 12, all.getY() - 20, 92, "BANK");
-    const auto piano = categoryButtons[1]->getBounds();
-    drawHeaderLabel (g, piano.getX() - 12, piano.getY() - 20, 316, "CATEGORY");
-    for (auto* list : { &bankButtons, &commandButtons, &keypad->buttons, &categoryButtons })
-        for (auto* button : *list)
-            button->drawDropShadow (g, 0, 0, 2.0f, 3.0f);
+    const auto lists = { &bankButtons, &commandButtons, &keypad->buttons, &categoryButtons };
+    FaceKey key;
+    key.add (gridFrame);
+    for (auto* list : lists)
+        key.addShown (*list);
+    face.draw (g, getWidth(), getHeight(), key.value, [&] (juce::Graphics& fg) {
+        drawBrowserGround (fg, state.frameLook, getWidth(), getHeight(), gridFrame);
+        const auto user = bankButtons[1]->getBounds(), all = bankButtons[2]->getBounds();
+        drawHeaderLabel (fg, user.getX() - 12, all.getY() - 20, 92, "BANK");
+        const auto piano = categoryButtons[1]->getBounds();
+        drawHeaderLabel (fg, piano.getX() - 12, piano.getY() - 20, 316, "CATEGORY");
+        for (auto* list : lists)
+            for (auto* button : *list)
+                button->drawDropShadow (fg, 0, 0, 2.0f, 3.0f);
+    });
 }

@@ -312,10 +312,64 @@ void WynCont::drawText (juce::Graphics& g, const juce::String& text, float heigh
     g.drawText (text, area, justification, false);
 }
 
-void WynCont::paint (juce::Graphics& g)
+void WynCont::paintFixedParts (juce::Graphics& g)
 {
     background.draw (g);
+    const int w = home.getWidth(), h = home.getHeight();
+    switch (type)
+    {
+        case rotaryKnob:
+            drawText (g, label, 12.0f, textColour, { 0, 0, w, 14 }, juce::Justification::centred);
+            break;
+        case verticalFader:
+        {
+            const bool labelled = label.isNotEmpty();
+            const float t = labelled ? (float) faderLabelShift : 0.0f;
+            g.setColour (juce::Colour (tickColour));
+            for (float y : { 24.0f, 90.0f, 156.0f })
+                g.fillRect (36.0f, t + y, 10.0f, 2.0f);
+            for (float y : { 40.0f, 56.0f, 72.0f, 106.0f, 122.0f, 138.0f })
+                g.fillRect (36.0f, t + y, 6.5f, 1.0f);
+            const juce::Rectangle<float> track (14.0f, 4.0f + t, 8.0f, 140.0f);
+            g.setColour (juce::Colours::black); // the graphics context's own default colour
+            g.fillRoundedRectangle (track, 7.0f);
+            g.setColour (juce::Colour (trackOutlineColour));
+            g.drawRoundedRectangle (track, 7.0f, 1.0f);
+            break;
+        }
+        case valueBox:
+            g.drawImageAt (images[0], (w - ValueControlSkin::valueBoxWidth) / 2, h - ValueControlSkin::valueBoxHeight);
+            drawText (g, label, 12.0f, textColour, { 0, 0, w, 12 }, juce::Justification::centred);
+            break;
+        default:
+            break;
+    }
+}
 
+void WynCont::paint (juce::Graphics& g)
+{
+    // Over a snapshot of its page the control is one opaque plate, composed again only when
+    // what it shows changes: a page of them repaints as a few copies.
+    if (background.isTaken())
+    {
+        FaceKey key;
+        key.add (type).add (label).add (valueText).add (home).add (value).add (knobFrame).add (thumbOffset);
+        key.add ((juce::int64) textColour.getARGB()).add ((juce::int64) valueColour.getARGB());
+        key.add ((dragging ? 1 : 0) + (pressed ? 2 : 0) + (useSecondStrip ? 4 : 0));
+        for (const auto* image : { &images[0], &images[1], &images[2], &drawbarImage })
+            key.add ((juce::int64) (juce::pointer_sized_int) image->getPixelData());
+        plate.draw (g, getWidth(), getHeight(), key.value, [this] (juce::Graphics& pg) {
+            paintFixedParts (pg);
+            paintMovingParts (pg);
+        });
+        return;
+    }
+    paintFixedParts (g);
+    paintMovingParts (g);
+}
+
+void WynCont::paintMovingParts (juce::Graphics& g)
+{
     const int w = home.getWidth(), h = home.getHeight();
     switch (type)
     {
@@ -369,7 +423,7 @@ void WynCont::paintField (juce::Graphics& g)
     const int w = home.getWidth();
     const auto src = fieldSources();
     // The open piece first, under both ends, so that the rounded ends stay whole.
-    g.drawImage (resor.fieldPiece, 0, 16, w, 18, src.piece.getX(), src.piece.getY(), src.piece.getWidth(), src.piece.getHeight());
+    kitScaledPieces().drawScaled (g, resor.fieldPiece, src.piece, { 0, 16, w, 18 });
     g.drawImage (resor.fieldFace, 0, 16, 200, 16, src.face.getX(), src.face.getY(), src.face.getWidth(), src.face.getHeight());
     g.drawImage (resor.fieldEnd, w - 14, 16, 14, 16, src.end.getX(), src.end.getY(), src.end.getWidth(), src.end.getHeight());
     drawText (g, label, 12.0f, textColour, { 0, 0, w, 12 }, juce::Justification::centred);
@@ -388,7 +442,7 @@ void WynCont::paintKnob (juce::Graphics& g)
 {
     const bool labelled = label.isNotEmpty();
     resor.drawKnob (g, home.getWidth() / 2 - 23, labelled ? 30 : 14, knobFrame, useSecondStrip, 1.0f);
-    paintCaptions (g, 14, labelled ? 64 : 46);
+    drawText (g, valueText, 11.0f, valueColour, { 0, labelled ? 64 : 46, home.getWidth(), 14 }, juce::Justification::centred);
 }
 
 void WynCont::paintCaptions (juce::Graphics& g, int rowHeight, int valueTop)
@@ -402,18 +456,6 @@ void WynCont::paintFader (juce::Graphics& g)
 {
     const bool labelled = label.isNotEmpty();
     const float t = labelled ? (float) faderLabelShift : 0.0f;
-    g.setColour (juce::Colour (tickColour));
-    for (float y : { 24.0f, 90.0f, 156.0f })
-        g.fillRect (36.0f, t + y, 10.0f, 2.0f);
-    for (float y : { 40.0f, 56.0f, 72.0f, 106.0f, 122.0f, 138.0f })
-        g.fillRect (36.0f, t + y, 6.5f, 1.0f);
-
-    const juce::Rectangle<float> track (14.0f, 4.0f + t, 8.0f, 140.0f);
-    g.setColour (juce::Colours::black); // the graphics context's own default colour
-    g.fillRoundedRectangle (track, 7.0f);
-    g.setColour (juce::Colour (trackOutlineColour));
-    g.drawRoundedRectangle (track, 7.0f, 1.0f);
-
     resor.drawBadge (g, 0, thumbOffset + (int) t, dragging, 1.0f);
     paintCaptions (g, 12, labelled ? 170 : 158);
 }
@@ -446,9 +488,7 @@ void WynCont::paintLatch (juce::Graphics& g)
 void WynCont::paintValueBox (juce::Graphics& g)
 {
     using namespace ValueControlSkin;
-    const int w = home.getWidth(), h = home.getHeight();
-    g.drawImageAt (images[0], (w - valueBoxWidth) / 2, h - valueBoxHeight);
-    drawText (g, label, 12.0f, textColour, { 0, 0, w, 12 }, juce::Justification::centred);
+    const int h = home.getHeight();
     drawText (g, valueText, 9.0f, valueColour, { 0, h - valueBoxHeight, valueBoxWidth, valueBoxHeight }, juce::Justification::centred);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BackgroundSnapshot.h"
+#include "KitPaintCache.h"
 #include "TypedListenerList.h"
 #include "WynContListener.h"
 
@@ -128,6 +129,10 @@ private:
     void paintKnob (juce::Graphics& g);
     /** The label (when there is one) at the top and the value text at valueTop, centred. */
     void paintCaptions (juce::Graphics& g, int rowHeight, int valueTop);
+    /** The snapshot and what of the type never moves: label, track, box. */
+    void paintFixedParts (juce::Graphics& g);
+    /** The knob, thumb, lamp, texts: what follows the value. */
+    void paintMovingParts (juce::Graphics& g);
     void paintFader (juce::Graphics& g);
     void paintBarFader (juce::Graphics& g);
     void paintLatch (juce::Graphics& g);
@@ -145,6 +150,7 @@ private:
     juce::Rectangle<int> home;
     std::array<juce::Image, 3> images; // the type's own pictures
     BackgroundSnapshot background;
+    CachedFace plate;
 
     int knobFrame = 0, thumbOffset = 0, thumbLength = 0, trackSteps = 0;
 

@@ -28,6 +28,7 @@
 #include "editors/program/VinfoPclass.h"
 #include "editors/setup/SetupEdit.h"
 #include "editors/setup/Stp_Copy.h"
+#include "kit/KitPaintCache.h"
 #include "kit/SkinImage.h"
 #include "kit/WoodSide.h"
 #include "kit/i_Control.h"
@@ -255,9 +256,9 @@ void MainComp::paint (juce::Graphics& g)
     if (! state.keyboardOpen)
     {
         const auto band = ShellSkin::footerBand;
-        g.drawImage (footerImage, 0, h - 25, w, 20, band.x, band.y, band.width, band.height);
+        kitScaledPieces().drawScaled (g, footerImage, { band.x, band.y, band.width, band.height }, { 0, h - 25, w, 20 });
     }
-    g.drawImage (logoImage, w - 261, 23, 225, 24, 0, 0, ShellSkin::logoWidth, ShellSkin::logoHeight);
+    kitScaledPieces().drawScaled (g, logoImage, { 0, 0, ShellSkin::logoWidth, ShellSkin::logoHeight }, { w - 261, 23, 225, 24 });
 }
 
 void MainComp::resized()

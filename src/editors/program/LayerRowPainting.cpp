@@ -1,5 +1,6 @@
 #include "LayerRowPainting.h"
 #include "ProgramPanelSkin.h"
+#include "kit/KitPaintCache.h"
 #include "kit/SkinImage.h"
 
 #include "VX9Resources.h"
@@ -27,8 +28,7 @@ void LayerRowPainting::drawKeyRange (juce::Graphics& g, const juce::Image& keys,
 
 void LayerRowPainting::drawNamePlate (juce::Graphics& g, const juce::Image& plate, juce::Rectangle<int> area)
 {
-    if (plate.isValid())
-        g.drawImage (plate, area.getX(), area.getY(), area.getWidth(), area.getHeight(), 0, 0, 160, 38);
+    kitScaledPieces().drawScaled (g, plate, { 0, 0, 160, 38 }, area);
 }
 
 juce::String LayerRowPainting::shownName (const juce::String& layerName, const juce::String& keyMapText)

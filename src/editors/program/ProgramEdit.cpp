@@ -273,8 +273,10 @@ void ProgramEdit::paint (juce::Graphics& g)
 {
     if (! open)
         return;
-    g.fillAll (juce::Colour (0xFF191919));
-    drawButtonShadows (g, buttons);
+    face.draw (g, getWidth(), getHeight(), FaceKey().addShown (buttons).value, [&] (juce::Graphics& fg) {
+        fg.fillAll (juce::Colour (0xFF191919));
+        drawButtonShadows (fg, buttons);
+    });
 }
 
 void ProgramEdit::resized()

@@ -457,14 +457,18 @@ void SetupEdit::buttonClicked (WynBut* source, int buttonId)
 
 void SetupEdit::paint (juce::Graphics& g)
 {
-    g.fillAll (juce::Colour (fillColour));
-    drawBlackBackdrop (g, lcd->getX(), lcd->getY(), backdropWidth, backdropHeight, lcdWidth, lcdHeight);
-    drawButtonShadows (g, zoneButtons);
-    drawButtonShadows (g, tabs);
-    drawButtonShadows (g, commandButtons);
-    g.setColour (juce::Colours::white);
-    g.setFont (kitFont (13.0f));
-    g.drawText ("ZONE:", zoneCaptionArea(), juce::Justification::centred, false);
+    FaceKey key;
+    key.add (lcd->getBounds()).add (zoneCaptionArea()).addShown (zoneButtons).addShown (tabs).addShown (commandButtons);
+    face.draw (g, getWidth(), getHeight(), key.value, [&] (juce::Graphics& fg) {
+        fg.fillAll (juce::Colour (fillColour));
+        drawBlackBackdrop (fg, lcd->getX(), lcd->getY(), backdropWidth, backdropHeight, lcdWidth, lcdHeight);
+        drawButtonShadows (fg, zoneButtons);
+        drawButtonShadows (fg, tabs);
+        drawButtonShadows (fg, commandButtons);
+        fg.setColour (juce::Colours::white);
+        fg.setFont (kitFont (13.0f));
+        fg.drawText ("ZONE:", zoneCaptionArea(), juce::Justification::centred, false);
+    });
 }
 
 void SetupEdit::resized()
