@@ -81,8 +81,9 @@ key 49 22 22    # e
 key 296 44 52   # Enter
 sleep 0.3
 
-# rename_panel_shown <png>: the panel's own colour between its Cancel and Keyboard buttons.
-rename_panel_shown() { [ "$(hub_pixel "$1" $(( dx - 100 )) 165)" = "34 20 20" ]; }
+# rename_panel_shown <png>: the panel's own colour between its Cancel and Keyboard buttons,
+# 51 pixels into the panel, which stands at (dx - 134, 130).
+rename_panel_shown() { [ "$(hub_pixel "$1" $(( dx - 83 )) 165)" = "34 20 20" ]; }
 echo "== RENAME, a name typed, Escape: the panel closes and the name stays"
 click_hub $(( dx - 82 )) 246
 sleep 0.5
