@@ -10,9 +10,10 @@ namespace
 // In the array orders the dispatch relies on.
 const BrowserButtonPlace multiBrowserCommands[] = { { "EDIT", 0, { 280, 130, 60, 36 } },
                                                     { "FAVORITES", 0, { 40, 590, 100, 36 } } };
-const BrowserButtonPlace multiBrowserBanks[] = { { "FACTORY", 0, { 280, 50, 60, 34 } },
-                                                 { "USER", 1, { 280, 90, 60, 34 } },
-                                                 { "ALL", 200, { 280, 10, 60, 34 } } };
+// 68 wide, to the display's edge: "FACTORY" beside its lamp needs that much.
+const BrowserButtonPlace multiBrowserBanks[] = { { "FACTORY", 0, { 280, 50, 68, 34 } },
+                                                 { "USER", 1, { 280, 90, 68, 34 } },
+                                                 { "ALL", 200, { 280, 10, 68, 34 } } };
 constexpr int multiBrowserAllListed = 200;
 } // namespace
 
@@ -34,7 +35,7 @@ StpSelClass::StpSelClass (MidiCntrState& s) : state (s)
     knob->addChangeListener (this);
 
     for (const auto& b : multiBrowserBanks)
-        addBrowserButton (*this, bankButtons, *this, b.text, b.id, b.bounds, 11.0f);
+        addBrowserButton (*this, bankButtons, *this, b.text, b.id, b.bounds, bankFontHeight);
     lcd->setPositionAndScale (displayPosition.x, displayPosition.y, 1.0f);
     addAndMakeVisible (*lcd);
 

@@ -22,12 +22,13 @@ const BrowserKeypad::Layout iPrgSelClass::keypadLayout { 806, 28, 58, 36, 46, 34
 
 juce::Rectangle<int> iPrgSelClass::categoryButtonBounds (int category)
 {
+    // 88 wide: "STRINGS/PAD" beside its lamp needs that much.
     if (category == 10)
-        return { 618, 432, 86, 34 };
+        return { 618, 432, 88, 34 };
     if (category < 1 || category > 9)
-        return { -1000, -1000, 86, 34 };
+        return { -1000, -1000, 88, 34 };
     const int xs[] = { 720, 516, 618 };
-    return { xs[category % 3], 288 + 48 * ((category - 1) / 3), 86, 34 };
+    return { xs[category % 3], 288 + 48 * ((category - 1) / 3), 88, 34 };
 }
 
 iPrgSelClass::iPrgSelClass (MidiCntrState& s) : state (s)
@@ -40,7 +41,7 @@ iPrgSelClass::iPrgSelClass (MidiCntrState& s) : state (s)
     for (const auto& c : prgBrowserCommands)
         addBrowserButton (*this, commandButtons, *this, c.text, c.id, c.bounds, 12.0f);
     for (const auto& b : prgBrowserBanks)
-        addBrowserButton (*this, bankButtons, *this, b.text, b.id, b.bounds, 11.0f);
+        addBrowserButton (*this, bankButtons, *this, b.text, b.id, b.bounds, bankFontHeight);
 
     // The default layout brings columns of its own, so the browser's come after it.
     grid->setDefaultLayout();
@@ -67,7 +68,7 @@ iPrgSelClass::iPrgSelClass (MidiCntrState& s) : state (s)
     for (int c = 0; c < categoryCount; ++c)
     {
         auto& button = addBrowserButton (*this, categoryButtons, *this, c == 0 ? juce::String ("- - - - -") : programCategoryName (c),
-                                         100 + c, categoryButtonBounds (c), 11.0f);
+                                         100 + c, categoryButtonBounds (c), bankFontHeight);
         if (c == 4)
             button.setTextColour (juce::Colour (organCaptionColour));
     }

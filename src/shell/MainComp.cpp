@@ -316,12 +316,18 @@ void MainComp::layoutPages()
         programBrowser->setBounds (16, 126, w - 32, pageHeight - 62);
     if (multiBrowserOpen && multiBrowser != nullptr)
         multiBrowser->setBounds (16, 64, w - 32, pageHeight);
-    if (organEditorOpen && organEditor != nullptr)
+    // An editor under the FX chain selector it opened stays hidden until the selector closes.
+    if (organEditorOpen && organEditor != nullptr && ! fxChainSelectorOpen)
         organEditor->showForChannel (organEditor->channel, area.getX(), area.getY(), area.getWidth(), area.getHeight());
-    if (programEditorOpen && programEditor != nullptr)
+    if (programEditorOpen && programEditor != nullptr && ! fxChainSelectorOpen)
         programEditor->showForChannel (programEditor->channel, area.getX(), area.getY(), area.getWidth(), area.getHeight());
     if (layerCopyOpen && layerCopyDialog != nullptr)
         layerCopyDialog->showAt (area.getX(), area.getWidth());
+    // The multi editor only takes the new area: showing it again would go back to its first zone.
+    if (multiEditorOpen && multiEditor != nullptr && multiEditor->isOpen())
+        multiEditor->setBounds (area);
+    if (zoneCopyOpen && zoneCopyDialog != nullptr)
+        zoneCopyDialog->showAt (area.getX(), area.getWidth());
     // Shown again after the editors, which come to the front as they are laid out.
     if (parameterTableOpen && parameterTable != nullptr)
         parameterTable->showForChannel (parameterTable->channel, area.getX(), area.getY(), area.getWidth(), area.getHeight());
@@ -682,10 +688,7 @@ void MainComp::showWriteDialog (bool open, int objectKind, int channel, int obje
     else if (objectKind == 114)
     {
         // The editor's close path brings the browser back and selects multi mode.
-        if (multiEditor != nullptr)
-            showMultiEditor (false, objectNumber);
-        else
-            processor.setPlayingMode (2);
+        showMultiEditor (false, objectNumber);
         if (multiBrowser != nullptr)
             multiBrowser->selectMulti (objectNumber);
     }
@@ -849,9 +852,10 @@ void MainComp::showMultiEditor (bool open, int multi)
 {
     if (! open)
     {
-        if (multiEditor == nullptr)
-            return;
-        multiEditor->hideEditor();
+        // Also the road of the multi browser's own close (a double-click on a multi), which
+        // may come before the editor was ever built: the browser comes back either way.
+        if (multiEditor != nullptr)
+            multiEditor->hideEditor();
         multiEditorOpen = false;
         restorePage (multiBrowserPageId);
         processor.setPlayingMode (2);
@@ -1692,7 +1696,7 @@ void MainComp::multiSelectorEvent (ControlEvent event)
     const int v = ControlEvents::valueOf (event);
     switch (kind)
     {
-        case 13: showPage (multiBrowserPageId, false, g, c); break;
+        case 13: showPage (multiEditorPageId, false, g, c); break;
         case 7: setCurrentMulti (v, true); break;
         case 14: setCurrentMulti (v, false); break;
         case 15:

@@ -242,6 +242,31 @@ TEST_F (LibraryPage, AnswersActOnTheList)
     EXPECT_EQ (LibPreview::readArrangementPrograms (WynFile::arrangementBlob (list().getItem (3)))[0], 42);
 }
 
+TEST_F (LibraryPage, ReturnAndEscapeInTheEditorAnswerAsOkAndCancel)
+{
+    open();
+    select (0);
+    auto key = [&] (int code) {
+        panel().editor.keyPressed (juce::KeyPress (code));
+        return runMessageLoopUntil ([&] { return ! panel().isVisible(); }, 2000);
+    };
+    // Return takes the typed name, as OK does.
+    click (1203);
+    panel().editor.setText ("Club");
+    ASSERT_TRUE (key (juce::KeyPress::returnKey));
+    EXPECT_EQ (names()[0], "Club");
+    EXPECT_TRUE (list().dirty);
+
+    // Escape puts back the name the panel showed and renames nothing, as Cancel does.
+    list().dirty = false;
+    click (1203);
+    panel().editor.setText ("Lounge");
+    ASSERT_TRUE (key (juce::KeyPress::escapeKey));
+    EXPECT_EQ (panel().getText(), "Club");
+    EXPECT_EQ (names()[0], "Club");
+    EXPECT_FALSE (list().dirty);
+}
+
 TEST_F (LibraryPage, ApplySendsOnlyThisInstrumentsStates)
 {
     open();

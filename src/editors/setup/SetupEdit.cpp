@@ -224,7 +224,7 @@ void SetupEdit::showPage (int zone, int pageId)
     state.model.multiEdit->addChangeListener (this);
     auto place = [this] (SetupPage& page) {
         addAndMakeVisible (page);
-        page.setBounds (pageArea());
+        page.setBounds (pageArea().withWidth (page.getWidth()));
         page.addChangeListener (this);
     };
     if (pageId == zonePageId)
