@@ -17,6 +17,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstring>
 #include <map>
 
 namespace
@@ -123,27 +124,49 @@ juce::MemoryBlock headTagAndJunk (size_t size)
     return juce::MemoryBlock (b.data(), b.size());
 }
 
+/** The child's side: what one start-up spends on the program cache, in a process of its
+    own, so that every size pays for memory the process had not touched yet, as start-up does. */
+int loadProgramCacheOnce()
+{
+    juce::ScopedJuceInitialiser_GUI framework;
+    juce::CriticalSection lock;
+    VX7Class model (lock);
+    const auto start = std::chrono::steady_clock::now();
+    benchmark::DoNotOptimize (model.loadFactoryBanks (138));
+    std::printf ("%.3f\n", std::chrono::duration<double, std::milli> (std::chrono::steady_clock::now() - start).count());
+    return 0;
+}
+
+constexpr const char* loadOnceOption = "--load-program-cache-once";
+
 void printDamagedCacheSizes()
 {
+    const auto self = juce::File::getSpecialLocation (juce::File::currentExecutableFile).getFullPathName();
     // What start-up spends on the program cache (read, checked, completed from the factory
     // bank, indexed) when it is cut after its head: the cost should grow with the bytes.
     const auto cache = VX7Class::getCacheFile (138);
-    juce::CriticalSection lock;
     auto load = [&] {
-        VX7Class model (lock);
-        return bestMs ([&] { benchmark::DoNotOptimize (model.loadFactoryBanks (138)); }, 5);
+        double best = 1e30;
+        for (int run = 0; run < 5; ++run)
+        {
+            juce::ChildProcess child;
+            if (child.start (juce::StringArray { self, loadOnceOption }, juce::ChildProcess::wantStdOut))
+                if (const auto out = child.readAllProcessOutput().trim(); out.isNotEmpty())
+                    best = std::min (best, out.getDoubleValue());
+        }
+        return best;
     };
     cache.deleteFile();
     const double none = load();
-    std::printf ("\n%-34s %10s %12s\n", "damaged program cache (head, tag, junk)", "ms", "ms per MB");
-    std::printf ("%-34s %10.2f\n", "no cache file (the factory bank)", none);
+    std::printf ("\n%-40s %10s %12s\n", "damaged program cache (head, tag, junk)", "ms", "ms per MB");
+    std::printf ("%-40s %10.2f\n", "no cache file (the factory bank)", none);
     std::map<int, double> cost;
     for (int mb : { 5, 20, 60 })
     {
         const auto bytes = headTagAndJunk ((size_t) mb << 20);
         cache.replaceWithData (bytes.getData(), bytes.getSize());
         cost[mb] = load();
-        std::printf ("%-34s %10.2f %12.3f\n", (juce::String (mb) + " MB").toRawUTF8(), cost[mb], cost[mb] / mb);
+        std::printf ("%-40s %10.2f %12.3f\n", (juce::String (mb) + " MB").toRawUTF8(), cost[mb], cost[mb] / mb);
     }
     cache.deleteFile();
     std::printf ("60 MB against 5 MB: %.1f times (12 times the bytes; aim at most 12), %.1f times above the factory bank alone\n",
@@ -194,6 +217,8 @@ void printStartUps()
 int main (int argc, char** argv)
 {
     const HeadlessLink::Folder folder ("vx9lt-bench-program-folder");
+    if (argc == 2 && std::strcmp (argv[1], loadOnceOption) == 0)
+        return loadProgramCacheOnce();
     juce::ScopedJuceInitialiser_GUI juce;
     benchmark::Initialize (&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -79,6 +79,9 @@ screenshot "$window" "$artefacts/hub-program-again.png"
 
 echo "== right after a mode change the instrument's identity reply and program change still count"
 masters() { grep -c '^F0 07 46 03 00 04 ' "$record" || true; }
+first_insert() { take_probe; awk -F '\t' '$2 == "Insert" { print $4; exit }' "$probe"; }
+inserted="$(first_insert)"
+[ -n "$inserted" ] && [ "$inserted" != 122 ] || fail "channel 1's strip shows insert chain \"$inserted\" before the change"
 click_hub 205 34
 wait_record 'playing-mode 2' 2
 before="$(masters)"
@@ -90,10 +93,10 @@ printf 'identity\npc 0 12\n' >>"$commands"
 # The reply was taken: the program asks for the master block at once.
 for _ in $(seq 50); do [ "$(masters)" -gt "$before" ] && break; sleep 0.1; done
 [ "$(masters)" -gt "$before" ] || fail "the identity reply right after the mode change was lost"
-# The program change counts once the 2 s are over: the browser's grid selects program 12.
-browser_selects() { take_probe; awk -F '\t' -v n="$1" '$2 == "grid" && $4 == n' "$probe" | grep -q .; }
-for _ in $(seq 40); do browser_selects 12 && break; sleep 0.2; done
-browser_selects 12 || { cat "$probe"; fail "the program change right after the mode change never reached the browser"; }
+# The program change counts once the 2 s are over: channel 1's strip shows program 12's
+# insert chain, 122 "Piano Brilliance" (program 3's is another).
+for _ in $(seq 40); do [ "$(first_insert)" = 122 ] && break; sleep 0.2; done
+[ "$(first_insert)" = 122 ] || { cat "$probe"; fail "the program change right after the mode change never reached channel 1's strip"; }
 
 echo "== a drag on the application bar moves the window by drag - press"
 drag_bar 740 10 10 6

@@ -86,7 +86,8 @@ grep -q $'\tlabel\t.*\tThe instrument refused the transfer: the bank keeps what 
     || { cat "$probe"; fail "the panel does not say that the instrument refused"; }
 sleep 0.5
 screenshot "$window" "$artefacts/transfer-refused.png"
-[ "$(hub_pixel "$artefacts/transfer-refused.png" 700 376)" = "118 118 129" ] || fail "the panel closed after a refused run"
+# The panel is still up, its fill across the whole track.
+[ "$(hub_pixel "$artefacts/transfer-refused.png" 700 376)" = "55 166 200" ] || fail "the panel closed after a refused run"
 refused="$(grep -c '^F0 07 46 03 00 5A 20' "$record" || true)"
 # CANCEL, in START's place, closes the panel; then CLOSE.
 click_hub 735 419
