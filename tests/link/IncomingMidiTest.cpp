@@ -247,7 +247,9 @@ TEST (IncomingMidi, ThreadedTheIgnoreWindowDropsTheEchoButNotTheAnswersAndHoldsP
     // block) and a transfer reply.
     link.deliver (SimulatedInstrument::identityReply());
     EXPECT_NE (link.state->getConnectedDeviceName(), "");
-    EXPECT_FALSE (link.sim->getReceivedMessages().empty());
+    EXPECT_FALSE (link.received (1).empty());
+    // The simulator's answer to that request comes inside the window too, and is dropped there.
+    juce::Thread::sleep (300);
     const auto refusal = SimTransferServer::refusal (138, 4096);
     link.deliver (refusal);
     EXPECT_EQ (bytesOf (fifo.getReply()), withoutFirstByte (refusal));
