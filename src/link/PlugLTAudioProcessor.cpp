@@ -257,7 +257,9 @@ void PlugLTAudioProcessor::setPlayingMode (int mode)
 {
     if (mode != 1 && mode != 2)
         return;
-    state.ignoreInputFor (mode == 1 ? 2000 : 1000);
+    // The instrument does not change its mode again, so there is no echo to wait out.
+    if (mode != state.playingMode)
+        state.ignoreInputFor (mode == 1 ? 2000 : 1000);
     state.playingMode = mode;
     sendControlValue (playingModeRow, mode);
 }

@@ -165,20 +165,32 @@ juce::MemoryBlock VX7Class::completeCutBank (int type, const juce::MemoryBlock& 
     const auto head = ObjBankFormat::bankHead (*info);
     const auto endPrefix = ObjBankFormat::endTag (*info, 0).substr (0, ObjBankFormat::tagLength - 4);
 
-    // The last end tag closes the last whole entry; what follows it is the cut one.
+    // The last end tag closes the last whole entry; what follows it is the cut one. It is
+    // looked for in windows from the end, each searched forwards with memchr, so the cost
+    // stays linear and a cut near the end is found at once.
     size_t keep = head.size();
     int last = 0;
-    for (size_t i = size - ObjBankFormat::tagLength + 1; i-- > head.size();)
+    const size_t starts = size - ObjBankFormat::tagLength + 1; // tag starts lie below this
+    constexpr size_t window = 64 * 1024;
+    for (size_t hi = starts; hi > head.size() && keep == head.size();)
     {
-        if (bytes[i] != '<' || std::memcmp (bytes + i, endPrefix.data(), endPrefix.size()) != 0)
-            continue;
-        const auto* digits = bytes + i + endPrefix.size();
-        if (std::all_of (digits, digits + 4, [] (char c) { return c >= '0' && c <= '9'; }))
+        const size_t lo = hi - juce::jmin (hi - head.size(), window);
+        for (size_t i = lo; i < hi;)
         {
-            keep = i + ObjBankFormat::tagLength;
-            last = std::atoi (std::string (digits, 4).c_str());
-            break;
+            const auto* hit = static_cast<const char*> (std::memchr (bytes + i, '<', hi - i));
+            if (hit == nullptr)
+                break;
+            i = (size_t) (hit - bytes);
+            const auto* digits = hit + endPrefix.size();
+            if (std::memcmp (hit, endPrefix.data(), endPrefix.size()) == 0
+                && std::all_of (digits, digits + 4, [] (char c) { return c >= '0' && c <= '9'; }))
+            {
+                keep = i + ObjBankFormat::tagLength;
+                last = std::atoi (std::string (digits, 4).c_str());
+            }
+            ++i;
         }
+        hi = lo;
     }
 
     juce::MemoryBlock whole (bytes, keep);

@@ -2,6 +2,7 @@
 #include "AppFoot.h"
 #include "kit/Message_Box.h"
 #include "kit/OrvCont.h"
+#include "kit/WynLabel.h"
 #include "kit/WynGrid.h"
 #include "kit/WynCont.h"
 #include "kit/i_Grid.h"
@@ -66,6 +67,8 @@ void describe (juce::Component& c, juce::StringArray& lines)
                            + "\t" + juce::String (row) + "\t" + table->getCellText (row, column));
             }
     }
+    else if (auto* label = dynamic_cast<WynLabel*> (&c))
+        lines.add (line ("label", 0, label->getText()));
     for (auto* child : c.getChildren())
         describe (*child, lines);
 }

@@ -291,6 +291,8 @@ TEST_F (LibraryPage, ADefaultFileThatIsNotALibraryIsSaidAndKept)
 {
     const Bytes hostile = join ({ Bytes { 0, 0, 0, 0, 0, 32, 0, 0, 0, 0 }, Bytes (30, 0) });
     ASSERT_TRUE (defaultFile.replaceWithData (hostile.data(), hostile.size()));
+    for (const auto& f : ProgramFolder::findDamagedFiles (defaultFile))
+        f.deleteFile();
     open();
     EXPECT_EQ (list().getNumItems(), 0);
     ASSERT_NE (page->getPanel(), nullptr);
@@ -322,6 +324,11 @@ TEST_F (LibraryPage, ADefaultFileThatIsNotALibraryIsSaidAndKept)
     WynFile reread { defaultFile };
     ASSERT_TRUE (reread.loadLibraryFile (defaultFile)) << "once an entry is added, the list is kept in the default file";
     EXPECT_EQ (WynFile::getItemName (reread.getItem (0)), "Unsaved");
+    // The file it replaced was kept aside first, as it was.
+    const auto kept = ProgramFolder::findDamagedFiles (defaultFile);
+    ASSERT_EQ (kept.size(), 1);
+    EXPECT_EQ (bytesOfFile (kept[0]), hostile);
+    kept[0].deleteFile();
 }
 
 TEST_F (LibraryPage, TheListGoesBackToTheFileItWasLoadedFrom)
