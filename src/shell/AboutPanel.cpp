@@ -8,7 +8,7 @@
 #include "VX9Resources.h"
 
 AboutPanel::AboutPanel (MidiCntrState& s, int intervalMs)
-    : state (s), webLink ("Visit Webpage", juce::URL (ShellLinks::documentationPage)),
+    : state (s), webLink ("Visit Webpage", ShellLinks::readmeAddress()),
       background (loadSkinImage (VX9Resources::AboutBackground_png, VX9Resources::AboutBackground_pngSize))
 {
     // The text is the release's own, whatever version the framework is told.
@@ -26,7 +26,8 @@ AboutPanel::AboutPanel (MidiCntrState& s, int intervalMs)
     webLink.setColour (juce::HyperlinkButton::textColourId, juce::Colour (0xBBFFFFFF));
     webLink.setFont (kitFont (20.0f, juce::Font::bold | juce::Font::underlined), false, juce::Justification::centredLeft);
     webLink.setBounds (50, 50, 150, 30);
-    addAndMakeVisible (webLink);
+    addChildComponent (webLink);
+    webLink.setVisible (! webLink.getURL().isEmpty());
 
     if (intervalMs > 0)
     {
