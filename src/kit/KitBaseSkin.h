@@ -8,7 +8,7 @@ namespace KitBaseSkin
 /** The palette's text colours (ARGB): the main one, and the secondary one for texts that
     stand beside a main one, readable on the dark surfaces. */
 constexpr unsigned int primaryTextColour = 0xFFFFFFFFu;
-constexpr unsigned int secondaryTextColour = 0xFFB4BAC2u;
+constexpr unsigned int secondaryTextColour = 0xFFC8CDD4u;
 
 // The shared images of WynResor.
 constexpr int wideBandWidth = 1440, wideBandHeight = 78;

@@ -137,6 +137,6 @@ TEST (ZoneKeyClass, TheNarrowStripShowsItsKeysAtTheSizeItIsShown)
     EXPECT_EQ (strip.shading().picture, juce::Rectangle<int> (0, 0, narrowKeysWidth, narrowKeysHeight)) << "drawn unscaled";
     const auto picture = strip.createComponentSnapshot (strip.getLocalBounds(), true, 1.0f);
     saveArtefactPicture (picture.rescaled (narrowKeysWidth * 3, narrowKeysHeight * 3, juce::Graphics::lowResamplingQuality), "zone-keys-341-x3.png");
-    const auto faults = keyStripFaults (picture, 5, [] (int key) { return keyX (narrowKeysWidth, key); });
+    const auto faults = keyStripFaults (picture, 5, 12, [] (int key) { return keyX (narrowKeysWidth, key); });
     EXPECT_TRUE (faults.isEmpty()) << faults.joinIntoString ("\n");
 }

@@ -199,13 +199,14 @@ namespace
         for (size_t i = 0; i < parameters.size(); ++i)
         {
             const int id = (int) i + 1;
-            const int value = values.next (0, 4) == 0 ? 0xFFFF : values.next (0, 127);
+            // Every entry holds a value the page can show: 0-127.
+            const int value = values.next (0, 127);
             addEntry (id, value, parameters[i].name, values.next (0, 3) == 0);
             int controller = physicalControllers[(size_t) (spec.number + (int) i * 3) % std::size (physicalControllers)];
             // The drawbars keep their controllers to themselves on organ programs.
             for (size_t k = 1; spec.organMode && isDrawbarController (controller); ++k)
                 controller = physicalControllers[(size_t) (spec.number + (int) i * 3 + (int) k) % std::size (physicalControllers)];
-            rows.push_back ({ parameters[i].subSystem, id, value > 127 ? -1 : value, controller });
+            rows.push_back ({ parameters[i].subSystem, id, value, controller });
         }
         if (rotor)
         {

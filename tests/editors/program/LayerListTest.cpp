@@ -114,7 +114,7 @@ TEST (LayerList, TheKeyStripShowsItsKeysAtTheSizeItIsShown)
         LayerRowPainting::drawKeyRange (g, keys, 0, 0, 0, 127);
     }
     saveArtefactPicture (strip.rescaled (strip.getWidth() * 3, strip.getHeight() * 3, juce::Graphics::lowResamplingQuality), "layer-keys-x3.png");
-    const auto faults = keyStripFaults (strip, 5, ProgramPanelSkin::layerKeyX);
+    const auto faults = keyStripFaults (strip, 5, 12, ProgramPanelSkin::layerKeyX);
     EXPECT_TRUE (faults.isEmpty()) << faults.joinIntoString ("\n");
 }
 
