@@ -461,6 +461,8 @@ void WynCont::paintDrawbar (juce::Graphics& g)
     g.fillRect (c + drawbarShaftX + drawbarShaftWidth, 0, 3, pull);
     g.fillRect (c + 4, pull + 4, drawbarWidth, drawbarHandleLength);
     // The shaft's end, and the handle, at the pull; the rest of the shaft is still in.
+    // An image takes the opacity of the colour set last: the picture is drawn whole.
+    g.setOpacity (1.0f);
     if (drawbarImage.isValid())
         g.drawImageAt (drawbarImage, c, pull - drawbarShaftLength);
     drawText (g, valueText, 11.0f, valueColour, { 0, 150, width, 12 }, juce::Justification::centred);
