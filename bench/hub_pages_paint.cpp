@@ -8,7 +8,7 @@
 #include "shell/ChMixerComp.h"
 #include "shell/KeyBrd.h"
 #include "shell/MainComp.h"
-#include "shell/PageId.h"
+#include "kit/PageId.h"
 #include "shell/kontrols.h"
 #include "sim/HeadlessLink.h"
 

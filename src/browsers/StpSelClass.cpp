@@ -1,8 +1,8 @@
 #include "StpSelClass.h"
 #include "kit/BlackBackdrop.h"
 #include "link/MidiCntrState.h"
-#include "shell/PageButtons.h"
-#include "shell/PageId.h"
+#include "kit/PageButtons.h"
+#include "kit/PageId.h"
 
 namespace
 {

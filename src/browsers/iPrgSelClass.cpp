@@ -1,7 +1,7 @@
 #include "iPrgSelClass.h"
 #include "kit/HeaderLabel.h"
 #include "link/MidiCntrState.h"
-#include "shell/PageId.h"
+#include "kit/PageId.h"
 
 namespace
 {

@@ -2,14 +2,14 @@
 
 #include "BrowserKeypad.h"
 #include "FavoriteCont.h"
-#include "PrGridListener.h"
+#include "kit/PrGridListener.h"
 #include "iPrgSelListener.h"
 #include "kit/BigKnob.h"
 #include "kit/LCD_Comp.h"
 #include "kit/TypedListenerList.h"
 #include "kit/WynBut.h"
 #include "kit/WynGrid_Prg.h"
-#include "shell/PageParking.h"
+#include "kit/PageParking.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 

@@ -3,7 +3,7 @@
 
 #include "KitFont.h"
 #include "LcdSkin.h"
-#include "browsers/categoryIconCell.h"
+#include "categoryIconCell.h"
 
 #include "VX9Resources.h"
 

@@ -38,6 +38,9 @@ public:
 
     int getNumParameters() override;
     const juce::String getParameterName (int index) override;
+    /** The LV2 form names each parameter by its row ("row0" to "row2313"); the other forms
+        keep the framework's index, which their hosts' saved automation refers to. */
+    juce::String getParameterID (int index) override;
     float getParameter (int index) override;
     const juce::String getParameterText (int index) override;
     /** The host cannot change the instrument. */

@@ -1,5 +1,5 @@
 #include "ChMixerComp.h"
-#include "PageId.h"
+#include "kit/PageId.h"
 #include "kit/KitFont.h"
 #include "link/PlugLTAudioProcessor.h"
 #include "model/ObjBank.h"

@@ -5,7 +5,7 @@
 #include "ChMixerComp.h"
 #include "KeyBrd.h"
 #include "MIDI_Setup.h"
-#include "PageParking.h"
+#include "kit/PageParking.h"
 #include "RecTrn.h"
 #include "ShellSkin.h"
 #include "WriteSnd.h"

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "MIDI_SetupListener.h"
-#include "PageId.h"
-#include "winToolListener.h"
+#include "kit/PageId.h"
+#include "kit/winToolListener.h"
 #include "browsers/StpSelListener.h"
 #include "browsers/iPrgSelListener.h"
 #include "editors/program/PrgSelListener.h"

@@ -1,5 +1,5 @@
 #include "RecTrn.h"
-#include "PageButtons.h"
+#include "kit/PageButtons.h"
 #include "link/MidiCntrState.h"
 #include "kit/FeelAndLook.h"
 

@@ -1,7 +1,7 @@
 #include "kit/ControlProbes.h"
 #include "link/PlugLTAudioProcessor.h"
 #include "shell/ChMixerComp.h"
-#include "shell/PageId.h"
+#include "kit/PageId.h"
 #include "sim/SimulatedInstrument.h"
 #include "support/MessageLoop.h"
 #include "support/SentMessages.h"

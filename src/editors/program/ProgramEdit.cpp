@@ -1,6 +1,6 @@
 #include "ProgramEdit.h"
-#include "shell/PageId.h"
-#include "shell/PageButtons.h"
+#include "kit/PageId.h"
+#include "kit/PageButtons.h"
 #include "link/FIFO_Class.h"
 #include "link/PlugLTAudioProcessor.h"
 #include "model/ModalPopupMenuShower.h"

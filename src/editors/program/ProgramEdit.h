@@ -9,7 +9,7 @@
 #include "kit/PendingControlEvents.h"
 #include "kit/RetiredComponents.h"
 #include "kit/WynBut.h"
-#include "shell/PageParking.h"
+#include "kit/PageParking.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 

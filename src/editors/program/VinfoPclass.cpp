@@ -1,6 +1,6 @@
 #include "VinfoPclass.h"
 #include "kit/KitFont.h"
-#include "shell/PageButtons.h"
+#include "kit/PageButtons.h"
 #include "link/MidiCntrState.h"
 
 namespace

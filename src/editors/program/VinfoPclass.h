@@ -5,7 +5,7 @@
 #include "kit/OrvCont.h"
 #include "kit/PendingControlEvents.h"
 #include "kit/WynBut.h"
-#include "shell/PageParking.h"
+#include "kit/PageParking.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 

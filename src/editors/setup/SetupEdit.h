@@ -8,7 +8,7 @@
 #include "kit/RetiredComponents.h"
 #include "kit/WynBut.h"
 #include "kit/progBarSM.h"
-#include "shell/PageParking.h"
+#include "kit/PageParking.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
