@@ -2,13 +2,19 @@
 // drawer, and the controllers page, and the repaint of what 16 incoming note-ons dirty
 // (the meters alone). Aims: a full repaint within one 60 Hz frame (16 ms) on one core; the
 // meters within 1/20 of the mixer's full repaint.
+// Then every page alone at the page area's 1016 x 760 against drawing one cached opaque
+// image of that size, and the parameter table's grid after one wheel step. Aim: each page
+// within 3 times the cached image.
 
 #include "BestTime.h"
+#include "../tests/support/EveryPage.h"
+#include "editors/program/VinfoPclass.h"
+#include "editors/program/vptGrid.h"
 #include "link/LinkEvents.h"
 #include "shell/ChMixerComp.h"
 #include "shell/KeyBrd.h"
 #include "shell/MainComp.h"
-#include "shell/PageId.h"
+#include "kit/PageId.h"
 #include "shell/kontrols.h"
 #include "sim/HeadlessLink.h"
 
@@ -40,6 +46,61 @@ double clippedRepaintMs (MainComp& hub, const juce::RectangleList<int>& dirty)
 void pump()
 {
     juce::MessageManager::getInstance()->runDispatchLoopUntil (20);
+}
+
+constexpr int pageWidth = 1016, pageHeight = 760;
+
+/** One page's full repaint into an image of its size, as the window paints it. */
+double pageRepaintMs (juce::Component& page)
+{
+    juce::Image image (juce::Image::ARGB, page.getWidth(), page.getHeight(), true);
+    return bestMs ([&] {
+        juce::Graphics g (image);
+        page.paintEntireComponent (g, true);
+    }, 15);
+}
+
+void printPage (const char* name, double ms, double baseline)
+{
+    std::printf ("  %-30s %7.3f ms  %5.2f times (aim 3)\n", name, ms, ms / baseline);
+}
+
+/** Every page at the page area's size, each figure beside the cached opaque image's. */
+void measurePages (PlugLTAudioProcessor& processor)
+{
+    juce::Image opaque (juce::Image::RGB, pageWidth, pageHeight, false);
+    {
+        juce::Graphics g (opaque);
+        g.setGradientFill (juce::ColourGradient (juce::Colours::darkgrey, 0, 0, juce::Colours::black, pageWidth, pageHeight, false));
+        g.fillAll();
+    }
+    juce::Image target (juce::Image::ARGB, pageWidth, pageHeight, true);
+    const double cachedImage = bestMs ([&] {
+        juce::Graphics g (target);
+        g.drawImageAt (opaque, 0, 0);
+    }, 31);
+    std::printf ("pages at %d x %d; one cached opaque image: %.3f ms\n", pageWidth, pageHeight, cachedImage);
+
+    for (const auto& maker : everyPage())
+    {
+        auto page = maker.build (processor, pageWidth, pageHeight);
+        printPage (maker.name, pageRepaintMs (*page), cachedImage);
+        if (auto* table = dynamic_cast<VinfoPclass*> (page.get()))
+        {
+            // One wheel notch down, then back up, each followed by the paint of the grid's area.
+            auto& grid = *table->grid;
+            const auto area = table->getLocalArea (&grid, grid.getLocalBounds());
+            juce::Image image (juce::Image::ARGB, pageWidth, pageHeight, true);
+            int step = 0;
+            const double wheelMs = bestMs ([&] {
+                turnWheel (grid, step++ % 2 == 0 ? -0.5f : 0.5f);
+                juce::Graphics g (image);
+                g.reduceClipRegion (area);
+                table->paintEntireComponent (g, true);
+            }, 31);
+            printPage ("parameter table, wheel step", wheelMs, cachedImage);
+        }
+    }
 }
 } // namespace
 
@@ -78,6 +139,10 @@ int main()
         hub.showPage (controllersPageId, true);
         pump();
         std::printf ("controllers page open:        %7.2f ms per full repaint (aim 16)\n", fullRepaintMs (hub));
+        hub.showPage (controllersPageId, false);
+        pump();
+
+        measurePages (processor);
     }
     return 0;
 }

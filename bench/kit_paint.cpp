@@ -25,9 +25,11 @@ MidiCntrState& link()
 
 KitPage& page()
 {
+    // The link (and the framework it starts) first, so that the page, made after it, is
+    // destroyed before the framework shuts down.
+    auto& state = link();
     static KitPage built;
-    static const bool done = [] {
-        auto& state = link();
+    static const bool done = [&state] {
         KitPageContext context { state.imageHolder, state.frameLook, built };
         auto sections = kitPageSections();
         std::stable_sort (sections.begin(), sections.end(), [] (auto& a, auto& b) { return a.order < b.order; });

@@ -1,12 +1,15 @@
 // Reading the program folder: the settings text and the port file from memory at 64 KiB and
 // at 1 MiB (reading is linear when the 1 MiB figure stays near 16 times the 64 KiB one; the
 // aim is within 20 times), the indexing of a damaged cache that holds a bank head, one tag
-// and then nothing the bank can use, and the link's whole start-up with each kind of file
-// damaged beside a clean start (a damaged folder should cost well under a second more).
+// and then nothing the bank can use, what loading such a program cache costs at 5, 20 and
+// 60 MB (linear in its size: 60 MB at most 12 times 5 MB), and the link's whole start-up
+// with each kind of file damaged beside a clean start (a damaged folder should cost well
+// under a second more).
 
 #include "link/MidiCntrState.h"
 #include "link/SettingsFile.h"
 #include "model/ObjBankFormat.h"
+#include "model/VX7Class.h"
 #include "sim/HeadlessLink.h"
 
 #include "BestTime.h"
@@ -14,6 +17,8 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstring>
+#include <map>
 
 namespace
 {
@@ -110,6 +115,64 @@ void printDamagedCacheIndexing()
     std::printf ("\nindexing a damaged %d MiB program cache (one tag): %.1f ms\n", (int) (block.size() >> 20), index);
 }
 
+/** A bank head, the first start tag and then bytes the bank cannot use, `size` bytes in all. */
+juce::MemoryBlock headTagAndJunk (size_t size)
+{
+    const auto& info = *ObjBankFormat::findType (138);
+    std::string b = ObjBankFormat::bankHead (info) + ObjBankFormat::startTag (info, 1);
+    b.resize (size, 'x');
+    return juce::MemoryBlock (b.data(), b.size());
+}
+
+/** The child's side: what one start-up spends on the program cache, in a process of its
+    own, so that every size pays for memory the process had not touched yet, as start-up does. */
+int loadProgramCacheOnce()
+{
+    juce::ScopedJuceInitialiser_GUI framework;
+    juce::CriticalSection lock;
+    VX7Class model (lock);
+    const auto start = std::chrono::steady_clock::now();
+    benchmark::DoNotOptimize (model.loadFactoryBanks (138));
+    std::printf ("%.3f\n", std::chrono::duration<double, std::milli> (std::chrono::steady_clock::now() - start).count());
+    return 0;
+}
+
+constexpr const char* loadOnceOption = "--load-program-cache-once";
+
+void printDamagedCacheSizes()
+{
+    const auto self = juce::File::getSpecialLocation (juce::File::currentExecutableFile).getFullPathName();
+    // What start-up spends on the program cache (read, checked, completed from the factory
+    // bank, indexed) when it is cut after its head: the cost should grow with the bytes.
+    const auto cache = VX7Class::getCacheFile (138);
+    auto load = [&] {
+        double best = 1e30;
+        for (int run = 0; run < 5; ++run)
+        {
+            juce::ChildProcess child;
+            if (child.start (juce::StringArray { self, loadOnceOption }, juce::ChildProcess::wantStdOut))
+                if (const auto out = child.readAllProcessOutput().trim(); out.isNotEmpty())
+                    best = std::min (best, out.getDoubleValue());
+        }
+        return best;
+    };
+    cache.deleteFile();
+    const double none = load();
+    std::printf ("\n%-40s %10s %12s\n", "damaged program cache (head, tag, junk)", "ms", "ms per MB");
+    std::printf ("%-40s %10.2f\n", "no cache file (the factory bank)", none);
+    std::map<int, double> cost;
+    for (int mb : { 5, 20, 60 })
+    {
+        const auto bytes = headTagAndJunk ((size_t) mb << 20);
+        cache.replaceWithData (bytes.getData(), bytes.getSize());
+        cost[mb] = load();
+        std::printf ("%-40s %10.2f %12.3f\n", (juce::String (mb) + " MB").toRawUTF8(), cost[mb], cost[mb] / mb);
+    }
+    cache.deleteFile();
+    std::printf ("60 MB against 5 MB: %.1f times (12 times the bytes; aim at most 12), %.1f times above the factory bank alone\n",
+                 cost[60] / cost[5], (cost[60] - none) / juce::jmax (1e-3, cost[5] - none));
+}
+
 void printStartUps()
 {
     const auto folder = ProgramFolder::getDataFolder();
@@ -130,11 +193,7 @@ void printStartUps()
     juce::MemoryBlock random5MB (5 << 20, false);
     juce::Random random (9);
     random.fillBitsRandomly (random5MB.getData(), random5MB.getSize());
-    auto headAndJunk = [] (size_t size) {
-        std::string b = ObjBankFormat::bankHead (*ObjBankFormat::findType (138)) + ObjBankFormat::startTag (*ObjBankFormat::findType (138), 1);
-        b.resize (size, 'x');
-        return juce::MemoryBlock (b.data(), b.size());
-    };
+    auto headAndJunk = headTagAndJunk;
     const struct { const char* what; juce::String file; juce::MemoryBlock bytes; } rows[] = {
         { "5 MB random settings file", SettingsFile::getSettingsFileName(), random5MB },
         { "5 MB random port file", ProgramFolder::portFileName, random5MB },
@@ -158,11 +217,14 @@ void printStartUps()
 int main (int argc, char** argv)
 {
     const HeadlessLink::Folder folder ("vx9lt-bench-program-folder");
+    if (argc == 2 && std::strcmp (argv[1], loadOnceOption) == 0)
+        return loadProgramCacheOnce();
     juce::ScopedJuceInitialiser_GUI juce;
     benchmark::Initialize (&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     printLinearity();
     printDamagedCacheIndexing();
+    printDamagedCacheSizes();
     printStartUps();
     benchmark::Shutdown();
     return 0;

@@ -32,6 +32,22 @@ juce_add_plugin(VX9LTPlugin
     LV2URI "${VX9_LV2_URI}"
     FORMATS VST3 LV2)
 
+# The framework's LV2 wrapper sized a block from the count that begins a host's state text
+# before it read a byte ("-1." asked for 2^64 - 1 bytes and ended the host). A copy of that one
+# file, patched at build time to check the text first, stands in for it.
+set(VX9_LV2_WRAPPER ${JUCE_MODULES_DIR}/juce_audio_plugin_client/LV2/juce_LV2_Client.cpp)
+set(VX9_LV2_WRAPPER_PATCH ${CMAKE_SOURCE_DIR}/cmake/patches/juce_LV2_Client-state-text.patch)
+set(VX9_LV2_WRAPPER_PATCHED ${CMAKE_BINARY_DIR}/juce-patched/juce_LV2_Client.cpp)
+find_program(VX9_PATCH_PROGRAM patch REQUIRED)
+add_custom_command(OUTPUT ${VX9_LV2_WRAPPER_PATCHED}
+    COMMAND ${VX9_PATCH_PROGRAM} --quiet --fuzz=0 --binary -o ${VX9_LV2_WRAPPER_PATCHED}.part ${VX9_LV2_WRAPPER} ${VX9_LV2_WRAPPER_PATCH}
+    COMMAND ${CMAKE_COMMAND} -E rename ${VX9_LV2_WRAPPER_PATCHED}.part ${VX9_LV2_WRAPPER_PATCHED}
+    DEPENDS ${VX9_LV2_WRAPPER} ${VX9_LV2_WRAPPER_PATCH}
+    COMMENT "Patching a copy of the framework's LV2 wrapper")
+get_target_property(VX9_LV2_WRAPPER_SOURCES juce_audio_plugin_client_LV2 INTERFACE_SOURCES)
+list(TRANSFORM VX9_LV2_WRAPPER_SOURCES REPLACE ".*/juce_audio_plugin_client_LV2\\.cpp$" ${VX9_LV2_WRAPPER_PATCHED})
+set_target_properties(juce_audio_plugin_client_LV2 PROPERTIES INTERFACE_SOURCES "${VX9_LV2_WRAPPER_SOURCES}")
+
 target_sources(VX9LTPlugin PRIVATE ${CMAKE_SOURCE_DIR}/src/plugin/PluginEntry.cpp)
 target_compile_definitions(VX9LTPlugin PUBLIC
     JucePlugin_LV2URI="${VX9_LV2_URI}"

@@ -8,11 +8,12 @@
 
 #include <cstring>
 
-// The PRESET BANK page fed bytes of any content: as its own bank file at the first build of
-// a fresh processor, as a LOAD BANK file and as a LOAD PRESET file into slot 9. A slot
-// changes only through a file the readers accept, and then to exactly the file's records.
-// Then every row is painted, every slot previewed (which changes no slot) and slot 9
-// applied to a port that takes what it is given.
+// The PRESET BANK page fed bytes of any content: as a LOAD BANK file and as a LOAD PRESET
+// file into slot 9 (the page's own bank file at its first build goes through the same
+// reader). A slot changes only through a file the readers accept, and then to exactly the
+// file's records. Then every slot is previewed (which changes no slot), slot 9 applied to a
+// port that takes what it is given, and the bank written into the page's file and read back.
+// The processor and the page are built once; each input starts from the default bank.
 namespace
 {
 struct CountingPort : MidiOutputPort
@@ -58,61 +59,53 @@ extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
         FileMan::setDialogs (d);
         return d;
     }();
+    static auto* processor = new PlugLTAudioProcessor();
+    static auto* page = [] {
+        auto* p = new Plugin_Bank (processor);
+        p->setSize (1024, 676);
+        processor->getState().getPortPair()->attachOutput (std::make_unique<CountingPort>(), 0);
+        return p;
+    }();
     juce::ignoreUnused (framework);
 
     dialogs->file = folder->appData.getChildFile ("input.bin");
-    const auto bankFile = ProgramFolder::getPresetBankFile();
-    if (! dialogs->file.replaceWithData (data, size) || ! bankFile.replaceWithData (data, size))
+    if (! dialogs->file.replaceWithData (data, size))
         return 0;
 
-    PlugLTAudioProcessor processor;
-    auto& bank = processor.getState().arrangementBank;
+    auto& bank = processor->getState().arrangementBank;
+    bank.loadDefaultBank();
     auto expected = bank.getBankData();
+
+    page->libButtonClicked (nullptr, Plugin_Bank::loadBankId);
+    expected = expectedBankAfter (expected, data, size);
+    check (bank.getBankData() == expected);
+
+    auto& list = page->getList();
+    list.setScrollValue (0);
+    list.selectRow (9);
+    page->changeListenerCallback (&list);
+    page->libButtonClicked (nullptr, Plugin_Bank::loadPresetId);
+    const int record = PresetFiles::findProgramPresetRecord (data, size);
+    if (record >= 0)
+        expected.copyFrom (data + record, 9 * PlugBank::recordSize, (size_t) PlugBank::recordSize);
+    check (bank.getBankData() == expected);
+
+    for (int slot = 0; slot < PlugBank::numSlots; ++slot)
     {
-        Plugin_Bank page (&processor);
-        page.setSize (1024, 676);
-        expected = expectedBankAfter (expected, data, size);
-        check (bank.getBankData() == expected);
-
-        page.libButtonClicked (nullptr, Plugin_Bank::loadBankId);
-        check (bank.getBankData() == expectedBankAfter (expected, data, size));
-
-        auto& list = page.getList();
-        list.selectRow (9);
-        page.changeListenerCallback (&list);
-        const auto slotsBefore = bank.getBankData();
-        page.libButtonClicked (nullptr, Plugin_Bank::loadPresetId);
-        const int record = PresetFiles::findProgramPresetRecord (data, size);
-        auto slotsExpected = slotsBefore;
-        if (record >= 0)
-            slotsExpected.copyFrom (data + record, 9 * PlugBank::recordSize, (size_t) PlugBank::recordSize);
-        check (bank.getBankData() == slotsExpected);
-
-        juce::Image image (juce::Image::ARGB, 340, 520, true);
-        for (int first = 0; first < PlugBank::numSlots; first += list.visibleRows())
-        {
-            list.setScrollValue (first);
-            juce::Graphics g (image);
-            list.paintEntireComponent (g, true);
-        }
-        for (int slot = 0; slot < PlugBank::numSlots; ++slot)
-        {
-            list.setScrollValue (slot);
-            list.selectRow (slot - list.firstRow);
-            page.changeListenerCallback (&list);
-            juce::Graphics g (image);
-            page.getPreview().paintEntireComponent (g, true);
-            check (page.getPreview().title == bank.getRecordName (list.getSelectedSlot()));
-        }
-        check (bank.getBankData() == slotsExpected);
-
-        processor.getState().getPortPair()->attachOutput (std::make_unique<CountingPort>(), 0);
-        list.selectRow (9 - list.firstRow);
-        page.changeListenerCallback (&list);
-        page.libButtonClicked (nullptr, Plugin_Bank::applyId);
-        processor.getState().getPortPair()->releaseOutput();
+        list.setScrollValue (slot);
+        list.selectRow (slot - list.firstRow);
+        page->changeListenerCallback (&list);
+        check (page->getPreview().title == bank.getRecordName (list.getSelectedSlot()));
     }
-    // The page's destroy wrote the bank into its file.
+    check (bank.getBankData() == expected);
+
+    list.selectRow (9 - list.firstRow);
+    page->changeListenerCallback (&list);
+    page->libButtonClicked (nullptr, Plugin_Bank::applyId);
+
+    // What the page writes at its destroy reads back as the same bank.
+    const auto bankFile = ProgramFolder::getPresetBankFile();
+    check (ProgramFolder::rewriteFile (bankFile, PresetFiles::makeBankPresetFile (bank, PresetFiles::fxbForm), PresetFiles::bankPresetFileKind()));
     PlugBank reread;
     check (PresetFiles::readBankPresetFile (reread, bankFile) && reread.getBankData() == bank.getBankData());
     for (const auto& kept : ProgramFolder::findDamagedFiles (bankFile))

@@ -1,7 +1,7 @@
 # Installs the Debian packages that the build and the tests need. Sourced by run.sh,
 # test.sh and .ci/run; extra packages may be passed as arguments.
 vx9_install_packages() {
-    local wanted="build-essential cmake ninja-build pkg-config ccache lld juce-modules-source
+    local wanted="build-essential patch cmake ninja-build pkg-config ccache lld juce-modules-source
                   libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool x11-utils imagemagick xauth fonts-liberation $*"
     local missing=""
     for p in $wanted; do

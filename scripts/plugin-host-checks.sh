@@ -48,6 +48,15 @@ grep -A2 'Port 1:' "$sandbox/lv2info.txt" | grep -q 'atom#AtomPort' || fail "por
 presets="$(sed -n '/Presets:/,/^\tPort 0:/p' "$sandbox/lv2info.txt" | grep -c -E '^\s+(EDM|Hip Hop|Rock|-{24})\s*$' || true)"
 [ "$presets" = 64 ] || fail "expected the 64 arrangements as presets, found $presets"
 echo "lv2info: name, MIDI-only ports and 64 presets"
+# Every parameter has a URI of its own: the bundle declares as many parameters as lv2info
+# lists distinct URIs, and no URI twice.
+declared="$(grep -c 'a lv2:Parameter' "$lv2dir/OrvanneVX9LT.lv2/dsp.ttl" || true)"
+duplicates="$(grep -B1 'a lv2:Parameter' "$lv2dir/OrvanneVX9LT.lv2/dsp.ttl" | grep '^plug:' | sort | uniq -d | head -3)"
+[ -z "$duplicates" ] || fail "parameters share a URI: $(echo $duplicates)"
+lv2info -p "$sandbox/description.ttl" "$uri" > /dev/null 2>&1 || fail "lv2info -p"
+listed="$(sed -n '/patch#writable>/,/;$/p' "$sandbox/description.ttl" | grep -o "<$uri:[^>]*>" | sort -u | wc -l)"
+[ "$declared" -gt 0 ] && [ "$listed" = "$declared" ] || fail "lv2info lists $listed distinct parameter URIs for $declared parameters"
+echo "lv2info: $listed parameters, each with a URI of its own"
 
 echo "== jalv on a JACK dummy server"
 # One fixed server name: a stale entry of an earlier run under it is taken over.
@@ -90,9 +99,48 @@ status=0
 wait "$jalv_pid" || status=$?
 [ "$status" = 0 ] || { cat "$sandbox/jalv.log"; fail "jalv ended with status $status"; }
 # jalv lists the plug-in's properties after it has applied a preset.
-expect "$sandbox/jalv.log" "vx9lt__0 = " "jalv did not apply the preset"
+expect "$sandbox/jalv.log" "vx9lt_row0 = " "jalv did not apply the preset"
 grep -q '^[ 0-9a-fx]*:' "$sandbox/midi-out.txt" && { cat "$sandbox/midi-out.txt"; fail "the plug-in sent MIDI to the host"; }
 echo "jalv: ran with MIDI in for 3 s, took a preset, sent no MIDI, closed cleanly"
+
+# Damaged and hostile saved states: jalv restores each as it starts and must keep running.
+for text in "-1." "" "18446744073709551615.AAAA" "4294967296.ABCDEFGH" "19227.$(printf 'A%.0s' $(seq 100))"; do
+    state="$sandbox/state-$RANDOM"
+    mkdir -p "$state"
+    cat > "$state/manifest.ttl" <<TTL
+@prefix lv2: <http://lv2plug.in/ns/lv2core#> .
+@prefix pset: <http://lv2plug.in/ns/ext/presets#> .
+@prefix rdfs: <http://www.w3.org/2000/01/rdf-schema#> .
+<state.ttl> a pset:Preset ; lv2:appliesTo <$uri> ; rdfs:seeAlso <state.ttl> .
+TTL
+    cat > "$state/state.ttl" <<TTL
+@prefix lv2: <http://lv2plug.in/ns/lv2core#> .
+@prefix pset: <http://lv2plug.in/ns/ext/presets#> .
+@prefix state: <http://lv2plug.in/ns/ext/state#> .
+<> a pset:Preset ; lv2:appliesTo <$uri> ;
+    state:state [ <$uri:StateString> "$text" ] .
+TTL
+    mkfifo "$state/in"
+    jalv -x -n vx9state -l "$state" < "$state/in" > "$state/jalv.log" 2>&1 &
+    state_pid=$!
+    pids+=($state_pid)
+    exec 4> "$state/in"
+    for _ in $(seq 100); do jack_lsp 2>/dev/null | grep -q '^vx9state:in$' && break; kill -0 "$state_pid" 2>/dev/null || break; sleep 0.1; done
+    sleep 1
+    kill -0 "$state_pid" 2>/dev/null && jack_lsp 2>/dev/null | grep -q '^vx9state:in$' \
+        || { cat "$state/jalv.log"; fail "jalv did not survive the saved state \"${text:0:30}\""; }
+    grep -q "Failed to load state" "$state/jalv.log" && { cat "$state/jalv.log"; fail "jalv did not load the saved state \"${text:0:30}\""; }
+    kill -INT "$state_pid"
+    exec 4>&-
+    status=0
+    for _ in $(seq 50); do
+        case "$(ps -o stat= -p "$state_pid" 2>/dev/null)" in "" | Z*) break ;; esac
+        sleep 0.1
+    done
+    wait "$state_pid" || status=$?
+    [ "$status" = 0 ] || { cat "$state/jalv.log"; fail "jalv ended with status $status after the saved state \"${text:0:30}\""; }
+done
+echo "jalv: restored 5 damaged or hostile saved states and kept running"
 
 echo "== Ardour's VST3 scanner"
 scanner=/usr/lib/ardour7/ardour-vst3-scanner
@@ -101,4 +149,4 @@ expect "$sandbox/ardour.txt" "Found Plugin: Orvanne VST" "the VST3 plug-in was n
 expect "$sandbox/ardour.txt" 'n_inputs="0" n_outputs="0" n_aux_inputs="0" n_aux_outputs="0" n_midi_inputs="1" n_midi_outputs="1"' "the VST3 buses are not MIDI only"
 echo "ardour-vst3-scanner: found, MIDI in and out, no audio"
 
-echo "plug-in host checks: 3 passed, 0 failed"
+echo "plug-in host checks: 5 passed, 0 failed"

@@ -21,13 +21,15 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 # Fastest first, so that what they leave goes to the slow ones at the end.
 order="address_burst favorites state_chunks preset_files sim_instrument_state value_text
        midi_input midi_reaction fx_units bank_index port_file setup_edits program_edit
-       setup_bytes cache_completion program_fields settings_splitter"
+       setup_bytes cache_completion program_fields settings_splitter plugin_state
+       library_file favourites_popup sim_object_writes sim_zone_store sim_layer_store
+       sim_program_edits sim_zone_commands sim_zone_arp arp_settings transfer_replies
+       parameter_table setup_pages preset_bank_page"
 
 # The inputs each target should try: a million for the readers of raw bytes.
 aim_of() {
     case "$1" in
-        address_burst|sim_instrument_state|midi_reaction|setup_edits|program_edit) echo 100000 ;;
-        preset_bank_page) echo 200 ;; # a processor of its own for every input: about one a second under the sanitizers
+        address_burst|sim_instrument_state|midi_reaction|setup_edits|program_edit|setup_pages|preset_bank_page|parameter_table|arp_settings|transfer_replies) echo 100000 ;;
         *) echo 1000000 ;;
     esac
 }
@@ -44,6 +46,7 @@ max_len_of() {
         bank_index|cache_completion|program_fields|program_edit|setup_bytes|setup_edits) echo 2048 ;; # a few entries, layers, zones
         preset_files|state_chunks|preset_bank_page) echo 20000 ;; # the bank chunk: 27 + 64 x 300 bytes, and a file header
         sim_zone_commands) echo 8192 ;;    # a setup of five whole zones
+        plugin_state) echo 26000 ;;        # the bank chunk as base-64 text
     esac
 }
 
@@ -62,10 +65,17 @@ dict_of() {
 # leaks are looked for when they exit.
 keeps_objects() {
     case "$1" in
-        midi_input|midi_reaction|state_chunks|preset_files|fx_units|program_fields|program_edit|setup_bytes|setup_edits) return 0 ;;
+        midi_input|midi_reaction|state_chunks|preset_files|fx_units|program_fields|program_edit|setup_bytes|setup_edits|preset_bank_page|plugin_state|setup_pages) return 0 ;;
         *) return 1 ;;
     esac
 }
+
+# The targets' files go to a folder in memory where there is one: every file the program
+# writes is flushed to disk, which on a busy disk costs more than the rest of an input.
+if [ -d /dev/shm ] && [ -w /dev/shm ]; then
+    export TMPDIR="$(mktemp -d /dev/shm/vx9-fuzz.XXXXXX)"
+    trap 'rm -rf "$TMPDIR"' EXIT
+fi
 
 # Allocations come from a small quarantine, so freed memory is reused while it is still in
 # the cache; a use after free of a block freed within the last 16 MB is still caught.

@@ -64,8 +64,9 @@ vx9_generate_resources(vx9_factory_banks
 # ---------------------------------------------------------------------------
 # The skin: vx9_skingen draws every image of the controls and pages into build/skin/.
 # It links the framework only (the kit embeds its output). Each source file of
-# tools/skingen/ registers its own images with VX9_SKIN_IMAGE ("Name.png", ...); the file
-# names are read from those lines here, so a new image needs no edit of this file.
+# tools/skingen/ registers its own images with VX9_SKIN_IMAGE ("Name.png", ...) and the sheets
+# it cuts with VX9_SKIN_CUT; the file names are read from those lines here, so a new image
+# needs no edit of this file.
 set(VX9_SKIN_DIR ${CMAKE_BINARY_DIR}/skin)
 file(GLOB VX9_SKINGEN_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tools/skingen/*.cpp)
 
@@ -81,6 +82,21 @@ foreach(source ${VX9_SKINGEN_SOURCES})
     foreach(line ${registrations})
         string(REGEX REPLACE ".*VX9_SKIN_IMAGE *\\( *\"([A-Za-z0-9_]+\\.png)\".*" "\\1" name "${line}")
         list(APPEND VX9_SKIN_FILES ${VX9_SKIN_DIR}/${name})
+    endforeach()
+    # A sheet cut into cells (VX9_SKIN_CUT ("Sheet.png", "Prefix", columns, rows, ...)) also
+    # writes Prefix_<column>_<row>.png for every cell.
+    set(cut_pattern "VX9_SKIN_CUT *\\( *\"[A-Za-z0-9_]+\\.png\" *, *\"([A-Za-z0-9_]+)\" *, *([0-9]+) *, *([0-9]+)")
+    file(STRINGS ${source} cuts REGEX "${cut_pattern}")
+    foreach(line ${cuts})
+        string(REGEX MATCH "${cut_pattern}" cut "${line}")
+        set(prefix ${CMAKE_MATCH_1})
+        math(EXPR last_column "${CMAKE_MATCH_2} - 1")
+        math(EXPR last_row "${CMAKE_MATCH_3} - 1")
+        foreach(column RANGE ${last_column})
+            foreach(row RANGE ${last_row})
+                list(APPEND VX9_SKIN_FILES ${VX9_SKIN_DIR}/${prefix}_${column}_${row}.png)
+            endforeach()
+        endforeach()
     endforeach()
 endforeach()
 list(REMOVE_DUPLICATES VX9_SKIN_FILES)

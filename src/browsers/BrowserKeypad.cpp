@@ -2,7 +2,7 @@
 
 #include "kit/BigKnob.h"
 #include "kit/FeelAndLook.h"
-#include "shell/PageButtons.h"
+#include "kit/PageButtons.h"
 
 namespace
 {

@@ -91,6 +91,10 @@ struct BrowserButtonPlace
 /** Puts each button of the list at home at its place, in the list's order. */
 void placeBrowserButtons (juce::OwnedArray<WynBut>& buttons, const BrowserButtonPlace* places);
 
+/** The bank and category buttons' caption height: at 11 "STRINGS/PAD" and "FACTORY" touch
+    the edges their lamps leave them. */
+constexpr float bankFontHeight = 10.0f;
+
 /** A browser's push button: the page's command button with a white caption and the toggle
     lamp, kept in the page's list. */
 WynBut& addBrowserButton (juce::Component& page, juce::OwnedArray<WynBut>& buttons, wynbutListener& listener,

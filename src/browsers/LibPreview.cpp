@@ -1,6 +1,6 @@
 #include "LibPreview.h"
 
-#include "categoryIconCell.h"
+#include "kit/categoryIconCell.h"
 #include "kit/KitFont.h"
 #include "kit/ListSkin.h"
 #include "kit/SkinImage.h"

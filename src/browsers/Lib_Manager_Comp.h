@@ -3,8 +3,8 @@
 #include "LibBut.h"
 #include "LibClass.h"
 #include "Plugin_Bank.h"
-#include "shell/KeyPlayClass.h"
-#include "shell/WinMovCan.h"
+#include "kit/KeyPlayClass.h"
+#include "kit/WinMovCan.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 

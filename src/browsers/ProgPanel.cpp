@@ -2,9 +2,9 @@
 #include "BrowserKeypad.h"
 #include "kit/HeaderLabel.h"
 #include "link/MidiCntrState.h"
-#include "shell/PageButtons.h"
-#include "shell/PageId.h"
-#include "shell/PageParking.h"
+#include "kit/PageButtons.h"
+#include "kit/PageId.h"
+#include "kit/PageParking.h"
 
 namespace
 {

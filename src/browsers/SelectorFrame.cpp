@@ -1,7 +1,7 @@
 #include "SelectorFrame.h"
 #include "link/MidiCntrState.h"
-#include "shell/PageId.h"
-#include "shell/PageParking.h"
+#include "kit/PageId.h"
+#include "kit/PageParking.h"
 
 namespace
 {

@@ -1,17 +1,19 @@
 #include "StpSelClass.h"
+#include "BrowserGround.h"
 #include "kit/BlackBackdrop.h"
 #include "link/MidiCntrState.h"
-#include "shell/PageButtons.h"
-#include "shell/PageId.h"
+#include "kit/PageButtons.h"
+#include "kit/PageId.h"
 
 namespace
 {
 // In the array orders the dispatch relies on.
 const BrowserButtonPlace multiBrowserCommands[] = { { "EDIT", 0, { 280, 130, 60, 36 } },
                                                     { "FAVORITES", 0, { 40, 590, 100, 36 } } };
-const BrowserButtonPlace multiBrowserBanks[] = { { "FACTORY", 0, { 280, 50, 60, 34 } },
-                                                 { "USER", 1, { 280, 90, 60, 34 } },
-                                                 { "ALL", 200, { 280, 10, 60, 34 } } };
+// 68 wide, to the display's edge: "FACTORY" beside its lamp needs that much.
+const BrowserButtonPlace multiBrowserBanks[] = { { "FACTORY", 0, { 280, 50, 68, 34 } },
+                                                 { "USER", 1, { 280, 90, 68, 34 } },
+                                                 { "ALL", 200, { 280, 10, 68, 34 } } };
 constexpr int multiBrowserAllListed = 200;
 } // namespace
 
@@ -33,7 +35,7 @@ StpSelClass::StpSelClass (MidiCntrState& s) : state (s)
     knob->addChangeListener (this);
 
     for (const auto& b : multiBrowserBanks)
-        addBrowserButton (*this, bankButtons, *this, b.text, b.id, b.bounds, 11.0f);
+        addBrowserButton (*this, bankButtons, *this, b.text, b.id, b.bounds, bankFontHeight);
     lcd->setPositionAndScale (displayPosition.x, displayPosition.y, 1.0f);
     addAndMakeVisible (*lcd);
 
@@ -216,10 +218,11 @@ void StpSelClass::paint (juce::Graphics& g)
 {
     if (! open)
         return;
-    g.fillAll (juce::Colour (0xFF191919));
-    state.frameLook.drawDarkFramedPanel (g, 0, 0, getWidth(), getHeight());
-    state.frameLook.drawThinFrame (g, gridFrame.getX(), gridFrame.getY(), gridFrame.getWidth(), gridFrame.getHeight());
-    drawBlackBackdrop (g, lcd->getX(), lcd->getY(), 280, 150, lcd->getWidth(), lcd->getHeight());
-    for (auto* list : { &bankButtons, &keypad->buttons, &commandButtons })
-        drawButtonShadows (g, *list);
+    const auto key = FaceKey().add (gridFrame).add (lcd->getBounds()).addShown (bankButtons).addShown (keypad->buttons).addShown (commandButtons);
+    face.draw (g, getWidth(), getHeight(), key.value, [&] (juce::Graphics& fg) {
+        drawBrowserGround (fg, state.frameLook, getWidth(), getHeight(), gridFrame);
+        drawBlackBackdrop (fg, lcd->getX(), lcd->getY(), 280, 150, lcd->getWidth(), lcd->getHeight());
+        for (auto* list : { &bankButtons, &keypad->buttons, &commandButtons })
+            drawButtonShadows (fg, *list);
+    });
 }

@@ -4,12 +4,13 @@
 #include "FavoriteCont.h"
 #include "StpSelListener.h"
 #include "editors/setup/ZonesArray.h"
+#include "kit/KitPaintCache.h"
 #include "kit/BigKnob.h"
 #include "kit/LCD_Comp.h"
 #include "kit/TypedListenerList.h"
 #include "kit/WynBut.h"
 #include "kit/WynGrid.h"
-#include "shell/PageParking.h"
+#include "kit/PageParking.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -89,6 +90,9 @@ public:
     static constexpr int editIndex = 0, favoritesIndex = 1;
 
 private:
+    /** The page's own face, composed once per layout. */
+    CachedFace face;
+
     void notifySelListeners (int kind, int id, int value);
     void forward (ControlEvent event);
     void pressBank (int index);

@@ -11,6 +11,13 @@ TextInputCont::TextInputCont()
     editor.setMultiLine (false);
     // A proposed name is replaced by what the user types, not added to.
     editor.setSelectAllWhenFocused (true);
+    editor.onReturnKey = [this] { answerLater (okButton); };
+    editor.onEscapeKey = [this] {
+        if (! cancelButton.isVisible())
+            return;
+        editor.setText (shownText, true);
+        answerLater (cancelButton);
+    };
     addAndMakeVisible (editor);
 
     messageLabel.setFont (juce::Font (27.0f));
@@ -36,6 +43,7 @@ void TextInputCont::show (const juce::String& message, const juce::String& text,
 {
     messageLabel.setText (message, juce::dontSendNotification);
     editor.setText (text, true);
+    shownText = text;
     dialogId = id;
     const std::pair<LibBut*, const juce::String*> captions[] = { { &cancelButton, &cancelCaption },
                                                                  { &okButton, &okCaption },
@@ -74,6 +82,16 @@ void TextInputCont::libButtonClicked (LibBut*, int buttonId)
     const int id = dialogId;
     listeners.callWhile ([&self] { return self != nullptr; },
                          [id, buttonId] (textmsgListener& l) { l.textInputFinished (id, buttonId); });
+}
+
+void TextInputCont::answerLater (LibBut& button)
+{
+    if (! button.isVisible())
+        return;
+    juce::MessageManager::callAsync ([self = juce::Component::SafePointer<TextInputCont> (this), b = &button] {
+        if (self != nullptr && b->isVisible())
+            self->libButtonClicked (b, b->buttonId);
+    });
 }
 
 void TextInputCont::paint (juce::Graphics& g)

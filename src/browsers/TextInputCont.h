@@ -10,7 +10,8 @@
 
 /** The library pages' modal panel: a question with up to three answers, or a line of text
     to enter. It reports the answer with the id of the last question shown and never hides
-    itself: the listener does, with hidePanel. */
+    itself: the listener does, with hidePanel. In the editor Return answers as OK does and
+    Escape, with the text put back, as Cancel does, when those buttons are shown. */
 class TextInputCont : public juce::Component,
                       public LibButListener,
                       public juce::ChangeBroadcaster
@@ -52,6 +53,12 @@ public:
     juce::Label messageLabel;
 
 private:
+    /** Answers from the message loop: the listener may delete the panel, and the editor
+        whose key asked for it, with its answer. */
+    void answerLater (LibBut& button);
+
+    juce::String shownText;
+
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (TextInputCont)
 };
 

@@ -87,7 +87,9 @@ bool WynFile::saveLibrary (const juce::File& file)
     const auto block = writeLibrary();
     if (block.getSize() < (size_t) number10Size)
         return true;
-    if (! ProgramFolder::writeFileData (file, block))
+    // A library standing there that cannot be read is kept aside before it is replaced.
+    static const ProgramFolder::FileKind libraryKind { fileLimit, [] (const juce::MemoryBlock& b) { return isLibraryBlock (b); } };
+    if (! ProgramFolder::rewriteFile (file, block, libraryKind))
         return false;
     dirty = false;
     return true;

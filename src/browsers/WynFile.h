@@ -36,8 +36,9 @@ public:
     bool loadLibraryFile (const juce::File& file);
     /** The built-in three entries; not dirty afterwards. */
     void loadDefaultLibrary();
-    /** Writes the list into the file (aside, then renamed over it). An empty list writes
-        nothing and succeeds. False when the file could not be written: dirty then stays. */
+    /** Writes the list into the file (aside, then renamed over it); a file there that is no
+        library is first kept aside as damaged. An empty list writes nothing and succeeds.
+        False when the file could not be written: dirty then stays. */
     bool saveLibrary (const juce::File& file);
 
     enum class ChoiceResult { done, cancelled, failed };

@@ -1,7 +1,8 @@
 #include "iPrgSelClass.h"
+#include "BrowserGround.h"
 #include "kit/HeaderLabel.h"
 #include "link/MidiCntrState.h"
-#include "shell/PageId.h"
+#include "kit/PageId.h"
 
 namespace
 {
@@ -21,12 +22,13 @@ const BrowserKeypad::Layout iPrgSelClass::keypadLayout { 806, 28, 58, 36, 46, 34
 
 juce::Rectangle<int> iPrgSelClass::categoryButtonBounds (int category)
 {
+    // 88 wide: "STRINGS/PAD" beside its lamp needs that much.
     if (category == 10)
-        return { 618, 432, 86, 34 };
+        return { 618, 432, 88, 34 };
     if (category < 1 || category > 9)
-        return { -1000, -1000, 86, 34 };
+        return { -1000, -1000, 88, 34 };
     const int xs[] = { 720, 516, 618 };
-    return { xs[category % 3], 288 + 48 * ((category - 1) / 3), 86, 34 };
+    return { xs[category % 3], 288 + 48 * ((category - 1) / 3), 88, 34 };
 }
 
 iPrgSelClass::iPrgSelClass (MidiCntrState& s) : state (s)
@@ -39,7 +41,7 @@ iPrgSelClass::iPrgSelClass (MidiCntrState& s) : state (s)
     for (const auto& c : prgBrowserCommands)
         addBrowserButton (*this, commandButtons, *this, c.text, c.id, c.bounds, 12.0f);
     for (const auto& b : prgBrowserBanks)
-        addBrowserButton (*this, bankButtons, *this, b.text, b.id, b.bounds, 11.0f);
+        addBrowserButton (*this, bankButtons, *this, b.text, b.id, b.bounds, bankFontHeight);
 
     // The default layout brings columns of its own, so the browser's come after it.
     grid->setDefaultLayout();
@@ -66,7 +68,7 @@ iPrgSelClass::iPrgSelClass (MidiCntrState& s) : state (s)
     for (int c = 0; c < categoryCount; ++c)
     {
         auto& button = addBrowserButton (*this, categoryButtons, *this, c == 0 ? juce::String ("- - - - -") : programCategoryName (c),
-                                         100 + c, categoryButtonBounds (c), 11.0f);
+                                         100 + c, categoryButtonBounds (c), bankFontHeight);
         if (c == 4)
             button.setTextColour (juce::Colour (organCaptionColour));
     }
@@ -279,14 +281,19 @@ void iPrgSelClass::paint (juce::Graphics& g)
 {
     if (! open)
         return;
-    g.fillAll (juce::Colour (0xFF191919));
-    state.frameLook.drawDarkFramedPanel (g, 0, 0, getWidth(), getHeight());
-    state.frameLook.drawThinFrame (g, gridFrame.getX(), gridFrame.getY(), gridFrame.getWidth(), gridFrame.getHeight());
-    const auto user = bankButtons[1]->getBounds(), all = bankButtons[2]->getBounds();
-    drawHeaderLabel (g, user.getX() - 12, all.getY() - 20, 92, "BANK");
-    const auto piano = categoryButtons[1]->getBounds();
-    drawHeaderLabel (g, piano.getX() - 12, piano.getY() - 20, 316, "CATEGORY");
-    for (auto* list : { &bankButtons, &commandButtons, &keypad->buttons, &categoryButtons })
-        for (auto* button : *list)
-            button->drawDropShadow (g, 0, 0, 2.0f, 3.0f);
+    const auto lists = { &bankButtons, &commandButtons, &keypad->buttons, &categoryButtons };
+    FaceKey key;
+    key.add (gridFrame);
+    for (auto* list : lists)
+        key.addShown (*list);
+    face.draw (g, getWidth(), getHeight(), key.value, [&] (juce::Graphics& fg) {
+        drawBrowserGround (fg, state.frameLook, getWidth(), getHeight(), gridFrame);
+        const auto user = bankButtons[1]->getBounds(), all = bankButtons[2]->getBounds();
+        drawHeaderLabel (fg, user.getX() - 12, all.getY() - 20, 92, "BANK");
+        const auto piano = categoryButtons[1]->getBounds();
+        drawHeaderLabel (fg, piano.getX() - 12, piano.getY() - 20, 316, "CATEGORY");
+        for (auto* list : lists)
+            for (auto* button : *list)
+                button->drawDropShadow (fg, 0, 0, 2.0f, 3.0f);
+    });
 }

@@ -2,14 +2,15 @@
 
 #include "BrowserKeypad.h"
 #include "FavoriteCont.h"
-#include "PrGridListener.h"
+#include "kit/PrGridListener.h"
 #include "iPrgSelListener.h"
 #include "kit/BigKnob.h"
+#include "kit/KitPaintCache.h"
 #include "kit/LCD_Comp.h"
 #include "kit/TypedListenerList.h"
 #include "kit/WynBut.h"
 #include "kit/WynGrid_Prg.h"
-#include "shell/PageParking.h"
+#include "kit/PageParking.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -76,6 +77,7 @@ public:
     int currentCategory = 0, currentBank = 0;
     std::unique_ptr<WynGrid_Prg> grid;
     bool open = false;
+    CachedFace face;
     PageParking parking { { -3600, -3000, 50, 50 } };
     int channel = 0;
     // FACTORY, USER, ALL.

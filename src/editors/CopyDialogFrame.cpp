@@ -1,5 +1,5 @@
 #include "CopyDialogFrame.h"
-#include "shell/PageParking.h"
+#include "kit/PageParking.h"
 #include "kit/KitFont.h"
 #include "link/MidiCntrState.h"
 

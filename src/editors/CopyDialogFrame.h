@@ -18,9 +18,10 @@ class ObjBank;
     is built but never shown), either of which posts the close event (13) to the hub,
     which then deletes the dialog.
 
-    The controls have their places on a 992-pixel page, the narrowest the hub gives; on a
-    wider page every control, frame and the title move right with the list, so that the
-    list never slides over what stands beside it. */
+    The controls have their places on a 992-pixel page, the narrowest the hub gives. On a
+    wider page either every control, frame and the title move right with the list, or
+    (controlsFollowList false) they keep their places and the list stops where it stands on
+    that page, so that it never slides over what stands beside it. */
 class CopyDialogFrame : public juce::Component,
                         public juce::ChangeListener,
                         public wynbutListener,
@@ -41,6 +42,7 @@ public:
         float statusFontHeight;
         bool statusBold;
         juce::uint32 fill;
+        bool controlsFollowList = true;
     };
 
     CopyDialogFrame (MidiCntrState& state, const ObjBank& bank, const Layout& layout);
@@ -54,9 +56,16 @@ public:
     bool isShown() const { return open; }
 
     /** Where the list stands in a page of that width. */
-    static int listXFor (const Layout& layout, int width) { return (width - panelWidth) / 2 + layout.listInPanel.x; }
+    static int listXFor (const Layout& layout, int width)
+    {
+        const int centred = (width - panelWidth) / 2 + layout.listInPanel.x;
+        return layout.controlsFollowList ? centred : juce::jmin (centred, (homePageWidth - panelWidth) / 2 + layout.listInPanel.x);
+    }
     /** How far the controls stand right of their places on a page of that width. */
-    static int shiftFor (const Layout& layout, int width) { return listXFor (layout, width) - listXFor (layout, homePageWidth); }
+    static int shiftFor (const Layout& layout, int width)
+    {
+        return layout.controlsFollowList ? listXFor (layout, width) - listXFor (layout, homePageWidth) : 0;
+    }
     int getShift() const { return shift; }
 
     /** The 16-bit value of a list event as an object number: values above 0x8001 read as negative. */

@@ -1,11 +1,12 @@
 #include "BackgroundSnapshot.h"
+#include "KitPaintCache.h"
 
 void BackgroundSnapshot::take (juce::Component& control, const juce::Image& pageImage)
 {
     if (control.getWidth() < 1 || control.getHeight() < 1 || ! pageImage.isValid())
         return;
     control.setOpaque (true);
-    image = pageImage.getClippedImage (control.getBounds()).createCopy();
+    image = opaqueCopy (pageImage, control.getBounds());
     control.repaint();
 }
 

@@ -3,8 +3,6 @@
 
 #include "KnobWheelSkin.h"
 
-#include "VX9Resources.h"
-
 #include <cmath>
 
 using namespace KnobWheelSkin;
@@ -17,8 +15,7 @@ constexpr int centre = dialDrawSize / 2;
 } // namespace
 
 BigKnob::BigKnob()
-    : maximum (dialMaximum),
-      strip (loadSkinImage (VX9Resources::BigKnobStrip_png, VX9Resources::BigKnobStrip_pngSize))
+    : maximum (dialMaximum)
 {
     setSize (knobSize, knobSize);
 }
@@ -114,10 +111,11 @@ void BigKnob::paint (juce::Graphics& g)
     const int n = stripFrameFor (value, maximum);
     if (n != shownStripFrame)
     {
-        const auto source = stripSource (n);
+        // Only the frame shown is decoded, and only until it is drawn at its size.
+        const auto frame = loadSkinCell ("BigKnobFrame", n, 0);
         shownFrame = juce::Image (juce::Image::ARGB, dialDrawSize, dialDrawSize, true);
         juce::Graphics fg (shownFrame);
-        fg.drawImage (strip, 0, 0, dialDrawSize, dialDrawSize, source.getX(), source.getY(), source.getWidth(), source.getHeight());
+        fg.drawImage (frame, 0, 0, dialDrawSize, dialDrawSize, 0, 0, dialFrameSize, dialFrameSize);
         shownStripFrame = n;
     }
     g.setOpacity (1.0f);

@@ -61,7 +61,6 @@ private:
     int lastValue = 0;
     int angle = 0;
     int homeX = 0, homeY = 0, homeWidth = 120, homeHeight = 120;
-    juce::Image strip;
     /** The strip frame last shown, at the size it is drawn, so that a repaint is a copy. */
     juce::Image shownFrame;
     int shownStripFrame = -1;

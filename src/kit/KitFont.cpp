@@ -1,16 +1,23 @@
 #include "KitFont.h"
 
-juce::String chooseKitFontFamily (const juce::StringArray& availableFamilies)
+juce::String chooseKitFontFamily (const std::function<bool (const juce::String&)>& isAvailable)
 {
     for (auto* wanted : { "Arial", "Liberation Sans" })
-        if (availableFamilies.contains (wanted, true))
+        if (isAvailable (wanted))
             return wanted;
     return juce::Font::getDefaultSansSerifFontName();
 }
 
+juce::String chooseKitFontFamily (const juce::StringArray& availableFamilies)
+{
+    return chooseKitFontFamily ([&availableFamilies] (const juce::String& family) { return availableFamilies.contains (family, true); });
+}
+
 const juce::String& kitFontFamily()
 {
-    static const juce::String family = chooseKitFontFamily (juce::Font::findAllTypefaceNames());
+    // Only the two families the faces are laid out for are asked after, not every family installed.
+    static const juce::String family = chooseKitFontFamily (
+        [] (const juce::String& wanted) { return ! juce::Font::findAllTypefaceStyles (wanted).isEmpty(); });
     return family;
 }
 

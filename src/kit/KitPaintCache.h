@@ -5,6 +5,100 @@
 #include <map>
 #include <tuple>
 
+/** Whether painters draw from their caches. Off, each paints from scratch, so that a test
+    can hold the cached pictures against the uncached ones. Message thread only. */
+inline bool& kitPaintCachesEnabled()
+{
+    static bool enabled = true;
+    return enabled;
+}
+
+class KitPaintCache;
+/** The pictures of stretched skin pieces that every control shares. Message thread only. */
+KitPaintCache& kitScaledPieces();
+
+/** Whether a context draws at one physical pixel per unit, so that a picture rendered at its
+    own size looks as painting in place would. Other scales paint in place. */
+inline bool paintsAtUnitScale (juce::Graphics& g)
+{
+    return g.getInternalContext().getPhysicalPixelScaleFactor() == 1.0f;
+}
+
+/** A copy of `area` of `source`: RGB when every pixel of it is opaque, so that drawing it
+    is a copy rather than a blend; otherwise ARGB as it was. */
+inline juce::Image opaqueCopy (const juce::Image& source, juce::Rectangle<int> area)
+{
+    auto piece = source.getClippedImage (area).createCopy();
+    if (! piece.isValid() || piece.getFormat() != juce::Image::ARGB || ! kitPaintCachesEnabled())
+        return piece;
+    {
+        const juce::Image::BitmapData pixels (piece, juce::Image::BitmapData::readOnly);
+        for (int y = 0; y < pixels.height; ++y)
+        {
+            const auto* line = reinterpret_cast<const juce::PixelARGB*> (pixels.getLinePointer (y));
+            for (int x = 0; x < pixels.width; ++x)
+                if (line[x].getAlpha() != 255)
+                    return piece;
+        }
+    }
+    return piece.convertedToFormat (juce::Image::RGB);
+}
+
+/** The key of a face from what it depends on: sizes, bounds, flags. */
+struct FaceKey
+{
+    juce::uint64 value = 1469598103934665603ull;
+    FaceKey& add (juce::int64 v)
+    {
+        value = (value ^ (juce::uint64) v) * 1099511628211ull;
+        return *this;
+    }
+    FaceKey& add (juce::Rectangle<int> r) { return add (r.getX()).add (r.getY()).add (r.getWidth()).add (r.getHeight()); }
+    FaceKey& add (const juce::String& text) { return add ((juce::int64) text.hashCode64()); }
+    /** Where each component of a list shows, or that it does not. */
+    template <typename Components>
+    FaceKey& addShown (const Components& components)
+    {
+        for (auto* c : components)
+            add (c->isVisible() ? c->getBounds() : juce::Rectangle<int> (-1, -1, 0, 0));
+        return *this;
+    }
+};
+
+/** A component's face rendered once into a picture of its size and then only blitted, until
+    the key of what it depends on changes; RGB when the face covers every pixel, so that the
+    blit is a copy. Off the unit scale, or with the caches off, it is painted in place. */
+class CachedFace
+{
+public:
+    template <typename Render>
+    void draw (juce::Graphics& g, int width, int height, juce::uint64 key, Render&& render)
+    {
+        if (! kitPaintCachesEnabled() || ! paintsAtUnitScale (g) || width < 1 || height < 1)
+        {
+            render (g);
+            return;
+        }
+        if (! picture.isValid() || picture.getWidth() != width || picture.getHeight() != height || key != pictureKey)
+        {
+            juce::Image composed (juce::Image::ARGB, width, height, true);
+            {
+                juce::Graphics pg (composed);
+                render (pg);
+            }
+            picture = opaqueCopy (composed, composed.getBounds());
+            pictureKey = key;
+        }
+        g.drawImageAt (picture, 0, 0);
+    }
+
+    void forget() { picture = {}; }
+
+private:
+    juce::Image picture;
+    juce::uint64 pictureKey = 0;
+};
+
 /** Pictures that a painter composes once and then only blits: a scaled knob frame, a
     framed panel of one size. A picture is rendered at its own origin and later drawn at
     whole-pixel positions, so the pixels equal those of drawing it in place, up to a step
@@ -39,9 +133,10 @@ public:
                 juce::Graphics g (image);
                 render (g);
             }
-            found = entries.emplace (key, Entry { image, 0 }).first;
+            found = entries.emplace (key, Entry { image, 0, {} }).first;
         }
         found->second.lastUse = ++uses;
+        lastKey = key;
         return found->second.image;
     }
 
@@ -64,14 +159,44 @@ public:
         g.drawImageAt (picture, to.getX(), to.getY());
     }
 
+    /** Draws `source`'s part `from` stretched into `to`, through a picture scaled once per
+        source, part and size; the picture keeps its source, so that no other image can take
+        its place. Off the unit scale, or with the caches off, drawn in place. */
+    void drawScaled (juce::Graphics& g, const juce::Image& source, juce::Rectangle<int> from, juce::Rectangle<int> to)
+    {
+        if (to.isEmpty() || from.isEmpty() || ! source.isValid())
+            return;
+        if (! kitPaintCachesEnabled() || ! paintsAtUnitScale (g) || to.getWidth() * to.getHeight() > maxScaledPixels)
+        {
+            g.drawImage (source, to.getX(), to.getY(), to.getWidth(), to.getHeight(), from.getX(), from.getY(), from.getWidth(),
+                         from.getHeight());
+            return;
+        }
+        FaceKey id;
+        id.add ((juce::int64) (juce::pointer_sized_int) source.getPixelData()).add (from);
+        const auto& picture = get ({ scaledKind, (int) (id.value >> 32), (int) id.value, to.getWidth(), to.getHeight() },
+                                   juce::Image::ARGB, [&] (juce::Graphics& pg) {
+                                       pg.drawImage (source, 0, 0, to.getWidth(), to.getHeight(), from.getX(), from.getY(),
+                                                     from.getWidth(), from.getHeight());
+                                   });
+        entries.find (lastKey)->second.source = source;
+        g.drawImageAt (picture, to.getX(), to.getY());
+    }
+
     size_t size() const { return entries.size(); }
 
 private:
+    static constexpr int scaledKind = -1;
+    /** Larger stretches are drawn in place: a picture of them would cost more memory than time. */
+    static constexpr int maxScaledPixels = 1 << 18;
+
     struct Entry
     {
         juce::Image image;
         juce::uint64 lastUse;
+        juce::Image source;
     };
+    Key lastKey {};
 
     void evictOldest()
     {

@@ -3,7 +3,7 @@
 
 #include "KitFont.h"
 #include "LcdSkin.h"
-#include "browsers/categoryIconCell.h"
+#include "categoryIconCell.h"
 
 #include "VX9Resources.h"
 
@@ -29,13 +29,11 @@ LCD_Comp::LCD_Comp (int faceStyle, int width, int height)
 {
     if (style == smallStyle)
     {
-        faceImage = loadSkinImage (VX9Resources::LcdSmallFace_png, VX9Resources::LcdSmallFace_pngSize);
         unscaledWidth = LcdSkin::smallFaceWidth;
         unscaledHeight = LcdSkin::smallFaceHeight;
     }
     else
     {
-        faceImage = loadSkinImage (VX9Resources::CategoryFaces_png, VX9Resources::CategoryFaces_pngSize);
         unscaledWidth = width;
         unscaledHeight = height;
         faceX = (width - LcdSkin::faceWidth) / 2;
@@ -248,6 +246,8 @@ void LCD_Comp::paintSmall (juce::Graphics& g)
     g.setColour (juce::Colour (0xFFFFFFFF));
     g.fillRect (getLocalBounds());
     g.setOpacity (1.0f); // images take the current colour's opacity
+    if (! faceImage.isValid())
+        faceImage = loadSkinImage (VX9Resources::LcdSmallFace_png, VX9Resources::LcdSmallFace_pngSize);
     g.drawImage (faceImage, 0, 0, scaled (LcdSkin::smallFaceWidth, s), scaled (LcdSkin::smallFaceHeight, s),
                  0, 0, faceImage.getWidth(), faceImage.getHeight());
 
@@ -273,12 +273,20 @@ void LCD_Comp::paintLarge (juce::Graphics& g)
         g.fillRect (getLocalBounds());
     }
 
-    // A pair whose cell lies outside the sheet shows no face.
+    // A pair whose cell lies outside the sheet shows no face. Only the face shown is decoded.
     const auto source = faceSource (style, category, subCategory);
     g.setOpacity (1.0f);
-    if (faceImage.getBounds().contains (source))
+    if (juce::Rectangle<int> (LcdSkin::faceSheetWidth, LcdSkin::faceSheetHeight).contains (source))
+    {
+        const juce::Point<int> cell (source.getX() / LcdSkin::faceWidth, source.getY() / LcdSkin::faceHeight);
+        if (cell != faceCell || ! faceImage.isValid())
+        {
+            faceImage = loadSkinCell ("CategoryFace", cell.x, cell.y);
+            faceCell = cell;
+        }
         g.drawImage (faceImage, faceX, faceY, scaled (LcdSkin::faceWidth, s), scaled (LcdSkin::faceHeight, s),
-                     source.getX(), source.getY(), source.getWidth(), source.getHeight());
+                     0, 0, LcdSkin::faceWidth, LcdSkin::faceHeight);
+    }
 
     const auto bar = nameBar (faceX, faceY, s);
     g.setColour (juce::Colour (nameBarColour));

@@ -144,7 +144,9 @@ private:
     juce::String numberText;
     juce::String line2, line3, line4;
     bool pressed = false;
+    /** The small face, or the large face last painted (of faceCell in the category sheet). */
     juce::Image faceImage;
+    juce::Point<int> faceCell;
     int faceX = 0, faceY = 0;
     /** The typeface the faces are laid out for; kitFont stands in where it is missing. */
     juce::String fontName { "Arial" };

@@ -1,6 +1,7 @@
 #include "OrvCont.h"
 
 #include "KitFont.h"
+#include "KitPaintCache.h"
 #include "SkinImage.h"
 #include "ValueControlSkin.h"
 #include "ValueStyleData.h"
@@ -422,8 +423,7 @@ OrvCont::FaderPlacement OrvCont::faderPlacement (float width, float s, int offse
 
 void OrvCont::drawImage (juce::Graphics& g, const juce::Image& image, juce::Rectangle<int> d, juce::Rectangle<int> src)
 {
-    if (image.isValid())
-        g.drawImage (image, d.getX(), d.getY(), d.getWidth(), d.getHeight(), src.getX(), src.getY(), src.getWidth(), src.getHeight());
+    kitScaledPieces().drawScaled (g, image, src, d);
 }
 
 void OrvCont::drawLabel (juce::Graphics& g, float x, float y)

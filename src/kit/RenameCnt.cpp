@@ -16,7 +16,8 @@ RenameCnt::RenameCnt (int x, int y, const juce::String& name)
     : cancelButton (button ("Cancel", cancelId, { 0, 26, 50, 18 })),
       keyboardButton (button ("Keyboard", keyboardId, { 52, 26, 112, 18 })),
       okButton (button ("OK", okId, { 166, 26, 50, 18 })),
-      editor (std::make_unique<juce::TextEditor>())
+      editor (std::make_unique<juce::TextEditor>()),
+      heldName (name)
 {
     for (auto* b : { cancelButton.get(), keyboardButton.get(), okButton.get() })
         addAndMakeVisible (*b);
@@ -42,9 +43,22 @@ RenameCnt::RenameCnt (int x, int y, const juce::String& name)
     e.setInputRestrictions (maximumLength);
     e.setText (name, false);
     e.applyFontToAllText (kitFont (14.0f));
+    e.onReturnKey = [this] { pressLater (*okButton); };
+    e.onEscapeKey = [this] {
+        editor->setText (heldName, false);
+        pressLater (*cancelButton);
+    };
     addAndMakeVisible (e);
 
     setBounds (x, y, panelWidth, panelHeight);
+}
+
+void RenameCnt::pressLater (WynBut& button)
+{
+    juce::MessageManager::callAsync ([panel = juce::Component::SafePointer<RenameCnt> (this), b = &button] {
+        if (panel != nullptr)
+            b->notifyButtonListeners();
+    });
 }
 
 void RenameCnt::paint (juce::Graphics& g)

@@ -7,7 +7,8 @@
 #include <memory>
 
 /** The rename panel: a one-line editor of at most 16 characters over "Cancel",
-    "Keyboard" and "OK" buttons. The owner listens to the buttons and reads the text. */
+    "Keyboard" and "OK" buttons. The owner listens to the buttons and reads the text.
+    Return in the editor presses OK; Escape puts the name back and presses Cancel. */
 class RenameCnt : public juce::Component
 {
 public:
@@ -25,5 +26,11 @@ public:
     std::unique_ptr<juce::TextEditor> editor;
 
 private:
+    /** Presses the button from the message loop: its owner may delete this panel, and the
+        editor whose key asked for it, on the press. */
+    void pressLater (WynBut& button);
+
+    const juce::String heldName;
+
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (RenameCnt)
 };

@@ -8,3 +8,8 @@ inline juce::Image loadSkinImage (const char* data, int size)
 {
     return juce::ImageCache::getFromMemory (data, size);
 }
+
+/** One cell of a sheet that the skin generator also writes cut ("<prefix>_<column>_<row>.png"),
+    so that a control decodes only the piece it shows; null when there is no such cell. Decoded
+    on each call, outside the image cache. */
+juce::Image loadSkinCell (const char* prefix, int column, int row);

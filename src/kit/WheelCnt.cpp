@@ -13,8 +13,7 @@ constexpr float frameFactor = 34.0f / 127.0f;
 } // namespace
 
 WheelCnt::WheelCnt (int initialValue, bool spring)
-    : springReturn (spring),
-      strip (loadSkinImage (VX9Resources::WheelStrip_png, VX9Resources::WheelStrip_pngSize))
+    : springReturn (spring)
 {
     value = juce::jlimit (minimum, maximum, (float) initialValue);
     frame = frameFor (value);
@@ -56,6 +55,9 @@ juce::Rectangle<int> WheelCnt::stripSource (int f)
 void WheelCnt::paint (juce::Graphics& g)
 {
     g.fillAll (juce::Colour (backgroundColour));
+    // Decoded when the wheel first shows: the drawer that holds it starts closed.
+    if (! strip.isValid())
+        strip = loadSkinImage (VX9Resources::WheelStrip_png, VX9Resources::WheelStrip_pngSize);
     const auto source = stripSource (frame);
     g.drawImage (strip, 0, 0, getWidth(), getHeight(), source.getX(), source.getY(), source.getWidth(), source.getHeight());
 }

@@ -11,11 +11,9 @@
 
 namespace
 {
-// Fader tracks: the vertical faders run their range over 137 pixels, the drawbar over 109.
+// Fader tracks: the vertical faders run their range over 137 pixels.
 constexpr int faderTrackSteps = 137;
-constexpr int drawbarTrackSteps = 109;
 constexpr int faderThumbLength = 13;
-constexpr int drawbarThumbLength = 41;
 /** A vertical fader with a label sits this much lower. */
 constexpr int faderLabelShift = 14;
 } // namespace
@@ -47,8 +45,8 @@ void WynCont::setup (int id, const juce::String& labelText, int x, int y, int wi
     loadTypeImages();
 
     knobFrame = 0;
-    thumbLength = type == drawbar ? drawbarThumbLength : faderThumbLength;
-    trackSteps = type == drawbar ? drawbarTrackSteps : faderTrackSteps;
+    thumbLength = type == drawbar ? ValueControlSkin::drawbarHandleLength : faderThumbLength;
+    trackSteps = type == drawbar ? ValueControlSkin::drawbarTravel : faderTrackSteps;
     thumbOffset = ValueStyleData::faderThumbOffset (minimum, maximum, range(), trackSteps);
     repaint();
 }
@@ -216,8 +214,11 @@ void WynCont::mouseDrag (const juce::MouseEvent& e)
             break;
         }
         case barFader:
-        case drawbar:
             wanted = ValueStyleData::faderValueAt (e.y - thumbLength / 2, maximum, range(), trackSteps);
+            break;
+        case drawbar:
+            // Pulled down, it comes out further: the value rises as the handle moves down.
+            wanted = ValueControlSkin::drawbarValueAt (e.y, minimum, maximum);
             break;
         default:
             return;
@@ -289,12 +290,9 @@ void WynCont::mouseExit (const juce::MouseEvent&)
 
 // Painting ---------------------------------------------------------------------------------------
 
-int WynCont::drawbarOffset (int v, int max)
+int WynCont::drawbarPull() const
 {
-    static constexpr int steps[] = { -3, -14, -25, -36, -46, -55, -67, -78, -91 };
-    if (max == 8)
-        return steps[juce::jlimit (0, 8, v)];
-    return -(int) (0.72 * v + 3.0);
+    return ValueControlSkin::drawbarPull (value, minimum, maximum);
 }
 
 WynCont::FieldSources WynCont::fieldSources()
@@ -312,10 +310,64 @@ void WynCont::drawText (juce::Graphics& g, const juce::String& text, float heigh
     g.drawText (text, area, justification, false);
 }
 
-void WynCont::paint (juce::Graphics& g)
+void WynCont::paintFixedParts (juce::Graphics& g)
 {
     background.draw (g);
+    const int w = home.getWidth(), h = home.getHeight();
+    switch (type)
+    {
+        case rotaryKnob:
+            drawText (g, label, 12.0f, textColour, { 0, 0, w, 14 }, juce::Justification::centred);
+            break;
+        case verticalFader:
+        {
+            const bool labelled = label.isNotEmpty();
+            const float t = labelled ? (float) faderLabelShift : 0.0f;
+            g.setColour (juce::Colour (tickColour));
+            for (float y : { 24.0f, 90.0f, 156.0f })
+                g.fillRect (36.0f, t + y, 10.0f, 2.0f);
+            for (float y : { 40.0f, 56.0f, 72.0f, 106.0f, 122.0f, 138.0f })
+                g.fillRect (36.0f, t + y, 6.5f, 1.0f);
+            const juce::Rectangle<float> track (14.0f, 4.0f + t, 8.0f, 140.0f);
+            g.setColour (juce::Colours::black); // the graphics context's own default colour
+            g.fillRoundedRectangle (track, 7.0f);
+            g.setColour (juce::Colour (trackOutlineColour));
+            g.drawRoundedRectangle (track, 7.0f, 1.0f);
+            break;
+        }
+        case valueBox:
+            g.drawImageAt (images[0], (w - ValueControlSkin::valueBoxWidth) / 2, h - ValueControlSkin::valueBoxHeight);
+            drawText (g, label, 12.0f, textColour, { 0, 0, w, 12 }, juce::Justification::centred);
+            break;
+        default:
+            break;
+    }
+}
 
+void WynCont::paint (juce::Graphics& g)
+{
+    // Over a snapshot of its page the control is one opaque plate, composed again only when
+    // what it shows changes: a page of them repaints as a few copies.
+    if (background.isTaken())
+    {
+        FaceKey key;
+        key.add (type).add (label).add (valueText).add (home).add (value).add (knobFrame).add (thumbOffset);
+        key.add ((juce::int64) textColour.getARGB()).add ((juce::int64) valueColour.getARGB());
+        key.add ((dragging ? 1 : 0) + (pressed ? 2 : 0) + (useSecondStrip ? 4 : 0));
+        for (const auto* image : { &images[0], &images[1], &images[2], &drawbarImage })
+            key.add ((juce::int64) (juce::pointer_sized_int) image->getPixelData());
+        plate.draw (g, getWidth(), getHeight(), key.value, [this] (juce::Graphics& pg) {
+            paintFixedParts (pg);
+            paintMovingParts (pg);
+        });
+        return;
+    }
+    paintFixedParts (g);
+    paintMovingParts (g);
+}
+
+void WynCont::paintMovingParts (juce::Graphics& g)
+{
     const int w = home.getWidth(), h = home.getHeight();
     switch (type)
     {
@@ -369,7 +421,7 @@ void WynCont::paintField (juce::Graphics& g)
     const int w = home.getWidth();
     const auto src = fieldSources();
     // The open piece first, under both ends, so that the rounded ends stay whole.
-    g.drawImage (resor.fieldPiece, 0, 16, w, 18, src.piece.getX(), src.piece.getY(), src.piece.getWidth(), src.piece.getHeight());
+    kitScaledPieces().drawScaled (g, resor.fieldPiece, src.piece, { 0, 16, w, 18 });
     g.drawImage (resor.fieldFace, 0, 16, 200, 16, src.face.getX(), src.face.getY(), src.face.getWidth(), src.face.getHeight());
     g.drawImage (resor.fieldEnd, w - 14, 16, 14, 16, src.end.getX(), src.end.getY(), src.end.getWidth(), src.end.getHeight());
     drawText (g, label, 12.0f, textColour, { 0, 0, w, 12 }, juce::Justification::centred);
@@ -388,7 +440,7 @@ void WynCont::paintKnob (juce::Graphics& g)
 {
     const bool labelled = label.isNotEmpty();
     resor.drawKnob (g, home.getWidth() / 2 - 23, labelled ? 30 : 14, knobFrame, useSecondStrip, 1.0f);
-    paintCaptions (g, 14, labelled ? 64 : 46);
+    drawText (g, valueText, 11.0f, valueColour, { 0, labelled ? 64 : 46, home.getWidth(), 14 }, juce::Justification::centred);
 }
 
 void WynCont::paintCaptions (juce::Graphics& g, int rowHeight, int valueTop)
@@ -402,18 +454,6 @@ void WynCont::paintFader (juce::Graphics& g)
 {
     const bool labelled = label.isNotEmpty();
     const float t = labelled ? (float) faderLabelShift : 0.0f;
-    g.setColour (juce::Colour (tickColour));
-    for (float y : { 24.0f, 90.0f, 156.0f })
-        g.fillRect (36.0f, t + y, 10.0f, 2.0f);
-    for (float y : { 40.0f, 56.0f, 72.0f, 106.0f, 122.0f, 138.0f })
-        g.fillRect (36.0f, t + y, 6.5f, 1.0f);
-
-    const juce::Rectangle<float> track (14.0f, 4.0f + t, 8.0f, 140.0f);
-    g.setColour (juce::Colours::black); // the graphics context's own default colour
-    g.fillRoundedRectangle (track, 7.0f);
-    g.setColour (juce::Colour (trackOutlineColour));
-    g.drawRoundedRectangle (track, 7.0f, 1.0f);
-
     resor.drawBadge (g, 0, thumbOffset + (int) t, dragging, 1.0f);
     paintCaptions (g, 12, labelled ? 170 : 158);
 }
@@ -446,27 +486,31 @@ void WynCont::paintLatch (juce::Graphics& g)
 void WynCont::paintValueBox (juce::Graphics& g)
 {
     using namespace ValueControlSkin;
-    const int w = home.getWidth(), h = home.getHeight();
-    g.drawImageAt (images[0], (w - valueBoxWidth) / 2, h - valueBoxHeight);
-    drawText (g, label, 12.0f, textColour, { 0, 0, w, 12 }, juce::Justification::centred);
+    const int h = home.getHeight();
     drawText (g, valueText, 9.0f, valueColour, { 0, h - valueBoxHeight, valueBoxWidth, valueBoxHeight }, juce::Justification::centred);
 }
 
 void WynCont::paintDrawbar (juce::Graphics& g)
 {
+    using namespace ValueControlSkin;
     const int width = home.getWidth();
-    const int p = drawbarOffset (value, maximum);
-    const int c = (width - 32) / 2;
+    const int pull = drawbarPull();
+    const int c = (width - drawbarWidth) / 2;
+    // The shadows the shaft and the handle cast down and to the right.
     g.setColour (juce::Colour (0x44000000));
-    g.fillRect (c + 5, p + 101, 32, 54);
-    g.fillRect (c + 26, p, 8, 100);
+    g.fillRect (c + drawbarShaftX + drawbarShaftWidth, 0, 3, pull);
+    g.fillRect (c + 4, pull + 4, drawbarWidth, drawbarHandleLength);
+    // The shaft's end, and the handle, at the pull; the rest of the shaft is still in.
+    // An image takes the opacity of the colour set last: the picture is drawn whole.
+    g.setOpacity (1.0f);
     if (drawbarImage.isValid())
-        g.drawImageAt (drawbarImage, c, p);
+        g.drawImageAt (drawbarImage, c, pull - drawbarShaftLength);
     drawText (g, valueText, 11.0f, valueColour, { 0, 150, width, 12 }, juce::Justification::centred);
+    // Where the shaft leaves the panel's edge.
     g.setColour (juce::Colour (0x44000000));
-    g.fillRect (c, 0, 32, 7);
+    g.fillRect (c, 0, drawbarWidth, 7);
     g.setColour (juce::Colour (0x33000000));
-    g.fillRect (c, 7, 32, 2);
+    g.fillRect (c, 7, drawbarWidth, 2);
     g.setColour (juce::Colour (0x22000000));
-    g.fillRect (c, 9, 32, 1);
+    g.fillRect (c, 9, drawbarWidth, 1);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BackgroundSnapshot.h"
+#include "KitPaintCache.h"
 #include "TypedListenerList.h"
 #include "WynContListener.h"
 
@@ -73,9 +74,8 @@ public:
     int getThumbOffset() const { return thumbOffset; }
     int getThumbLength() const { return thumbLength; }
 
-    /** The drawbar's vertical offset for a value: a table for the nine steps of a range up
-        to 8, else -(0.72 * value + 3). */
-    static int drawbarOffset (int value, int maximum);
+    /** Type 77: how much of the drawbar's shaft shows, pulled out by its value. */
+    int drawbarPull() const;
 
     /** What the value fields (types 0 and 8) take from the shared field pictures. The
         piece's source reaches one row below its 17-row picture, as the field is drawn. */
@@ -104,7 +104,7 @@ public:
     bool useSecondOnColour = false;
     juce::Colour textColour { defaultTextColour };
     juce::Colour valueColour { 0xFFFFFFFF };
-    /** Type 77's drawbar picture (32 x 151); the page that uses the type supplies it. */
+    /** Type 77's drawbar picture, shaft and handle (32 x 151); the page supplies it. */
     juce::Image drawbarImage;
 
     void paint (juce::Graphics& g) override;
@@ -128,6 +128,10 @@ private:
     void paintKnob (juce::Graphics& g);
     /** The label (when there is one) at the top and the value text at valueTop, centred. */
     void paintCaptions (juce::Graphics& g, int rowHeight, int valueTop);
+    /** The snapshot and what of the type never moves: label, track, box. */
+    void paintFixedParts (juce::Graphics& g);
+    /** The knob, thumb, lamp, texts: what follows the value. */
+    void paintMovingParts (juce::Graphics& g);
     void paintFader (juce::Graphics& g);
     void paintBarFader (juce::Graphics& g);
     void paintLatch (juce::Graphics& g);
@@ -145,6 +149,7 @@ private:
     juce::Rectangle<int> home;
     std::array<juce::Image, 3> images; // the type's own pictures
     BackgroundSnapshot background;
+    CachedFace plate;
 
     int knobFrame = 0, thumbOffset = 0, thumbLength = 0, trackSteps = 0;
 

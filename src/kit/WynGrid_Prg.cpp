@@ -2,7 +2,7 @@
 #include "SkinImage.h"
 
 #include "ListSkin.h"
-#include "browsers/categoryIconCell.h"
+#include "categoryIconCell.h"
 #include "model/ObjBank.h"
 
 #include "VX9Resources.h"

@@ -2,7 +2,7 @@
 
 #include "TypedListenerList.h"
 #include "WynGrid.h"
-#include "browsers/PrGridListener.h"
+#include "PrGridListener.h"
 
 /** The program list: the list grid with a category icon in every row, the event group
     fixed at 11 (so bits 16-31 of its events read 0xB0 + channel), and a double-click that

@@ -22,4 +22,6 @@ public:
     static Result identify (const juce::uint8* reply, size_t size, const juce::String& previousName);
 
     static constexpr const char* unknownDevice = "Connected - Device Unknown";
+    /** What the status lines call the simulated instrument, which answers as the instrument. */
+    static constexpr const char* simulatedDevice = "VX9 LT SIMULATOR";
 };

@@ -7,6 +7,7 @@
 #include "ProgramFolder.h"
 #include "SettingsFile.h"
 #include "SysExHeader.h"
+#include "UnsavedFiles.h"
 
 MidiCntrState::MidiCntrState()
 {
@@ -30,6 +31,7 @@ void MidiCntrState::initialise()
         lastProgramByte.fill (0);
         lastProgramNumber.fill (0);
         loadedProgram.fill (-1);
+        heldProgramByte.fill (-1);
     }
 
     // 2. Settings, then 32 spare entries so that every entry used below exists.
@@ -197,8 +199,16 @@ void MidiCntrState::ignoreInputFor (int milliseconds)
 
 void MidiCntrState::timerCallback()
 {
-    ignoreMidiInput = false;
     stopTimer();
+    const juce::ScopedLock sl (stateLock);
+    ignoreMidiInput = false;
+    // The program changes of the window count now, the last one of each channel.
+    for (int channel = 0; channel < 16; ++channel)
+        if (const int program = heldProgramByte[(size_t) channel]; program >= 0)
+        {
+            heldProgramByte[(size_t) channel] = -1;
+            handleProgramChange ({ 0xC0, channel, program, 0 });
+        }
 }
 
 void MidiCntrState::clearNoteState()
@@ -224,11 +234,6 @@ void MidiCntrState::handlePartialSysexMessage (juce::MidiInput*, const juce::uin
         return;
     const juce::ScopedLock sl (stateLock);
     getReplyBuffer().noteSignOfLife();
-    if (ignoreMidiInput)
-    {
-        sysexAssembly.reset();
-        return;
-    }
     auto route = [this] (const juce::uint8* m, size_t n) { handleSysEx (m, n); };
     if (data[0] == 0xF0)
         sysexAssembly.feedFromStart (data, (size_t) numBytes, route);
@@ -241,12 +246,6 @@ void MidiCntrState::handleIncomingBytes (const juce::uint8* data, size_t size)
     const juce::ScopedLock sl (stateLock);
     // A reply still streaming in keeps the transfer's watchdog quiet, however slowly it comes.
     getReplyBuffer().noteSignOfLife();
-    if (ignoreMidiInput)
-    {
-        // A message that loses pieces in the window cannot come out whole.
-        sysexAssembly.reset();
-        return;
-    }
 
     const int status = data[0];
     if (status >= 0x80 && status < 0xF0)
@@ -259,6 +258,18 @@ void MidiCntrState::handleIncomingBytes (const juce::uint8* data, size_t size)
         m.data2 = length > 2 ? SysExHeader::byteAt (data, size, 2) : 0;
         if (m.data1 >= 0x80 || m.data2 >= 0x80)
             return; // not a channel message
+
+        // After a mode change the instrument's echo of it is not the user's: only program
+        // changes are kept (each channel's last, applied when the window ends), with the
+        // bank selects they depend on.
+        if (ignoreMidiInput)
+        {
+            if (m.type == 0xC0)
+                heldProgramByte[(size_t) m.channel] = m.data1;
+            else if (m.type == 0xB0 && m.data1 == 32)
+                handleController (m);
+            return;
+        }
 
         switch (m.type)
         {
@@ -372,6 +383,13 @@ void MidiCntrState::handleSysEx (const juce::uint8* message, size_t size)
     // The payload: the message without its F0, so that its byte 4 is the command.
     const juce::uint8* payload = message + 1;
     const size_t payloadSize = size - 1;
+    // In the window after a mode change only answers to what the program asked pass.
+    if (ignoreMidiInput)
+    {
+        const int command = payloadSize > 4 ? payload[4] : 0;
+        if (command != TransferMessage::command && command != TransferMessage::infoCommand)
+            return;
+    }
     if (transferRouting)
     {
         getReplyBuffer().queueReply (payload, payloadSize);
@@ -441,6 +459,18 @@ void MidiCntrState::selectOutputPort (int n)
         return;
     portNames.set (1, n == 0 ? juce::String ("NONE") : names[n - 1]);
     openOutputDevice (n);
+}
+
+bool MidiCntrState::selectSimulatedPair()
+{
+    // Simulated devices follow the real ones, so the first past them is the simulator's.
+    const int in = MidiDevices::getRealInputNames().size();
+    const int out = MidiDevices::getRealOutputNames().size();
+    if (! MidiDevices::isSimulatedInput (in) || ! MidiDevices::isSimulatedOutput (out))
+        return false;
+    selectInputPort (in + 1);
+    selectOutputPort (out + 1);
+    return true;
 }
 
 int MidiCntrState::findMidiInputDevice (const juce::String& name)
@@ -664,6 +694,14 @@ juce::String MidiCntrState::getConnectedDeviceName() const
     return connectedDeviceName;
 }
 
+juce::String MidiCntrState::getStatusDeviceName() const
+{
+    // Replies arrive on the input: a simulator's input means the simulator answered.
+    if (portPair != nullptr && portPair->inputOpen && MidiDevices::isSimulatedInput (portPair->inputIndex))
+        return DeviceIdentity::simulatedDevice;
+    return getConnectedDeviceName();
+}
+
 void MidiCntrState::sendParameterSysEx (int channel, int hi, int lo)
 {
     wrapSysEx ({ 0x20, (juce::uint8) (channel & 0x7F), (juce::uint8) (hi & 0x7F), (juce::uint8) (lo & 0x7F) });
@@ -788,11 +826,26 @@ bool MidiCntrState::saveObjectCaches()
     for (int type : writtenAtExit)
     {
         const auto* bank = model.getBank (type);
-        allWritten = bank != nullptr
-                     && ProgramFolder::rewriteFile (VX7Class::getCacheFile (type), bank->getData(), VX7Class::cacheFileKind (type))
+        const auto file = VX7Class::getCacheFile (type);
+        // What a transfer removed stays in the copy; a copy that cannot be made keeps the file.
+        bool keptAside = true;
+        if (cachesToKeepAside.test ((size_t) type) && file.existsAsFile() && file.getSize() > 0)
+            keptAside = ProgramFolder::keepDamagedFile (file, "before-receive") != juce::File();
+        if (keptAside)
+            cachesToKeepAside.reset ((size_t) type);
+        else
+            UnsavedFiles::note (file);
+        allWritten = bank != nullptr && keptAside
+                     && ProgramFolder::rewriteFile (file, bank->getBytes(), bank->getSize(), VX7Class::cacheFileKind (type))
                      && allWritten;
     }
     return allWritten;
+}
+
+void MidiCntrState::keepCacheAsideAtNextSave (int type)
+{
+    if (type >= 0 && type < (int) cachesToKeepAside.size())
+        cachesToKeepAside.set ((size_t) type);
 }
 
 //==============================================================================

@@ -62,6 +62,9 @@ public:
     int getDroppedEvents() const;
 
     // Ignore-input window -----------------------------------------------------
+    /** For that long after a mode change, what the instrument sends is taken as its echo of
+        the change and dropped, except identity replies and transfer replies; its program
+        changes are held, the last one per channel, and applied when the window ends. */
     void ignoreInputFor (int milliseconds);
     void timerCallback() override;
     bool isIgnoringInput() const { return ignoreMidiInput.load(); }
@@ -84,6 +87,8 @@ public:
     void closeOutputDevice();
     void selectInputPort (int n);
     void selectOutputPort (int n);
+    /** Selects the simulated instrument's input and output; false when none is listed. */
+    bool selectSimulatedPair();
 
     static int findMidiInputDevice (const juce::String& name);
     static int findMidiOutputDevice (const juce::String& name);
@@ -125,6 +130,9 @@ public:
     void identifyDevice (const juce::uint8* reply, size_t size);
     /** Thread-safe copy of the connected device's name. */
     juce::String getConnectedDeviceName() const;
+    /** The connected device's name as the status lines show it: the simulator's own while
+        the open input is a simulated instrument's. Message thread. */
+    juce::String getStatusDeviceName() const;
 
     /** Program select: 0x20, channel 0-15, hi, lo. */
     void sendParameterSysEx (int channel, int hi, int lo);
@@ -160,6 +168,9 @@ public:
         them could not be written (its old file then stays). A cache file that does not hold a
         whole bank is kept aside before it is replaced. */
     bool saveObjectCaches();
+    /** A transfer removed entries from the bank of `type`: the next write of its cache file
+        first keeps the file it replaces aside (as "<name>.before-receive-<date>"). */
+    void keepCacheAsideAtNextSave (int type);
 
     // Favourites (message thread) --------------------------------------------------
     /** Reads "Favorites.dat" into favoritesBlock; false, and the block as it is, while a
@@ -253,6 +264,8 @@ public:
     std::array<int, 16> lastProgramByte {};
     std::array<int, 16> lastProgramNumber {};
     std::array<int, 16> loadedProgram {};
+    /** Per channel the program byte of the last program change of the ignore window, -1 for none. */
+    std::array<int, 16> heldProgramByte {};
 
     /** The controllers each channel's program assigns to its virtual parameters (under stateLock). */
     ChannelCcTables channelCcTables;
@@ -289,6 +302,8 @@ public:
         number. */
     juce::MemoryBlock favoritesBlock { 96, true };
     bool favoritesUnsaved = false;
+    /** The object types whose cache file is kept aside before its next write. */
+    std::bitset<256> cachesToKeepAside;
 
 private:
     void sendBufferToInstrument (const juce::MidiBuffer& buffer);

@@ -63,38 +63,54 @@ int getWord (const juce::uint8* record, int offset)
 
 PlugBank::PlugBank()
 {
-    bank.setSize ((size_t) bankSize, true);
+    changeSlots ([] (juce::uint8*) {});
 }
 
 PlugBank::~PlugBank() = default;
 
-juce::uint8* PlugBank::slotData (int slot)
+PlugBank::Chunk PlugBank::snapshot() const
 {
-    return static_cast<juce::uint8*> (bank.getData()) + slot * recordSize;
+    return std::atomic_load (&published);
 }
 
-const juce::uint8* PlugBank::slotData (int slot) const
+template <typename Change>
+void PlugBank::changeSlots (Change&& change)
 {
-    return static_cast<const juce::uint8*> (bank.getData()) + slot * recordSize;
+    constexpr size_t header = (size_t) (bankTagLength + versionLength);
+    const juce::ScopedLock sl (bankLock);
+    auto next = std::make_shared<juce::MemoryBlock> (header + (size_t) bankSize, true);
+    auto* bytes = static_cast<juce::uint8*> (next->getData());
+    if (published != nullptr)
+        std::memcpy (bytes, published->getData(), next->getSize());
+    std::memcpy (bytes, bankTag, (size_t) bankTagLength);
+    std::memcpy (bytes + bankTagLength, versionText, (size_t) versionLength);
+    change (bytes + header);
+    std::atomic_store (&published, Chunk (std::move (next)));
+}
+
+const juce::uint8* PlugBank::slotData (const Chunk& chunk, int slot)
+{
+    return static_cast<const juce::uint8*> (chunk->getData()) + bankTagLength + versionLength + slot * recordSize;
 }
 
 void PlugBank::loadDefaultBank()
 {
-    const juce::ScopedLock sl (bankLock);
-    for (int slot = 0; slot < numSlots; ++slot)
-    {
-        const auto& def = slot < 3 ? namedDefaults[slot] : unnamedDefault;
-        auto* record = slotData (slot);
-        std::memset (record, 0, (size_t) recordSize);
-        writeName (record, def.name);
-        for (int k = 0; k < 16; ++k)
-            putWord (record, programsOffset + 2 * k, def.programs[k]);
-        putWord (record, multiOffset, def.multi);
-        record[58] = (juce::uint8) def.mode;
-        std::memcpy (record + 59, def.overrides, sizeof (def.overrides));
-        for (auto [offset, value] : defaultCarriedBytes)
-            record[offset] = (juce::uint8) value;
-    }
+    changeSlots ([] (juce::uint8* slots) {
+        for (int slot = 0; slot < numSlots; ++slot)
+        {
+            const auto& def = slot < 3 ? namedDefaults[slot] : unnamedDefault;
+            auto* record = slots + slot * recordSize;
+            std::memset (record, 0, (size_t) recordSize);
+            writeName (record, def.name);
+            for (int k = 0; k < 16; ++k)
+                putWord (record, programsOffset + 2 * k, def.programs[k]);
+            putWord (record, multiOffset, def.multi);
+            record[58] = (juce::uint8) def.mode;
+            std::memcpy (record + 59, def.overrides, sizeof (def.overrides));
+            for (auto [offset, value] : defaultCarriedBytes)
+                record[offset] = (juce::uint8) value;
+        }
+    });
 }
 
 void PlugBank::writeName (juce::uint8* dest, const juce::String& name)
@@ -111,32 +127,28 @@ void PlugBank::setRecordName (int slot, const juce::String& name)
 {
     if (! isSlot (slot))
         return;
-    const juce::ScopedLock sl (bankLock);
-    writeName (slotData (slot), name);
+    changeSlots ([&] (juce::uint8* slots) { writeName (slots + slot * recordSize, name); });
 }
 
 juce::String PlugBank::getRecordName (int slot) const
 {
     if (! isSlot (slot))
         return {};
-    const juce::ScopedLock sl (bankLock);
-    return ByteText::fromBytes (slotData (slot), (size_t) nameLength);
+    return ByteText::fromBytes (slotData (snapshot(), slot), (size_t) nameLength);
 }
 
 juce::MemoryBlock PlugBank::getRecordNameBytes (int slot) const
 {
     if (! isSlot (slot))
         return juce::MemoryBlock ((size_t) nameLength - 1, true);
-    const juce::ScopedLock sl (bankLock);
-    return juce::MemoryBlock (slotData (slot), (size_t) nameLength - 1);
+    return juce::MemoryBlock (slotData (snapshot(), slot), (size_t) nameLength - 1);
 }
 
 bool PlugBank::setRecord (int slot, const void* record, size_t size)
 {
     if (! isSlot (slot) || record == nullptr || size < (size_t) recordSize)
         return false;
-    const juce::ScopedLock sl (bankLock);
-    std::memmove (slotData (slot), record, (size_t) recordSize);
+    changeSlots ([&] (juce::uint8* slots) { std::memmove (slots + slot * recordSize, record, (size_t) recordSize); });
     return true;
 }
 
@@ -149,8 +161,7 @@ juce::MemoryBlock PlugBank::getRecord (int slot) const
 {
     if (! isSlot (slot))
         return juce::MemoryBlock ((size_t) recordSize, true);
-    const juce::ScopedLock sl (bankLock);
-    return juce::MemoryBlock (slotData (slot), (size_t) recordSize);
+    return juce::MemoryBlock (slotData (snapshot(), slot), (size_t) recordSize);
 }
 
 juce::MemoryBlock PlugBank::getCurrentRecord() const
@@ -161,8 +172,7 @@ juce::MemoryBlock PlugBank::getCurrentRecord() const
 
 juce::MemoryBlock PlugBank::getBankData() const
 {
-    const juce::ScopedLock sl (bankLock);
-    return bank;
+    return juce::MemoryBlock (slotData (snapshot(), 0), (size_t) bankSize);
 }
 
 juce::MemoryBlock PlugBank::makeRecordFromState (int slot, const juce::String& name, const RowReader& values)
@@ -177,7 +187,7 @@ juce::MemoryBlock PlugBank::makeRecordFromState (int slot, const juce::String& n
 
     const juce::ScopedLock sl (bankLock);
     if (currentRecord.getSize() != (size_t) recordSize)
-        currentRecord = isSlot (slot) ? juce::MemoryBlock (slotData (slot), (size_t) recordSize)
+        currentRecord = isSlot (slot) ? juce::MemoryBlock (slotData (published, slot), (size_t) recordSize)
                                       : juce::MemoryBlock ((size_t) recordSize, true);
 
     auto* record = static_cast<juce::uint8*> (currentRecord.getData());
@@ -217,10 +227,8 @@ bool PlugBank::applyRecordToState (const juce::MemoryBlock& record, const RowWri
 //==============================================================================
 void PlugBank::writeBankState (juce::MemoryBlock& out) const
 {
-    out.append (bankTag, (size_t) bankTagLength);
-    out.append (versionText, (size_t) versionLength);
-    const juce::ScopedLock sl (bankLock);
-    out.append (bank.getData(), bank.getSize());
+    const auto chunk = snapshot();
+    out.append (chunk->getData(), chunk->getSize());
 }
 
 bool PlugBank::readBankState (const void* data, size_t size)
@@ -230,8 +238,9 @@ bool PlugBank::readBankState (const void* data, size_t size)
         return false;
     // Whole records only: a cut-off record would leave its slot half old, half new.
     const size_t records = juce::jmin ((size - header) / (size_t) recordSize, (size_t) numSlots);
-    const juce::ScopedLock sl (bankLock);
-    std::memmove (bank.getData(), static_cast<const juce::uint8*> (data) + header, records * (size_t) recordSize);
+    changeSlots ([&] (juce::uint8* slots) {
+        std::memmove (slots, static_cast<const juce::uint8*> (data) + header, records * (size_t) recordSize);
+    });
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include <functional>
+#include <memory>
 
 /** The bank of 64 arrangements that a host sees as the processor's programs, and the
     current arrangement record.
@@ -12,9 +13,11 @@
     AUX 1 and AUX 2 override chain, on/off and modulation; 67-299 carried unchanged. Each
     field mirrors a ControlMap row. Used only as a data holder.
 
-    A host reads and writes chunks on its own thread, so the slots and the current record
-    are guarded by a lock of the bank's own. The caller may hold stateLock when it calls in,
-    never the other way round: row readers and writers are called outside the bank's lock. */
+    A host reads chunks on its own thread and must never wait for the message thread: the
+    slots are an immutable snapshot of the whole bank chunk, read without a lock and replaced
+    whole by each change. The bank's own lock orders the changes and guards the current
+    record. The caller may hold stateLock when it calls in, never the other way round: row
+    readers and writers are called outside the bank's lock. */
 class PlugBank : public juce::Component
 {
 public:
@@ -88,12 +91,18 @@ private:
     /** The rows a record mirrors, in record order: 16 programs, then the global fields. */
     static constexpr int numRecordRows = 16 + 8;
 
-    juce::uint8* slotData (int slot);
-    const juce::uint8* slotData (int slot) const;
+    using Chunk = std::shared_ptr<const juce::MemoryBlock>;
+    /** The bank chunk as it stands: tag, version text, the 64 slots. */
+    Chunk snapshot() const;
+    /** Under the bank's lock: a copy of the chunk is changed by `change` (given the slots)
+        and swapped in whole. */
+    template <typename Change>
+    void changeSlots (Change&& change);
+    static const juce::uint8* slotData (const Chunk& chunk, int slot);
     static void writeName (juce::uint8* dest, const juce::String& name);
 
     mutable juce::CriticalSection bankLock;
-    juce::MemoryBlock bank;
+    Chunk published;
     juce::MemoryBlock currentRecord;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (PlugBank)

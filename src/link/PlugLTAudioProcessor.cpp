@@ -127,6 +127,15 @@ const juce::String PlugLTAudioProcessor::getParameterName (int index)
     return state.getRowNameWithChannel (index);
 }
 
+juce::String PlugLTAudioProcessor::getParameterID (int index)
+{
+    // The LV2 wrapper makes a parameter's URI of its ID as a Turtle name, which cannot begin
+    // with a digit: the index alone would turn "199" and "299" into one URI.
+    if (wrapperType == wrapperType_LV2)
+        return "row" + juce::String (index);
+    return juce::AudioProcessor::getParameterID (index);
+}
+
 float PlugLTAudioProcessor::getParameter (int index)
 {
     if (index < 0 || index >= parameterCount)
@@ -248,7 +257,9 @@ void PlugLTAudioProcessor::setPlayingMode (int mode)
 {
     if (mode != 1 && mode != 2)
         return;
-    state.ignoreInputFor (mode == 1 ? 2000 : 1000);
+    // The instrument does not change its mode again, so there is no echo to wait out.
+    if (mode != state.playingMode)
+        state.ignoreInputFor (mode == 1 ? 2000 : 1000);
     state.playingMode = mode;
     sendControlValue (playingModeRow, mode);
 }

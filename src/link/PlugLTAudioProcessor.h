@@ -38,6 +38,9 @@ public:
 
     int getNumParameters() override;
     const juce::String getParameterName (int index) override;
+    /** The LV2 form names each parameter by its row ("row0" to "row2313"); the other forms
+        keep the framework's index, which their hosts' saved automation refers to. */
+    juce::String getParameterID (int index) override;
     float getParameter (int index) override;
     const juce::String getParameterText (int index) override;
     /** The host cannot change the instrument. */
@@ -68,8 +71,8 @@ public:
     /** Sets one row to a value with all its effects: loads a program, reloads FX chains,
         sends the row and posts its pair. */
     void sendControlValue (int row, int value);
-    /** Mode 1 (program) or 2 (multi): ignores incoming MIDI for 2000 or 1000 ms, stores the
-        mode and sends the playing-mode row. */
+    /** Mode 1 (program) or 2 (multi): when the mode changes, opens the ignore window of
+        MidiCntrState for 2000 or 1000 ms; stores the mode and sends the playing-mode row. */
     void setPlayingMode (int mode);
     /** Sends the current arrangement (already in the rows) to the instrument. */
     void applyCurrentRecord();

@@ -135,6 +135,8 @@ void ProgBar::startTransfer (int t, int m, bool rb)
 {
     readBack = rb;
     cancelled = false;
+    delivered = false;
+    heldRefusals.clear();
     startTimer (watchPeriodMs);
     if (readBack)
     {
@@ -308,21 +310,48 @@ bool ProgBar::storeReceivedObject (const juce::MemoryBlock& object)
     if (bank == nullptr)
         return false;
     const juce::MemoryBlock head = fifo.objectType == algorithmType ? juce::MemoryBlock() : nameBlock;
-    // The input thread reads the banks when the instrument changes a channel's program.
-    const juce::ScopedLock sl (state.stateLock);
-    return bank->storeEntry (fifo.currentNumber, head, object);
+    bool stored = false;
+    {
+        // The input thread reads the banks when the instrument changes a channel's program.
+        const juce::ScopedLock sl (state.stateLock);
+        stored = bank->storeEntry (fifo.currentNumber, head, object);
+    }
+    if (stored && ! delivered && fifo.runMode == FIFO_Class::rangeRun)
+    {
+        // The instrument does transfer: the numbers it refused so far are numbers it lacks.
+        delivered = true;
+        for (const auto& [t, n] : heldRefusals)
+            removeRefusedObject (t, n);
+        heldRefusals.clear();
+    }
+    return stored;
+}
+
+void ProgBar::removeRefusedObject (int t, int n)
+{
+    auto* bank = transferBank (t);
+    if (bank == nullptr)
+        return;
+    {
+        const juce::ScopedLock sl (state.stateLock);
+        if (bank->getEntrySize (n) == 0)
+            return;
+        bank->removeEntryData (n);
+    }
+    state.keepCacheAsideAtNextSave (t);
 }
 
 void ProgBar::receiveRefusal()
 {
     nameText.clear();
     // A read-back that is refused keeps what the bank holds.
-    if (fifo.runMode == FIFO_Class::rangeRun)
-        if (auto* bank = transferBank (fifo.objectType))
-        {
-            const juce::ScopedLock sl (state.stateLock);
-            bank->removeEntryData (fifo.currentNumber);
-        }
+    if (fifo.runMode == FIFO_Class::rangeRun && transferBank (fifo.objectType) != nullptr)
+    {
+        if (delivered)
+            removeRefusedObject (fifo.objectType, fifo.currentNumber);
+        else
+            heldRefusals.emplace_back (fifo.objectType, fifo.currentNumber);
+    }
     showProgress (fifo.currentNumber);
     finishObject (FIFO_Class::RunOutcome::refused);
 }
@@ -348,6 +377,13 @@ void ProgBar::receiveNextType()
     const auto* at = std::find (chain.begin(), chain.end(), type);
     if (! receiveAll || at == chain.end() || at + 1 == chain.end())
     {
+        // A run that only met refusals removes nothing, and the panel stays to say so.
+        if (! delivered && ! heldRefusals.empty())
+        {
+            heldRefusals.clear();
+            statusLabel.setText (refusedTransferText);
+            return;
+        }
         cancelButton.notifyButtonListeners();
         return;
     }
@@ -405,6 +441,7 @@ void ProgBar::buttonClicked (WynBut* source, int)
 void ProgBar::paint (juce::Graphics& g)
 {
     g.fillAll (juce::Colour (veilColour));
+    // The dark bar is the track's bed: it stands behind the track, wherever that is.
     g.setColour (juce::Colour (barColour));
-    g.fillRoundedRectangle (0.0f, 0.0f, (float) trackWidth, 24.0f, 10.0f);
+    g.fillRoundedRectangle (track.getBounds().toFloat(), 10.0f);
 }

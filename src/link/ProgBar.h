@@ -8,6 +8,7 @@
 
 #include <array>
 #include <utility>
+#include <vector>
 
 class MidiCntrState;
 class ObjBank;
@@ -87,6 +88,13 @@ public:
     bool cancelled = false;
     /** Replies taken from the reply buffer so far. */
     int repliesHandled = 0;
+    /** Whether the run (all its types, in a receive of all) has stored an object yet.
+        Until it has, refused numbers are only remembered: an instrument that refuses
+        everything most likely refuses to transfer, and its banks keep what they had. */
+    bool delivered = false;
+    std::vector<std::pair<int, int>> heldRefusals; // type, number
+
+    static constexpr const char* refusedTransferText = "The instrument refused the transfer: the bank keeps what it had.";
 
     /** The progress track and its fill: plain button-shaped bars in their colours. */
     struct Bar : juce::Component
@@ -109,6 +117,9 @@ private:
         run ends with the outcome. */
     void finishObject (FIFO_Class::RunOutcome singleOutcome);
     ObjBank* transferBank (int type) const;
+    /** Removes a refused number's entry (under stateLock); the bank's cache file is then
+        kept aside when it is next written. */
+    void removeRefusedObject (int type, int number);
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (ProgBar)
 };

@@ -51,9 +51,9 @@ juce::String keptOrder (const juce::String& fileName, const juce::String& prefix
     return stamp + juce::String (number).paddedLeft ('0', 5);
 }
 
-juce::String keptPrefix (const juce::File& file)
+juce::String keptPrefix (const juce::File& file, const juce::String& why)
 {
-    return file.getFileNameWithoutExtension() + ".damaged-";
+    return file.getFileNameWithoutExtension() + "." + why + "-";
 }
 } // namespace
 
@@ -127,7 +127,23 @@ juce::MemoryBlock ProgramFolder::readFileData (const juce::File& file, juce::int
     {
         juce::FileInputStream in (file);
         if (in.openedOk())
-            in.readIntoMemoryBlock (block, (ssize_t) (limit + 1));
+        {
+            // In one piece into one allocation: a large file costs no more per byte than a small one.
+            const auto expected = (size_t) juce::jlimit ((juce::int64) 0, limit + 1, in.getTotalLength());
+            block.setSize (expected);
+            size_t got = 0;
+            while (got < expected)
+            {
+                const int n = in.read (static_cast<char*> (block.getData()) + got, (int) juce::jmin (expected - got, (size_t) (1 << 30)));
+                if (n <= 0)
+                    break;
+                got += (size_t) n;
+            }
+            block.setSize (got);
+            // A file that grew while it was read is read on, up to the limit.
+            if (got == expected && (juce::int64) got <= limit)
+                in.readIntoMemoryBlock (block, (ssize_t) (limit + 1 - (juce::int64) got));
+        }
         over = (juce::int64) block.getSize() > limit;
     }
     if (over)
@@ -188,6 +204,9 @@ juce::String ProgramFolder::textOfBytes (const void* data, size_t size)
 
 bool ProgramFolder::rewriteFile (const juce::File& file, const void* data, size_t size, const FileKind& kind)
 {
+    // A folder standing in the file's place is not the program's to move.
+    if (file.isDirectory())
+        return noteUnsaved (file);
     bool tooLarge = false;
     const auto existing = readFileData (file, kind.limit, &tooLarge);
     // An empty file holds nothing to lose; one that reads as nothing while it has bytes could not be read.
@@ -202,10 +221,10 @@ bool ProgramFolder::rewriteFile (const juce::File& file, const juce::MemoryBlock
     return rewriteFile (file, block.getData(), block.getSize(), kind);
 }
 
-juce::File ProgramFolder::keepDamagedFile (const juce::File& file)
+juce::File ProgramFolder::keepDamagedFile (const juce::File& file, const juce::String& why)
 {
     const auto folder = file.getParentDirectory();
-    const auto name = keptPrefix (file) + juce::Time::getCurrentTime().formatted ("%Y-%m-%d-%H%M");
+    const auto name = keptPrefix (file, why) + juce::Time::getCurrentTime().formatted ("%Y-%m-%d-%H%M");
     auto kept = folder.getChildFile (name);
     for (int n = 2; kept.exists(); ++n)
     {
@@ -216,15 +235,15 @@ juce::File ProgramFolder::keepDamagedFile (const juce::File& file)
     if (! file.moveFileTo (kept))
         return {};
 
-    auto all = findDamagedFiles (file);
+    auto all = findDamagedFiles (file, why);
     for (int i = 0; i < all.size() - keptDamagedFiles; ++i)
         all.getReference (i).deleteFile();
     return kept;
 }
 
-juce::Array<juce::File> ProgramFolder::findDamagedFiles (const juce::File& file)
+juce::Array<juce::File> ProgramFolder::findDamagedFiles (const juce::File& file, const juce::String& why)
 {
-    const auto prefix = keptPrefix (file);
+    const auto prefix = keptPrefix (file, why);
     std::vector<std::pair<juce::String, juce::File>> kept;
     for (const auto& f : file.getParentDirectory().findChildFiles (juce::File::findFiles, false, prefix + "*"))
         if (const auto order = keptOrder (f.getFileName(), prefix); order.isNotEmpty())

@@ -41,6 +41,41 @@ void ObjBank::clear()
 {
     offsets.clear();
     data.reset();
+    external = nullptr;
+    externalSize = 0;
+}
+
+void ObjBank::indexBankInPlace (int newType, const void* bytes, size_t size, int highestNumber)
+{
+    // The type's constants and tags are set up over no bytes, then the outside bytes are
+    // indexed where they are; they are copied in only when an edit changes them.
+    indexBank (newType, juce::MemoryBlock(), highestNumber);
+    if (bytes == nullptr || size == 0 || size >= (size_t) std::numeric_limits<int>::max() || ObjBankFormat::findType (newType) == nullptr)
+        return;
+    external = static_cast<const char*> (bytes);
+    externalSize = size;
+    indexLoadedBytes (numberLimit - 1);
+}
+
+juce::MemoryBlock& ObjBank::ownData()
+{
+    if (external != nullptr)
+    {
+        data.replaceAll (external, externalSize);
+        external = nullptr;
+        externalSize = 0;
+    }
+    return data;
+}
+
+char* ObjBank::writableBytes()
+{
+    return static_cast<char*> (ownData().getData());
+}
+
+juce::MemoryBlock ObjBank::getData() const
+{
+    return external != nullptr ? juce::MemoryBlock (external, externalSize) : data;
 }
 
 void ObjBank::indexBank (int newType, const juce::MemoryBlock& block, int highestNumber)
@@ -86,8 +121,14 @@ void ObjBank::indexBank (int newType, juce::MemoryBlock&& block, int highestNumb
     tagList = {};
     if (block.getSize() < (size_t) std::numeric_limits<int>::max())
         data = std::move (block);
-    searchEnd = (int) data.getSize();
+    indexLoadedBytes (highestNumber);
+}
 
+void ObjBank::indexLoadedBytes (int highestNumber)
+{
+    searchEnd = (int) sizeOf();
+    searchPosition = 0;
+    tagList = {};
     auto* digits = static_cast<char*> (tag.getData()) + 10;
     for (int n = 1; n <= highestNumber + 1; ++n)
     {
@@ -123,7 +164,7 @@ int ObjBank::findTagFrom (int start) const noexcept
     // Candidates are positions holding the tag's first character with its '>' nine bytes
     // on (every start tag has both); only they get the full comparison. Sixteen positions
     // are tested at a time where the processor allows it.
-    const auto* bytes = static_cast<const juce::uint8*> (data.getData());
+    const auto* bytes = reinterpret_cast<const juce::uint8*> (bytesOf());
     const auto* tagBytes = static_cast<const juce::uint8*> (tag.getData());
     if (tagLength < 10 || start < 0)
         return -1;
@@ -162,7 +203,7 @@ void ObjBank::listTagsFrom (int start)
     const size_t numbers = (size_t) numberLimit + 1;
     tagList.head.assign (numbers, -1);
     std::vector<int> tail (numbers, -1);
-    const auto* bytes = static_cast<const char*> (data.getData());
+    const auto* bytes = bytesOf();
     const int prefix = tagLength - 4;
     if (prefix < 1 || start < 0)
         return;
@@ -204,9 +245,9 @@ int ObjBank::findListedTag (int n, int start)
 
 bool ObjBank::matchTagAt (int position) const noexcept
 {
-    if (position < 0 || tagLength <= 0 || (size_t) position + (size_t) tagLength > data.getSize())
+    if (position < 0 || tagLength <= 0 || (size_t) position + (size_t) tagLength > sizeOf())
         return false;
-    return std::memcmp (static_cast<const char*> (data.getData()) + position, tag.getData(), (size_t) tagLength) == 0;
+    return std::memcmp (bytesOf() + position, tag.getData(), (size_t) tagLength) == 0;
 }
 
 //==============================================================================
@@ -233,9 +274,9 @@ juce::uint8 ObjBank::getEntryByte (int n, int position) const noexcept
     if (offset == 0 || rawDistance (n) < 50)
         return 0;
     const juce::int64 at = (juce::int64) offset + position;
-    if (at < 0 || at >= (juce::int64) data.getSize())
+    if (at < 0 || at >= (juce::int64) sizeOf())
         return 0;
-    return static_cast<const juce::uint8*> (data.getData())[at];
+    return reinterpret_cast<const juce::uint8*> (bytesOf())[at];
 }
 
 int ObjBank::getEntryWord (int n, int position) const noexcept
@@ -244,17 +285,17 @@ int ObjBank::getEntryWord (int n, int position) const noexcept
     if (offset == 0 || rawDistance (n) < 20)
         return 0;
     const juce::int64 at = (juce::int64) offset + position;
-    if (at < 0 || at + 1 >= (juce::int64) data.getSize())
+    if (at < 0 || at + 1 >= (juce::int64) sizeOf())
         return 0;
-    const auto* bytes = static_cast<const juce::uint8*> (data.getData());
+    const auto* bytes = reinterpret_cast<const juce::uint8*> (bytesOf());
     return bytes[at] * 256 + bytes[at + 1];
 }
 
 juce::String ObjBank::getEntryName (int n) const
 {
-    if (getEntrySize (n) < 25 || (size_t) offsetOf (n) + 20 > data.getSize())
+    if (getEntrySize (n) < 25 || (size_t) offsetOf (n) + 20 > sizeOf())
         return {};
-    const auto* bytes = static_cast<const char*> (data.getData()) + offsetOf (n);
+    const auto* bytes = bytesOf() + offsetOf (n);
     char name[21];
     int length = 0;
     for (int i = 0; i < 20; ++i)
@@ -283,9 +324,9 @@ juce::String ObjBank::getCategoryName (int n) const
 juce::MemoryBlock ObjBank::copyEntry (int n) const
 {
     const int size = getEntrySize (n);
-    if (size < 24 || ! exists (n) || (size_t) offsetOf (n) + (size_t) size > data.getSize())
+    if (size < 24 || ! exists (n) || (size_t) offsetOf (n) + (size_t) size > sizeOf())
         return {};
-    return juce::MemoryBlock (static_cast<const char*> (data.getData()) + offsetOf (n), (size_t) size);
+    return juce::MemoryBlock (bytesOf() + offsetOf (n), (size_t) size);
 }
 
 juce::MemoryBlock ObjBank::copyEntryRange (int n, int start, int count) const
@@ -294,9 +335,9 @@ juce::MemoryBlock ObjBank::copyEntryRange (int n, int start, int count) const
     if (offset == 0 || rawDistance (n) < 20 || start < 0 || count <= 0)
         return {};
     const juce::int64 begin = (juce::int64) offset + start;
-    if (begin + count > (juce::int64) data.getSize())
+    if (begin + count > (juce::int64) sizeOf())
         return {};
-    return juce::MemoryBlock (static_cast<const char*> (data.getData()) + begin, (size_t) count);
+    return juce::MemoryBlock (bytesOf() + begin, (size_t) count);
 }
 
 //==============================================================================
@@ -308,7 +349,7 @@ bool ObjBank::replaceEntry (int n, const void* bytes, size_t size)
     const int framing = sizeSubtract - sizeAdd - hiddenTail;
     if (offset == 0 || offsetOf (n + 1) == 0 || rawDistance (n) < framing)
         return false;
-    if (size > (size_t) std::numeric_limits<int>::max() / 2 - data.getSize())
+    if (size > (size_t) std::numeric_limits<int>::max() / 2 - sizeOf())
         return false;
 
     // A payload too short to carry the hidden tail (an empty FX chain entry) gets one, so
@@ -318,19 +359,19 @@ bool ObjBank::replaceEntry (int n, const void* bytes, size_t size)
 
     // An object of the same size (a receive run over objects the bank holds) is written in
     // place, without moving the rest of the block.
-    if (size > 0 && pad == 0 && (int) size == getEntrySize (n) && (size_t) offset + size <= data.getSize())
+    if (size > 0 && pad == 0 && (int) size == getEntrySize (n) && (size_t) offset + size <= sizeOf())
     {
-        std::memcpy (static_cast<char*> (data.getData()) + offset, bytes, size);
+        std::memcpy (writableBytes() + offset, bytes, size);
         return true;
     }
 
     removeEntryData (n);
     if (size > 0)
-        data.insert (bytes, size, (size_t) offset);
+        ownData().insert (bytes, size, (size_t) offset);
     if (pad > 0)
     {
         const juce::HeapBlock<char> zeros ((size_t) pad, true);
-        data.insert (zeros.get(), (size_t) pad, (size_t) offset + size);
+        ownData().insert (zeros.get(), (size_t) pad, (size_t) offset + size);
     }
     shiftOffsets (n + 1, (int) size + pad);
     return true;
@@ -346,17 +387,17 @@ bool ObjBank::storeEntry (int n, const juce::MemoryBlock& head, const juce::Memo
     const size_t visible = joined.getSize() - tail;
     if (! replaceEntry (n, joined.getData(), visible))
         return false;
-    if (tail > 0 && (size_t) offsetOf (n) + visible + tail <= data.getSize())
-        std::memcpy (static_cast<char*> (data.getData()) + offsetOf (n) + visible, static_cast<const char*> (joined.getData()) + visible, tail);
+    if (tail > 0 && (size_t) offsetOf (n) + visible + tail <= sizeOf())
+        std::memcpy (writableBytes() + offsetOf (n) + visible, static_cast<const char*> (joined.getData()) + visible, tail);
     return true;
 }
 
 void ObjBank::removeEntryData (int n)
 {
     const int size = getEntrySize (n);
-    if (size == 0 || (size_t) offsetOf (n) + (size_t) size > data.getSize())
+    if (size == 0 || (size_t) offsetOf (n) + (size_t) size > sizeOf())
         return;
-    data.removeSection ((size_t) offsetOf (n), (size_t) size);
+    ownData().removeSection ((size_t) offsetOf (n), (size_t) size);
     shiftOffsets (n + 1, -size);
 }
 

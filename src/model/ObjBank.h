@@ -25,11 +25,18 @@ public:
     void indexBank (int type, const void* data, size_t size, int highestNumber);
     /** The same, taking the block over instead of copying it. */
     void indexBank (int type, juce::MemoryBlock&& block, int highestNumber);
+    /** The same over bytes that stay where they are (the embedded factory banks, which
+        outlive every bank); the bank copies them in when an edit first changes them. */
+    void indexBankInPlace (int type, const void* bytes, size_t size, int highestNumber);
 
     // Reads ---------------------------------------------------------------------------
     int getType() const noexcept { return type; }
     int getNumberLimit() const noexcept { return numberLimit; }
-    const juce::MemoryBlock& getData() const noexcept { return data; }
+    /** A copy of the whole block. */
+    juce::MemoryBlock getData() const;
+    /** The whole block where it is, until the next edit. */
+    const char* getBytes() const noexcept { return bytesOf(); }
+    size_t getSize() const noexcept { return sizeOf(); }
 
     /** The recorded payload offset of entry n; 0 when no start tag was found or n is outside. */
     int offsetOf (int n) const noexcept;
@@ -83,7 +90,16 @@ public:
     bool matchTagAt (int position) const noexcept;
 
 private:
+    /** The bank's own bytes, or while `external` is set, nothing: it reads those in place. */
     juce::MemoryBlock data;
+    const char* external = nullptr;
+    size_t externalSize = 0;
+    const char* bytesOf() const noexcept { return external != nullptr ? external : static_cast<const char*> (data.getData()); }
+    size_t sizeOf() const noexcept { return external != nullptr ? externalSize : data.getSize(); }
+    /** The bank's own block, the outside bytes copied in first. */
+    juce::MemoryBlock& ownData();
+    char* writableBytes();
+    void indexLoadedBytes (int highestNumber);
     int type = 0;
     std::vector<int> offsets;
     int searchEnd = 0;

@@ -118,7 +118,7 @@ void ObjFXChainClass::walkUnits (int n, bool recordAll)
 
     // A corrupt count never walks past the unit arrays, and the walk ends with the data.
     const int declared = (juce::int8) bank.getEntryByte (n, m + unitCountOffset);
-    const juce::int64 dataEnd = (juce::int64) bank.getData().getSize() - bank.offsetOf (n);
+    const juce::int64 dataEnd = (juce::int64) bank.getSize() - bank.offsetOf (n);
     unitCount = juce::jlimit (0, maxUnits, declared);
     int p = m + firstUnitOffset;
     for (int i = 0; i < unitCount; ++i)
@@ -153,7 +153,7 @@ void ObjFXChainClass::readUnitIds (int n)
 int ObjFXChainClass::getControlBlockSize (int n) const
 {
     const int count = bank.getEntryByte (n, endOfUnits + 3);
-    const juce::int64 dataEnd = (juce::int64) bank.getData().getSize() - bank.offsetOf (n);
+    const juce::int64 dataEnd = (juce::int64) bank.getSize() - bank.offsetOf (n);
     int size = 4;
     for (int i = 0; i < count && endOfUnits + size < dataEnd; ++i)
         size += 8 + bank.getEntryByte (n, endOfUnits + size + 7);

@@ -84,23 +84,29 @@ juce::MemoryBlock VX7Class::readCacheFile (int type)
     return file == juce::File() ? juce::MemoryBlock() : ProgramFolder::readFileData (file, ProgramFolder::cacheFileLimit);
 }
 
-juce::MemoryBlock VX7Class::readFactoryBlock (int type)
+VX7Class::FactoryBytes VX7Class::factoryBytes (int type)
 {
-    juce::MemoryBlock block;
     if (type == 155)
     {
-        const Factory_Multi_A_VX9LT first;
-        const Factory_Multi_B_VX9LT second;
-        block.setSize (first.getSize() + second.getSize());
-        block.copyFrom (first.getData(), 0, first.getSize());
-        block.copyFrom (second.getData(), (int) first.getSize(), second.getSize());
-        return block;
+        // Joined once for the whole process, and shared by every reader from then on.
+        static const juce::MemoryBlock setups = [] {
+            const Factory_Multi_A_VX9LT first;
+            const Factory_Multi_B_VX9LT second;
+            juce::MemoryBlock block (first.getData(), first.getSize());
+            block.append (second.getData(), second.getSize());
+            return block;
+        }();
+        return { static_cast<const char*> (setups.getData()), setups.getSize() };
     }
     const Factory_Banks_VX9LT banks;
     const auto b = banks.getBlock (type);
-    if (b.size > 0)
-        block.append (b.data, b.size);
-    return block;
+    return { static_cast<const char*> (b.data), b.data != nullptr ? b.size : 0 };
+}
+
+juce::MemoryBlock VX7Class::readFactoryBlock (int type)
+{
+    const auto bytes = factoryBytes (type);
+    return bytes.size > 0 ? juce::MemoryBlock (bytes.data, bytes.size) : juce::MemoryBlock();
 }
 
 bool VX7Class::isUsableBank (int type, const juce::MemoryBlock& block)
@@ -159,20 +165,32 @@ juce::MemoryBlock VX7Class::completeCutBank (int type, const juce::MemoryBlock& 
     const auto head = ObjBankFormat::bankHead (*info);
     const auto endPrefix = ObjBankFormat::endTag (*info, 0).substr (0, ObjBankFormat::tagLength - 4);
 
-    // The last end tag closes the last whole entry; what follows it is the cut one.
+    // The last end tag closes the last whole entry; what follows it is the cut one. It is
+    // looked for in windows from the end, each searched forwards with memchr, so the cost
+    // stays linear and a cut near the end is found at once.
     size_t keep = head.size();
     int last = 0;
-    for (size_t i = size - ObjBankFormat::tagLength + 1; i-- > head.size();)
+    const size_t starts = size - ObjBankFormat::tagLength + 1; // tag starts lie below this
+    constexpr size_t window = 64 * 1024;
+    for (size_t hi = starts; hi > head.size() && keep == head.size();)
     {
-        if (bytes[i] != '<' || std::memcmp (bytes + i, endPrefix.data(), endPrefix.size()) != 0)
-            continue;
-        const auto* digits = bytes + i + endPrefix.size();
-        if (std::all_of (digits, digits + 4, [] (char c) { return c >= '0' && c <= '9'; }))
+        const size_t lo = hi - juce::jmin (hi - head.size(), window);
+        for (size_t i = lo; i < hi;)
         {
-            keep = i + ObjBankFormat::tagLength;
-            last = std::atoi (std::string (digits, 4).c_str());
-            break;
+            const auto* hit = static_cast<const char*> (std::memchr (bytes + i, '<', hi - i));
+            if (hit == nullptr)
+                break;
+            i = (size_t) (hit - bytes);
+            const auto* digits = hit + endPrefix.size();
+            if (std::memcmp (hit, endPrefix.data(), endPrefix.size()) == 0
+                && std::all_of (digits, digits + 4, [] (char c) { return c >= '0' && c <= '9'; }))
+            {
+                keep = i + ObjBankFormat::tagLength;
+                last = std::atoi (std::string (digits, 4).c_str());
+            }
+            ++i;
         }
+        hi = lo;
     }
 
     juce::MemoryBlock whole (bytes, keep);
@@ -209,9 +227,14 @@ bool VX7Class::loadFactoryBanks (int type)
         // Its only tags may have stood past the last whole entry.
         fromCache = isUsableBank (type, block);
     }
-    if (! fromCache)
-        block = readFactoryBlock (type);
-    bank->indexBank (type, std::move (block), info->highestIndexed);
+    if (fromCache)
+        bank->indexBank (type, std::move (block), info->highestIndexed);
+    else
+    {
+        // The factory bank is read where it is embedded, and copied only when first changed.
+        const auto factory = factoryBytes (type);
+        bank->indexBankInPlace (type, factory.data, factory.size, info->highestIndexed);
+    }
     return fromCache;
 }
 

@@ -65,6 +65,13 @@ public:
     static juce::MemoryBlock readCacheFile (int type);
     /** The type's factory bank, the setup bank's two blocks joined; empty for other types. */
     static juce::MemoryBlock readFactoryBlock (int type);
+    /** The same bytes where they stay for the whole run (embedded, the setups joined once). */
+    struct FactoryBytes
+    {
+        const char* data = nullptr;
+        size_t size = 0;
+    };
+    static FactoryBytes factoryBytes (int type);
     /** Whether a block can serve as a type's bank: it begins with the bank head and holds
         at least one entry of the type. */
     static bool isUsableBank (int type, const juce::MemoryBlock& block);

@@ -2,15 +2,37 @@
 #include "ShellLinks.h"
 #include "ShellSkin.h"
 #include "kit/KitFont.h"
-#include "kit/SkinImage.h"
 #include "link/MidiCntrState.h"
 
 #include "VX9Resources.h"
 
-AboutPanel::AboutPanel (MidiCntrState& s, int intervalMs)
-    : state (s), webLink ("Visit Webpage", juce::URL (ShellLinks::documentationPage)),
-      background (loadSkinImage (VX9Resources::AboutBackground_png, VX9Resources::AboutBackground_pngSize))
+#include <future>
+
+namespace
 {
+/** The picture being decoded for the next panel, or nothing. */
+std::shared_future<juce::Image>& backgroundDecode()
+{
+    static std::shared_future<juce::Image> decode;
+    return decode;
+}
+} // namespace
+
+void AboutPanel::startDecodingBackground()
+{
+    if (backgroundDecode().valid())
+        return;
+    backgroundDecode() = std::async (std::launch::async, [] {
+                             return juce::ImageFileFormat::loadFrom (VX9Resources::AboutBackground_png,
+                                                                     (size_t) VX9Resources::AboutBackground_pngSize);
+                         }).share();
+}
+
+AboutPanel::AboutPanel (MidiCntrState& s, int intervalMs)
+    : state (s), webLink ("Visit Webpage", ShellLinks::readmeAddress())
+{
+    // It paints every pixel: what it covers is not painted under it.
+    setOpaque (true);
     // The text is the release's own, whatever version the framework is told.
     versionLabel.setText (juce::String ("Version: ") + versionText, juce::dontSendNotification);
     versionLabel.setFont (kitFont (15.0f));
@@ -26,7 +48,8 @@ AboutPanel::AboutPanel (MidiCntrState& s, int intervalMs)
     webLink.setColour (juce::HyperlinkButton::textColourId, juce::Colour (0xBBFFFFFF));
     webLink.setFont (kitFont (20.0f, juce::Font::bold | juce::Font::underlined), false, juce::Justification::centredLeft);
     webLink.setBounds (50, 50, 150, 30);
-    addAndMakeVisible (webLink);
+    addChildComponent (webLink);
+    webLink.setVisible (! webLink.getURL().isEmpty());
 
     if (intervalMs > 0)
     {
@@ -38,6 +61,9 @@ AboutPanel::AboutPanel (MidiCntrState& s, int intervalMs)
 AboutPanel::~AboutPanel()
 {
     stopTimer();
+    // A picture decoded for a panel that never showed is not kept for the next one.
+    if (! painted)
+        backgroundDecode() = {};
     scanPanel.reset();
 }
 
@@ -51,7 +77,25 @@ void AboutPanel::resized()
 void AboutPanel::paint (juce::Graphics& g)
 {
     g.fillAll (juce::Colour (0xFF000000));
+    if (! background.isValid())
+    {
+        // Held by this panel only: the picture goes with it.
+        auto& decode = backgroundDecode();
+        if (decode.valid())
+        {
+            background = decode.get();
+            decode = {};
+        }
+        else
+            background = juce::ImageFileFormat::loadFrom (VX9Resources::AboutBackground_png, (size_t) VX9Resources::AboutBackground_pngSize);
+    }
     g.drawImageAt (background, (getWidth() - ShellSkin::aboutWidth) / 2, 0);
+    if (! painted)
+    {
+        painted = true;
+        if (onFirstPaint != nullptr)
+            onFirstPaint();
+    }
 }
 
 void AboutPanel::mouseDown (const juce::MouseEvent&)

@@ -4,6 +4,7 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include <functional>
 #include <memory>
 
 class MidiCntrState;
@@ -41,6 +42,13 @@ public:
         it deletes the panel. */
     void close();
 
+    /** Starts decoding the picture on a worker thread, so that the splash's first paint
+        finds it ready; the next panel painted takes it. Message thread. */
+    static void startDecodingBackground();
+
+    /** Called once, after the panel's first paint (the hub builds its hidden pages then). */
+    std::function<void()> onFirstPaint;
+
     MidiCntrState& state;
     /** Set by the hub right after it creates the splash. */
     bool isSplash = false;
@@ -51,6 +59,7 @@ public:
 
 private:
     juce::Image background;
+    bool painted = false;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (AboutPanel)
 };

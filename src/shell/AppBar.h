@@ -1,7 +1,7 @@
 #pragma once
 
 #include "AppSetBarBut.h"
-#include "WinMovCan.h"
+#include "kit/WinMovCan.h"
 #include "kit/WynBut.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "KeyPlayClass.h"
+#include "kit/KeyPlayClass.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 

@@ -1,5 +1,5 @@
 #include "ChMixerComp.h"
-#include "PageId.h"
+#include "kit/PageId.h"
 #include "kit/KitFont.h"
 #include "link/PlugLTAudioProcessor.h"
 #include "model/ObjBank.h"
@@ -132,8 +132,14 @@ void ChMixerComp::showRowValue (int row, int value)
     const int channel = state.controlMap.getChannel (row);
     if (channel < 0 || channel > 15)
         return;
-    if (auto* control = strips[(size_t) channel]->getControl (state.controlMap.getSlot (row)))
-        control->setValue (value, state.getValueText (row, value));
+    auto* control = strips[(size_t) channel]->getControl (state.controlMap.getSlot (row));
+    if (control == nullptr)
+        return;
+    auto text = state.getValueText (row, value);
+    // A chain's name does not fit the strip's 54-pixel box: the box shows its number.
+    if (control->getType() == WynCont::valueBox)
+        text = text.upToFirstOccurrenceOf (" ", false, false);
+    control->setValue (value, text);
 }
 
 juce::String ChMixerComp::programNumberText (int value)

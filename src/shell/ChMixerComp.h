@@ -2,7 +2,7 @@
 
 #include "MixButt.h"
 #include "Mixer_Channel.h"
-#include "PageParking.h"
+#include "kit/PageParking.h"
 #include "kit/PendingControlEvents.h"
 #include "kit/WynContListener.h"
 

@@ -1,4 +1,5 @@
 #include "HelloWorldWindow.h"
+#include "AboutPanel.h"
 #include "MainComp.h"
 #include "UiProbe.h"
 #include "sim/SimulatorPorts.h"
@@ -6,6 +7,8 @@
 HelloWorldWindow::HelloWorldWindow (bool useSimulatedInstrument)
     : juce::DocumentWindow ("Orvanne VX9 LT", juce::Colour (0xFF191919), 0, true)
 {
+    // The splash's picture decodes while the processor loads its banks.
+    AboutPanel::startDecodingBackground();
     if (useSimulatedInstrument)
         SimulatorPorts::install();
     processor = std::make_unique<PlugLTAudioProcessor>();

@@ -3,6 +3,8 @@
 #include "link/UnsavedFiles.h"
 #include "sim/SimulatorPorts.h"
 
+#include <iostream>
+
 JUCEHelloWorldApplication::JUCEHelloWorldApplication()
 {
     // As early as possible: a termination signal during start-up is then a quit request
@@ -19,7 +21,7 @@ void JUCEHelloWorldApplication::initialise (const juce::String& commandLine)
     // For tests that drive the window: the machine's own MIDI ports stay off the lists.
     if (juce::SystemStats::getEnvironmentVariable ("VX9LT_NO_PLATFORM_MIDI", {}).isNotEmpty())
         MidiDevices::setPlatformDevicesEnabled (false);
-    terminationWatcher = std::make_unique<TerminationWatcher>();
+    terminationWatcher = std::make_unique<TerminationWatcher> ([this] { quitOnSignal(); });
     mainWindow = std::make_unique<HelloWorldWindow> (simulated);
     if (simulated && options.contains ("--simulator-pace=instant"))
         SimulatorPorts::setInstantTransfers (true);
@@ -45,6 +47,23 @@ void JUCEHelloWorldApplication::systemRequestedQuit()
     // Outside whatever callback asked to quit, which may belong to the window itself.
     juce::MessageManager::callAsync ([this] {
         mainWindow.reset();
-        UnsavedFiles::report (saveFailureReporter, [] { quit(); });
+        unsavedMessage = UnsavedFiles::takeMessage();
+        if (unsavedMessage.isEmpty())
+            quit();
+        else
+            saveFailureReporter.show (UnsavedFiles::getTitle(), unsavedMessage, [] { quit(); });
     });
+}
+
+void JUCEHelloWorldApplication::quitOnSignal()
+{
+    // Whoever sent the signal waits for no dialog (a session manager logging out): what could
+    // not be saved, also what a dialog already on screen says, goes to the error stream.
+    mainWindow.reset();
+    const auto message = (unsavedMessage + "\n\n" + UnsavedFiles::takeMessage()).trim();
+    if (message.isNotEmpty())
+        std::cerr << UnsavedFiles::getTitle() << ". " << message << std::endl;
+    unsavedMessage.clear();
+    quitting = true;
+    quit();
 }

@@ -24,10 +24,15 @@ public:
         the program says what could not be saved, if anything, and quits once that is read.
         A second request while the message shows quits at once. */
     void systemRequestedQuit() override;
+    /** A termination signal: the window goes (its hub writes the files), what could not be
+        saved is written to the standard error stream, and the program quits at once. */
+    void quitOnSignal();
 
 private:
     std::unique_ptr<HelloWorldWindow> mainWindow;
     std::unique_ptr<TerminationWatcher> terminationWatcher;
     AlertSaveFailureReporter saveFailureReporter;
     bool quitting = false;
+    /** What the "Files not saved" dialog on screen says. */
+    juce::String unsavedMessage;
 };

@@ -4,7 +4,7 @@
 #include "link/MidiCntrState.h"
 #include "link/MidiDevices.h"
 
-MIDI_scan::MIDI_scan (MidiCntrState& s) : state (s), hostLink ("Host settings", juce::URL (ShellLinks::documentationPage))
+MIDI_scan::MIDI_scan (MidiCntrState& s) : state (s), hostLink ("Host settings", ShellLinks::readmeAddress())
 {
     hostLink.setTooltip ("Host settings");
     hostLink.setColour (juce::HyperlinkButton::textColourId, juce::Colour (0xCC8ED3FF));
@@ -21,15 +21,17 @@ void MIDI_scan::startScan()
 {
     failBounds = { 214, 79, 600, 100 };
     stepInterval = 200;
-    // Names a platform reports differently later are used as they were now.
-    inputNames = MidiDevices::getInputNames();
-    outputNames = MidiDevices::getOutputNames();
+    // Names a platform reports differently later are used as they were now. Real devices
+    // keep the first numbers, so device n of these lists is device n of the full ones.
+    inputNames = MidiDevices::getRealInputNames();
+    outputNames = MidiDevices::getRealOutputNames();
     inputCount = inputNames.size();
     outputCount = outputNames.size();
     state.instrumentConnected = false;
     inputCursor = 0;
     outputCursor = 0;
     stepInput = true;
+    simulatorTried = false;
     tryNextPair();
 }
 
@@ -43,7 +45,7 @@ void MIDI_scan::tryNextPair()
             {
                 finishConnected();
             }
-            else
+            else if (! trySimulatorPair())
             {
                 // Shown anew in front, now with the help text.
                 setVisible (false);
@@ -86,9 +88,24 @@ void MIDI_scan::timerCallback()
     repaint();
 }
 
+bool MIDI_scan::trySimulatorPair()
+{
+    if (simulatorTried)
+        return false;
+    simulatorTried = true;
+    if (! state.selectSimulatedPair())
+        return false;
+    startTimer (stepInterval);
+    state.sendIdentityRequest();
+    return true;
+}
+
 void MIDI_scan::finishConnected()
 {
-    state.writePortSettings();
+    // The simulator is the last resort, not remembered: the next start tries the real
+    // pairs again.
+    if (! simulatorTried)
+        state.writePortSettings();
     stopScan();
 }
 

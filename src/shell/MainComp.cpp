@@ -5,7 +5,7 @@
 #include "ChMixerComp.h"
 #include "KeyBrd.h"
 #include "MIDI_Setup.h"
-#include "PageParking.h"
+#include "kit/PageParking.h"
 #include "RecTrn.h"
 #include "ShellSkin.h"
 #include "WriteSnd.h"
@@ -28,6 +28,7 @@
 #include "editors/program/VinfoPclass.h"
 #include "editors/setup/SetupEdit.h"
 #include "editors/setup/Stp_Copy.h"
+#include "kit/KitPaintCache.h"
 #include "kit/SkinImage.h"
 #include "kit/WoodSide.h"
 #include "kit/i_Control.h"
@@ -93,13 +94,18 @@ MainComp::MainComp (PlugLTAudioProcessor& p)
     state.sendIdentityRequest();
     built = true;
 
-    mixer = std::make_unique<ChMixerComp> (&processor);
-    addPage (*mixer, mixer.get());
-
     if (! state.splashShown)
     {
+        AboutPanel::startDecodingBackground();
         aboutOpen = true;
         aboutPanel = std::make_unique<AboutPanel> (state, 1000);
+        // While the splash is up, the pages that show when it closes are built.
+        aboutPanel->onFirstPaint = [hub = juce::Component::SafePointer<MainComp> (this)] {
+            juce::MessageManager::callAsync ([hub] {
+                if (hub != nullptr)
+                    hub->buildPagesBehindSplash();
+            });
+        };
         addChildComponent (*aboutPanel);
         aboutPanel->isSplash = true;
         aboutPanel->setBounds (0, 0, 1024, 768);
@@ -169,6 +175,47 @@ void MainComp::deleteAllPanels()
     footer.reset();
 }
 
+void MainComp::buildPagesBehindSplash()
+{
+    // Program mode follows the splash: the mixer's channel row over the program browser.
+    // One page a turn of the message loop, so that a click on the splash is not held up.
+    getMixer();
+    juce::MessageManager::callAsync ([hub = juce::Component::SafePointer<MainComp> (this)] {
+        if (hub == nullptr || hub->programBrowser != nullptr)
+            return;
+        // Its panel is composed once out of sight too, at the size it opens at, so that the
+        // paint cache holds it when the browser first shows.
+        hub->getProgramBrowser();
+        const auto area = hub->getPageArea();
+        juce::Image scratch (juce::Image::RGB, 1, 1, false);
+        juce::Graphics g (scratch);
+        hub->state.frameLook.drawDarkFramedPanel (g, 0, 0, area.getWidth(), area.getHeight() - 62);
+    });
+}
+
+iPrgSelClass& MainComp::getProgramBrowser()
+{
+    if (programBrowser == nullptr)
+    {
+        programBrowser = std::make_unique<iPrgSelClass> (state);
+        addPage (*programBrowser, nullptr);
+    }
+    return *programBrowser;
+}
+
+ChMixerComp& MainComp::getMixer()
+{
+    if (mixer == nullptr)
+    {
+        mixer = std::make_unique<ChMixerComp> (&processor);
+        // It takes the place among the pages it had when the hub built it with the bars.
+        addChildComponent (*mixer, getIndexOfChildComponent (appBar.get()) + 1);
+        mixer->addChangeListener (this);
+        mixer->refreshProgramNames();
+    }
+    return *mixer;
+}
+
 void MainComp::addPage (juce::Component& page, juce::ChangeBroadcaster* broadcaster)
 {
     addChildComponent (page);
@@ -209,9 +256,9 @@ void MainComp::paint (juce::Graphics& g)
     if (! state.keyboardOpen)
     {
         const auto band = ShellSkin::footerBand;
-        g.drawImage (footerImage, 0, h - 25, w, 20, band.x, band.y, band.width, band.height);
+        kitScaledPieces().drawScaled (g, footerImage, { band.x, band.y, band.width, band.height }, { 0, h - 25, w, 20 });
     }
-    g.drawImage (logoImage, w - 261, 23, 225, 24, 0, 0, ShellSkin::logoWidth, ShellSkin::logoHeight);
+    kitScaledPieces().drawScaled (g, logoImage, { 0, 0, ShellSkin::logoWidth, ShellSkin::logoHeight }, { w - 261, 23, 225, 24 });
 }
 
 void MainComp::resized()
@@ -251,8 +298,8 @@ void MainComp::layoutPages()
     appBar->captionButtons->setBounds (w - 92, 4, 54, 22);
     if (mixerOpen)
     {
-        mixer->setPageBounds (16, 64, w - 32, pageHeight);
-        mixer->showPage();
+        getMixer().setPageBounds (16, 64, w - 32, pageHeight);
+        getMixer().showPage();
     }
     if (controllersOpen && controllers != nullptr)
     {
@@ -269,12 +316,18 @@ void MainComp::layoutPages()
         programBrowser->setBounds (16, 126, w - 32, pageHeight - 62);
     if (multiBrowserOpen && multiBrowser != nullptr)
         multiBrowser->setBounds (16, 64, w - 32, pageHeight);
-    if (organEditorOpen && organEditor != nullptr)
+    // An editor under the FX chain selector it opened stays hidden until the selector closes.
+    if (organEditorOpen && organEditor != nullptr && ! fxChainSelectorOpen)
         organEditor->showForChannel (organEditor->channel, area.getX(), area.getY(), area.getWidth(), area.getHeight());
-    if (programEditorOpen && programEditor != nullptr)
+    if (programEditorOpen && programEditor != nullptr && ! fxChainSelectorOpen)
         programEditor->showForChannel (programEditor->channel, area.getX(), area.getY(), area.getWidth(), area.getHeight());
     if (layerCopyOpen && layerCopyDialog != nullptr)
         layerCopyDialog->showAt (area.getX(), area.getWidth());
+    // The multi editor only takes the new area: showing it again would go back to its first zone.
+    if (multiEditorOpen && multiEditor != nullptr && multiEditor->isOpen())
+        multiEditor->setBounds (area);
+    if (zoneCopyOpen && zoneCopyDialog != nullptr)
+        zoneCopyDialog->showAt (area.getX(), area.getWidth());
     // Shown again after the editors, which come to the front as they are laid out.
     if (parameterTableOpen && parameterTable != nullptr)
         parameterTable->showForChannel (parameterTable->channel, area.getX(), area.getY(), area.getWidth(), area.getHeight());
@@ -429,7 +482,7 @@ void MainComp::restorePage (int pageId)
             break;
         case mixerPageId:
             mixerOpen = true;
-            mixer->restorePage();
+            getMixer().restorePage();
             break;
         case controllersPageId:
             if (controllers != nullptr)
@@ -470,14 +523,15 @@ void MainComp::showMixerPage (bool open)
     {
         hideProgramEditors();
         const auto area = getPageArea();
-        mixer->setPageBounds (area.getX(), area.getY(), area.getWidth(), area.getHeight());
-        mixer->showPage();
+        getMixer().setPageBounds (area.getX(), area.getY(), area.getWidth(), area.getHeight());
+        getMixer().showPage();
     }
-    else
+    else if (mixer != nullptr)
     {
         mixer->hidePage();
     }
-    mixer->refreshProgramNames();
+    if (mixer != nullptr)
+        mixer->refreshProgramNames();
 }
 
 void MainComp::showControllersPage (bool open)
@@ -634,10 +688,7 @@ void MainComp::showWriteDialog (bool open, int objectKind, int channel, int obje
     else if (objectKind == 114)
     {
         // The editor's close path brings the browser back and selects multi mode.
-        if (multiEditor != nullptr)
-            showMultiEditor (false, objectNumber);
-        else
-            processor.setPlayingMode (2);
+        showMultiEditor (false, objectNumber);
         if (multiBrowser != nullptr)
             multiBrowser->selectMulti (objectNumber);
     }
@@ -657,8 +708,8 @@ void MainComp::showProgramPage (bool open, int channel, int program)
         // In program mode the mixer's channel row stands above the browser.
         mixerOpen = true;
         const auto area = getPageArea();
-        mixer->setPageBounds (area.getX(), area.getY(), area.getWidth(), 62);
-        mixer->showPage();
+        getMixer().setPageBounds (area.getX(), area.getY(), area.getWidth(), 62);
+        getMixer().showPage();
     }
     showProgramBrowser (true, channel, program);
     if (programPageOpen)
@@ -676,11 +727,7 @@ void MainComp::showProgramBrowser (bool open, int channel, int program)
             programBrowser->hideSelector();
         return;
     }
-    if (programBrowser == nullptr)
-    {
-        programBrowser = std::make_unique<iPrgSelClass> (state);
-        addPage (*programBrowser, nullptr);
-    }
+    getProgramBrowser();
     programBrowser->addListener (this);
     programBrowser->grid->setEventChannel (channel);
     programBrowser->setFilter (4, 0);
@@ -805,9 +852,10 @@ void MainComp::showMultiEditor (bool open, int multi)
 {
     if (! open)
     {
-        if (multiEditor == nullptr)
-            return;
-        multiEditor->hideEditor();
+        // Also the road of the multi browser's own close (a double-click on a multi), which
+        // may come before the editor was ever built: the browser comes back either way.
+        if (multiEditor != nullptr)
+            multiEditor->hideEditor();
         multiEditorOpen = false;
         restorePage (multiBrowserPageId);
         processor.setPlayingMode (2);
@@ -1096,7 +1144,9 @@ void MainComp::refreshAllPages()
         appBar->tabs[AppBar::programTab]->setToggleState (mode == 1);
         appBar->tabs[AppBar::multiTab]->setToggleState (mode == 2);
     }
-    mixer->refreshProgramNames();
+    // A mixer not built yet shows the names when it is.
+    if (mixer != nullptr)
+        mixer->refreshProgramNames();
     if (controllersOpen && controllers != nullptr)
         controllers->refreshAll();
 }
@@ -1160,7 +1210,7 @@ void MainComp::handleDeviceEvent (juce::uint32 word)
             // An echoed identity request (data 1 = 0) proves nothing is connected.
             if (data1 != 1)
                 break;
-            const auto text = state.getConnectedDeviceName() + ": ON-LINE";
+            const auto text = state.getStatusDeviceName() + ": ON-LINE";
             footer->setStatusText (text);
             if (midiSetupOpen && midiSetup != nullptr)
             {
@@ -1503,9 +1553,9 @@ void MainComp::handleFxChainSelectorEvent (ControlEvent event)
     if (kind != 7 && kind != 14)
         return;
     if (kind == 7)
-        mixer->handleStripEvent (event, true);
+        getMixer().handleStripEvent (event, true);
     else
-        mixer->updateRow (16 * c + s, v);
+        getMixer().updateRow (16 * c + s, v);
     auto& buffer = *state.model.programEdit[c];
     switch (s)
     {
@@ -1646,7 +1696,7 @@ void MainComp::multiSelectorEvent (ControlEvent event)
     const int v = ControlEvents::valueOf (event);
     switch (kind)
     {
-        case 13: showPage (multiBrowserPageId, false, g, c); break;
+        case 13: showPage (multiEditorPageId, false, g, c); break;
         case 7: setCurrentMulti (v, true); break;
         case 14: setCurrentMulti (v, false); break;
         case 15:

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "MIDI_SetupListener.h"
-#include "PageId.h"
-#include "winToolListener.h"
+#include "kit/PageId.h"
+#include "kit/winToolListener.h"
 #include "browsers/StpSelListener.h"
 #include "browsers/iPrgSelListener.h"
 #include "editors/program/PrgSelListener.h"
@@ -201,8 +201,12 @@ public:
     std::unique_ptr<AppBar> appBar;
     std::unique_ptr<AppFoot> footer;
 
+    /** Built when first shown (or while the splash is up); getMixer builds it. */
     std::unique_ptr<ChMixerComp> mixer;
     bool mixerOpen = false;
+    ChMixerComp& getMixer();
+    /** Builds what shows when the splash closes, while it is still up. */
+    void buildPagesBehindSplash();
     std::unique_ptr<kontrols> controllers;
     bool controllersOpen = false;
     std::unique_ptr<AboutPanel> aboutPanel;
@@ -215,6 +219,8 @@ public:
     bool writeOpen = false;
     std::unique_ptr<iPrgSelClass> programBrowser;
     bool programBrowserOpen = false;
+    /** Built when first shown or while the splash is up. */
+    iPrgSelClass& getProgramBrowser();
     std::unique_ptr<PrgSelClass> programPage;
     bool programPageOpen = false;
     std::unique_ptr<StpSelClass> multiBrowser;

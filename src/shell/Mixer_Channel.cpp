@@ -1,4 +1,5 @@
 #include "Mixer_Channel.h"
+#include "kit/KitPaintCache.h"
 #include "link/PlugLTAudioProcessor.h"
 
 namespace
@@ -25,7 +26,7 @@ constexpr StripControl stripControls[] = {
 Mixer_Channel::Mixer_Channel (PlugLTAudioProcessor& p, int c, const juce::Image& pageBackground)
     : processor (p), channel ((juce::uint8) c)
 {
-    background = pageBackground.getClippedImage ({ 61 * c, 62, width, height }).createCopy();
+    background = opaqueCopy (pageBackground, { 61 * c, 62, width, height });
     setOpaque (true);
     setSize (width, height);
 

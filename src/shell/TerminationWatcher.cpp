@@ -1,7 +1,5 @@
 #include "TerminationWatcher.h"
 
-#include <juce_gui_basics/juce_gui_basics.h>
-
 #include <atomic>
 #include <csignal>
 
@@ -21,7 +19,7 @@ void TerminationWatcher::catchSignals()
     std::signal (SIGINT, onTerminationSignal);
 }
 
-TerminationWatcher::TerminationWatcher()
+TerminationWatcher::TerminationWatcher (std::function<void()> onSignal) : terminate (std::move (onSignal))
 {
     catchSignals();
     startTimer (50);
@@ -34,7 +32,6 @@ TerminationWatcher::~TerminationWatcher()
 
 void TerminationWatcher::timerCallback()
 {
-    if (terminationRequested.exchange (false))
-        if (auto* app = juce::JUCEApplicationBase::getInstance())
-            app->systemRequestedQuit();
+    if (terminationRequested.exchange (false) && terminate)
+        terminate();
 }

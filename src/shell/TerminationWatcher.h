@@ -2,14 +2,16 @@
 
 #include <juce_events/juce_events.h>
 
-/** Turns a termination signal (SIGTERM, SIGINT) into the application's normal quit,
-    so that shut-down writes its files as after a quit from the window. */
+#include <functional>
+
+/** Turns a termination signal (SIGTERM, SIGINT) into a call on the message thread, with
+    which the application saves what it can and ends without waiting on anyone. */
 class TerminationWatcher : private juce::Timer
 {
 public:
     /** Starts watching; a signal caught before (see catchSignals) is acted on at the
         first tick of the message loop. */
-    TerminationWatcher();
+    explicit TerminationWatcher (std::function<void()> onSignal);
     ~TerminationWatcher() override;
 
     /** Catches the signals from now on; until a watcher runs they are only remembered. */
@@ -17,4 +19,6 @@ public:
 
 private:
     void timerCallback() override;
+
+    std::function<void()> terminate;
 };

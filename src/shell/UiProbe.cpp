@@ -1,6 +1,8 @@
 #include "UiProbe.h"
+#include "AppFoot.h"
 #include "kit/Message_Box.h"
 #include "kit/OrvCont.h"
+#include "kit/WynLabel.h"
 #include "kit/WynGrid.h"
 #include "kit/WynCont.h"
 #include "kit/i_Grid.h"
@@ -27,6 +29,8 @@ void describe (juce::Component& c, juce::StringArray& lines)
         lines.add (line (control->getLabel(), control->getValue(), control->getValueText()));
     else if (auto* grid = dynamic_cast<WynGrid*> (&c))
         lines.add (line ("grid", grid->selectedId, juce::String (grid->selectedRow)));
+    else if (auto* footer = dynamic_cast<AppFoot*> (&c))
+        lines.add (line ("footer", 0, footer->statusText));
     else if (auto* question = dynamic_cast<Message_Box*> (&c))
         lines.add (line ("message", question->getCode(), question->getMessage()));
     else if (auto* row = dynamic_cast<ButtonLayerClass*> (&c))
@@ -63,6 +67,8 @@ void describe (juce::Component& c, juce::StringArray& lines)
                            + "\t" + juce::String (row) + "\t" + table->getCellText (row, column));
             }
     }
+    else if (auto* label = dynamic_cast<WynLabel*> (&c))
+        lines.add (line ("label", 0, label->getText()));
     for (auto* child : c.getChildren())
         describe (*child, lines);
 }

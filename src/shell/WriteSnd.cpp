@@ -1,6 +1,6 @@
 #include "WriteSnd.h"
-#include "PageParking.h"
-#include "PageButtons.h"
+#include "kit/PageParking.h"
+#include "kit/PageButtons.h"
 #include "kit/BlackBackdrop.h"
 #include "link/MidiCntrState.h"
 #include "link/ObjectMessage.h"

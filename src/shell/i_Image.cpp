@@ -4,15 +4,15 @@
 
 #include "VX9Resources.h"
 
-i_Image::i_Image (int k) : kind (k)
-{
-    image = kind == headerBand ? loadSkinImage (VX9Resources::DrawerBand_png, VX9Resources::DrawerBand_pngSize)
-                               : loadSkinImage (VX9Resources::DrawerSidePanel_png, VX9Resources::DrawerSidePanel_pngSize);
-}
+i_Image::i_Image (int k) : kind (k) {}
 
 void i_Image::paint (juce::Graphics& g)
 {
     using namespace ShellSkin;
+    // Decoded when first shown: the drawer that holds it starts closed.
+    if (! image.isValid())
+        image = kind == headerBand ? loadSkinImage (VX9Resources::DrawerBand_png, VX9Resources::DrawerBand_pngSize)
+                                   : loadSkinImage (VX9Resources::DrawerSidePanel_png, VX9Resources::DrawerSidePanel_pngSize);
     const int w = getWidth();
     if (kind == headerBand)
     {

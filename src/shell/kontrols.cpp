@@ -1,5 +1,5 @@
 #include "kontrols.h"
-#include "PageId.h"
+#include "kit/PageId.h"
 #include "kit/HeaderLabel.h"
 #include "kit/KitFont.h"
 #include "kit/SkinImage.h"

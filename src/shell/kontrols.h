@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PageParking.h"
+#include "kit/PageParking.h"
 #include "kit/ChannelCntrClass.h"
 #include "kit/PendingControlEvents.h"
 #include "kit/WynBut.h"

@@ -1,4 +1,5 @@
 #include "SimCommandFile.h"
+#include "SimulatedInstrument.h"
 
 namespace
 {
@@ -21,6 +22,11 @@ std::optional<SimCommandFile::Command> SimCommandFile::parseLine (const juce::St
         return Command { Command::probe, {}, false, 0, std::nullopt };
     if (tokens.size() == 2 && tokens[0] == "refuse-transfers" && (tokens[1] == "on" || tokens[1] == "off"))
         return Command { Command::refuseTransfers, {}, tokens[1] == "on", 0, std::nullopt };
+    if (tokens.size() == 1 && tokens[0] == "identity")
+    {
+        const auto reply = SimulatedInstrument::identityReply();
+        return Command { Command::send, juce::MidiMessage (reply.data(), (int) reply.size()), false, 0, std::nullopt };
+    }
     if (tokens.size() == 1 && tokens[0] == "selector-edit")
         return Command { Command::selectorEdit, {}, false, 0, std::nullopt };
     if (tokens.size() == 1 && tokens[0] == "compare-multi")

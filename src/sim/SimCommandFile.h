@@ -12,6 +12,7 @@
       pc <channel 0-15> <program 0-16383>                  sends the bank select (controller
                                                            32, program / 128), then the program
                                                            change (program % 128)
+      identity                                             sends the identity reply, unasked
       probe                                                asks the application for its probe
       refuse-transfers <on|off>                            refuses every transfer request, or no longer
       delay <ms 0-60000>                                   answers arpeggiator requests that late

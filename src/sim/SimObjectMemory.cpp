@@ -7,14 +7,22 @@ SimObjectMemory::SimObjectMemory()
 {
     for (int type : VX7Class::loadOrder)
     {
+        // The factory objects are read where the program keeps its factory banks, not copied.
+        const auto factory = VX7Class::factoryBytes (type);
         ObjBank bank;
-        bank.indexBank (type, VX7Class::readFactoryBlock (type), ObjBankFormat::findType (type)->highestIndexed);
+        bank.indexBankInPlace (type, factory.data, factory.size, ObjBankFormat::findType (type)->highestIndexed);
         // The bank leaves an FX chain's last 20 bytes (its control block) outside the entry;
         // the instrument's object is the whole chain.
         const int tail = type == 156 ? 20 : 0;
         auto& stored = objects[type];
         for (int n : bank.buildIdList (4, 0))
-            stored[n] = bank.copyEntryRange (n, 0, bank.getEntrySize (n) + tail);
+        {
+            const int offset = bank.getEntryOffset (n);
+            const size_t size = (size_t) (bank.getEntrySize (n) + tail);
+            auto& entry = stored[n];
+            if (offset > 0 && (size_t) offset + size <= factory.size)
+                entry.shared = { factory.data + offset, size };
+        }
     }
 }
 
@@ -32,7 +40,10 @@ juce::MemoryBlock SimObjectMemory::getObject (int type, int n) const
     if (t == objects.end())
         return {};
     const auto o = t->second.find (n);
-    return o == t->second.end() ? juce::MemoryBlock() : o->second;
+    if (o == t->second.end())
+        return {};
+    const auto& stored = o->second;
+    return stored.shared.data != nullptr ? juce::MemoryBlock (stored.shared.data, stored.shared.size) : stored.own;
 }
 
 juce::String SimObjectMemory::getName (int type, int n) const
@@ -50,7 +61,9 @@ juce::String SimObjectMemory::getName (int type, int n) const
 void SimObjectMemory::store (int type, int n, const juce::MemoryBlock& bytes)
 {
     const juce::ScopedLock sl (lock);
-    copyBlock (objects[type][n], bytes);
+    auto& stored = objects[type][n];
+    copyBlock (stored.own, bytes);
+    stored.shared = {};
 }
 
 void SimObjectMemory::remove (int type, int n)

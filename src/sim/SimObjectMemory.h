@@ -7,7 +7,8 @@
 /** The simulated instrument's own memory of stored objects, by object type and number,
     loaded from the same factory banks the program carries, so that the simulator can
     answer requests for stored programs, setups, FX chains and the rest as the instrument
-    would. It keeps its own copies; nothing the program does to its banks reaches it.
+    would. It reads the factory objects in the same bytes the program's factory banks are
+    read from, never written; nothing the program does to its banks reaches it.
     Guarded by its own lock: the simulator's thread and the tests both reach it. */
 class SimObjectMemory
 {
@@ -26,6 +27,16 @@ public:
     juce::Array<int> storedNumbers (int type) const;
 
 private:
+    /** A factory object read in the program's factory bytes, until a store gives it bytes of its own. */
+    struct Stored
+    {
+        struct
+        {
+            const char* data = nullptr;
+            size_t size = 0;
+        } shared;
+        juce::MemoryBlock own;
+    };
     mutable juce::CriticalSection lock;
-    std::map<int, std::map<int, juce::MemoryBlock>> objects;
+    std::map<int, std::map<int, Stored>> objects;
 };

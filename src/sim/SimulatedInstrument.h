@@ -39,6 +39,7 @@ public:
     juce::StringArray getOutputNames() const override;
     std::unique_ptr<MidiInputPort> openInput (int index, juce::MidiInputCallback* callback) override;
     std::unique_ptr<MidiOutputPort> openOutput (int index) override;
+    bool isSimulated() const override { return true; }
 
     /** Every byte received, in order. */
     std::vector<juce::uint8> getReceivedBytes() const;

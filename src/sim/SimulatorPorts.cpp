@@ -42,9 +42,11 @@ void SimulatorPorts::openWhenNoDeviceOpen (MidiCntrState& state)
     auto* pair = state.getPortPair();
     if (simulator() == nullptr || pair == nullptr || pair->inputOpen || pair->outputOpen)
         return;
-
-    state.selectInputPort (MidiDevices::getInputNames().indexOf (SimulatedInstrument::portName) + 1);
-    state.selectOutputPort (MidiDevices::getOutputNames().indexOf (SimulatedInstrument::portName) + 1);
+    // A real pair could be the instrument: the start-up scan tries those first and the
+    // simulator last, so the simulator never answers in the instrument's place.
+    if (! MidiDevices::getRealInputNames().isEmpty() && ! MidiDevices::getRealOutputNames().isEmpty())
+        return;
+    state.selectSimulatedPair();
 }
 
 void SimulatorPorts::setProbeHandler (std::function<void()> handler)

@@ -12,8 +12,9 @@ class SimulatorPorts
 public:
     /** Lists the simulator among the MIDI devices (before the link opens its ports). */
     static void install();
-    /** When neither port named in the port file exists, opens the simulator's pair
-        (the port file is left as it is). */
+    /** When neither port named in the port file is open and the machine has no real pair
+        to try, opens the simulator's pair at once (the port file is left as it is).
+        Otherwise the start-up scan tries every real pair and opens the simulator's last. */
     static void openWhenNoDeviceOpen (MidiCntrState& state);
     /** Chooses the pace of the simulator's transfer replies and of the parts of its multi
         edit buffer: at once, or (by default) at the cable's 3125 bytes per second, as the

@@ -2,6 +2,7 @@
 #include "browsers/TextInputCont.h"
 #include "kit/ControlProbes.h"
 #include "kit/SyntheticMouse.h"
+#include "support/MessageLoop.h"
 
 #include <gtest/gtest.h>
 
@@ -115,6 +116,20 @@ TEST (TextInputCont, LaysOutTwoOrThreeButtonsAndReportsTheLastQuestion)
     panel.hidePanel();
     EXPECT_FALSE (panel.isVisible());
     EXPECT_EQ (panel.getBounds(), juce::Rectangle<int> (-100, -100, 50, 50));
+}
+
+TEST (TextInputCont, KeysAnswerOnlyWithTheButtonsShown)
+{
+    TextInputCont panel;
+    AnswerLog log;
+    panel.addListener (&log);
+    panel.show ("Only OK", "", "", "OK", "", 5);
+    panel.editor.keyPressed (juce::KeyPress (juce::KeyPress::escapeKey));
+    runMessageLoopFor (20);
+    EXPECT_TRUE (log.answers.empty()) << "no Cancel to answer with";
+    panel.editor.keyPressed (juce::KeyPress (juce::KeyPress::returnKey));
+    EXPECT_TRUE (runMessageLoopUntil ([&] { return ! log.answers.empty(); }, 2000));
+    EXPECT_EQ (log.answers, (std::vector<std::pair<int, int>> { { 5, 1201 } }));
 }
 
 TEST (TextInputCont, TheOpenerCoversItsOwnerAndShowsTheEditorOnlyForText)

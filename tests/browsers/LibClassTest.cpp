@@ -242,6 +242,31 @@ TEST_F (LibraryPage, AnswersActOnTheList)
     EXPECT_EQ (LibPreview::readArrangementPrograms (WynFile::arrangementBlob (list().getItem (3)))[0], 42);
 }
 
+TEST_F (LibraryPage, ReturnAndEscapeInTheEditorAnswerAsOkAndCancel)
+{
+    open();
+    select (0);
+    auto key = [&] (int code) {
+        panel().editor.keyPressed (juce::KeyPress (code));
+        return runMessageLoopUntil ([&] { return ! panel().isVisible(); }, 2000);
+    };
+    // Return takes the typed name, as OK does.
+    click (1203);
+    panel().editor.setText ("Club");
+    ASSERT_TRUE (key (juce::KeyPress::returnKey));
+    EXPECT_EQ (names()[0], "Club");
+    EXPECT_TRUE (list().dirty);
+
+    // Escape puts back the name the panel showed and renames nothing, as Cancel does.
+    list().dirty = false;
+    click (1203);
+    panel().editor.setText ("Lounge");
+    ASSERT_TRUE (key (juce::KeyPress::escapeKey));
+    EXPECT_EQ (panel().getText(), "Club");
+    EXPECT_EQ (names()[0], "Club");
+    EXPECT_FALSE (list().dirty);
+}
+
 TEST_F (LibraryPage, ApplySendsOnlyThisInstrumentsStates)
 {
     open();
@@ -266,6 +291,8 @@ TEST_F (LibraryPage, ADefaultFileThatIsNotALibraryIsSaidAndKept)
 {
     const Bytes hostile = join ({ Bytes { 0, 0, 0, 0, 0, 32, 0, 0, 0, 0 }, Bytes (30, 0) });
     ASSERT_TRUE (defaultFile.replaceWithData (hostile.data(), hostile.size()));
+    for (const auto& f : ProgramFolder::findDamagedFiles (defaultFile))
+        f.deleteFile();
     open();
     EXPECT_EQ (list().getNumItems(), 0);
     ASSERT_NE (page->getPanel(), nullptr);
@@ -297,6 +324,11 @@ TEST_F (LibraryPage, ADefaultFileThatIsNotALibraryIsSaidAndKept)
     WynFile reread { defaultFile };
     ASSERT_TRUE (reread.loadLibraryFile (defaultFile)) << "once an entry is added, the list is kept in the default file";
     EXPECT_EQ (WynFile::getItemName (reread.getItem (0)), "Unsaved");
+    // The file it replaced was kept aside first, as it was.
+    const auto kept = ProgramFolder::findDamagedFiles (defaultFile);
+    ASSERT_EQ (kept.size(), 1);
+    EXPECT_EQ (bytesOfFile (kept[0]), hostile);
+    kept[0].deleteFile();
 }
 
 TEST_F (LibraryPage, TheListGoesBackToTheFileItWasLoadedFrom)

@@ -1,5 +1,5 @@
 #include "browsers/LibPreview.h"
-#include "browsers/categoryIconCell.h"
+#include "kit/categoryIconCell.h"
 #include "kit/ControlProbes.h"
 #include "kit/ListSkin.h"
 #include "link/PlugBank.h"

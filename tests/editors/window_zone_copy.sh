@@ -58,9 +58,11 @@ sleep 0.3
 screenshot "$window" "$artefacts/zone-copy-source.png"
 shot="$artefacts/zone-copy-source.png"
 read -r ox oy _ <<<"$(nth_field 'Program Assign' 1 3)"
-# The overview at (342, 74) of the dialog, the list at (51, 40): the overview's first
-# program box at (25, 9) in it.
-[ $(( ox - gx )) = $(( 342 + 25 - 51 )) ] && [ $(( oy - gy )) = $(( 74 + 9 - 40 )) ] || fail "the overview's first program box stands at $ox $oy"
+# The overview at (342, 74) of the dialog, the list at (x, 40) with x its place in the
+# centred panel, never right of 51: the overview's first program box at (25, 9) in it.
+list_x=$(( (WIDTH - 8 - 32 - 950) / 2 + 30 ))
+(( list_x > 51 )) && list_x=51
+[ $(( ox - gx )) = $(( 342 + 25 - list_x )) ] && [ $(( oy - gy )) = $(( 74 + 9 - 40 )) ] || fail "the overview's first program box stands at $ox $oy"
 for i in $(seq 0 4); do
     colours="$(region_colours "$shot" $(( ex + 342 + 38 * i )) 40 36 30)"
     if (( i < zones )); then (( colours > 2 )) || fail "no zone button $(( i + 1 ))"; else (( colours <= 2 )) || fail "zone button $(( i + 1 )) of $zones zones"; fi

@@ -1,6 +1,6 @@
 // The generated display faces and list icons: text stays readable on them, and every
 // category pair's cell shows something of its own.
-#include "browsers/categoryIconCell.h"
+#include "kit/categoryIconCell.h"
 #include "kit/LCD_Comp.h"
 #include "kit/LcdSkin.h"
 #include "kit/ListSkin.h"

@@ -1,7 +1,7 @@
 // The contact sheet's cells of the list grids, the displays and the favourite button.
 #include "KitSheet.h"
 #include "ListTestBanks.h"
-#include "browsers/categoryIconCell.h"
+#include "kit/categoryIconCell.h"
 #include "kit/FavBut.h"
 #include "kit/LCD_Comp.h"
 #include "kit/WynGrid_Prg.h"

@@ -1,7 +1,8 @@
 # The LIBRARY page over a live processor: a fresh folder shows the three built-in entries;
 # an entry previews its 16 programs; ADD CURRENT stores the arrangement under a typed name;
 # APPLY puts it back on the model; quitting writes the library file, which the next start
-# shows; a hostile library file opens an empty page with its message and stays as it was.
+# shows; a hostile library file opens an empty page with its message and stays as it was;
+# a cut one, reported the same way, is kept aside before an added entry is written over it.
 libfile="$VX9LT_APPDATA/PlugLT VX9 LT/Lib.vx9ltarrlib"
 
 lib_snap() { shot="$1"; import -window root -crop "${WIDTH}x${HEIGHT}+${win_x}+${win_y}" +repage "$shot"; }
@@ -85,6 +86,7 @@ lib_last '^mode ' "$mode" || fail "APPLY of Live Set did not keep its playing mo
 lib_quit
 [ "$(od -An -tu1 -N1 "$libfile" | tr -d ' ')" = 4 ] || fail "the library file does not hold four entries"
 grep -q 'Live Set' "$libfile" || fail "the library file does not hold Live Set"
+cp "$libfile" "$work/four.lib"
 lib_start
 wait_log '^library names EDM\|Hip Hop\|Rock\|Live Set$' || fail "a new start does not show the four entries"
 
@@ -99,5 +101,28 @@ lib_last '^panel ' 'panel shown Not an arrangement library: Lib.vx9ltarrlib' || 
 lib_snap "$artefacts/kit-window-2-hostile.png"
 lib_quit
 cmp -s "$libfile" "$work/hostile.bak" || fail "the hostile file changed"
+
+# The library cut short, its last entry running past the end: the page reports it, ADD
+# CURRENT adds one entry, and quitting keeps the cut file aside before writing over it.
+head -c $(( $(stat -c %s "$work/four.lib") - 100 )) "$work/four.lib" >"$libfile"
+cp "$libfile" "$work/cut.bak"
+lib_start
+lib_last '^panel ' 'panel shown Not an arrangement library: Lib.vx9ltarrlib' || fail "the cut file was not reported"
+read -r ox oy <<<"$(probe lib-panel-ok)"
+lib_click "$ox" "$oy"
+lib_last '^panel ' 'panel hidden Not an arrangement library: Lib.vx9ltarrlib' || fail "OK did not close the message"
+read -r ax ay <<<"$(probe lib-button1207)"
+lib_click "$ax" "$ay"
+lib_last '^panel ' 'panel shown Arrangement name:' || fail "ADD CURRENT did not ask for a name over the cut library"
+xdotool type --delay 60 "After Cut"
+read -r ox oy <<<"$(probe lib-panel-ok)"
+lib_click "$ox" "$oy"
+lib_last '^library names ' 'library names After Cut' || fail "OK did not add After Cut as the only entry"
+lib_quit
+kept=( "$(dirname "$libfile")"/Lib.damaged-* )
+[ "${#kept[@]}" = 1 ] && [ -f "${kept[0]}" ] || fail "the cut library was not kept aside"
+cmp -s "${kept[0]}" "$work/cut.bak" || fail "the kept file is not the cut library"
+[ "$(od -An -tu1 -N1 "$libfile" | tr -d ' ')" = 1 ] || fail "the library file does not hold the one new entry"
+echo "the cut library was kept aside as $(basename "${kept[0]}")"
 # The window test ends with a running program.
 lib_start

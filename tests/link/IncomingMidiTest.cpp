@@ -217,14 +217,15 @@ TEST (IncomingMidi, ThreadedRoutingFollowsTransferRouting)
     EXPECT_TRUE (link.takeEvents().words.empty());
 }
 
-TEST (IncomingMidi, ThreadedTheIgnoreWindowDropsEverything)
+TEST (IncomingMidi, ThreadedTheIgnoreWindowDropsTheEchoButNotTheAnswersAndHoldsProgramChanges)
 {
     SimulatorLink link;
     link.state->transferRouting = true;
     auto& fifo = link.state->getReplyBuffer();
     const auto message = programDataMessage (30);
 
-    // A message begun before the window and ended in it, one inside, and one ended after it.
+    // The echo: notes, controllers, bend and an object message (one begun before the
+    // window and ended in it, one inside) come to nothing.
     link.deliver (Bytes (message.begin(), message.begin() + 10));
     link.state->ignoreInputFor (60000);
     link.deliver (Bytes (message.begin() + 10, message.end()));
@@ -232,20 +233,35 @@ TEST (IncomingMidi, ThreadedTheIgnoreWindowDropsEverything)
     link.deliver ({ 0xB0, 7, 9 });
     link.deliver ({ 0xB0, 1, 9 });
     link.deliver ({ 0xE0, 0, 0 });
-    link.deliver (SimulatedInstrument::identityReply());
     link.deliver (message);
-    link.deliver (Bytes (message.begin(), message.begin() + 10));
-    link.state->handlePartialSysexMessage (nullptr, message.data(), 12, 0);
-    link.state->timerCallback(); // the window ends
-    link.deliver (Bytes (message.begin() + 10, message.end()));
-
     EXPECT_EQ (fifo.getStateWord(), 0);
-    const auto events = link.takeEvents();
-    EXPECT_TRUE (events.words.empty());
-    EXPECT_TRUE (events.pairs.empty());
     EXPECT_TRUE (activeNotes (*link.state).empty());
-    EXPECT_EQ (link.state->getConnectedDeviceName(), "");
-    EXPECT_TRUE (link.sim->getReceivedMessages().empty());
+
+    // Program changes wait for the window's end; only each channel's last one counts.
+    link.deliver ({ 0xC0, 4 });
+    link.deliver ({ 0xC0, 6 });
+    link.deliver ({ 0xC1, 9 });
+    EXPECT_EQ (link.state->controlMap.getValue (11), 1);
+
+    // What answers the program passes: the identity reply (which asks for the master
+    // block) and a transfer reply.
+    link.deliver (SimulatedInstrument::identityReply());
+    EXPECT_NE (link.state->getConnectedDeviceName(), "");
+    EXPECT_FALSE (link.received (1).empty());
+    // The simulator's answer to that request comes inside the window too, and is dropped there.
+    juce::Thread::sleep (300);
+    const auto refusal = SimTransferServer::refusal (138, 4096);
+    link.deliver (refusal);
+    EXPECT_EQ (bytesOf (fifo.getReply()), withoutFirstByte (refusal));
+    auto events = link.takeEvents();
+    EXPECT_EQ (events.words, (std::vector<juce::uint32> { word (LinkEvents::connected, 0, 1, 0) }));
+    EXPECT_TRUE (events.pairs.empty());
+
+    link.state->timerCallback(); // the window ends
+    EXPECT_FALSE (link.state->isIgnoringInput());
+    events = link.takeEvents();
+    EXPECT_EQ (events.pairs, (std::vector<juce::uint64> { pair (11, 6), pair (27, 9) }));
+    EXPECT_EQ (link.state->controlMap.getValue (11), 6);
 
     link.deliver (message);
     EXPECT_EQ (bytesOf (fifo.getReply()), withoutFirstByte (message));

@@ -3,7 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
 #include <map>
+#include <thread>
+#include <vector>
 
 namespace
 {
@@ -213,4 +217,53 @@ TEST (PlugBank, ArrangementStateAndTagSearch)
     EXPECT_EQ (PlugBank::findTagInBlock ("ABC", block, 9, 2), -1) << "found only below the limit";
     EXPECT_EQ (PlugBank::findTagInBlock ("ABC", block, 4, 200), -1) << "the whole tag must lie inside";
     EXPECT_EQ (PlugBank::findTagInBlock ("ABC", block, 2, 200), -1);
+}
+
+// A host thread takes chunks while another thread changes the bank a slot at a time, a
+// whole bank load among the changes: every chunk is the bank exactly as it stood between
+// two changes, never a mix of two.
+TEST (PlugBank, ThreadedChunksAreBanksAsTheyStood)
+{
+    PlugBank bank;
+    bank.loadDefaultBank();
+    PlugBank loaded;
+    for (int slot = 0; slot < PlugBank::numSlots; ++slot)
+        loaded.setRecordName (slot, "Loaded " + juce::String (slot));
+    juce::MemoryBlock loadedChunk;
+    loaded.writeBankState (loadedChunk);
+
+    std::vector<juce::MemoryBlock> states (1);
+    bank.writeBankState (states[0]);
+    std::atomic<bool> stop { false };
+    std::vector<juce::MemoryBlock> taken;
+    std::thread host ([&] {
+        while (! stop.load() || taken.empty())
+        {
+            juce::MemoryBlock chunk;
+            bank.writeBankState (chunk);
+            if (taken.size() < 4000)
+                taken.push_back (std::move (chunk));
+        }
+    });
+    for (int step = 1; step <= 300; ++step)
+    {
+        if (step == 150)
+            bank.readBankState (loadedChunk.getData(), loadedChunk.getSize());
+        else if (step % 2 == 0)
+            bank.setRecordName (step % PlugBank::numSlots, "Step " + juce::String (step));
+        else
+            bank.setRecord ((step * 7) % PlugBank::numSlots, bank.getRecord (step % PlugBank::numSlots));
+        states.emplace_back();
+        bank.writeBankState (states.back());
+    }
+    stop = true;
+    host.join();
+
+    size_t last = 0;
+    for (const auto& chunk : taken)
+    {
+        const auto it = std::find (states.begin() + (std::ptrdiff_t) last, states.end(), chunk);
+        ASSERT_NE (it, states.end()) << "a chunk that was never the bank, or an older one after a newer";
+        last = (size_t) (it - states.begin());
+    }
 }

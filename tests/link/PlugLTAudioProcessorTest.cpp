@@ -154,6 +154,27 @@ TEST_F (Processor, ProgramChangesApplyTheArrangement)
     }
 }
 
+TEST_F (Processor, OnlyAChangeOfModeOpensTheIgnoreWindow)
+{
+    // Mode, the mode before, whether the window opens, its length.
+    const struct { int mode, before; bool opens; int ms; } cases[] = {
+        { 1, 0, true, 2000 }, { 1, 1, false, 0 }, { 2, 1, true, 1000 }, { 2, 2, false, 0 }, { 1, 2, true, 2000 },
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (juce::String (c.before) + " to " + juce::String (c.mode));
+        state.playingMode = c.before;
+        state.timerCallback();
+        const auto sent = sentBy ([&] { processor.setPlayingMode (c.mode); });
+        EXPECT_EQ (state.isIgnoringInput(), c.opens);
+        if (c.opens)
+            EXPECT_EQ (state.getTimerInterval(), c.ms);
+        EXPECT_EQ (state.playingMode, c.mode);
+        EXPECT_FALSE (sent.empty()) << "the mode goes out either way";
+    }
+    state.timerCallback();
+}
+
 TEST_F (Processor, ProgramNames)
 {
     processor.changeProgramName (9, "Encore");

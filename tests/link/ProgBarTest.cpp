@@ -115,6 +115,7 @@ TEST (ProgBar, ReceiveAllWalksTheChainAndClosesAfterSongs)
     CancelCounter cancel;
     panel.cancelButton.addListener (&cancel);
     auto& fifo = state.getReplyBuffer();
+    state.model.getBank (138)->replaceEntry (4096, juce::MemoryBlock (60, true));
     panel.startTransfer (999, 2012, false);
     EXPECT_FALSE (panel.fromBox.isVisible());
     EXPECT_FALSE (panel.toBox.isVisible());
@@ -144,7 +145,10 @@ TEST (ProgBar, ReceiveAllWalksTheChainAndClosesAfterSongs)
     EXPECT_EQ (ranges, (std::vector<std::pair<int, int>> (10, { 4096, 8191 })));
     EXPECT_EQ (requests, 10 * 4096);
     EXPECT_EQ (fifo.getRunsEnded(), 10);
-    EXPECT_EQ (cancel.presses, 1);
+    // A run that met only refusals stays open to say so, every bank as it was.
+    EXPECT_EQ (cancel.presses, 0);
+    EXPECT_EQ (panel.statusLabel.getText(), ProgBar::refusedTransferText);
+    EXPECT_TRUE (state.model.getBank (138)->exists (4096));
     EXPECT_EQ (fifo.currentNumber, 0);
     state.saveStateAndClosePorts();
 }

@@ -62,6 +62,23 @@ TEST (ProgBar, ThreadedScriptedRunsAgainstTheSimulator)
           },
           138, 4096, 4098, runToEnd,
           { "4096", "4096@0+", "4097", "4098", "4098@0+" }, { { 4097, std::nullopt } }, Outcome::finished },
+        { "a number refused before the first object arrives is removed once one does", TransferRig::Pace::instant,
+          [] (TransferRig& r) {
+              r.server().refuse (138, 4096);
+              r.model().getBank (138)->replaceEntry (4096, namedObject ("Old", 100, 1));
+          },
+          138, 4096, 4097, runToEnd, { "4096", "4097", "4097@0+" }, { { 4096, std::nullopt } }, Outcome::finished },
+        { "an instrument that refuses everything leaves the bank as it was and says so", TransferRig::Pace::instant,
+          [&] (TransferRig& r) {
+              r.server().setRefuseAll (true);
+              r.model().getBank (138)->replaceEntry (4097, big);
+          },
+          138, 4096, 4098,
+          [] (TransferRig& r) {
+              ASSERT_TRUE (r.waitForRunEnd());
+              EXPECT_EQ (r.panel->statusLabel.getText(), ProgBar::refusedTransferText);
+          },
+          { "4096", "4097", "4098" }, { { 4096, std::nullopt }, { 4097, big }, { 4098, std::nullopt } }, Outcome::finished },
         { "a 5000-byte object arrives in three chunks", TransferRig::Pace::instant,
           [&] (TransferRig& r) { r.link.sim->getObjectMemory().store (138, 4096, big); },
           138, 4096, 4096, runToEnd, { "4096", "4096@0+2048", "4096@2048+2048", "4096@4096+904" }, { { 4096, big } }, Outcome::finished },
@@ -145,6 +162,42 @@ TEST (ProgBar, ThreadedScriptedRunsAgainstTheSimulator)
                 EXPECT_EQ (bytesOf (bank.copyEntry (n)), bytesOf (e != run.entries.end() ? *e->second : memory.getObject (run.type, n))) << n;
         }
     }
+}
+
+TEST (ProgBar, ThreadedACacheThatARunRemovedFromIsKeptAsideOnceAtItsNextWrite)
+{
+    TransferRig rig;
+    auto& state = *rig.link.state;
+    const auto cache = VX7Class::getCacheFile (138);
+    auto copies = [&] { return ProgramFolder::findDamagedFiles (cache, "before-receive"); };
+    for (const auto& f : copies())
+        f.deleteFile();
+    rig.model().getBank (138)->replaceEntry (4097, namedObject ("Old", 100, 1));
+    ASSERT_TRUE (state.saveObjectCaches());
+    juce::MemoryBlock before;
+    ASSERT_TRUE (cache.loadFileAsData (before));
+
+    // Refusals alone remove nothing, so the next write needs no copy.
+    rig.server().setRefuseAll (true);
+    rig.startRange (138, 4096, 4098);
+    ASSERT_TRUE (rig.waitForRunEnd());
+    ASSERT_TRUE (state.saveObjectCaches());
+    EXPECT_TRUE (copies().isEmpty());
+
+    // A run that delivers 4096 and removes 4097: the file it replaces is kept, once.
+    rig.server().setRefuseAll (false);
+    rig.server().refuse (138, 4097);
+    rig.startRange (138, 4096, 4097);
+    ASSERT_TRUE (rig.waitForRunEnd());
+    EXPECT_FALSE (rig.model().getBank (138)->exists (4097));
+    ASSERT_TRUE (state.saveObjectCaches());
+    ASSERT_TRUE (state.saveObjectCaches());
+    const auto kept = copies();
+    ASSERT_EQ (kept.size(), 1);
+    juce::MemoryBlock keptBytes;
+    ASSERT_TRUE (kept[0].loadFileAsData (keptBytes));
+    EXPECT_EQ (keptBytes, before);
+    kept[0].deleteFile();
 }
 
 TEST (ProgBar, ThreadedReadBackRefusedRemovesNothing)

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <iterator>
+
 namespace
 {
     std::string rawOf (const juce::MemoryBlock& b) { return std::string (static_cast<const char*> (b.getData()), b.getSize()); }
@@ -368,4 +371,47 @@ TEST (ObjBank, IndexingWithMissingOrStrayTagsMatchesTheSequentialSearch)
         for (int n = 1; n <= highest + 1; ++n)
             EXPECT_EQ (bank.offsetOf (n), expected[(size_t) n]) << c.what << ", number " << n;
     }
+}
+
+TEST (ObjBank, InPlaceReadsTheOutsideBytesAndCopiesThemOnlyForAnEdit)
+{
+    // Every edit on a bank indexed in place gives what it gives on a bank of its own copy,
+    // and the outside bytes never change.
+    auto builder = BankBuilder::fxChains().upTo (5);
+    for (int n = 1; n <= 5; ++n)
+        builder.with (n, BankBuilder::payload ("Chain " + std::to_string (n), 434, n));
+    const auto outside = builder.block();
+    const auto original = rawOf (outside);
+    const auto replacement = BankBuilder::payload ("New", 300, 7);
+    const std::function<void (ObjBank&)> edits[] = {
+        [] (ObjBank&) {},
+        [&] (ObjBank& b) { b.replaceEntry (2, replacement.data(), replacement.size()); },
+        [&] (ObjBank& b) { b.replaceEntry (3, BankBuilder::payload ("Same", 414, 3).data(), 414); },
+        [] (ObjBank& b) { b.removeEntryData (4); },
+        [&] (ObjBank& b) {
+            b.storeEntry (1, juce::MemoryBlock (replacement.data(), 20), juce::MemoryBlock (replacement.data() + 20, 280));
+        },
+    };
+    for (size_t e = 0; e < std::size (edits); ++e)
+    {
+        SCOPED_TRACE ("edit " + std::to_string (e));
+        ObjBank inPlace, copied;
+        inPlace.indexBankInPlace (156, outside.getData(), outside.getSize(), 4);
+        copied.indexBank (156, outside, 4);
+        EXPECT_EQ (inPlace.getBytes(), static_cast<const char*> (outside.getData())) << "indexing copies nothing";
+        edits[e] (inPlace);
+        edits[e] (copied);
+        EXPECT_EQ (rawOf (inPlace.getData()), rawOf (copied.getData()));
+        for (int n = 0; n <= 6; ++n)
+        {
+            EXPECT_EQ (inPlace.getEntrySize (n), copied.getEntrySize (n)) << n;
+            EXPECT_EQ (inPlace.getEntryName (n), copied.getEntryName (n)) << n;
+            EXPECT_EQ (rawOf (inPlace.copyEntry (n)), rawOf (copied.copyEntry (n))) << n;
+        }
+        EXPECT_EQ (rawOf (outside), original);
+    }
+    ObjBank none;
+    none.indexBankInPlace (156, nullptr, 0, 4);
+    EXPECT_TRUE (none.getData().isEmpty());
+    EXPECT_FALSE (none.exists (1));
 }

@@ -98,6 +98,25 @@ void checkPlugIn (juce::AudioPluginFormat& format, const juce::String& identifie
     second->getStateInformation (after);
     EXPECT_EQ (after, state) << "the same 64 records";
 }
+
+/** The framework's LV2 host keeps a state as Turtle text, the plug-in's own state a string
+    literal in it: the literal's text, or -1 when there is none. */
+juce::Range<int> stateTextRange (const juce::String& turtle)
+{
+    const int tag = turtle.indexOf (":StateString>");
+    const int open = tag < 0 ? -1 : turtle.indexOfChar (tag, '"');
+    const int close = open < 0 ? -1 : turtle.indexOfChar (open + 1, '"');
+    return close < 0 ? juce::Range<int> (-1, -1) : juce::Range<int> (open + 1, close);
+}
+
+juce::String stateTextOf (juce::AudioPluginInstance& p)
+{
+    juce::MemoryBlock block;
+    p.getStateInformation (block);
+    const auto turtle = block.toString();
+    const auto range = stateTextRange (turtle);
+    return range.getStart() < 0 ? juce::String() : turtle.substring (range.getStart(), range.getEnd());
+}
 } // namespace
 
 TEST (PluginHost, Vst3ThroughTheFrameworksHost)
@@ -111,6 +130,62 @@ TEST (PluginHost, Lv2ThroughTheFrameworksHost)
     juce::LV2PluginFormat format;
     format.searchPathsForPlugins (juce::FileSearchPath (juce::File (VX9_LV2_BUNDLE).getParentDirectory().getFullPathName()), true);
     checkPlugIn (format, lv2Uri, false);
+}
+// A damaged or hostile state text from an LV2 host goes through the plug-in's own restore
+// and leaves the host running and the bank as it was.
+TEST (PluginHost, Lv2HostileStateTextLeavesTheBank)
+{
+    // The plug-in starts from a bank of its own, so that a reset to the default would show.
+    const auto bankFile = ProgramFolder::getBankStateFile();
+    PlugBank renamed;
+    renamed.loadDefaultBank();
+    renamed.setRecordName (7, "Kept through it all");
+    juce::MemoryBlock renamedChunk;
+    renamed.writeBankState (renamedChunk);
+    ASSERT_TRUE (ProgramFolder::writeFileData (bankFile, renamedChunk));
+    juce::LV2PluginFormat format;
+    format.searchPathsForPlugins (juce::FileSearchPath (juce::File (VX9_LV2_BUNDLE).getParentDirectory().getFullPathName()), true);
+    auto plugin = load (format, lv2Uri);
+    bankFile.deleteFile();
+    ASSERT_NE (plugin, nullptr);
+
+    juce::MemoryBlock block;
+    plugin->getStateInformation (block);
+    const auto turtle = block.toString();
+    const auto range = stateTextRange (turtle);
+    ASSERT_GE (range.getStart(), 0) << turtle;
+    const auto good = turtle.substring (range.getStart(), range.getEnd());
+    ASSERT_EQ (good, renamedChunk.toBase64Encoding());
+    const auto withText = [&] (const juce::String& text) {
+        const auto state = turtle.substring (0, range.getStart()) + text + turtle.substring (range.getEnd());
+        plugin->setStateInformation (state.toRawUTF8(), (int) state.getNumBytesAsUTF8());
+    };
+
+    const auto count = good.upToFirstOccurrenceOf (".", false, false);
+    const auto body = good.fromFirstOccurrenceOf (".", false, false);
+    const juce::String hostile[] = {
+        "-1.",
+        "",
+        "18446744073709551615." + body,        // 2^64 - 1: what "-1." asked the framework for
+        "4294967296." + body,                  // past any int
+        "99999." + body,                       // more than the bytes given
+        good.substring (0, good.length() / 2), // a cut state
+        count + ".",                           // a count and no bytes
+        "." + body,                            // bytes and no count
+    };
+    for (const auto& text : hostile)
+    {
+        withText (text);
+        EXPECT_EQ (stateTextOf (*plugin), good) << "state text \"" << text.substring (0, 40) << "\"";
+    }
+
+    // A whole state still restores.
+    PlugBank defaults;
+    defaults.loadDefaultBank();
+    juce::MemoryBlock defaultChunk;
+    defaults.writeBankState (defaultChunk);
+    withText (defaultChunk.toBase64Encoding());
+    EXPECT_EQ (stateTextOf (*plugin), defaultChunk.toBase64Encoding());
 }
 #else
 TEST (PluginHost, BuiltOnlyOutsideSanitizerBuilds)

@@ -1,6 +1,6 @@
 #include "kit/ControlProbes.h"
 #include "link/PlugLTAudioProcessor.h"
-#include "shell/PageId.h"
+#include "kit/PageId.h"
 #include "shell/kontrols.h"
 #include "support/SentMessages.h"
 

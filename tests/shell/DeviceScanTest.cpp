@@ -1,6 +1,7 @@
 // The device scan through the device seam, stepped by hand: which pairs it tries, when it
 // stops, what it leaves open and what it remembers.
 #include "kit/ControlProbes.h"
+#include "link/DeviceIdentity.h"
 #include "link/LinkEvents.h"
 #include "link/MidiCntrState.h"
 #include "link/MidiPortPair.h"
@@ -134,11 +135,11 @@ TEST_F (DeviceScan, WithoutDevicesSendsThreeRequestsThenShowsTheHelpText)
 TEST_F (DeviceScan, StopsAtTheInstrumentBehindSilentPairsAndRemembersItsPorts)
 {
     devices.push_back (TestDevicePairs::install (2, "Silent"));
-    sim = SimulatedInstrument::install();
+    devices.push_back (TestDevicePairs::install (1, "Keys", SimulatedInstrument::identityReply()));
     makeScan();
     ChangeCounter reports (*scan);
 
-    // The simulator answers from its own thread: wait for it wherever its pair is open.
+    // The instrument answers from its own thread: wait for it wherever its pair is open.
     runScan ([&] {
         if (openPair() == Pair (3, 3))
             runMessageLoopUntil ([&] { return state->instrumentConnected.load(); }, 5000);
@@ -152,8 +153,37 @@ TEST_F (DeviceScan, StopsAtTheInstrumentBehindSilentPairsAndRemembersItsPorts)
     ASSERT_TRUE (MidiCntrState::getPortSettingsFile().loadFileAsData (file));
     juce::String in, out;
     ASSERT_TRUE (MidiCntrState::parsePortFile (file, in, out));
-    EXPECT_EQ (in, SimulatedInstrument::portName);
-    EXPECT_EQ (out, SimulatedInstrument::portName);
+    EXPECT_EQ (in, "Keys In 1");
+    EXPECT_EQ (out, "Keys Out 1");
+}
+
+TEST_F (DeviceScan, TriesTheSimulatorOnlyAfterEveryRealPairAndDoesNotRememberIt)
+{
+    // Installed first, the simulator is still listed after the real devices.
+    sim = SimulatedInstrument::install();
+    devices.push_back (TestDevicePairs::install (1, "Silent"));
+    makeScan();
+    state->selectOutputPort (1);
+    ChangeCounter reports (*scan);
+    const auto file = MidiCntrState::getPortSettingsFile();
+    const auto written = MidiCntrState::makePortFile ({ "Silent In 1", "Silent Out 1", "NONE" });
+    ASSERT_TRUE (file.replaceWithData (written.getData(), written.getSize()));
+
+    const auto requested = runScan ([&] {
+        if (openPair() == Pair (2, 2))
+            runMessageLoopUntil ([&] { return state->instrumentConnected.load(); }, 5000);
+    });
+
+    // The real pairs exactly as without the simulator, then its pair on the step that would
+    // otherwise have ended the scan.
+    const std::vector<Pair> expected { { 0, 1 }, { 0, 0 }, { 0, 1 }, { 0, 1 }, { 1, 1 }, { 1, 0 }, { 1, 1 }, { 1, 1 }, { 2, 2 } };
+    EXPECT_EQ (requested, expected);
+    EXPECT_TRUE (state->instrumentConnected);
+    EXPECT_EQ (reports.count(), 1);
+    EXPECT_EQ (state->getStatusDeviceName(), DeviceIdentity::simulatedDevice);
+    juce::MemoryBlock after;
+    ASSERT_TRUE (file.loadFileAsData (after));
+    EXPECT_EQ (after, written);
 }
 
 TEST_F (DeviceScan, AnExhaustedScanLeavesThePortFileAlone)

@@ -7,7 +7,7 @@
 #include "kit/ControlProbes.h"
 #include "kit/WynBut.h"
 #include "shell/AppFoot.h"
-#include "shell/PageId.h"
+#include "kit/PageId.h"
 #include "sim/SimulatedInstrument.h"
 
 #include <gtest/gtest.h>

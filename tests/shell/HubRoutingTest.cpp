@@ -50,9 +50,9 @@ Bytes routingSysEx (MidiCntrState& state, std::initializer_list<juce::uint8> pay
 }
 
 /** The program number the mixer's strip of channel c shows. */
-juce::String mixerProgramNumber (const MainComp& hub, int c)
+juce::String mixerProgramNumber (MainComp& hub, int c)
 {
-    return hub.mixer->getProgramText (c).upToFirstOccurrenceOf (" ", false, false);
+    return hub.getMixer().getProgramText (c).upToFirstOccurrenceOf (" ", false, false);
 }
 } // namespace
 
@@ -79,7 +79,7 @@ TEST_F (Hub, ThreadedOneBurstGivesOneDrainAndEveryWordComesBeforeThePairs)
     EXPECT_EQ (hub->getNumDrains(), drainsBefore + 1);
     EXPECT_EQ (mixerProgramNumber (*hub, 3), "0099");
     for (int c = 0; c < 16; ++c)
-        EXPECT_GT (hub->mixer->getMeter (c)->getLevel(), 0) << "meter " << c;
+        EXPECT_GT (hub->getMixer().getMeter (c)->getLevel(), 0) << "meter " << c;
 
     // Bursts from the input thread while the message loop runs: the last value arrives.
     const int drainsMid = hub->getNumDrains();
@@ -121,7 +121,7 @@ TEST_F (Hub, APairCountsOnlyWithTheHighWordOfTheTableAndReadsItsValueSigned)
     };
     for (const auto& c : cases)
     {
-        hub->mixer->updateRow (row, 5);
+        hub->getMixer().updateRow (row, 5);
         hub->handleParameterPair (c.pair);
         EXPECT_EQ (mixerProgramNumber (*hub, 2), c.shown.isEmpty() ? juce::String ("0005") : c.shown)
             << juce::String::toHexString ((juce::int64) c.pair);
@@ -188,15 +188,15 @@ TEST_F (Hub, DeviceWordsMoveTheWheelsMetersAndTabsAsTheStateAllows)
 
     // A note lights its meter only while the mixer is open.
     const auto note = makeDeviceEventWord (LinkEvents::noteOn, 6, 60, 0x80 | 100);
-    hub->mixer->getMeter (6)->setLevel (0);
+    hub->getMixer().getMeter (6)->setLevel (0);
     state.postDeviceEvent (note);
     hub->handleUpdateNowIfNeeded();
-    EXPECT_EQ (hub->mixer->getMeter (6)->getLevel(), 0);
+    EXPECT_EQ (hub->getMixer().getMeter (6)->getLevel(), 0);
     hub->showPage (mixerPageId, true);
     state.postDeviceEvent (note);
     state.postDeviceEvent (makeDeviceEventWord (LinkEvents::noteOn, 16, 60, 100));
     hub->handleUpdateNowIfNeeded();
-    EXPECT_EQ (hub->mixer->getMeter (6)->getLevel(), 100);
+    EXPECT_EQ (hub->getMixer().getMeter (6)->getLevel(), 100);
 
     // The arrangement word relights the tabs from the playing-mode row.
     for (int mode : { 2, 1 })
@@ -261,7 +261,7 @@ TEST_F (Hub, BrowserMixerAndSelectorRequestsSendAndOpenWhatTheyAskFor)
 
     // A mixer channel button: current channel, channel select in program mode, its browser.
     sent = sentBy ([&] {
-        hub->mixer->postEvent (ControlEvents::makeValueEvent (12, 0, 11, 4, 0));
+        hub->getMixer().postEvent (ControlEvents::makeValueEvent (12, 0, 11, 4, 0));
         deliver();
     });
     EXPECT_TRUE (routingSent (sent, routingSysEx (state, { 0x40, 0x04 })));
@@ -442,7 +442,8 @@ TEST (HubStart, TheSplashsCloseSelectsProgramModeAndTheAboutTabsChangesNone)
 //==============================================================================
 TEST_F (HubOnSimulator, OnLineOnlyAfterARealReplyAndAnEchoLeavesTheFooterAsItStood)
 {
-    const juce::String online = "ORVANNE VX9 LT: ON-LINE";
+    // The simulator answers as the instrument does, but is never called the instrument.
+    const juce::String online = "VX9 LT SIMULATOR: ON-LINE";
     EXPECT_TRUE (footerShows (online));
 
     // An echo after a real connection changes nothing.

@@ -2,7 +2,7 @@
 #include "kit/ControlProbes.h"
 #include "model/PopupMenuShower.h"
 #include "shell/KeyBrd.h"
-#include "shell/PageId.h"
+#include "kit/PageId.h"
 #include "support/SentMessages.h"
 
 #include <gtest/gtest.h>

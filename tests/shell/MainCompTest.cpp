@@ -190,10 +190,10 @@ TEST_F (Hub, TheProgramSideOpensWithTheMixerStripInProgramModeAndAloneInMultiMod
         state.playingMode = mode;
         hub->showPage (122, true, 11, 4, 1);
         EXPECT_EQ (hub->mixerOpen, mode == 1);
-        EXPECT_EQ (hub->mixer->isVisible(), mode == 1);
+        EXPECT_EQ (hub->getMixer().isVisible(), mode == 1);
         if (mode == 1)
         {
-            EXPECT_EQ (hub->mixer->getBounds(), juce::Rectangle<int> (16, 64, 1100 - 32, 62));
+            EXPECT_EQ (hub->getMixer().getBounds(), juce::Rectangle<int> (16, 64, 1100 - 32, 62));
         }
         EXPECT_EQ (hub->programBrowser->getBounds(), juce::Rectangle<int> (16, 64 + 62, 1100 - 32, 800 - 64 - 62));
         EXPECT_EQ (hub->programBrowser->channel, 4);
@@ -208,8 +208,8 @@ TEST_F (Hub, ClosedPagesReturnToWhereTheyCameFrom)
     hub->showProgramParameters (true, 0, 1);
     hub->showProgramParameters (false, 0, 1);
     EXPECT_TRUE (hub->mixerOpen);
-    EXPECT_TRUE (hub->mixer->isVisible());
-    EXPECT_EQ (hub->mixer->getBounds(), hub->getPageArea());
+    EXPECT_TRUE (hub->getMixer().isVisible());
+    EXPECT_EQ (hub->getMixer().getBounds(), hub->getPageArea());
 
     // A closed program editor returns to the browser of the current channel.
     state.currentChannel = 6;
@@ -236,13 +236,13 @@ TEST_F (Hub, ClosedPagesReturnToWhereTheyCameFrom)
 TEST_F (Hub, AHiddenPageHiddenAgainComesBackAtItsLastShownBounds)
 {
     hub->showMixerPage (true);
-    const auto shown = hub->mixer->getBounds();
-    hub->mixer->hidePage();
-    hub->mixer->hidePage();
-    EXPECT_EQ (hub->mixer->getBounds(), juce::Rectangle<int> (-4000, 50, 50, 50));
+    const auto shown = hub->getMixer().getBounds();
+    hub->getMixer().hidePage();
+    hub->getMixer().hidePage();
+    EXPECT_EQ (hub->getMixer().getBounds(), juce::Rectangle<int> (-4000, 50, 50, 50));
     hub->restorePage (113);
-    EXPECT_EQ (hub->mixer->getBounds(), shown);
-    EXPECT_TRUE (hub->mixer->isVisible());
+    EXPECT_EQ (hub->getMixer().getBounds(), shown);
+    EXPECT_TRUE (hub->getMixer().isVisible());
     EXPECT_TRUE (hub->mixerOpen);
 }
 
@@ -343,7 +343,7 @@ TEST_F (Hub, OnlyTheFirstHubOfAProcessorShowsTheSplash)
     EXPECT_EQ (hub->aboutPanel, nullptr);
     // It works like the first one.
     hub->showPage (113, true);
-    EXPECT_TRUE (hub->mixer->isVisible());
+    EXPECT_TRUE (hub->getMixer().isVisible());
     EXPECT_EQ (state.currentPage, 113);
 }
 
@@ -442,7 +442,7 @@ TEST_F (Hub, RefreshingAllPagesLightsTheModeTabAndShowsTheMixersProgramNames)
     hub->refreshAllPages();
     const auto name = state.model.programEdit[4]->getName().trimEnd();
     ASSERT_TRUE (name.isNotEmpty());
-    EXPECT_EQ (hub->mixer->getProgramText (4), "0003 " + name);
+    EXPECT_EQ (hub->getMixer().getProgramText (4), "0003 " + name);
 }
 
 TEST_F (Hub, OrganProgramsAreThoseWithAnXAtByte157)
@@ -501,7 +501,10 @@ TEST_F (Hub, EveryPageItOpensShowsInThePageArea)
         { "mixer", [&] { hub->showPage (113, true); } },
         { "controllers", [&] { hub->showPage (111, true); } },
         { "program editor", [&] { hub->openProgramEditorPage (true, 0); } },
+        { "organ editor", [&] { state.setChannelProgram (75, 1); hub->openProgramEditorPage (true, 1); } },
         { "multi editor", [&] { hub->showPage (114, true, 0, 0, 1); } },
+        { "multi editor Riff", [&] { hub->showPage (114, true, 0, 0, 1); hub->multiEditor->showPage (0, 5); } },
+        { "key map selector", [&] { hub->showPage (0, true, 133, 0, 1); } },
         { "FX chain selector", [&] { hub->showPage (117, true, 3, 0, 1); } },
         { "FX edit page", [&] { hub->showFxEditPage (true, 3, 0, 1); }, 100 },
         { "parameter table", [&] { hub->showParameterTable (true, 0); } },

@@ -1,7 +1,7 @@
 #include "kit/ControlProbes.h"
 #include "link/PlugLTAudioProcessor.h"
 #include "shell/ChMixerComp.h"
-#include "shell/PageId.h"
+#include "kit/PageId.h"
 #include "sim/SimulatedInstrument.h"
 #include "support/MessageLoop.h"
 #include "support/SentMessages.h"
@@ -119,6 +119,12 @@ TEST (MixerPage, RowsFromElsewhereShowOnTheirStrip)
     EXPECT_EQ (pan.getValue(), -20);
     EXPECT_EQ (pan.getValueText(), rig.state().getValueText (16 * 4 + 9, -20));
     EXPECT_EQ (rig.control (3, 9).getValue(), rig.control (5, 9).getValue()) << "other strips untouched";
+
+    // A chain's box shows its number: the name would not fit 54 pixels.
+    auto& insert = rig.control (4, 0);
+    rig.mixer.updateRow (16 * 4, 5);
+    ASSERT_TRUE (rig.state().getValueText (16 * 4, 5).startsWith ("5 "));
+    EXPECT_EQ (insert.getValueText(), "5");
 
     // "Mute" has no control: nothing on the page changes.
     const auto before = paintedImage (rig.mixer);

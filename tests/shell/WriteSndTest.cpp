@@ -597,6 +597,32 @@ TEST (WriteSnd, TheKeyPadEditsTheRenamePanelsText)
     EXPECT_EQ (d.display->getName(), "AbcD");
 }
 
+TEST (WriteSnd, ReturnTakesTheNameAndEscapePutsItBack)
+{
+    WriteRig rig;
+    auto& d = rig.open (11, 1, 0);
+    const auto before = d.display->getName();
+    struct Case
+    {
+        int key;
+        const char* typed;
+        juce::String shown; // the display's name afterwards
+    };
+    const Case cases[] = { { juce::KeyPress::escapeKey, "Lost", before }, { juce::KeyPress::returnKey, "Kept", "Kept" } };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.typed);
+        rig.press (d.renameButton);
+        ASSERT_NE (d.renamePanel, nullptr);
+        auto& editor = *d.renamePanel->editor;
+        editor.setText (c.typed, false);
+        editor.keyPressed (juce::KeyPress (c.key));
+        ASSERT_TRUE (runMessageLoopUntil ([&] { return d.renamePanel == nullptr; }, 2000)) << "the panel closes";
+        EXPECT_EQ (d.display->getName(), c.shown);
+        EXPECT_FALSE (d.keyPad->isVisible());
+    }
+}
+
 TEST (WriteSnd, StartRenameCutsTheNameTo16Characters)
 {
     WriteRig rig;

@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
-# The application bar, the footer, the MIDI setup page and the caption buttons in the real
-# window with the simulated instrument; then a start without any MIDI device, where the
-# splash runs the device scan and shows what to check.
+# The application bar, the footer (which names the simulator), the MIDI setup page and the
+# caption buttons in the real window with the simulated instrument; then a start without any
+# MIDI device, where the splash runs the device scan and shows what to check.
 set -euo pipefail
 . "$(dirname "$0")/../support/x11.sh"
 . "$(dirname "$0")/../support/app_window.sh"
 vx9_begin_window_test "$@"
+. "$(dirname "$0")/../support/ui_probe.sh"
 # The machine's own MIDI ports never show in this test.
 export VX9LT_NO_PLATFORM_MIDI=1
 
@@ -54,6 +55,13 @@ find_window 'Orvanne VX9 LT'
 wait_hub_size
 wait_record 'playing-mode 1' 1
 folder="$work/sim/PlugLT VX9 LT"
+# The simulator answers as the instrument would; the footer must not call it the instrument.
+for _ in $(seq 20); do
+    take_probe
+    [ "$(nth_field footer 1 5)" = "VX9 LT SIMULATOR: ON-LINE" ] && break
+    sleep 0.25
+done
+[ "$(nth_field footer 1 5)" = "VX9 LT SIMULATOR: ON-LINE" ] || { cat "$probe"; fail "the footer reads \"$(nth_field footer 1 5)\""; }
 shoot_until "$artefacts/bar-footer.png" "the footer shows no status text" footer_has_text "$artefacts/bar-footer.png"
 # The mode tabs' lamps: PROGRAM's at hub (135, 29), MULTI's at (236, 29).
 crop_hub "$artefacts/bar-footer.png" 135 29 9 9 "$work/program-on.png"

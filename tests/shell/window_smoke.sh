@@ -4,7 +4,8 @@
 # painted, checks the window and what the simulated instrument received, asks it to quit
 # with a termination signal and checks that shut-down ran. Then the same
 # with a damaged settings file, with a termination signal during start-up, and with a
-# program folder that cannot be made, where the program says what it could not save.
+# program folder that cannot be made or is read-only: a quit from the window says what it
+# could not save in a dialog, a termination signal on the error stream, ending within 3 s.
 set -euo pipefail
 . "$(dirname "$0")/../support/x11.sh"
 . "$(dirname "$0")/../support/app_window.sh"
@@ -23,6 +24,10 @@ check_settings() {
 echo "== a clean start"
 record="$work/record.txt"
 export VX9LT_SIM_RECORD="$record"
+commands="$work/commands.txt"
+probe="$work/probe.txt"
+: >"$commands"
+export VX9LT_SIM_COMMANDS="$commands" VX9LT_UI_PROBE="$probe"
 start_app "$work/clean"
 find_window 'Orvanne VX9 LT'
 echo "window after $(( ($(date +%s%N) - started) / 1000000 )) ms"
@@ -72,6 +77,27 @@ sleep 0.3
 screenshot "$window" "$artefacts/hub-program-again.png"
 [ "$(region_colours "$artefacts/hub-program-again.png" 16 64 984 62)" -gt 1 ] || fail "the mixer strip is not back above the browser"
 
+echo "== right after a mode change the instrument's identity reply and program change still count"
+masters() { grep -c '^F0 07 46 03 00 04 ' "$record" || true; }
+first_insert() { take_probe; awk -F '\t' '$2 == "Insert" { print $4; exit }' "$probe"; }
+inserted="$(first_insert)"
+[ -n "$inserted" ] && [ "$inserted" != 122 ] || fail "channel 1's strip shows insert chain \"$inserted\" before the change"
+click_hub 205 34
+wait_record 'playing-mode 2' 2
+before="$(masters)"
+# PROGRAM: the instrument's echo of the change is waited out for 2 s, and in them it
+# answers an identity request and changes channel 1's program.
+click_hub 104 34
+wait_record 'playing-mode 1' 3
+printf 'identity\npc 0 12\n' >>"$commands"
+# The reply was taken: the program asks for the master block at once.
+for _ in $(seq 50); do [ "$(masters)" -gt "$before" ] && break; sleep 0.1; done
+[ "$(masters)" -gt "$before" ] || fail "the identity reply right after the mode change was lost"
+# The program change counts once the 2 s are over: channel 1's strip shows program 12's
+# insert chain, 122 "Piano Brilliance" (program 3's is another).
+for _ in $(seq 40); do [ "$(first_insert)" = 122 ] && break; sleep 0.2; done
+[ "$(first_insert)" = 122 ] || { cat "$probe"; fail "the program change right after the mode change never reached channel 1's strip"; }
+
 echo "== a drag on the application bar moves the window by drag - press"
 drag_bar 740 10 10 6
 (( X - old_x >= 48 && X - old_x <= 52 && Y - old_y >= 28 && Y - old_y <= 32 )) \
@@ -116,11 +142,23 @@ echo "signalled after $(( ($(date +%s%N) - started) / 1000000 )) ms"
 wait_exit
 check_settings "$work/early/PlugLT VX9 LT"
 
-echo "== a program folder that cannot be made"
+# wait_exit_within <seconds>: the program ends with status 0 within that time.
+wait_exit_within() {
+    local signalled; signalled="$(date +%s%N)"
+    for _ in $(seq $(( $1 * 20 ))); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.05; done
+    kill -0 "$app_pid" 2>/dev/null && fail "the program did not end within $1 s of the signal"
+    echo "ended $(( ($(date +%s%N) - signalled) / 1000000 )) ms after the signal"
+    wait_exit
+}
+
+echo "== a program folder that cannot be made: the quit from the window says what was not saved"
 echo "a file where the folder should be" >"$work/not-a-folder"
 start_app "$work/not-a-folder"
 find_window 'Orvanne VX9 LT'
-kill -TERM "$app_pid"
+wait_hub_size
+main_window="$window"
+# The caption's quit zone, 45 pixels into the caption buttons at the bar's right end.
+click_at_border $(( 16 + WIDTH - 2 * $(border) - 92 + 45 )) 15
 find_window 'Files not saved'
 sleep 0.5
 screenshot "$window" "$artefacts/window-smoke-not-saved.png"
@@ -129,4 +167,34 @@ kill -0 "$app_pid" 2>/dev/null || fail "the program quit before the message was 
 timeout 5 xdotool windowfocus --sync "$window" 2>/dev/null || true
 xdotool key Return
 wait_exit
+
+echo "== the same folder and a termination signal: no dialog, the files on the error stream"
+start_app "$work/not-a-folder"
+find_window 'Orvanne VX9 LT'
+wait_hub_size
+kill -TERM "$app_pid"
+wait_exit_within 3
+grep -q "^Files not saved\. These could not be saved in the folder \"$work/not-a-folder/PlugLT VX9 LT\":" "$work/app.log" \
+    || fail "the error stream does not say what could not be saved"
+grep -q -- "^- the settings (orvaipvx9lt.dat)" "$work/app.log" || fail "the error stream does not name the settings file"
+
+echo "== a read-only program folder, a quit from the window, then a termination signal while its dialog shows"
+readonly_folder="$work/read-only/PlugLT VX9 LT"
+mkdir -p "$readonly_folder"
+cp "$work/clean/PlugLT VX9 LT/"* "$readonly_folder/"
+# Root writes into a read-only folder all the same; folders standing where the settings and
+# the programs cache go fail its writes alike.
+if [ "$(id -u)" = 0 ]; then
+    for f in orvaipvx9lt.dat O_ProgramData.dat; do rm -f "$readonly_folder/$f"; mkdir "$readonly_folder/$f"; done
+fi
+chmod a-w "$readonly_folder"
+start_app "$work/read-only"
+find_window 'Orvanne VX9 LT'
+wait_hub_size
+click_at_border $(( 16 + WIDTH - 2 * $(border) - 92 + 45 )) 15
+find_window 'Files not saved'
+kill -TERM "$app_pid"
+wait_exit_within 3
+chmod u+w "$readonly_folder"
+grep -q "^- the programs (O_ProgramData.dat)" "$work/app.log" || fail "the error stream does not name the programs cache"
 echo "window smoke test passed"

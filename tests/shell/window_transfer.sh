@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Receives programs from the simulated instrument at the cable's pace through the real
 # window: the MIDI tab, RECEIVE DATA, "Programs", To 4110, START; a picture in mid-run; the
-# panel closes by itself; CLOSE and quit. The programs cache written at quit must hold the
-# simulator's user programs 4096-4103 byte for byte and nothing at 4104-4110.
+# panel closes by itself. Then the instrument refuses every transfer ("refuse-transfers on"
+# in its command file): the same range ends with the panel saying so; CANCEL, CLOSE and quit.
+# The programs cache written at quit must hold the simulator's user programs 4096-4103 byte
+# for byte and nothing at 4104-4110, and no copy of it was kept.
 set -euo pipefail
 . "$(dirname "$0")/../support/x11.sh"
 . "$(dirname "$0")/../support/app_window.sh"
@@ -22,6 +24,10 @@ wait_pixel() {
 
 record="$work/record.txt"
 export VX9LT_SIM_RECORD="$record"
+commands="$work/commands.txt"
+probe="$work/probe.txt"
+: >"$commands"
+export VX9LT_SIM_COMMANDS="$commands" VX9LT_UI_PROBE="$probe"
 start_app "$work/appdata"
 find_window 'Orvanne VX9 LT'
 wait_hub_size
@@ -34,10 +40,16 @@ sleep 0.5
 click_hub 304 562
 sleep 0.5
 screenshot "$window" "$artefacts/transfer-dialog.png"
+# The dialog hides the MIDI page under it: its dark framed panel, and the window's own grey
+# around it.
+[ "$(hub_pixel "$artefacts/transfer-dialog.png" 300 364)" = "22 22 22" ] || fail "the transfer dialog is not its dark panel at (300, 364)"
+[ "$(hub_pixel "$artefacts/transfer-dialog.png" 20 564)" = "25 25 25" ] || fail "the page shows through beside the transfer dialog"
 click_hub 190 169
 # The panel's veil over the dialog and its empty track.
 wait_pixel "$work/setup.png" 700 376 "118 118 129" "the transfer panel's track"
 cp "$work/setup.png" "$artefacts/transfer-panel.png"
+# The panel's dark bar lies behind its track, not over the dialog's top left.
+[ "$(hub_pixel "$work/setup.png" 20 76)" = "$(hub_pixel "$work/setup.png" 20 104)" ] || fail "a bar stands at the transfer panel's top left"
 
 echo "== To 4110 and START"
 click_hub 548 336
@@ -62,6 +74,30 @@ cp "$work/after.png" "$artefacts/transfer-done.png"
 [ "$(region_colours "$work/after.png" 660 304 100 30)" -gt 2 ] || fail "CLOSE is not shown again"
 grep -c '^F0 07 46 03 00 5A 20' "$record" || true
 
+echo "== an instrument that refuses every transfer: the panel stays and says the bank is kept"
+echo "refuse-transfers on" >>"$commands"
+sleep 0.3
+click_hub 190 169
+wait_pixel "$work/setup-refused.png" 700 376 "118 118 129" "the transfer panel's track"
+click_hub 548 336
+xdotool key ctrl+a
+xdotool type --delay 50 4110
+click_hub 735 419
+for _ in $(seq 100); do
+    take_probe
+    grep -q $'\tlabel\t.*\tThe instrument refused the transfer: the bank keeps what it had\.$' "$probe" && break
+    sleep 0.2
+done
+grep -q $'\tlabel\t.*\tThe instrument refused the transfer: the bank keeps what it had\.$' "$probe" \
+    || { cat "$probe"; fail "the panel does not say that the instrument refused"; }
+sleep 0.5
+screenshot "$window" "$artefacts/transfer-refused.png"
+# The panel is still up, its fill across the whole track.
+[ "$(hub_pixel "$artefacts/transfer-refused.png" 700 376)" = "55 166 200" ] || fail "the panel closed after a refused run"
+refused="$(grep -c '^F0 07 46 03 00 5A 20' "$record" || true)"
+# CANCEL, in START's place, closes the panel; then CLOSE.
+click_hub 735 419
+sleep 0.8
 click_hub 710 319
 sleep 0.5
 unset VX9LT_SIM_RECORD
@@ -70,4 +106,7 @@ wait_exit
 
 echo "== the programs cache"
 "$checker" "$work/appdata/PlugLT VX9 LT/O_ProgramData.dat" 138 4096 4103 4110 || fail "the programs cache does not hold what was received"
+kept=( "$work/appdata/PlugLT VX9 LT/"O_ProgramData.before-receive-* )
+[ -e "${kept[0]}" ] && fail "a copy of the programs cache was kept though no run removed anything"
+echo "$refused requests in all; the refused run kept the user programs"
 echo "window transfer test passed"

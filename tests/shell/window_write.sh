@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Writes a program through the real window: from the program browser the program editor of
-# channel 1, its WRITE, RENAME and the on-screen keypad, "Test Write" typed on the keypad.
+# channel 1, its WRITE, RENAME and the on-screen keypad, "Test Write" typed on the keypad;
+# then RENAME with the computer's keys: Escape closes the panel, Return takes the name.
 # A first WRITE that the simulated instrument refuses keeps the dialog open with the failure
 # text; the second is read back and closes the dialog. The programs cache written at quit
 # must hold entry 4096 under the new name: the folder starts fresh, so only the write and its
@@ -79,6 +80,30 @@ key 93 22 22    # t
 key 49 22 22    # e
 key 296 44 52   # Enter
 sleep 0.3
+
+# rename_panel_shown <png>: the panel's own colour between its Cancel and Keyboard buttons,
+# 51 pixels into the panel, which stands at (dx - 134, 130).
+rename_panel_shown() { [ "$(hub_pixel "$1" $(( dx - 83 )) 165)" = "34 20 20" ]; }
+echo "== RENAME, a name typed, Escape: the panel closes and the name stays"
+click_hub $(( dx - 82 )) 246
+sleep 0.5
+screenshot "$window" "$work/rename-open.png"
+rename_panel_shown "$work/rename-open.png" || fail "RENAME shows no rename panel"
+xdotool key ctrl+a
+xdotool type --delay 40 "Lost"
+xdotool key Escape
+sleep 0.5
+screenshot "$window" "$artefacts/write-rename-escape.png"
+rename_panel_shown "$artefacts/write-rename-escape.png" && fail "Escape leaves the rename panel open"
+echo "== RENAME, the name typed again, Return takes it as the keypad's Enter does"
+click_hub $(( dx - 82 )) 246
+sleep 0.5
+xdotool key ctrl+a
+xdotool type --delay 40 "Test Write"
+xdotool key Return
+sleep 0.5
+screenshot "$window" "$artefacts/write-rename-return.png"
+rename_panel_shown "$artefacts/write-rename-return.png" && fail "Return leaves the rename panel open"
 
 name_message="F0 07 46 03 00 02 20 00 00 00 00 11 54 65 73 74 20 57 72 69 74 65 20 20 20 20 20 20 00 00 F7"
 request="F0 07 46 03 00 5A 20 00 0A 01 00 20 F7"

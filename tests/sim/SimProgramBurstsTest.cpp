@@ -1,5 +1,6 @@
 #include "sim/SimCommandFile.h"
 #include "sim/SimProgramBursts.h"
+#include "sim/SimulatedInstrument.h"
 
 #include "model/ProgramBuilder.h"
 #include "model/ProgramLayout.h"
@@ -165,14 +166,14 @@ TEST (SimCommandFile, LinesBecomeMessagesOrAProbe)
     struct Case
     {
         const char* line;
-        int kind; // -1 none, 0 controller, 1 program change with its bank select, 2 probe
+        int kind; // -1 none, 0 controller, 1 program change with its bank select, 2 probe, 3 identity reply
         int channel, first, second;
     };
     const Case cases[] = {
         { "cc 2 24 100", 0, 2, 24, 100 }, { "  cc 15 0 0 ", 0, 15, 0, 0 }, { "pc 3 7", 1, 3, 7, 0 }, { "pc 1 200", 1, 1, 72, 1 }, { "pc 0 16383", 1, 0, 127, 127 }, { "probe", 2, 0, 0, 0 },
         { "cc 16 24 100", -1, 0, 0, 0 },  { "cc 2 128 1", -1, 0, 0, 0 },   { "cc 2 24", -1, 0, 0, 0 }, { "cc -1 2 3", -1, 0, 0, 0 },
         { "pc 1 16384", -1, 0, 0, 0 },    { "cc 1 2 3 4", -1, 0, 0, 0 },   { "", -1, 0, 0, 0 },        { "cc 1 2 99999999999", -1, 0, 0, 0 },
-        { "probe now", -1, 0, 0, 0 },
+        { "probe now", -1, 0, 0, 0 },     { "identity", 3, 0, 0, 0 },      { "identity 1", -1, 0, 0, 0 },
     };
     for (const auto& c : cases)
     {
@@ -198,6 +199,13 @@ TEST (SimCommandFile, LinesBecomeMessagesOrAProbe)
             EXPECT_TRUE (command->before->isControllerOfType (32));
             EXPECT_EQ (command->before->getChannel(), c.channel + 1);
             EXPECT_EQ (command->before->getControllerValue(), c.second);
+        }
+        else if (c.kind == 3)
+        {
+            const auto reply = SimulatedInstrument::identityReply();
+            EXPECT_EQ (command->kind, SimCommandFile::Command::send);
+            EXPECT_EQ (std::vector<juce::uint8> (command->message.getRawData(), command->message.getRawData() + command->message.getRawDataSize()), reply);
+            EXPECT_FALSE (command->before.has_value());
         }
         else
         {

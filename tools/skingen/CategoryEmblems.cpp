@@ -2,7 +2,7 @@
 
 #include "Palette.h"
 #include "SkinLook.h"
-#include "browsers/categoryIconCell.h"
+#include "kit/categoryIconCell.h"
 
 #include <cmath>
 #include <initializer_list>

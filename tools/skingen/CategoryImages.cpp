@@ -45,6 +45,10 @@ VX9_SKIN_IMAGE ("CategoryFaces.png", LcdSkin::faceSheetWidth, LcdSkin::faceSheet
             g.drawImageAt (face (CategoryEmblems::emblemOfCell (column, row)), column * LcdSkin::faceWidth, row * LcdSkin::faceHeight);
 }
 
+// The display decodes only the face it shows.
+VX9_SKIN_CUT ("CategoryFaces.png", "CategoryFace", 21, 5, LcdSkin::faceWidth, LcdSkin::faceHeight, LcdSkin::faceWidth, LcdSkin::faceHeight);
+static_assert (LcdSkin::faceColumns == 21 && LcdSkin::faceRows == 5, "the cut above names the sheet's grid");
+
 VX9_SKIN_IMAGE ("CategoryIcons.png", ListSkin::iconSheetWidth, ListSkin::iconSheetHeight)
 {
     juce::Graphics g (image);

@@ -134,3 +134,7 @@ VX9_SKIN_IMAGE ("BigKnobStrip.png", dialStripWidth, dialStripHeight)
         drawPointer (g, (float) left + centre, centre, dialPointerDegrees (dialValueOfStripFrame (n)));
     }
 }
+
+// The dial decodes only the frame it shows.
+VX9_SKIN_CUT ("BigKnobStrip.png", "BigKnobFrame", 36, 1, dialFramePitch, 0, dialFrameSize, dialFrameSize);
+static_assert (dialFrameCount == 36, "the cut above names the strip's frames");

@@ -5,3 +5,9 @@ std::vector<SkinImageEntry>& skinImageRegistry()
     static std::vector<SkinImageEntry> entries;
     return entries;
 }
+
+std::vector<SkinSheetCut>& skinSheetCuts()
+{
+    static std::vector<SkinSheetCut> cuts;
+    return cuts;
+}

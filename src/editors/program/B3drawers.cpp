@@ -149,5 +149,7 @@ juce::Image B3drawers::renderFace()
 
 void B3drawers::paint (juce::Graphics& g)
 {
-    g.drawImageAt (renderFace(), 0, 0);
+    // The face changes with nothing but the scale: composed once, then blitted.
+    face.draw (g, juce::jmin (getWidth(), faceWidth), juce::jmin (getHeight(), faceHeight), FaceKey().add ((juce::int64) (scale * 1000.0f)).value,
+               [this] (juce::Graphics& fg) { fg.drawImageAt (renderFace(), 0, 0); });
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kit/KitPaintCache.h"
 #include "kit/WynCont.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -50,6 +51,8 @@ public:
     std::vector<int> assignedControllers, assignedValues;
 
 private:
+    CachedFace face;
+
     /** Each drawbar's events carry its controller row on the panel's channel. */
     void bindToChannel();
 

@@ -2,6 +2,7 @@
 #include "LayerRowPainting.h"
 #include "ProgramPanel.h"
 #include "ProgramPanelSkin.h"
+#include "kit/KitBaseSkin.h"
 #include "kit/KitFont.h"
 #include "link/MidiCntrState.h"
 
@@ -26,7 +27,7 @@ ButtonLayerClass::ButtonLayerClass (MidiCntrState& s, int index)
         addAndMakeVisible (*box);
     }
     for (auto b : { keyMap1, keyMap2 })
-        box (b).valueColour = juce::Colours::black;
+        box (b).valueColour = juce::Colour (KitBaseSkin::secondaryTextColour);
     setComponentID ("layer " + juce::String (index + 1));
     setOpaque (true);
 }
@@ -96,31 +97,38 @@ void ButtonLayerClass::changeListenerCallback (juce::ChangeBroadcaster* source)
 void ButtonLayerClass::paint (juce::Graphics& g)
 {
     const int w = getWidth(), h = getHeight();
-    g.fillAll (juce::Colours::black);
-    {
-        juce::Graphics::ScopedSaveState save (g);
-        g.setOpacity (0.8f);
-        const auto& band = state.frameLook.getPanelBand();
-        if (band.isValid())
-            g.drawImage (band, 0, 0, w, h, 0, 0, 898, 46);
-    }
-    LayerRowPainting::drawOutline (g, w, h);
+    const auto& lv = box (level);
+    const auto home = lv.getHomeBounds().toNearestInt();
+    // The band, the plate and the captions that never change come from one composed face;
+    // only the name and the key range are drawn on it.
+    FaceKey key;
+    key.add (home).add (lv.getLabel()).add ((juce::int64) lv.labelColour.getARGB());
+    face.draw (g, w, h, key.value, [&] (juce::Graphics& fg) {
+        fg.fillAll (juce::Colours::black);
+        {
+            juce::Graphics::ScopedSaveState save (fg);
+            fg.setOpacity (0.8f);
+            const auto& band = state.frameLook.getPanelBand();
+            if (band.isValid())
+                fg.drawImage (band, 0, 0, w, h, 0, 0, 898, 46);
+        }
+        LayerRowPainting::drawOutline (fg, w, h);
+        LayerRowPainting::drawNamePlate (fg, namePlate, nameArea);
 
-    LayerRowPainting::drawNamePlate (g, namePlate, nameArea);
+        fg.setColour (juce::Colour (LayerRowPainting::numberColour));
+        fg.setFont (kitFont (12.0f, juce::Font::bold));
+        fg.drawText ("Layer " + juce::String (layerIndex + 1), 10, 6, 100, 12, juce::Justification::centredLeft, false);
+
+        fg.setColour (lv.labelColour);
+        fg.setFont (kitFont (11.0f));
+        fg.drawText (lv.getLabel(), home.getX() + home.getWidth() / 2 - 100, home.getY() - 13, 200, 12, juce::Justification::centred,
+                     false);
+    });
+
     g.setColour (juce::Colours::white);
     g.setFont (kitFont (14.0f, juce::Font::bold));
     g.drawText (name, 72, 10, 170, 26, juce::Justification::centredLeft, true);
 
     LayerRowPainting::drawKeyRange (g, keyboard, keyRangeArea.getX(), keyRangeArea.getY(), box (keyZoneLow).getValue(),
                                     box (keyZoneHigh).getValue());
-
-    g.setColour (juce::Colour (LayerRowPainting::numberColour));
-    g.setFont (kitFont (12.0f, juce::Font::bold));
-    g.drawText ("Layer " + juce::String (layerIndex + 1), 10, 6, 100, 12, juce::Justification::centredLeft, false);
-
-    const auto& lv = box (level);
-    const auto home = lv.getHomeBounds().toNearestInt();
-    g.setColour (lv.labelColour);
-    g.setFont (kitFont (11.0f));
-    g.drawText (lv.getLabel(), home.getX() + home.getWidth() / 2 - 100, home.getY() - 13, 200, 12, juce::Justification::centred, false);
 }

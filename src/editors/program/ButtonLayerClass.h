@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kit/KitPaintCache.h"
 #include "kit/OrvCont.h"
 #include "kit/PendingControlEvents.h"
 
@@ -47,6 +48,7 @@ private:
     const int layerIndex;
     juce::String name;
     juce::Image keyboard, namePlate;
+    CachedFace face;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (ButtonLayerClass)
 };

@@ -1,6 +1,6 @@
 #include "FxEditClass.h"
-#include "shell/PageParking.h"
-#include "shell/PageId.h"
+#include "kit/PageParking.h"
+#include "kit/PageId.h"
 #include "link/MidiCntrState.h"
 
 FxEditClass::FxEditClass (MidiCntrState& s) : state (s)

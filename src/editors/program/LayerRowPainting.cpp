@@ -1,5 +1,6 @@
 #include "LayerRowPainting.h"
 #include "ProgramPanelSkin.h"
+#include "kit/KitPaintCache.h"
 #include "kit/SkinImage.h"
 
 #include "VX9Resources.h"
@@ -15,9 +16,10 @@ void LayerRowPainting::drawOutline (juce::Graphics& g, int width, int height)
 void LayerRowPainting::drawKeyRange (juce::Graphics& g, const juce::Image& keys, int x, int y, int low, int high)
 {
     using namespace ProgramPanelSkin;
-    constexpr int height = 14;
+    constexpr int height = layerKeysHeight;
+    // The picture is drawn at the size the row shows it: one pixel for one.
     if (keys.isValid())
-        g.drawImage (keys, x, y, layerKeysWidth, height, 0, 0, layerKeysWidth, layerKeysHeight);
+        g.drawImageAt (keys, x, y);
     const int xLow = layerKeyX (low), xHigh = layerKeyX (high + 1);
     g.setColour (juce::Colour (shadeColour));
     g.fillRect (x, y, xLow, height);
@@ -27,8 +29,7 @@ void LayerRowPainting::drawKeyRange (juce::Graphics& g, const juce::Image& keys,
 
 void LayerRowPainting::drawNamePlate (juce::Graphics& g, const juce::Image& plate, juce::Rectangle<int> area)
 {
-    if (plate.isValid())
-        g.drawImage (plate, area.getX(), area.getY(), area.getWidth(), area.getHeight(), 0, 0, 160, 38);
+    kitScaledPieces().drawScaled (g, plate, { 0, 0, 160, 38 }, area);
 }
 
 juce::String LayerRowPainting::shownName (const juce::String& layerName, const juce::String& keyMapText)

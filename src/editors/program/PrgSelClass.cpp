@@ -4,7 +4,7 @@
 #include "kit/KitFont.h"
 #include "kit/SkinImage.h"
 #include "link/PlugLTAudioProcessor.h"
-#include "shell/PageId.h"
+#include "kit/PageId.h"
 
 #include "VX9Resources.h"
 

@@ -7,7 +7,7 @@
 #include "kit/WynBut.h"
 #include "kit/WynCont.h"
 #include "kit/WynLabel.h"
-#include "shell/PageParking.h"
+#include "kit/PageParking.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 

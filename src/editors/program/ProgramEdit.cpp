@@ -1,6 +1,6 @@
 #include "ProgramEdit.h"
-#include "shell/PageId.h"
-#include "shell/PageButtons.h"
+#include "kit/PageId.h"
+#include "kit/PageButtons.h"
 #include "link/FIFO_Class.h"
 #include "link/PlugLTAudioProcessor.h"
 #include "model/ModalPopupMenuShower.h"
@@ -273,8 +273,10 @@ void ProgramEdit::paint (juce::Graphics& g)
 {
     if (! open)
         return;
-    g.fillAll (juce::Colour (0xFF191919));
-    drawButtonShadows (g, buttons);
+    face.draw (g, getWidth(), getHeight(), FaceKey().addShown (buttons).value, [&] (juce::Graphics& fg) {
+        fg.fillAll (juce::Colour (0xFF191919));
+        drawButtonShadows (fg, buttons);
+    });
 }
 
 void ProgramEdit::resized()

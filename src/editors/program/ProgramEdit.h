@@ -4,12 +4,13 @@
 #include "LayerSumCont.h"
 #include "ProgComm_CommonCont.h"
 #include "ProgComm_FXCont.h"
+#include "kit/KitPaintCache.h"
 #include "kit/LCD_Comp.h"
 #include "kit/OrvCont.h"
 #include "kit/PendingControlEvents.h"
 #include "kit/RetiredComponents.h"
 #include "kit/WynBut.h"
-#include "shell/PageParking.h"
+#include "kit/PageParking.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -97,6 +98,9 @@ protected:
     WynBut *closeButton = nullptr, *infoButton = nullptr, *arpButton = nullptr, *writeButton = nullptr, *importButton = nullptr;
 
 private:
+    /** The page's own face, composed once per layout. */
+    CachedFace face;
+
     /** The channel buffer's arpeggiator count when the editor last loaded. */
     int arpBlocksSeen = 0;
     /** The channel buffer's layer replacement counts at the last refresh: several layers

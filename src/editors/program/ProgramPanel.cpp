@@ -105,5 +105,11 @@ void ProgramPanel::drawLabelAbove (juce::Graphics& g, const OrvCont& box)
 
 void ProgramPanel::paint (juce::Graphics& g)
 {
-    g.drawImageAt (renderFace(), 0, 0);
+    // The face shows the title and the boxes' labels: composed again only when one changes.
+    FaceKey key;
+    key.add ((juce::int64) (scale * 1000.0f)).add (title).add (titleArea);
+    for (auto* box : boxes)
+        key.add (box->getLabel()).add ((juce::int64) box->labelColour.getARGB()).add (box->getHomeBounds().toNearestInt());
+    face.draw (g, juce::jmin (getWidth(), faceWidth), juce::jmin (getHeight(), faceHeight), key.value,
+               [this] (juce::Graphics& fg) { fg.drawImageAt (renderFace(), 0, 0); });
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kit/KitPaintCache.h"
 #include "kit/OrvCont.h"
 #include "kit/PendingControlEvents.h"
 
@@ -73,6 +74,7 @@ protected:
 private:
     juce::String title;
     juce::Rectangle<int> titleArea;
+    CachedFace face;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (ProgramPanel)
 };

@@ -1,6 +1,6 @@
 #include "VinfoPclass.h"
 #include "kit/KitFont.h"
-#include "shell/PageButtons.h"
+#include "kit/PageButtons.h"
 #include "link/MidiCntrState.h"
 
 namespace
@@ -169,12 +169,16 @@ void VinfoPclass::storeBoxValue()
 
 void VinfoPclass::paint (juce::Graphics& g)
 {
-    state.frameLook.drawFramedPanel (g, getWidth(), getHeight(), juce::Colour (panelShade));
-    g.setColour (juce::Colour (titleColour));
-    g.setFont (kitFont (14.0f * scale, juce::Font::bold));
-    g.drawText ("Virtual Parameter Table", 44, 16, 200, 14, juce::Justification::centredLeft, false);
-    g.setFont (kitFont (14.0f * scale));
-    for (const auto& h : headers())
-        g.drawText (h.text, h.x, 36, h.width, 14, juce::Justification::centred, false);
-    drawButtonShadows (g, buttons);
+    FaceKey key;
+    key.add ((juce::int64) (scale * 1000.0f)).addShown (buttons);
+    face.draw (g, getWidth(), getHeight(), key.value, [&] (juce::Graphics& fg) {
+        state.frameLook.drawFramedPanel (fg, getWidth(), getHeight(), juce::Colour (panelShade));
+        fg.setColour (juce::Colour (titleColour));
+        fg.setFont (kitFont (14.0f * scale, juce::Font::bold));
+        fg.drawText ("Virtual Parameter Table", 44, 16, 200, 14, juce::Justification::centredLeft, false);
+        fg.setFont (kitFont (14.0f * scale));
+        for (const auto& h : headers())
+            fg.drawText (h.text, h.x, 36, h.width, 14, juce::Justification::centred, false);
+        drawButtonShadows (fg, buttons);
+    });
 }

@@ -1,11 +1,12 @@
 #pragma once
 
 #include "vptGrid.h"
+#include "kit/KitPaintCache.h"
 #include "kit/LscrollClass.h"
 #include "kit/OrvCont.h"
 #include "kit/PendingControlEvents.h"
 #include "kit/WynBut.h"
-#include "shell/PageParking.h"
+#include "kit/PageParking.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -68,6 +69,9 @@ public:
     std::unique_ptr<vptGrid> grid;
 
 private:
+    /** The page's own face, composed once per layout. */
+    CachedFace face;
+
     void handleGridEvents();
     void handleBoxEvents();
     /** Sets the box up for a row's controller (column 4) or entry value (column 5) and asks

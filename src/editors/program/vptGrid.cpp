@@ -121,33 +121,32 @@ void vptGrid::resized()
 void vptGrid::paint (juce::Graphics& g)
 {
     const int w = getWidth(), h = getHeight();
-    const auto glass = [&] (float opacity) {
-        g.setColour (juce::Colours::black.withAlpha (opacity));
-        g.drawImage (background, 0, 0, w, h, 0, 0, background.getWidth(), background.getHeight());
+    const auto glass = [&] (juce::Graphics& lg, float opacity) {
+        lg.setColour (juce::Colours::black.withAlpha (opacity));
+        lg.drawImage (background, 0, 0, w, h, 0, 0, background.getWidth(), background.getHeight());
     };
-    glass (0.9f);
-
-    g.setColour (juce::Colours::white);
-    for (int x : columnX)
-        g.fillRect (x, 0, 1, h);
-    for (int i = 0; i < rowCapacity; ++i)
-        g.fillRect (0, rowHeight * i, columnX.back(), 1);
+    const auto under = [&] (juce::Graphics& lg) {
+        glass (lg, 0.9f);
+        lg.setColour (juce::Colours::white);
+        for (int x : columnX)
+            lg.fillRect (x, 0, 1, h);
+        for (int i = 0; i < rowCapacity; ++i)
+            lg.fillRect (0, rowHeight * i, columnX.back(), 1);
+    };
 
     // One copy of the table for the whole paint: the edit buffer hands it out under its lock.
     const auto& buffer = *state.model.programEdit[channel];
     const auto table = buffer.getVirtualParameters();
     const int rowCount = buffer.getVptRowCount();
-    g.setFont (kitFont ((float) textHeight, juce::Font::bold));
-    for (int i = 0, n = getVisibleRows(); i < n; ++i)
-    {
-        const int row = firstRow + i;
-        const int y = rowHeight * i;
+    const auto font = kitFont ((float) textHeight, juce::Font::bold);
+    const auto drawRow = [&] (juce::Graphics& lg, int row, int y) {
         if (row == selectedRow)
         {
-            g.setColour (juce::Colour (selectedFillColour));
-            g.fillRect (0, y, totalWidth, 38);
+            lg.setColour (juce::Colour (selectedFillColour));
+            lg.fillRect (0, y, totalWidth, selectedFillHeight);
         }
-        g.setColour (juce::Colour (row == selectedRow ? selectedTextColour : textColour));
+        lg.setFont (font);
+        lg.setColour (juce::Colour (row == selectedRow ? selectedTextColour : textColour));
         for (int c = 0; c < numColumns; ++c)
         {
             const auto text = cellText (table, rowCount, row, c);
@@ -155,11 +154,34 @@ void vptGrid::paint (juce::Graphics& g)
                 continue;
             const bool isCentred = columnAlignment[(size_t) c] == centred;
             const int x = columnX[(size_t) c] + (isCentred ? 0 : 7);
-            g.drawText (text, x, y, columnWidths[(size_t) c], rowHeight,
-                        isCentred ? juce::Justification::centred : juce::Justification::centredLeft, true);
+            lg.drawText (text, x, y, columnWidths[(size_t) c], rowHeight,
+                         isCentred ? juce::Justification::centred : juce::Justification::centredLeft, true);
         }
+    };
+
+    if (! kitPaintCachesEnabled() || ! paintsAtUnitScale (g))
+    {
+        under (g);
+        for (int i = 0, n = getVisibleRows(); i < n; ++i)
+            drawRow (g, firstRow + i, rowHeight * i);
+        glass (g, 0.25f);
+        return;
     }
-    glass (0.25f);
+    // The glass under and over the rows never moves; each row's cells are laid out once per
+    // content, so a wheel step only blits what it already has.
+    g.drawImageAt (pictures.get ({ underLayer, 0, 0, w, h }, juce::Image::ARGB, under), 0, 0);
+    for (int i = 0, n = getVisibleRows(); i < n; ++i)
+    {
+        const int row = firstRow + i;
+        FaceKey key;
+        key.add (row == selectedRow ? 1 : 0).add (textHeight);
+        for (int c = 0; c < numColumns; ++c)
+            key.add (cellText (table, rowCount, row, c));
+        const auto& picture = pictures.get ({ rowLayer, (int) (key.value >> 32), (int) key.value, totalWidth, selectedFillHeight },
+                                            juce::Image::ARGB, [&] (juce::Graphics& lg) { drawRow (lg, row, 0); });
+        g.drawImageAt (picture, 0, rowHeight * i);
+    }
+    g.drawImageAt (pictures.get ({ overLayer, 0, 0, w, h }, juce::Image::ARGB, [&] (juce::Graphics& lg) { glass (lg, 0.25f); }), 0, 0);
 }
 
 // Mouse ------------------------------------------------------------------------------------------

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "kit/KitPaintCache.h"
+
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include <array>
@@ -101,6 +103,10 @@ private:
     int textHeight = 15;
     bool pressed = false;
     juce::Image background;
+    /** The glass under and over the rows, and the rows' cells by content. */
+    enum PictureKind { underLayer, overLayer, rowLayer };
+    static constexpr int selectedFillHeight = 38;
+    KitPaintCache pictures { 2 + 2 * rowCapacity };
     juce::Array<juce::int64> events;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (vptGrid)

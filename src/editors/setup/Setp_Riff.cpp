@@ -13,8 +13,9 @@ const SetupBoxSpec Setp_Riff::table[boxCount] = {
     { "Active", 257, 0, 1, 778, riffBlock, 0, 0, 1, 40, 30, 70, 34, true, false, riffObject },
     { "Song", 260, 1, 8191, 2300, riffBlock, 0, 1, 54, 230, 20, 180, 38, true, true, riffObject },
     { "Loop", 262, 1, 2, 321, riffBlock, 0, 2, 0, 216, 302, 100, 24, false, false, riffObject },
-    { "Rec Channel", 263, 0, 1, 778, riffBlock, 0, 3, 1, 70, 310, 90, 22, true, false, riffObject },
-    { "Transpose", 264, 0, 1, 778, riffBlock, 0, 4, 1, 70, 280, 90, 22, true, false, riffObject },
+    // The lamps' captions stand right of the lamp: these two need more than the usual 90.
+    { "Rec Channel", 263, 0, 1, 778, riffBlock, 0, 3, 1, 70, 310, 110, 22, true, false, riffObject },
+    { "Transpose", 264, 0, 1, 778, riffBlock, 0, 4, 1, 70, 280, 110, 22, true, false, riffObject },
     { "Cond Rel", 270, 0, 1, 778, riffBlock, 0, 10, 1, 70, 340, 90, 22, true, false, riffObject },
     { "Local", 271, 0, 1, 778, riffBlock, 0, 11, 1, 70, 370, 90, 22, true, false, riffObject },
     { "Sync Zone", 272, 0, 35, 355, riffBlock, 0, 12, 0, 702, 76, 100, 40, true, false, riffObject },

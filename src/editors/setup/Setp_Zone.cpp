@@ -33,7 +33,7 @@ const SetupBoxSpec Setp_Zone::table[boxCount] = {
     { "Arp Off / On", 22, 0, 1, 778, 0, 0, 19, 0, -620, 0, 70, 40, false },
 };
 
-Setp_Zone::Setp_Zone (MidiCntrState* s) : SetupPage (s, 30.0f, 10.0f)
+Setp_Zone::Setp_Zone (MidiCntrState* s) : SetupPage (s, 30.0f, 10.0f, zonePageWidth)
 {
     for (const auto& spec : table)
         addBox (spec, 0, &spec == &table[velocityFixed] ? "Fixed Velocity" : "");

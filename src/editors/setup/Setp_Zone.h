@@ -22,6 +22,9 @@ public:
     static const SetupBoxSpec table[boxCount];
 
     static constexpr int panelHeight = 466;
+    /** Key Zone High, Low and Velocity High stand at the table's right end: their captions,
+        centred over them, need the page wider than the usual 840. */
+    static constexpr int zonePageWidth = 866;
     static constexpr int groupWidth = 151, groupHeight = 342;
 
     explicit Setp_Zone (MidiCntrState* state);

@@ -15,8 +15,8 @@
 #include "Setp_Switches.h"
 #include "Setp_Wheel.h"
 #include "link/FIFO_Class.h"
-#include "shell/PageId.h"
-#include "shell/PageButtons.h"
+#include "kit/PageId.h"
+#include "kit/PageButtons.h"
 #include "kit/BlackBackdrop.h"
 #include "kit/KitFont.h"
 #include "link/MidiCntrState.h"
@@ -224,7 +224,7 @@ void SetupEdit::showPage (int zone, int pageId)
     state.model.multiEdit->addChangeListener (this);
     auto place = [this] (SetupPage& page) {
         addAndMakeVisible (page);
-        page.setBounds (pageArea());
+        page.setBounds (pageArea().withWidth (page.getWidth()));
         page.addChangeListener (this);
     };
     if (pageId == zonePageId)
@@ -457,14 +457,18 @@ void SetupEdit::buttonClicked (WynBut* source, int buttonId)
 
 void SetupEdit::paint (juce::Graphics& g)
 {
-    g.fillAll (juce::Colour (fillColour));
-    drawBlackBackdrop (g, lcd->getX(), lcd->getY(), backdropWidth, backdropHeight, lcdWidth, lcdHeight);
-    drawButtonShadows (g, zoneButtons);
-    drawButtonShadows (g, tabs);
-    drawButtonShadows (g, commandButtons);
-    g.setColour (juce::Colours::white);
-    g.setFont (kitFont (13.0f));
-    g.drawText ("ZONE:", zoneCaptionArea(), juce::Justification::centred, false);
+    FaceKey key;
+    key.add (lcd->getBounds()).add (zoneCaptionArea()).addShown (zoneButtons).addShown (tabs).addShown (commandButtons);
+    face.draw (g, getWidth(), getHeight(), key.value, [&] (juce::Graphics& fg) {
+        fg.fillAll (juce::Colour (fillColour));
+        drawBlackBackdrop (fg, lcd->getX(), lcd->getY(), backdropWidth, backdropHeight, lcdWidth, lcdHeight);
+        drawButtonShadows (fg, zoneButtons);
+        drawButtonShadows (fg, tabs);
+        drawButtonShadows (fg, commandButtons);
+        fg.setColour (juce::Colours::white);
+        fg.setFont (kitFont (13.0f));
+        fg.drawText ("ZONE:", zoneCaptionArea(), juce::Justification::centred, false);
+    });
 }
 
 void SetupEdit::resized()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editors/program/Edit_Arp.h"
+#include "kit/KitPaintCache.h"
 #include "kit/LCD_Comp.h"
 #include "kit/Message_Box.h"
 #include "kit/OrvCont.h"
@@ -8,7 +9,7 @@
 #include "kit/RetiredComponents.h"
 #include "kit/WynBut.h"
 #include "kit/progBarSM.h"
-#include "shell/PageParking.h"
+#include "kit/PageParking.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -166,6 +167,9 @@ public:
     std::function<juce::uint32()> clock = [] { return juce::Time::getMillisecondCounter(); };
 
 private:
+    /** The page's own face, composed once per layout. */
+    CachedFace face;
+
     void deletePages();
     SetupPage* openPage() const;
     void zonePartArrived (int zone);

@@ -3,10 +3,10 @@
 #include "kit/KitFont.h"
 #include "link/MidiCntrState.h"
 
-SetupPage::SetupPage (MidiCntrState* s, float originX, float originY) : state (s), origin (originX, originY)
+SetupPage::SetupPage (MidiCntrState* s, float originX, float originY, int width) : state (s), origin (originX, originY)
 {
     setOpaque (true);
-    setSize (pageWidth, pageHeight);
+    setSize (width, pageHeight);
 }
 
 SetupPage::~SetupPage()
@@ -84,7 +84,7 @@ void SetupPage::updateBackground()
         return;
     renderedKey = std::move (key);
     ++renders;
-    background = juce::Image (juce::Image::ARGB, pageWidth, pageHeight, true);
+    background = juce::Image (juce::Image::ARGB, getWidth(), pageHeight, true);
     {
         juce::Graphics g (background);
         g.fillAll (juce::Colour (fillColour));
@@ -100,7 +100,7 @@ void SetupPage::updateBackground()
 void SetupPage::drawPanel (juce::Graphics& g, int height)
 {
     if (state != nullptr)
-        state->frameLook.drawFramedPanel (g, pageWidth, height, juce::Colour (panelColour));
+        state->frameLook.drawFramedPanel (g, getWidth(), height, juce::Colour (panelColour));
 }
 
 void SetupPage::drawGroupFrame (juce::Graphics& g, juce::Rectangle<int> area)

@@ -39,7 +39,9 @@ public:
     static constexpr juce::uint32 groupFrameColour = 0x33AAAAAA, titleColour = 0xFFDDDDDD;
     static constexpr float groupCorner = 10.0f, groupLine = 2.0f;
 
-    SetupPage (MidiCntrState* state, float originX, float originY);
+    /** A page `width` wide: the usual 840, or wider where a table's boxes and captions
+        reach past it. */
+    SetupPage (MidiCntrState* state, float originX, float originY, int width = pageWidth);
     ~SetupPage() override;
 
     /** The box whose value-chooser request was passed on last, or null. */
@@ -49,7 +51,7 @@ public:
     static juce::Rectangle<int> captionArea (juce::Rectangle<int> box);
     bool drawsOwnCaption (int index) const { return index >= 0 && index < (int) ownCaptions.size() && ownCaptions[(size_t) index]; }
 
-    /** The page image as last rendered (pageWidth x pageHeight). */
+    /** The page image as last rendered (the page's width x pageHeight). */
     const juce::Image& getBackground() const { return background; }
     /** How often the image has been rendered: tests and the benchmark read it. */
     int getBackgroundRenders() const { return renders; }

@@ -3,7 +3,7 @@
 
 const CopyDialogFrame::Layout Stp_Copy::dialogLayout {
     { 30, 40 }, 274, 680, { 860, 600, 60, 36 }, { 860, 550, 60, 36 }, { 60, 10, 400, 14 }, { 362, 606, 439, 24 }, 15.0f, false,
-    0xFF161616
+    0xFF161616, false
 };
 
 Stp_Copy::Stp_Copy (MidiCntrState& s, int target)

@@ -17,7 +17,8 @@ TEST (SetupEditPages, TabsStandInTheirOrderWithTheirPages)
         EXPECT_TRUE (rig.editor->tabs[i]->showsToggleLamp()) << i;
     }
     ASSERT_NE (rig.editor->zonePage, nullptr);
-    EXPECT_EQ (rig.editor->zonePage->getBounds(), SetupEdit::pageArea());
+    // The Zone page is wider than the others: its right column's captions need the room.
+    EXPECT_EQ (rig.editor->zonePage->getBounds(), SetupEdit::pageArea().withWidth (Setp_Zone::zonePageWidth));
     EXPECT_TRUE (rig.editor->tabs[0]->getToggleState());
 
     // An id without a page leaves the frame without one.

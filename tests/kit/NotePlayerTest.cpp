@@ -1,4 +1,4 @@
-#include "shell/KeyPlayClass.h"
+#include "kit/KeyPlayClass.h"
 #include "support/SentMessages.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "browsers/categoryIconCell.h"
+#include "kit/categoryIconCell.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "kit/WynBut.h"
+#include "WynBut.h"
 
 /** A page's command button: the kit's push button (no pressed look, box height 20) with
     the page as its listener, kept in the page's list, placed at its home bounds and shown. */

@@ -1,7 +1,7 @@
 // The caption buttons: zones, the press-release rule, the direct quit and the listeners.
 #include "kit/ControlProbes.h"
-#include "shell/ShellSkin.h"
-#include "shell/WinMovCan.h"
+#include "kit/CaptionSkin.h"
+#include "kit/WinMovCan.h"
 
 #include <gtest/gtest.h>
 

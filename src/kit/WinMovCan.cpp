@@ -1,6 +1,6 @@
 #include "WinMovCan.h"
-#include "ShellSkin.h"
-#include "kit/SkinImage.h"
+#include "CaptionSkin.h"
+#include "SkinImage.h"
 
 #include "VX9Resources.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "TypedListenerList.h"
 #include "winToolListener.h"
-#include "kit/TypedListenerList.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 

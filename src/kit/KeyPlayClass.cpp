@@ -1,5 +1,5 @@
 #include "KeyPlayClass.h"
-#include "kit/KitFont.h"
+#include "KitFont.h"
 #include "link/MidiCntrState.h"
 
 KeyPlayClass::KeyPlayClass (MidiCntrState& s) : state (s)
