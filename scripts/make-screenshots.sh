@@ -132,6 +132,11 @@ sleep 0.8
 click_hub 190 169
 sleep 0.8
 keep receive
+# The panel's CANCEL, then the dialog's CLOSE.
+click_hub 623 419
+sleep 0.8
+click_hub 710 319
+sleep 0.8
 tab PROGRAM
 
 echo "== the library manager"
