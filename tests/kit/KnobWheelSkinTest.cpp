@@ -146,9 +146,12 @@ TEST (KnobWheelSkin, KeyEdgesFallWhereTheStripShades)
             const int x = keyX (width, key);
             if (isBlackKey (key % 12))
             {
-                // A black key starts at its x over the bright top of the white key before it.
-                EXPECT_LT (keys.getPixelAt (x, blackRow).getPerceivedBrightness(), 0.35f) << "key " << key;
-                EXPECT_GT (keys.getPixelAt (x - 1, blackRow).getPerceivedBrightness(), 0.6f) << "key " << key;
+                // A black key is centred on the edge of the white key after it, which the
+                // range shading shares; narrow white keys may lie under two black keys.
+                const int centre = keyX (width, key + 1);
+                if (centre >= width - 1)
+                    continue;
+                EXPECT_LT (keys.getPixelAt (centre, blackRow).getPerceivedBrightness(), 0.35f) << "key " << key;
             }
             else
             {

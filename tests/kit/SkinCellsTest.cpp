@@ -13,6 +13,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <deque>
+#include <string>
 
 namespace
 {
@@ -46,6 +48,19 @@ const Cut cuts[] = {
     { "BigKnobStrip_png", "BigKnobFrame", KnobWheelSkin::dialFrameCount, 1, KnobWheelSkin::dialFramePitch, 0,
       KnobWheelSkin::dialFrameSize, KnobWheelSkin::dialFrameSize },
 };
+
+// Every cell is an embedded image of its own, with the literal size the skin tests check.
+[[maybe_unused]] const bool cellSizesListed = [] {
+    static std::deque<std::string> names;
+    for (const auto& cut : cuts)
+        for (int column = 0; column < cut.columns; ++column)
+            for (int row = 0; row < cut.rows; ++row)
+            {
+                names.push_back (std::string (cut.prefix) + "_" + std::to_string (column) + "_" + std::to_string (row) + "_png");
+                skinSizeRows().push_back ({ names.back().c_str(), cut.width, cut.height });
+            }
+    return true;
+}();
 } // namespace
 
 TEST (SkinCells, EveryCellIsItsSheetsAreaExactly)

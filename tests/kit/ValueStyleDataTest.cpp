@@ -98,7 +98,8 @@ TEST (ValueStyleData, ControlsShowTheirStyleData)
     EXPECT_EQ (control.getKnobFrame(), 29);
     WynCont drawbar (state.imageHolder);
     drawbar.setup (1, "", 0, 0, 40, 170, 0, 8, WynCont::drawbar);
-    EXPECT_EQ (drawbar.getThumbLength(), 41);
-    EXPECT_EQ (drawbar.getThumbOffset(), 110);
+    // The drawn drawbar's handle, pushed in at the minimum.
+    EXPECT_EQ (drawbar.getThumbLength(), 50);
+    EXPECT_EQ (drawbar.getThumbOffset(), 101);
     state.saveStateAndClosePorts();
 }

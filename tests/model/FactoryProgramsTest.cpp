@@ -36,7 +36,9 @@ TEST (FactoryPrograms, AreWholeProgramsThatTheReadersAgreeOn)
         for (int l = 0; l < layers; ++l)
         {
             EXPECT_LE (programs.getLayerKeyZoneLow (n, l), programs.getLayerKeyZoneHigh (n, l));
-            EXPECT_GT (programs.getLayerLevel (n, l), 0);
+            // The catalogue's layer levels lie between -14 and 0 dB.
+            EXPECT_GE (programs.getLayerLevel (n, l), -14);
+            EXPECT_LE (programs.getLayerLevel (n, l), 0);
             // An unnamed layer (the placeholder or blanks) shows its key map's name instead.
             const auto name = programs.getLayerName (n, l);
             if (name.trim().isEmpty() || name == "LayerNameHere0123456")

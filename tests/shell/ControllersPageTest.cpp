@@ -94,7 +94,10 @@ TEST (ControllersPage, AFaderSendsItsControllerAndMovesItsChannelsBar)
     toggle.mouseUp (mouseAt (toggle, 20, 15));
     EXPECT_EQ (rig.sentBy ([&] { toggle.mouseDown (mouseAt (toggle, 20, 15)); }), (Messages { cc (2, 86, 0) }));
     toggle.mouseUp (mouseAt (toggle, 20, 15));
-    EXPECT_EQ (rig.sentBy ([&] { turnMouseWheel (*page.knobs[8], 1.0f); }), (Messages { cc (2, 9, 1) }));
+    // The knob starts where the channel's program leaves its controller.
+    const int knobBefore = (int) page.knobs[8]->getValue();
+    ASSERT_LT (knobBefore, 127);
+    EXPECT_EQ (rig.sentBy ([&] { turnMouseWheel (*page.knobs[8], 1.0f); }), (Messages { cc (2, 9, knobBefore + 1) }));
 }
 
 TEST (ControllersPage, RowsFromElsewhereReachTheChosenChannelsControlsAndEveryDisplay)

@@ -74,12 +74,14 @@ TEST_F (Hub, ThreadedOneBurstGivesOneDrainAndEveryWordComesBeforeThePairs)
     });
     input.join();
     hub->handleUpdateNowIfNeeded();
+    // Read before the meters' decay timer may run: on a loaded machine the drain itself can
+    // take longer than one decay step, which takes the quietest notes' meters out.
+    for (int c = 0; c < 16; ++c)
+        EXPECT_GT (hub->getMixer().getMeter (c)->getLevel(), 0) << "meter " << c;
     runMessageLoopFor (5);
 
     EXPECT_EQ (hub->getNumDrains(), drainsBefore + 1);
     EXPECT_EQ (mixerProgramNumber (*hub, 3), "0099");
-    for (int c = 0; c < 16; ++c)
-        EXPECT_GT (hub->getMixer().getMeter (c)->getLevel(), 0) << "meter " << c;
 
     // Bursts from the input thread while the message loop runs: the last value arrives.
     const int drainsMid = hub->getNumDrains();
