@@ -34,7 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
     for (int n = -1; n <= highest + 2; ++n)
     {
         const int entrySize = bank.getEntrySize (n);
-        if (entrySize < 0 || (bank.exists (n) && (size_t) (bank.offsetOf (n) + entrySize) > bank.getData().getSize()))
+        if (entrySize < 0 || (bank.exists (n) && (size_t) (bank.offsetOf (n) + entrySize) > bank.getSize()))
             __builtin_trap();
         (void) bank.getEntryName (n);
         (void) bank.getCategory (n);

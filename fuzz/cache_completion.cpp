@@ -55,7 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
     ObjBank bank;
     bank.indexBank (type, whole, 8);
     for (int n = 0; n <= 9; ++n)
-        if (bank.exists (n) && (size_t) (bank.offsetOf (n) + bank.getEntrySize (n)) > bank.getData().getSize())
+        if (bank.exists (n) && (size_t) (bank.offsetOf (n) + bank.getEntrySize (n)) > bank.getSize())
             __builtin_trap();
     return 0;
 }

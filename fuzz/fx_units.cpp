@@ -24,7 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
     static ObjFXChainClass chains;
     chains.bank.indexBank (156, block.data(), block.size(), 8);
     chains.categorised = false;
-    const auto dataSize = (juce::int64) chains.bank.getData().getSize();
+    const auto dataSize = (juce::int64) chains.bank.getSize();
     for (int n = 0; n <= 9; ++n)
     {
         chains.parseUnits (n);

@@ -82,7 +82,7 @@ extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
     if (programs.exists (2))
     {
         check (p.size() <= (int) size); // a start tag inside the bytes ends the entry early
-        check (p.bytes() == static_cast<const juce::uint8*> (programs.bank.getData().getData()) + programs.getEntryOffset (2));
+        check (p.bytes() == reinterpret_cast<const juce::uint8*> (programs.bank.getBytes()) + programs.getEntryOffset (2));
     }
     readEverything (p);
     juce::MemoryBlock list;

@@ -5,6 +5,11 @@
     that the generator (which does not link the kit) can include it. */
 namespace KitBaseSkin
 {
+/** The palette's text colours (ARGB): the main one, and the secondary one for texts that
+    stand beside a main one, readable on the dark surfaces. */
+constexpr unsigned int primaryTextColour = 0xFFFFFFFFu;
+constexpr unsigned int secondaryTextColour = 0xFFC8CDD4u;
+
 // The shared images of WynResor.
 constexpr int wideBandWidth = 1440, wideBandHeight = 78;
 constexpr int fieldFaceWidth = 200, fieldFaceHeight = 22;

@@ -21,6 +21,38 @@ constexpr int stepperWidth = 34, stepperHeight = 11;
 constexpr unsigned int stepperGlyphColour = 0xFF555555;
 constexpr unsigned int stepperGlyphPressedColour = 0xFF6E6E6E;
 
+// The organ drawbar (WynCont type 77). Its picture is the shaft, in the finish of its
+// registration with the scale marks on it, and the handle at the shaft's lower end. The
+// control shows as much of the shaft as the drawbar is pulled out, down from its top
+// edge, and the handle below that; a drag holds the handle at its middle.
+constexpr int drawbarWidth = 32, drawbarHeight = 151;
+constexpr int drawbarShaftX = 9, drawbarShaftWidth = 14, drawbarShaftLength = 101;
+constexpr int drawbarHandleLength = drawbarHeight - drawbarShaftLength;
+/** The shaft shown when the drawbar is pulled all the way out. */
+constexpr int drawbarTravel = 100;
+/** Scale marks 1 to 8 on the shaft; mark k leaves the top edge when the drawbar is pulled
+    out k eighths of its travel, so it lies that far above the shaft's end. */
+constexpr int drawbarMarks = 8;
+constexpr int drawbarMarkRise (int k) { return drawbarTravel * k / drawbarMarks; }
+
+/** The shaft shown at value v of minimum ... maximum (v taken within the range). */
+constexpr int drawbarPull (int v, int minimum, int maximum)
+{
+    if (maximum <= minimum)
+        return 0;
+    const int c = v < minimum ? minimum : (v > maximum ? maximum : v);
+    return drawbarTravel * (c - minimum) / (maximum - minimum);
+}
+
+/** The value a drag asks for with the pointer at height y: the handle's middle there,
+    to the nearest step (outside the range below and above its ends). */
+constexpr int drawbarValueAt (int y, int minimum, int maximum)
+{
+    const int pulled = y - drawbarHandleLength / 2, range = maximum - minimum;
+    const int scaled = pulled * range;
+    return minimum + (scaled >= 0 ? (scaled + drawbarTravel / 2) / drawbarTravel : (scaled - drawbarTravel / 2) / drawbarTravel);
+}
+
 // OrvCont's own pictures.
 constexpr int faceSliceWidth = 10, faceSliceHeight = 24;
 constexpr int wideFaceWidth = 181, wideFaceHeight = 22;

@@ -11,11 +11,9 @@
 
 namespace
 {
-// Fader tracks: the vertical faders run their range over 137 pixels, the drawbar over 109.
+// Fader tracks: the vertical faders run their range over 137 pixels.
 constexpr int faderTrackSteps = 137;
-constexpr int drawbarTrackSteps = 109;
 constexpr int faderThumbLength = 13;
-constexpr int drawbarThumbLength = 41;
 /** A vertical fader with a label sits this much lower. */
 constexpr int faderLabelShift = 14;
 } // namespace
@@ -47,8 +45,8 @@ void WynCont::setup (int id, const juce::String& labelText, int x, int y, int wi
     loadTypeImages();
 
     knobFrame = 0;
-    thumbLength = type == drawbar ? drawbarThumbLength : faderThumbLength;
-    trackSteps = type == drawbar ? drawbarTrackSteps : faderTrackSteps;
+    thumbLength = type == drawbar ? ValueControlSkin::drawbarHandleLength : faderThumbLength;
+    trackSteps = type == drawbar ? ValueControlSkin::drawbarTravel : faderTrackSteps;
     thumbOffset = ValueStyleData::faderThumbOffset (minimum, maximum, range(), trackSteps);
     repaint();
 }
@@ -216,8 +214,11 @@ void WynCont::mouseDrag (const juce::MouseEvent& e)
             break;
         }
         case barFader:
-        case drawbar:
             wanted = ValueStyleData::faderValueAt (e.y - thumbLength / 2, maximum, range(), trackSteps);
+            break;
+        case drawbar:
+            // Pulled down, it comes out further: the value rises as the handle moves down.
+            wanted = ValueControlSkin::drawbarValueAt (e.y, minimum, maximum);
             break;
         default:
             return;
@@ -289,12 +290,9 @@ void WynCont::mouseExit (const juce::MouseEvent&)
 
 // Painting ---------------------------------------------------------------------------------------
 
-int WynCont::drawbarOffset (int v, int max)
+int WynCont::drawbarPull() const
 {
-    static constexpr int steps[] = { -3, -14, -25, -36, -46, -55, -67, -78, -91 };
-    if (max == 8)
-        return steps[juce::jlimit (0, 8, v)];
-    return -(int) (0.72 * v + 3.0);
+    return ValueControlSkin::drawbarPull (value, minimum, maximum);
 }
 
 WynCont::FieldSources WynCont::fieldSources()
@@ -494,19 +492,25 @@ void WynCont::paintValueBox (juce::Graphics& g)
 
 void WynCont::paintDrawbar (juce::Graphics& g)
 {
+    using namespace ValueControlSkin;
     const int width = home.getWidth();
-    const int p = drawbarOffset (value, maximum);
-    const int c = (width - 32) / 2;
+    const int pull = drawbarPull();
+    const int c = (width - drawbarWidth) / 2;
+    // The shadows the shaft and the handle cast down and to the right.
     g.setColour (juce::Colour (0x44000000));
-    g.fillRect (c + 5, p + 101, 32, 54);
-    g.fillRect (c + 26, p, 8, 100);
+    g.fillRect (c + drawbarShaftX + drawbarShaftWidth, 0, 3, pull);
+    g.fillRect (c + 4, pull + 4, drawbarWidth, drawbarHandleLength);
+    // The shaft's end, and the handle, at the pull; the rest of the shaft is still in.
+    // An image takes the opacity of the colour set last: the picture is drawn whole.
+    g.setOpacity (1.0f);
     if (drawbarImage.isValid())
-        g.drawImageAt (drawbarImage, c, p);
+        g.drawImageAt (drawbarImage, c, pull - drawbarShaftLength);
     drawText (g, valueText, 11.0f, valueColour, { 0, 150, width, 12 }, juce::Justification::centred);
+    // Where the shaft leaves the panel's edge.
     g.setColour (juce::Colour (0x44000000));
-    g.fillRect (c, 0, 32, 7);
+    g.fillRect (c, 0, drawbarWidth, 7);
     g.setColour (juce::Colour (0x33000000));
-    g.fillRect (c, 7, 32, 2);
+    g.fillRect (c, 7, drawbarWidth, 2);
     g.setColour (juce::Colour (0x22000000));
-    g.fillRect (c, 9, 32, 1);
+    g.fillRect (c, 9, drawbarWidth, 1);
 }

@@ -74,9 +74,8 @@ public:
     int getThumbOffset() const { return thumbOffset; }
     int getThumbLength() const { return thumbLength; }
 
-    /** The drawbar's vertical offset for a value: a table for the nine steps of a range up
-        to 8, else -(0.72 * value + 3). */
-    static int drawbarOffset (int value, int maximum);
+    /** Type 77: how much of the drawbar's shaft shows, pulled out by its value. */
+    int drawbarPull() const;
 
     /** What the value fields (types 0 and 8) take from the shared field pictures. The
         piece's source reaches one row below its 17-row picture, as the field is drawn. */
@@ -105,7 +104,7 @@ public:
     bool useSecondOnColour = false;
     juce::Colour textColour { defaultTextColour };
     juce::Colour valueColour { 0xFFFFFFFF };
-    /** Type 77's drawbar picture (32 x 151); the page that uses the type supplies it. */
+    /** Type 77's drawbar picture, shaft and handle (32 x 151); the page supplies it. */
     juce::Image drawbarImage;
 
     void paint (juce::Graphics& g) override;

@@ -441,6 +441,7 @@ void ProgBar::buttonClicked (WynBut* source, int)
 void ProgBar::paint (juce::Graphics& g)
 {
     g.fillAll (juce::Colour (veilColour));
+    // The dark bar is the track's bed: it stands behind the track, wherever that is.
     g.setColour (juce::Colour (barColour));
-    g.fillRoundedRectangle (0.0f, 0.0f, (float) trackWidth, 24.0f, 10.0f);
+    g.fillRoundedRectangle (track.getBounds().toFloat(), 10.0f);
 }

@@ -29,7 +29,7 @@ void AboutPanel::startDecodingBackground()
 }
 
 AboutPanel::AboutPanel (MidiCntrState& s, int intervalMs)
-    : state (s), webLink ("Visit Webpage", juce::URL (ShellLinks::documentationPage))
+    : state (s), webLink ("Visit Webpage", ShellLinks::readmeAddress())
 {
     // It paints every pixel: what it covers is not painted under it.
     setOpaque (true);
@@ -48,7 +48,8 @@ AboutPanel::AboutPanel (MidiCntrState& s, int intervalMs)
     webLink.setColour (juce::HyperlinkButton::textColourId, juce::Colour (0xBBFFFFFF));
     webLink.setFont (kitFont (20.0f, juce::Font::bold | juce::Font::underlined), false, juce::Justification::centredLeft);
     webLink.setBounds (50, 50, 150, 30);
-    addAndMakeVisible (webLink);
+    addChildComponent (webLink);
+    webLink.setVisible (! webLink.getURL().isEmpty());
 
     if (intervalMs > 0)
     {

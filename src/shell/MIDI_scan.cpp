@@ -4,7 +4,7 @@
 #include "link/MidiCntrState.h"
 #include "link/MidiDevices.h"
 
-MIDI_scan::MIDI_scan (MidiCntrState& s) : state (s), hostLink ("Host settings", juce::URL (ShellLinks::documentationPage))
+MIDI_scan::MIDI_scan (MidiCntrState& s) : state (s), hostLink ("Host settings", ShellLinks::readmeAddress())
 {
     hostLink.setTooltip ("Host settings");
     hostLink.setColour (juce::HyperlinkButton::textColourId, juce::Colour (0xCC8ED3FF));

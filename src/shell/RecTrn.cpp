@@ -1,6 +1,7 @@
 #include "RecTrn.h"
 #include "kit/PageButtons.h"
 #include "link/MidiCntrState.h"
+#include "kit/FeelAndLook.h"
 
 RecTrn::RecTrn (MidiCntrState& s) : state (s)
 {
@@ -10,6 +11,7 @@ RecTrn::RecTrn (MidiCntrState& s) : state (s)
     addCommandButton (*this, buttons, *this, "Multi", 155, { 120, 140, 140, 30 }, 16.0f);
     addCommandButton (*this, buttons, *this, "FX Chains", 156, { 120, 190, 140, 30 }, 16.0f);
     addCommandButton (*this, buttons, *this, "Key Maps", 133, { 120, 240, 140, 30 }, 16.0f);
+    setOpaque (true);
 }
 
 RecTrn::~RecTrn()
@@ -76,4 +78,17 @@ void RecTrn::closeTransferPanel()
     panel->exitModalState (0);
     removeChildComponent (panel.get());
     panel.reset();
+}
+
+juce::Rectangle<int> RecTrn::backdropArea (int width)
+{
+    // The buttons and the transfer panel's controls lie within x 120-840 and y 40-370.
+    return { 50, 10, juce::jmax (840, width - 100), 400 };
+}
+
+void RecTrn::paint (juce::Graphics& g)
+{
+    g.fillAll (juce::Colour (backgroundColour));
+    const auto area = backdropArea (getWidth());
+    state.frameLook.drawDarkFramedPanel (g, area.getX(), area.getY(), area.getWidth(), area.getHeight());
 }

@@ -30,11 +30,17 @@ public:
     /** The end of CANCEL's 200 ms: routing off, CLOSE back, the panel gone. */
     void timerCallback() override;
     void closeTransferPanel();
+    void paint (juce::Graphics& g) override;
+
+    /** The dark framed panel behind the buttons and the transfer panel's controls. */
+    static juce::Rectangle<int> backdropArea (int width);
 
     ProgBar* getTransferPanel() const { return panel.get(); }
     WynBut& getButton (int index) const { return *buttons[index]; }
 
     static constexpr int closeDelayMs = 200;
+    /** Around the backdrop: the window's own background, so that no page shows through. */
+    static constexpr juce::uint32 backgroundColour = 0xFF191919;
 
     MidiCntrState& state;
     int mode = 2012;

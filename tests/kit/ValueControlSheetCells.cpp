@@ -2,9 +2,12 @@
 #include "KitSheet.h"
 #include "SyntheticMouse.h"
 #include "kit/OrvCont.h"
+#include "kit/SkinImage.h"
 #include "kit/WynCont.h"
 #include "kit/i_Control.h"
 #include "link/MidiCntrState.h"
+
+#include "VX9Resources.h"
 
 namespace
 {
@@ -56,6 +59,13 @@ const KitSheetRegistrar controls ("WynCont", 30, [] (KitSheetContext& c, std::ve
     };
     for (const auto& s : specs)
         cells.push_back (componentCell (s.caption, control (c.resor, s)));
+    for (const auto& [caption, value] : { std::pair { "77 drawbar, in", 0 }, { "77 drawbar, half out", 64 }, { "77 drawbar, out", 127 } })
+    {
+        auto bar = control (c.resor, { caption, 77, 35, 178, 0, 127, value, "", "" });
+        bar->drawbarImage = loadSkinImage (VX9Resources::DrawbarBrown_png, VX9Resources::DrawbarBrown_pngSize);
+        bar->setValue (value, juce::String (value));
+        cells.push_back (componentCell (caption, bar));
+    }
     auto dimmed = control (c.resor, specs[0]);
     dimmed->applyColours (80);
     cells.push_back (componentCell ("0 value field, dimmed", dimmed));

@@ -1,7 +1,9 @@
 #include "ControlProbes.h"
+#include "KeyStripChecks.h"
 #include "SyntheticMouse.h"
 #include "kit/ScrollKeysSkin.h"
 #include "kit/ZoneKeyClass.h"
+#include "support/Artefacts.h"
 
 #include <gtest/gtest.h>
 
@@ -122,4 +124,19 @@ TEST (ZoneKeyClass, TheNarrowStripUsesItsOwnPicture)
     drag (strip, 100, 106);
     EXPECT_EQ (strip.getLowKey(), 62);
     EXPECT_EQ (strip.getHighKey(), 73);
+}
+
+// The zone overview's strip is painted one picture pixel for one screen pixel, and its keys
+// read as keys at that size: each black key dark over the edge it stands on, each white key
+// light between.
+TEST (ZoneKeyClass, TheNarrowStripShowsItsKeysAtTheSizeItIsShown)
+{
+    using namespace ScrollKeysSkin;
+    ZoneKeyClass strip (narrowKeysWidth, 2);
+    strip.setScaledBounds (1.0f, 0, 0, narrowKeysWidth, narrowKeysHeight);
+    EXPECT_EQ (strip.shading().picture, juce::Rectangle<int> (0, 0, narrowKeysWidth, narrowKeysHeight)) << "drawn unscaled";
+    const auto picture = strip.createComponentSnapshot (strip.getLocalBounds(), true, 1.0f);
+    saveArtefactPicture (picture.rescaled (narrowKeysWidth * 3, narrowKeysHeight * 3, juce::Graphics::lowResamplingQuality), "zone-keys-341-x3.png");
+    const auto faults = keyStripFaults (picture, 5, 12, [] (int key) { return keyX (narrowKeysWidth, key); });
+    EXPECT_TRUE (faults.isEmpty()) << faults.joinIntoString ("\n");
 }

@@ -4,6 +4,7 @@
 #include "kit/ControlProbes.h"
 #include "shell/AboutPanel.h"
 #include "shell/AppBar.h"
+#include "shell/MIDI_scan.h"
 #include "shell/ShellLinks.h"
 
 TEST (AboutPanel, TheTextsAndTheirPlacesFollowTheWidth)
@@ -14,7 +15,8 @@ TEST (AboutPanel, TheTextsAndTheirPlacesFollowTheWidth)
     EXPECT_FALSE (panel.versionLabel.isEditable());
     EXPECT_EQ (panel.webLink.getButtonText(), "Visit Webpage");
     EXPECT_EQ (panel.webLink.getTooltip(), "Visit Webpage");
-    EXPECT_EQ (panel.webLink.getURL(), juce::URL (ShellLinks::documentationPage));
+    EXPECT_EQ (panel.webLink.getURL(), ShellLinks::readmeAddress());
+    EXPECT_EQ (panel.webLink.isVisible(), ! panel.webLink.getURL().isEmpty()) << "a link with nowhere to go is not shown";
 
     struct Row
     {
@@ -35,6 +37,34 @@ TEST (AboutPanel, TheTextsAndTheirPlacesFollowTheWidth)
     EXPECT_NE (image.getPixelAt (38, 400), juce::Colour (0xFF000000));
     EXPECT_NE (image.getPixelAt (1061, 400), juce::Colour (0xFF000000));
     EXPECT_EQ (image.getPixelAt (1062, 400), juce::Colour (0xFF000000));
+}
+
+// The links open the README that comes with the program, a local file; without one there
+// is no address, and no example address ever.
+TEST (AboutPanel, TheLinksOpenTheReadmeBesideTheProgram)
+{
+    const juce::TemporaryFile folderName;
+    const auto folder = folderName.getFile();
+    ASSERT_TRUE (folder.createDirectory());
+    EXPECT_TRUE (ShellLinks::readmeAddress (folder).isEmpty());
+
+    const auto readme = folder.getChildFile ("README.md");
+    ASSERT_TRUE (readme.replaceWithText ("# Orvanne VX9 LT editor and librarian\n"));
+    const auto address = ShellLinks::readmeAddress (folder);
+    EXPECT_TRUE (address.isLocalFile());
+    EXPECT_EQ (address.getLocalFile(), readme);
+    folder.deleteRecursively();
+
+    MidiCntrState state;
+    AboutPanel about (state, 0);
+    EXPECT_TRUE (about.webLink.isVisible()) << "the build puts the README beside the program";
+    MIDI_scan scan (state);
+    for (const auto* link : { &about.webLink, &scan.hostLink })
+    {
+        EXPECT_FALSE (link->getURL().toString (false).contains ("example"));
+        EXPECT_TRUE (link->getURL().isEmpty() || link->getURL().isLocalFile());
+        EXPECT_EQ (link->getURL(), ShellLinks::readmeAddress());
+    }
 }
 
 TEST (AboutPanel, OnlyAnIntervalAboveZeroStartsTheWait)

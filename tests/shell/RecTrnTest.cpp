@@ -1,4 +1,5 @@
 #include "shell/RecTrn.h"
+#include "kit/FeelAndLook.h"
 #include "support/MessageLoop.h"
 #include "support/SimulatorLink.h"
 #include "support/Artefacts.h"
@@ -43,6 +44,48 @@ TEST (RecTrn, ButtonsInTheirPlaces)
         EXPECT_EQ (b.fontHeight, 16.0f);
         EXPECT_EQ (b.boxHeight, 20);
     }
+    state.saveStateAndClosePorts();
+}
+
+// The dialog stands over a page: nothing of the page shows through it, its buttons stand on
+// the dark framed panel, and the transfer panel's dark bar lies behind the track, not at
+// the dialog's top left.
+TEST (RecTrn, OpaqueOverThePageWithTheBarBehindItsTrack)
+{
+    struct Page : juce::Component
+    {
+        void paint (juce::Graphics& g) override { g.fillAll (juce::Colours::magenta); }
+    } page;
+    page.setBounds (0, 0, 1024, 768);
+    MidiCntrState state;
+    RecTrn dialog (state);
+    page.addAndMakeVisible (dialog);
+    dialog.showPanel (2012, 1024, 704);
+    EXPECT_TRUE (dialog.isOpaque());
+
+    auto countMagenta = [&] {
+        const auto picture = page.createComponentSnapshot (page.getLocalBounds(), true, 1.0f);
+        int n = 0;
+        for (int y = 64; y < 768; y += 2)
+            for (int x = 0; x < 1024; x += 2)
+                n += picture.getPixelAt (x, y) == juce::Colours::magenta ? 1 : 0;
+        return n;
+    };
+    EXPECT_EQ (countMagenta(), 0);
+    const auto alone = dialog.createComponentSnapshot (dialog.getLocalBounds(), true, 1.0f);
+    saveArtefactPicture (alone, "transfer-dialog-backdrop.png");
+    EXPECT_EQ (RecTrn::backdropArea (1024), juce::Rectangle<int> (50, 10, 924, 400));
+    EXPECT_EQ (alone.getPixelAt (300, 300).getARGB(), FeelAndLook::darkPanelColour) << "inside the dark panel";
+    EXPECT_EQ (alone.getPixelAt (20, 500).getARGB(), RecTrn::backgroundColour) << "around it";
+
+    dialog.getButton (2).notifyButtonListeners(); // Programs
+    ASSERT_NE (dialog.getTransferPanel(), nullptr);
+    EXPECT_EQ (countMagenta(), 0);
+    const auto running = dialog.createComponentSnapshot (dialog.getLocalBounds(), true, 1.0f);
+    saveArtefactPicture (running, "transfer-panel-backdrop.png");
+    EXPECT_EQ (running.getPixelAt (20, 12), running.getPixelAt (20, 40)) << "no bar at the top left";
+    EXPECT_EQ (running.getPixelAt (700, 312).getARGB(), ProgBar::trackColour);
+    dialog.closeTransferPanel();
     state.saveStateAndClosePorts();
 }
 

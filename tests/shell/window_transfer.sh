@@ -40,10 +40,16 @@ sleep 0.5
 click_hub 304 562
 sleep 0.5
 screenshot "$window" "$artefacts/transfer-dialog.png"
+# The dialog hides the MIDI page under it: its dark framed panel, and the window's own grey
+# around it.
+[ "$(hub_pixel "$artefacts/transfer-dialog.png" 300 364)" = "22 22 22" ] || fail "the transfer dialog is not its dark panel at (300, 364)"
+[ "$(hub_pixel "$artefacts/transfer-dialog.png" 20 564)" = "25 25 25" ] || fail "the page shows through beside the transfer dialog"
 click_hub 190 169
 # The panel's veil over the dialog and its empty track.
 wait_pixel "$work/setup.png" 700 376 "118 118 129" "the transfer panel's track"
 cp "$work/setup.png" "$artefacts/transfer-panel.png"
+# The panel's dark bar lies behind its track, not over the dialog's top left.
+[ "$(hub_pixel "$work/setup.png" 20 76)" = "$(hub_pixel "$work/setup.png" 20 104)" ] || fail "a bar stands at the transfer panel's top left"
 
 echo "== To 4110 and START"
 click_hub 548 336

@@ -18,7 +18,7 @@ namespace
 
     struct Layer
     {
-        int low = 0, high = 127, keyMap1 = 1, keyMap2 = 0, level = 100;
+        int low = 0, high = 127, keyMap1 = 1, keyMap2 = 0, level = 0; // level in dB, -96 ... 24
         bool flag = false;
         std::string name;
     };
@@ -35,12 +35,12 @@ namespace
             const int width = std::max (1, std::min (4, (127 - 24) / layers));
             layer.low = std::min (127, 24 + width * l);
             layer.high = l == layers - 1 ? 127 : std::min (127, layer.low + width - 1);
-            layer.level = values.next (96, 120);
+            layer.level = values.next (-8, 0);
             layer.name = spec.category == 9 ? drumPieces[l % 32] : shortName + " " + std::to_string (l + 1);
         }
         else
         {
-            layer.level = l == 0 ? values.next (108, 124) : values.next (78, 104);
+            layer.level = l == 0 ? values.next (-3, 0) : values.next (-14, -4);
             layer.name = spec.organMode ? std::string ("Tonewheels") : shortName + " " + layerRoles[l % 8];
             if (l == 3 || (l == 2 && spec.category == 5))
                 layer.keyMap1 = 2 + (l % 2); // an octave down or up
@@ -199,13 +199,14 @@ namespace
         for (size_t i = 0; i < parameters.size(); ++i)
         {
             const int id = (int) i + 1;
-            const int value = values.next (0, 4) == 0 ? 0xFFFF : values.next (0, 127);
+            // Every entry holds a value the page can show: 0-127.
+            const int value = values.next (0, 127);
             addEntry (id, value, parameters[i].name, values.next (0, 3) == 0);
             int controller = physicalControllers[(size_t) (spec.number + (int) i * 3) % std::size (physicalControllers)];
             // The drawbars keep their controllers to themselves on organ programs.
             for (size_t k = 1; spec.organMode && isDrawbarController (controller); ++k)
                 controller = physicalControllers[(size_t) (spec.number + (int) i * 3 + (int) k) % std::size (physicalControllers)];
-            rows.push_back ({ parameters[i].subSystem, id, value > 127 ? -1 : value, controller });
+            rows.push_back ({ parameters[i].subSystem, id, value, controller });
         }
         if (rotor)
         {

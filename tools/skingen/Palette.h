@@ -1,5 +1,7 @@
 #pragma once
 
+#include "kit/KitBaseSkin.h"
+
 #include <juce_graphics/juce_graphics.h>
 
 /** The one palette of the skin: deep charcoal and graphite greys lit from the top left,
@@ -39,6 +41,10 @@ inline const juce::Colour walnut { 0xFF6B3A1E };
 inline const juce::Colour walnutDark { 0xFF3A1C0C };
 inline const juce::Colour ivory { 0xFFEDE6D6 };
 inline const juce::Colour ivoryShade { 0xFFB9B09C };
+
+// Text, shared with the pages that draw it.
+inline const juce::Colour textPrimary { KitBaseSkin::primaryTextColour };
+inline const juce::Colour textSecondary { KitBaseSkin::secondaryTextColour };
 
 // Marks drawn on machined parts.
 inline const juce::Colour pointer { 0xFFF4F7FA };

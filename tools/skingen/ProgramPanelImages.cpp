@@ -9,24 +9,35 @@ namespace
 {
 using namespace ProgramPanelSkin;
 
-/** A drawbar: a steel rod down from the top and a handle of the finish below it. */
-void drawDrawbar (juce::Image& image, juce::Colour top, juce::Colour bottom, juce::Colour mark)
+/** A drawbar: the shaft in the finish of its registration, lit from the left, with the
+    scale marks 1 to 8 up from its end (every second one across the whole shaft), and the
+    handle at its end. */
+void drawDrawbar (juce::Image& image, juce::Colour finish, juce::Colour shade, juce::Colour mark)
 {
+    using namespace ValueControlSkin;
     juce::Graphics g (image);
-    const juce::Rectangle<float> rod ((float) drawbarRodX, 0.0f, (float) drawbarRodWidth, (float) drawbarRodLength);
-    juce::Path rodShape;
-    rodShape.addRectangle (rod);
-    SkinLook::fillBrushed (g, rodShape, Palette::steelLight, Palette::steelDark, 0.06f, 71);
+    const juce::Rectangle<float> shaft ((float) drawbarShaftX, 0.0f, (float) drawbarShaftWidth, (float) drawbarShaftLength + 2.0f);
+    juce::ColourGradient lit (finish.brighter (0.2f), shaft.getX(), 0.0f, shade, shaft.getRight(), 0.0f, false);
+    lit.addColour (0.4, finish);
+    g.setGradientFill (lit);
+    g.fillRect (shaft);
     g.setColour (Palette::edgeLight);
-    g.fillRect (rod.getX(), rod.getY(), 1.0f, rod.getHeight());
+    g.fillRect (shaft.getX(), 0.0f, 1.0f, shaft.getHeight());
     g.setColour (Palette::edgeShade);
-    g.fillRect (rod.getRight() - 1.0f, rod.getY(), 1.0f, rod.getHeight());
+    g.fillRect (shaft.getRight() - 1.0f, 0.0f, 1.0f, shaft.getHeight());
+    for (int k = 1; k <= drawbarMarks; ++k)
+    {
+        const float y = (float) (drawbarShaftLength - drawbarMarkRise (k)) - 0.75f;
+        const float inset = k % 2 == 0 ? 2.0f : 4.5f;
+        g.setColour (mark.withAlpha (0.9f));
+        g.fillRect (shaft.getX() + inset, y, shaft.getWidth() - 2.0f * inset, 1.5f);
+    }
 
-    const juce::Rectangle<float> handle (0.5f, (float) drawbarRodLength - 1.0f, (float) drawbarWidth - 1.0f,
-                                         (float) (drawbarHeight - drawbarRodLength) + 0.5f);
+    const juce::Rectangle<float> handle (0.5f, (float) drawbarShaftLength - 0.5f, (float) drawbarWidth - 1.0f,
+                                         (float) drawbarHandleLength - 0.5f);
     juce::Path shape;
     shape.addRoundedRectangle (handle, 4.0f);
-    SkinLook::fillBrushed (g, shape, top, bottom, 0.05f, 73);
+    SkinLook::fillBrushed (g, shape, finish, shade, 0.05f, 73);
     {
         juce::Graphics::ScopedSaveState save (g);
         g.reduceClipRegion (shape);

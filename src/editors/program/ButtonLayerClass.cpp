@@ -2,6 +2,7 @@
 #include "LayerRowPainting.h"
 #include "ProgramPanel.h"
 #include "ProgramPanelSkin.h"
+#include "kit/KitBaseSkin.h"
 #include "kit/KitFont.h"
 #include "link/MidiCntrState.h"
 
@@ -26,7 +27,7 @@ ButtonLayerClass::ButtonLayerClass (MidiCntrState& s, int index)
         addAndMakeVisible (*box);
     }
     for (auto b : { keyMap1, keyMap2 })
-        box (b).valueColour = juce::Colours::black;
+        box (b).valueColour = juce::Colour (KitBaseSkin::secondaryTextColour);
     setComponentID ("layer " + juce::String (index + 1));
     setOpaque (true);
 }

@@ -16,9 +16,10 @@ void LayerRowPainting::drawOutline (juce::Graphics& g, int width, int height)
 void LayerRowPainting::drawKeyRange (juce::Graphics& g, const juce::Image& keys, int x, int y, int low, int high)
 {
     using namespace ProgramPanelSkin;
-    constexpr int height = 14;
+    constexpr int height = layerKeysHeight;
+    // The picture is drawn at the size the row shows it: one pixel for one.
     if (keys.isValid())
-        g.drawImage (keys, x, y, layerKeysWidth, height, 0, 0, layerKeysWidth, layerKeysHeight);
+        g.drawImageAt (keys, x, y);
     const int xLow = layerKeyX (low), xHigh = layerKeyX (high + 1);
     g.setColour (juce::Colour (shadeColour));
     g.fillRect (x, y, xLow, height);

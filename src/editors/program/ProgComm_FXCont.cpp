@@ -39,11 +39,10 @@ ProgComm_FXCont::ProgComm_FXCont (MidiCntrState& s) : ProgramPanel (s, "Program 
 
 void ProgComm_FXCont::applySendSwitch (OrvCont& send, int type)
 {
-    const auto& a = send.getAddress();
-    if (type == 1)
-        send.setParameter (a.paramId, "Send", 0, 100, 782);
-    else
-        send.setParameter (a.paramId, "Send", 0, 120, 119);
+    // Only a switch of the kind re-binds the box: a refresh of the same kind keeps it.
+    const int code = type == 1 ? 782 : 119;
+    if (send.getDisplayCode() != code)
+        send.setParameter (send.getAddress().paramId, "Send", 0, type == 1 ? 100 : 120, code);
 }
 
 void ProgComm_FXCont::showStoredSend (OrvCont& send, int position, const juce::MemoryBlock& program)

@@ -1,12 +1,14 @@
 #pragma once
 
+#include "kit/ValueControlSkin.h"
+
 /** The numbers that the skin generator and the program editor's panels share: the layer
-    rows' keyboard strip and name plate, and the drawbar handles. Header-only, with no
+    rows' keyboard strip and name plate, and the drawbars. Header-only, with no
     framework types, so that the generator can include it. */
 namespace ProgramPanelSkin
 {
-// The layer rows' keyboard strip: 128 keys on a 28-pixel octave.
-constexpr int layerKeysWidth = 301, layerKeysHeight = 17;
+// The layer rows' keyboard strip, as large as the rows show it: 128 keys on a 28-pixel octave.
+constexpr int layerKeysWidth = 301, layerKeysHeight = 14;
 constexpr int layerOctaveWidth = 28;
 constexpr int layerKeyOffsets[12] = { 0, 3, 4, 7, 8, 12, 15, 16, 19, 20, 23, 24 };
 
@@ -21,7 +23,7 @@ constexpr int layerKeyX (int key)
 // The name plate behind a layer's name; the rows draw its top-left 160 x 38.
 constexpr int namePlateWidth = 216, namePlateHeight = 48;
 
-// A drawbar: its rod in the top rows, its handle below, as the type-77 painter shades them.
-constexpr int drawbarWidth = 32, drawbarHeight = 151;
-constexpr int drawbarRodX = 21, drawbarRodWidth = 8, drawbarRodLength = 101;
+// The drawbars' pictures are the kit's type-77 pictures.
+using ValueControlSkin::drawbarHeight;
+using ValueControlSkin::drawbarWidth;
 } // namespace ProgramPanelSkin

@@ -1,15 +1,22 @@
+#include "editors/program/LayerRowPainting.h"
 #include "editors/program/LayerSumCont.h"
 #include "editors/program/LayerSumSm.h"
 #include "editors/program/ProgramFixtures.h"
+#include "editors/program/ProgramPanelSkin.h"
 
+#include "kit/KitBaseSkin.h"
+#include "kit/KeyStripChecks.h"
 #include "kit/SentBursts.h"
 #include "kit/SyntheticMouse.h"
 #include "link/MidiCntrState.h"
 #include "model/ProgramLayout.h"
+#include "support/Artefacts.h"
 #include "support/MessageLoop.h"
 #include "support/SimulatorLink.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace
 {
@@ -95,6 +102,66 @@ TEST (LayerList, KeyXAndTheShadedStrip)
         EXPECT_EQ (at (zone, x), at (whole, x)) << "nothing shaded past the strip at " << x;
 }
 
+// The row's key strip is the picture at the size the row shows it, one pixel for one, and
+// its keys read as keys at that size.
+TEST (LayerList, TheKeyStripShowsItsKeysAtTheSizeItIsShown)
+{
+    const auto keys = LayerRowPainting::keyboardImage();
+    EXPECT_EQ (keys.getBounds(), juce::Rectangle<int> (0, 0, ProgramPanelSkin::layerKeysWidth, 14)) << "as large as the row shows it";
+    juce::Image strip (juce::Image::ARGB, ProgramPanelSkin::layerKeysWidth, 14, true);
+    {
+        juce::Graphics g (strip);
+        LayerRowPainting::drawKeyRange (g, keys, 0, 0, 0, 127);
+    }
+    saveArtefactPicture (strip.rescaled (strip.getWidth() * 3, strip.getHeight() * 3, juce::Graphics::lowResamplingQuality), "layer-keys-x3.png");
+    const auto faults = keyStripFaults (strip, 5, 12, ProgramPanelSkin::layerKeyX);
+    EXPECT_TRUE (faults.isEmpty()) << faults.joinIntoString ("\n");
+}
+
+// The key maps' text ("1 Full Range") is drawn in the palette's secondary text colour and
+// reads on the row: a contrast of at least 4.5 : 1 against the lightest pixel of the row's
+// own picture under either box.
+TEST (LayerList, KeyMapTextReadsOnTheRow)
+{
+    auto luminance = [] (juce::Colour c) {
+        auto channel = [] (juce::uint8 v) {
+            const double s = v / 255.0;
+            return s <= 0.03928 ? s / 12.92 : std::pow ((s + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel (c.getRed()) + 0.7152 * channel (c.getGreen()) + 0.0722 * channel (c.getBlue());
+    };
+    MidiCntrState state;
+    state.model.programEdit[0]->setProgramData (programWithLayers (state, { LayerSpec { 0, 127, 0, 1, 1, 0x20, "" } }));
+    ButtonLayerClass row (state, 0);
+    row.setBounds (0, 0, 898, 46);
+    row.refresh (0, 0);
+    juce::Image background (juce::Image::ARGB, 898, 46, true), whole (juce::Image::ARGB, 898, 46, true);
+    {
+        juce::Graphics g (background);
+        row.paint (g);
+        juce::Graphics w (whole);
+        row.paintEntireComponent (w, false);
+    }
+    for (auto b : { ButtonLayerClass::keyMap1, ButtonLayerClass::keyMap2 })
+    {
+        const auto& box = row.box (b);
+        SCOPED_TRACE (box.getLabel().toStdString());
+        EXPECT_EQ (box.valueColour, juce::Colour (KitBaseSkin::secondaryTextColour));
+        EXPECT_TRUE (box.getValueText().startsWith ("1 ")) << box.getValueText();
+        double lightest = 0.0, brightestText = 0.0;
+        const auto area = box.getBounds().getIntersection (row.getLocalBounds());
+        for (int y = area.getY(); y < area.getBottom(); ++y)
+            for (int x = area.getX(); x < area.getRight(); ++x)
+            {
+                lightest = std::max (lightest, luminance (background.getPixelAt (x, y)));
+                brightestText = std::max (brightestText, luminance (whole.getPixelAt (x, y)));
+            }
+        const double ratio = (luminance (box.valueColour) + 0.05) / (lightest + 0.05);
+        EXPECT_GE (ratio, 4.5);
+        EXPECT_NEAR (brightestText, luminance (box.valueColour), 0.02) << "the text is drawn in that colour";
+    }
+}
+
 // Row refresh: values, the second key map's visibility, the name fallback; nothing sent.
 TEST (LayerList, RowRefreshShowsTheLayer)
 {
@@ -116,7 +183,6 @@ TEST (LayerList, RowRefreshShowsTheLayer)
     EXPECT_EQ (first.box (ButtonLayerClass::keyZoneHigh).getValue(), 90);
     EXPECT_TRUE (first.box (ButtonLayerClass::keyMap2).isVisible());
     EXPECT_EQ (first.getName(), "Strings             ");
-    EXPECT_EQ (first.box (ButtonLayerClass::keyMap1).valueColour, juce::Colours::black);
     for (auto* row : { list.rows[1], list.rows[2] })
     {
         EXPECT_FALSE (row->box (ButtonLayerClass::keyMap2).isVisible()) << "bit 5 clear";
