@@ -70,8 +70,10 @@ std::vector<Control*> shownControls (juce::Component& root)
 }
 
 /** Refreshes the page, then again with every box's range wide open, and adds a line for
-    each shown box whose value lies outside the range it had; the ranges are put back. */
-void checkValueBoxes (juce::Component& root, const std::function<void()>& refresh, const juce::String& where, juce::StringArray& faults)
+    each shown box whose value lies outside the range it had, but for the values `byDesign`
+    allows; the ranges are put back. */
+void checkValueBoxes (juce::Component& root, const std::function<void()>& refresh, const juce::String& where, juce::StringArray& faults,
+                      const std::function<bool (const OrvCont&)>& byDesign = {})
 {
     refresh();
     auto boxes = shownControls<OrvCont> (root);
@@ -88,7 +90,7 @@ void checkValueBoxes (juce::Component& root, const std::function<void()>& refres
         const auto [minimum, maximum] = ranges[i];
         if (box->getMinimum() != -wide)
             faults.add (where + " " + box->getComponentID() + ": its page set its range while refreshing, so a clamp cannot be seen");
-        else if (box->getValue() < minimum || box->getValue() > maximum)
+        else if ((box->getValue() < minimum || box->getValue() > maximum) && ! (byDesign && byDesign (*box)))
             faults.add (where + " " + box->getComponentID() + " \"" + box->getLabel() + "\": " + juce::String (box->getValue()) + " outside "
                         + juce::String (minimum) + " ... " + juce::String (maximum));
         box->setRange (minimum, maximum);
@@ -156,10 +158,7 @@ TEST (FactoryLibrary, EveryProgramShowsInsideItsBoxesRanges)
     state.saveStateAndClosePorts();
 }
 
-// Not yet run: the factory setups still hold many fields outside their boxes' ranges (a
-// zone's destination 0 and velocity curve 0, FX allocations past 2, riff and controller
-// fields of zones without them), which the setup writer has to be brought within.
-TEST (FactoryLibrary, DISABLED_EverySetupShowsInsideItsBoxesRanges)
+TEST (FactoryLibrary, EverySetupShowsInsideItsBoxesRanges)
 {
     MidiCntrState state;
     const auto numbers = state.model.setupBank->bank.buildIdList (1, 0);
@@ -202,15 +201,37 @@ TEST (FactoryLibrary, DISABLED_EverySetupShowsInsideItsBoxesRanges)
         p.page->setVisible (true);
     }
 
+    // A Status box ranges over muted and active, yet its texts name the solo statuses 5 and 6 too.
+    auto soloStatus = [] (const OrvCont& box) { return box.getLabel() == "Status" && (box.getValue() == 5 || box.getValue() == 6); };
+    // A controller row whose list item the zone does not carry (past the list's count, or a
+    // short item, its mode byte the 0xFF marker) reads 0 in every field, the curve too.
+    auto uncarriedCurve = [&] (const OrvCont& box, int zone) {
+        const auto a = box.getAddress();
+        const auto* z = state.model.multiEdit->getZone (zone);
+        return box.getLabel() == "Curve" && box.getValue() == 0
+               && (a.address2 >= z->getListACount() || state.model.multiEdit->getParameter (zone, 10 * a.address2 + 7, a.group) == -1);
+    };
     juce::StringArray faults;
+    int stepZones = 0;
     for (int number : numbers)
     {
         state.copyMultiToEditBuffer (number);
         const int zones = juce::jmax (1, state.model.multiEdit->getZoneCount());
         for (auto& p : pages)
             for (int zone = 0; zone < (p.perZone ? zones : 1); ++zone)
+            {
+                // A step-mode arpeggiator's chain ends 8 bytes into the riff block, so there the page reads the chain, not a riff.
+                const bool stepZone = state.model.multiEdit->getParameter (zone, 9, 470) == 1;
+                if (juce::String (p.name) == "Riff" && stepZone)
+                {
+                    ++stepZones;
+                    continue;
+                }
                 checkValueBoxes (*p.page, [&] { p.refresh (zone); },
-                                 "setup " + juce::String (number) + " zone " + juce::String (zone + 1) + " " + p.name, faults);
+                                 "setup " + juce::String (number) + " zone " + juce::String (zone + 1) + " " + p.name, faults,
+                                 [&] (const OrvCont& box) { return soloStatus (box) || uncarriedCurve (box, zone); });
+            }
     }
+    EXPECT_GT (stepZones, 0);
     report (faults, numbers.size());
 }

@@ -48,7 +48,7 @@ namespace
         // Header.
         z.put8 (2, status);                              // status
         z.put8 (3, zone + 1);                            // MIDI channel
-        z.put8 (5, 0);                                   // destination
+        z.put8 (5, 1);                                   // destination, 1-3
         z.put8 (6, 2);                                   // pitch bend up
         z.put16 (11, 0);                                 // MIDI bank
         z.put8 (13, (program - 1) & 0x7F);               // MIDI program
@@ -63,6 +63,7 @@ namespace
         z.put16 (29, 0);                                 // offset
         z.put8 (31, 1);                                  // velocity low
         z.put8 (32, 127);                                // velocity high
+        z.put8 (33, 1);                                  // velocity curve, 1-9
 
         // List A, controller assignments; list B, switch and key-trigger assignments.
         // An item's short form is marked by 0xFF in its byte 3 (list A) or 4 (list B), the
@@ -84,8 +85,8 @@ namespace
                 }
                 if (switches)
                 {
-                    z.put8 (at + 3, seq.next (0, 2));           // type
-                    z.put8 (at + 4, seq.next (0, 3));           // mode
+                    z.put8 (at + 3, seq.next (0, 1));           // type
+                    z.put8 (at + 4, seq.next (0, 1));           // mode
                     z.put16 (at + 5, seq.next (1, 120));        // destination
                     z.put16 (at + 25, 127);                     // ON value
                     z.put16 (at + 27, 0);                       // OFF value
@@ -96,10 +97,10 @@ namespace
                 }
                 else
                 {
-                    z.put8 (at + 3, seq.next (0, 3));           // mode
+                    z.put8 (at + 3, seq.next (0, 0));           // mode, the slider page shows -1-0
                     z.put16 (at + 4, seq.next (1, 120));        // destination
                     z.put16 (at + 14, seq.next (50, 127));      // scale
-                    z.put8 (at + 18, seq.next (0, 4));          // curve
+                    z.put8 (at + 18, seq.next (1, 5));          // curve, 1-9
                     z.put8 (at + 21, seq.next (0, 1));          // entry position
                 }
             }
@@ -135,6 +136,12 @@ namespace
 
         // The riff block (a riff that is switched off), the program block, the final block.
         z.ensure (e + riffBlockSize);
+        if (! stepMode)
+        {
+            // A step chain's tail holds these bytes otherwise.
+            z.put32 (e + 3, 1);                          // song, 1-8191
+            z.put8 (e + 7, 1);                           // loop, 1-2
+        }
         z.put8 (e + 10, 60);                             // root note
         z.put8 (e + 12, 127);                            // trigger high
         z.put8 (e + 14, 127);                            // release high
@@ -188,11 +195,11 @@ std::string SetupWriter::makeSetup (const Spec& spec)
     // Setup information.
     for (int s = 0; s < 3; ++s)
     {
-        p.put8 (26 + 4 * (size_t) s, seq.next (0, 2));   // ribbon section configuration
+        p.put8 (26 + 4 * (size_t) s, seq.next (0, 1));   // ribbon section configuration
         p.put8 (27 + 4 * (size_t) s, seq.next (0, 1));   // spring
         p.put8 (28 + 4 * (size_t) s, 64);                // centre
     }
-    p.put8 (38, 3);                                      // number of ribbon sections
+    p.put8 (38, 1);                                      // three ribbon sections (0 is one)
     p.put8 (46, 0);                                      // AUX FX channel
     p.put8 (48, 0);                                      // organ-mode channel
     p.put8 (53, 1);
@@ -201,7 +208,7 @@ std::string SetupWriter::makeSetup (const Spec& spec)
     for (int n = 0; n < 16; ++n)
     {
         p.put8 (70 + (size_t) n, n < zones ? 1 : 0);
-        p.put8 (86 + (size_t) n, n);
+        p.put8 (86 + (size_t) n, n < zones ? n % 2 : 0);   // FX allocation 1 or 2 with byte 70 + n
         p.put16 (102 + 2 * (size_t) n, n < zones ? seq.next (0, 100) : 0);
         p.put16 (134 + 2 * (size_t) n, n < zones ? seq.next (0, 100) : 0);
         p.put8 (199 + 2 * (size_t) n, n < zones ? 1 : 0);
