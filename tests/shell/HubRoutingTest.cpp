@@ -78,9 +78,9 @@ TEST_F (Hub, ThreadedOneBurstGivesOneDrainAndEveryWordComesBeforeThePairs)
     // take longer than one decay step, which takes the quietest notes' meters out.
     for (int c = 0; c < 16; ++c)
         EXPECT_GT (hub->getMixer().getMeter (c)->getLevel(), 0) << "meter " << c;
-    runMessageLoopFor (5);
-
+    // Counted at once as well: a slow build's message loop may carry other, empty updates.
     EXPECT_EQ (hub->getNumDrains(), drainsBefore + 1);
+    runMessageLoopFor (5);
     EXPECT_EQ (mixerProgramNumber (*hub, 3), "0099");
 
     // Bursts from the input thread while the message loop runs: the last value arrives.
