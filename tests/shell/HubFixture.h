@@ -62,6 +62,18 @@ protected:
 
     /** Runs the message loop long enough for pending change messages and deletions. */
     static void deliver() { runMessageLoopFor (5); }
+    /** Closes every dialog and page the hub can show, so the next one opens on a bare hub. */
+    void closeEverything()
+    {
+        hub->showPage (102, false);
+        hub->showPage (104, false);
+        hub->showTransferDialog (false);
+        hub->showWriteDialog (false, 0);
+        hub->showLayerCopyDialog (false, 0, 0, false);
+        hub->showZoneCopyDialog (false, 0);
+        hub->closeAllPages();
+        deliver();
+    }
 
     Messages sentBy (const std::function<void()>& action) { return recordSentBy (state, action); }
 

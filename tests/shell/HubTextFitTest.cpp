@@ -370,14 +370,7 @@ TEST_F (Hub, EveryTextFitsItsBoxAndEveryControlItsPageOnEveryPageAtBothSizes)
             }
             if (hub->itemChooser != nullptr)
                 hub->itemChooser->hideChooser();
-            hub->showPage (102, false);
-            hub->showPage (104, false);
-            hub->showTransferDialog (false);
-            hub->showWriteDialog (false, 0);
-            hub->showLayerCopyDialog (false, 0, 0, false);
-            hub->showZoneCopyDialog (false, 0);
-            hub->closeAllPages();
-            deliver();
+            closeEverything();
         }
     for (const auto& e : exceptions)
         EXPECT_TRUE (std::any_of (excused.begin(), excused.end(), [&] (const juce::String& w) { return w.contains (e.what); }))

@@ -534,14 +534,7 @@ TEST_F (Hub, EveryPageItOpensShowsInThePageArea)
         const auto shown = snapshot();
         EXPECT_GT (differingPixels (shown), s.minimumDiffering);
         place (i++, shown, s.name);
-        hub->showPage (102, false);
-        hub->showPage (104, false);
-        hub->showTransferDialog (false);
-        hub->showWriteDialog (false, 0);
-        hub->showLayerCopyDialog (false, 0, 0, false);
-        hub->showZoneCopyDialog (false, 0);
-        hub->closeAllPages();
-        deliver();
+        closeEverything();
     }
     const auto file = juce::File (VX9_ARTEFACT_DIR).getChildFile ("hub-pages.png");
     file.getParentDirectory().createDirectory();
