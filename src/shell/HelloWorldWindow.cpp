@@ -1,7 +1,7 @@
 #include "HelloWorldWindow.h"
 #include "AboutPanel.h"
+#include "HubTestDrive.h"
 #include "MainComp.h"
-#include "UiProbe.h"
 #include "sim/SimulatorPorts.h"
 
 HelloWorldWindow::HelloWorldWindow (bool useSimulatedInstrument)
@@ -19,32 +19,7 @@ HelloWorldWindow::HelloWorldWindow (bool useSimulatedInstrument)
     setContentOwned (hub, true);
     hub->setWindow (this);
     if (useSimulatedInstrument)
-        SimulatorPorts::setProbeHandler ([safe = juce::Component::SafePointer<MainComp> (hub)] {
-            juce::MessageManager::callAsync ([safe] {
-                if (auto* h = safe.getComponent())
-                    UiProbe::writeIfAsked (*h);
-            });
-        });
-    if (useSimulatedInstrument)
-        SimulatorPorts::setSelectorEditHandler ([safe = juce::Component::SafePointer<MainComp> (hub)] {
-            juce::MessageManager::callAsync ([safe] {
-                if (auto* h = safe.getComponent())
-                    h->postFxChainSelectorEditRequest();
-            });
-        });
-    if (useSimulatedInstrument)
-        SimulatorPorts::setApplicationHandler ([safe = juce::Component::SafePointer<MainComp> (hub),
-                                                &state = processor->getState()] (const SimCommandFile::Command& command) {
-            juce::MessageManager::callAsync ([safe, &state, command] {
-                auto* h = safe.getComponent();
-                if (h == nullptr)
-                    return;
-                if (command.kind == SimCommandFile::Command::setupButton)
-                    h->pressSetupEditorButton (command.milliseconds);
-                else
-                    SimulatorPorts::recordMultiComparison (state);
-            });
-        });
+        SimulatorPorts::setTestDrive (std::make_shared<HubTestDrive> (*hub));
     setTitleBarHeight (0);
     setResizable (true, false);
     setVisible (true);

@@ -146,13 +146,6 @@ public:
     /** Opens the selector over a program editor, which is hidden but stays open, so that
         closing the selector brings it back. */
     void openFxChainSelectorFromEditor (bool open, int slot, int channel, int chain);
-    /** Test equipment: has the open FX chain selector post the edit request (kind 15) for
-        its slot and chain, which none of its buttons posts. Nothing while it is closed. */
-    void postFxChainSelectorEditRequest();
-    /** Test equipment: presses the open multi editor's command button of that id, as DUPLICATE
-        and DELETE ZONE, which stand outside the editor, would be pressed. Nothing while it is
-        closed or for an id no command button has. */
-    void pressSetupEditorButton (int buttonId);
 
     // Handlers ------------------------------------------------------------------------------
     void handleDeviceEvent (juce::uint32 word);
@@ -186,9 +179,6 @@ public:
     void multiSelectorEvent (ControlEvent event) override;
     void timerCallback() override;
     void handleAsyncUpdate() override;
-
-    /** How many times the queues were drained, for the tests of bursts. */
-    int getNumDrains() const { return numDrains; }
 
     // Members -----------------------------------------------------------------------------
     PlugLTAudioProcessor& processor;
@@ -253,18 +243,17 @@ public:
     std::unique_ptr<i_Control> itemChooser;
     bool itemChooserOpen = false;
     std::unique_ptr<Lib_Manager_Win> libraryWindow;
-    /** False keeps the library manager off the desktop, for tests without a display. */
-    bool libraryManagerOnDesktop = true;
 
     juce::Image logoImage, footerImage;
     FileMan fileChooser;
     int lastMode = 0;
     int pendingRow = 0;
 
-    /** Closed transient pages that wait to be deleted from the message loop. */
-    int getNumRetiredPages() const { return (int) retiredPages.size(); }
-
 private:
+    // The window tests' drive reads the counts below and keeps the library manager off
+    // the desktop where there is none.
+    friend class HubTestDrive;
+
     /** Hides a closed transient page at once and deletes it from the message loop, after
         the callback that closed it has returned: it may be running inside that page. */
     template <typename Page>
@@ -279,8 +268,12 @@ private:
     void addPage (juce::Component& page, juce::ChangeBroadcaster* broadcaster);
     void showObjectSelector (int index, bool open, int channel, int number);
 
+    /** Closed transient pages that wait to be deleted from the message loop. */
     std::vector<std::unique_ptr<juce::Component>> retiredPages;
+    /** How many times the queues were drained. */
     int numDrains = 0;
+    /** False keeps the library manager off the desktop. */
+    bool libraryManagerOnDesktop = true;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MainComp)
 };

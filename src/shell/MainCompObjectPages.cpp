@@ -398,26 +398,6 @@ void MainComp::showFxEditPage (bool open, int slotType, int channel, int chain)
     fxEditPage->showAt (channel, slotType, area.getX(), area.getY(), area.getWidth(), area.getHeight(), chain);
 }
 
-void MainComp::postFxChainSelectorEditRequest()
-{
-    if (! fxChainSelectorOpen || fxChainSelector == nullptr || ! fxChainSelector->isShown())
-        return;
-    fxChainSelector->postEvent (ControlEvents::makeGridEvent (15, fxChainSelector->slotType, fxChainSelector->channel,
-                                                              fxChainSelector->chainNumber));
-}
-
-void MainComp::pressSetupEditorButton (int buttonId)
-{
-    if (multiEditor == nullptr || ! multiEditor->isOpen())
-        return;
-    for (auto* button : multiEditor->commandButtons)
-        if (button->buttonId == buttonId)
-        {
-            multiEditor->buttonClicked (button, buttonId);
-            return;
-        }
-}
-
 void MainComp::showParameterTable (bool open, int channel)
 {
     if (! open)

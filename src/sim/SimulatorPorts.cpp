@@ -2,6 +2,7 @@
 #include "SimulatedInstrument.h"
 #include "link/MidiCntrState.h"
 #include "link/MidiDevices.h"
+#include "shell/TestDriveListener.h"
 
 namespace
 {
@@ -49,22 +50,28 @@ void SimulatorPorts::openWhenNoDeviceOpen (MidiCntrState& state)
     state.selectSimulatedPair();
 }
 
-void SimulatorPorts::setProbeHandler (std::function<void()> handler)
+void SimulatorPorts::setTestDrive (std::shared_ptr<TestDriveListener> drive)
 {
-    if (simulator() != nullptr)
-        simulator()->setProbeHandler (std::move (handler));
-}
-
-void SimulatorPorts::setSelectorEditHandler (std::function<void()> handler)
-{
-    if (simulator() != nullptr)
-        simulator()->setSelectorEditHandler (std::move (handler));
-}
-
-void SimulatorPorts::setApplicationHandler (std::function<void (const SimCommandFile::Command&)> handler)
-{
-    if (simulator() != nullptr)
-        simulator()->setApplicationHandler (std::move (handler));
+    if (simulator() == nullptr)
+        return;
+    auto& sim = *simulator();
+    if (drive == nullptr)
+    {
+        sim.setProbeHandler (nullptr);
+        sim.setSelectorEditHandler (nullptr);
+        sim.setApplicationHandler (nullptr);
+        return;
+    }
+    // Each handler holds the drive, so that one running while the drive is replaced still
+    // has it.
+    sim.setProbeHandler ([drive] { drive->probeRequested(); });
+    sim.setSelectorEditHandler ([drive] { drive->selectorEditRequested(); });
+    sim.setApplicationHandler ([drive] (const SimCommandFile::Command& command) {
+        if (command.kind == SimCommandFile::Command::setupButton)
+            drive->setupButtonRequested (command.milliseconds);
+        else
+            drive->multiComparisonRequested();
+    });
 }
 
 void SimulatorPorts::recordMultiComparison (MidiCntrState& state)

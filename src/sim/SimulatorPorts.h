@@ -2,9 +2,10 @@
 
 #include "SimCommandFile.h"
 
-#include <functional>
+#include <memory>
 
 class MidiCntrState;
+class TestDriveListener;
 
 /** Puts the simulated instrument on the application's MIDI port lists. */
 class SimulatorPorts
@@ -22,13 +23,10 @@ public:
     static void setInstantTransfers (bool instant);
     /** Leaves every request for a part of the multi edit buffer unanswered. */
     static void setSilentSetupParts (bool silent);
-    /** What the simulator's "probe" command calls (on the simulator's thread). */
-    static void setProbeHandler (std::function<void()> handler);
-    /** What the simulator's "selector-edit" command calls (on the simulator's thread). */
-    static void setSelectorEditHandler (std::function<void()> handler);
-    /** What the simulator's "setup-button" and "compare-multi" commands call (on the
-        simulator's thread). */
-    static void setApplicationHandler (std::function<void (const SimCommandFile::Command&)> handler);
+    /** Where the simulator's "probe", "selector-edit", "setup-button" and "compare-multi"
+        commands go (called on the simulator's thread); nullptr drops them. The simulator
+        holds it until it is replaced or the simulator is removed. */
+    static void setTestDrive (std::shared_ptr<TestDriveListener> drive);
     /** Records "multi-compare <edit buffer's zone count> <instrument's zone count> <same |
         differ z ...>": whether every zone of the link's multi edit buffer holds the bytes of
         the instrument's, the zones that do not listed. Nothing without the simulator. */

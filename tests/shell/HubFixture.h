@@ -7,6 +7,7 @@
 #include "kit/ControlProbes.h"
 #include "kit/WynBut.h"
 #include "shell/AppFoot.h"
+#include "shell/HubTestDrive.h"
 #include "kit/PageId.h"
 #include "sim/SimulatedInstrument.h"
 

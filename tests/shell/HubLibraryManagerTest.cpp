@@ -10,7 +10,7 @@ TEST_F (Hub, TheSettingsCommandOpensOneLibraryManagerAndDoneDeletesIt)
     juce::DocumentWindow frame ("frame", juce::Colours::black, 0, false);
     frame.setBounds (120, 80, 1000, 700);
     hub->setWindow (&frame);
-    hub->libraryManagerOnDesktop = false;
+    HubTestDrive::keepLibraryManagerOffDesktop (*hub);
 
     hub->handleAppBarCommand (128);
     auto* window = hub->libraryWindow.get();
@@ -46,7 +46,7 @@ TEST_F (Hub, InThePlugInFormTheManagerTakesTheEditorsTopLevelWindow)
     hostWindow.setBounds (64, 48, 900, 640);
     auto* main = editor.getMainComp();
     ASSERT_EQ (main->getWindow(), nullptr);
-    main->libraryManagerOnDesktop = false;
+    HubTestDrive::keepLibraryManagerOffDesktop (*main);
     main->handleAppBarCommand (128);
     ASSERT_NE (main->libraryWindow, nullptr);
     EXPECT_EQ (main->libraryWindow->getBounds(), juce::Rectangle<int> (64, 0, 900, 640));

@@ -60,7 +60,7 @@ juce::String mixerProgramNumber (MainComp& hub, int c)
 TEST_F (Hub, ThreadedOneBurstGivesOneDrainAndEveryWordComesBeforeThePairs)
 {
     hub->showPage (mixerPageId, true);
-    const int drainsBefore = hub->getNumDrains();
+    const int drainsBefore = HubTestDrive::numDrains (*hub);
     state.controlMap.setValue (16 * 3 + 11, 40);
 
     // The burst arrives while the message thread is busy: the pair for channel 3's program
@@ -79,12 +79,12 @@ TEST_F (Hub, ThreadedOneBurstGivesOneDrainAndEveryWordComesBeforeThePairs)
     for (int c = 0; c < 16; ++c)
         EXPECT_GT (hub->getMixer().getMeter (c)->getLevel(), 0) << "meter " << c;
     // Counted at once as well: a slow build's message loop may carry other, empty updates.
-    EXPECT_EQ (hub->getNumDrains(), drainsBefore + 1);
+    EXPECT_EQ (HubTestDrive::numDrains (*hub), drainsBefore + 1);
     runMessageLoopFor (5);
     EXPECT_EQ (mixerProgramNumber (*hub, 3), "0099");
 
     // Bursts from the input thread while the message loop runs: the last value arrives.
-    const int drainsMid = hub->getNumDrains();
+    const int drainsMid = HubTestDrive::numDrains (*hub);
     std::atomic<bool> done { false };
     std::thread feeder ([this, &done] {
         for (int burst = 0; burst < 20; ++burst)
@@ -99,7 +99,7 @@ TEST_F (Hub, ThreadedOneBurstGivesOneDrainAndEveryWordComesBeforeThePairs)
     feeder.join();
     hub->handleUpdateNowIfNeeded();
     EXPECT_EQ (mixerProgramNumber (*hub, 5), "0199");
-    EXPECT_GT (hub->getNumDrains(), drainsMid);
+    EXPECT_GT (HubTestDrive::numDrains (*hub), drainsMid);
 }
 
 TEST_F (Hub, APairCountsOnlyWithTheHighWordOfTheTableAndReadsItsValueSigned)
@@ -389,7 +389,7 @@ TEST_F (Hub, TheWriteDialogTakesItsFirstEventAndClosedPagesGoAfterTheirCallback)
     deliver();
     EXPECT_FALSE (hub->writeOpen);
     EXPECT_EQ (hub->writeDialog, nullptr);
-    EXPECT_EQ (hub->getNumRetiredPages(), 0);
+    EXPECT_EQ (HubTestDrive::numRetiredPages (*hub), 0);
     EXPECT_EQ (hub->programBrowser->filterMode, 4) << "a cancel selects nothing";
 
     hub->showWriteDialog (true, 11, 0, 5, 20);

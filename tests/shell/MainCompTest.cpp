@@ -424,7 +424,7 @@ TEST_F (Hub, PagesClosedFromInsideTheirOwnBroadcastsAreDeletedAfterIt)
         press (*page, "CLOSE");
         deliver();
         EXPECT_EQ (alive.getComponent(), nullptr);
-        EXPECT_EQ (hub->getNumRetiredPages(), 0);
+        EXPECT_EQ (HubTestDrive::numRetiredPages (*hub), 0);
     }
 }
 

@@ -61,7 +61,7 @@ TEST_F (Hub, TheSelectorsEditRequestOpensTheFrameAndItsCloseClosesEveryPage)
     dismissSplash();
     hub->showFxChainSelector (true, 0, 2, 5);
     ASSERT_TRUE (hub->fxChainSelectorOpen);
-    hub->postFxChainSelectorEditRequest();
+    HubTestDrive::postSelectorEditRequest (*hub);
     deliver();
     ASSERT_TRUE (hub->fxEditOpen);
     ASSERT_NE (hub->fxEditPage, nullptr);
@@ -86,7 +86,7 @@ TEST_F (Hub, TheSelectorsEditRequestOpensTheFrameAndItsCloseClosesEveryPage)
     EXPECT_EQ (frame.getComponent(), nullptr) << "deleted on closing";
 
     // Without an open selector the request does nothing.
-    hub->postFxChainSelectorEditRequest();
+    HubTestDrive::postSelectorEditRequest (*hub);
     deliver();
     EXPECT_FALSE (hub->fxEditOpen);
 }
