@@ -101,7 +101,8 @@ public:
         nothing. */
     std::unique_ptr<OrvCont> assignBox;
     juce::OwnedArray<FavBut> slots;
-    WynBut closeButton { "CLOSE", 0, true, 12.0f, 20 };
+    // 11 high: "CLOSE" beside the lamp of a 60-pixel button has 34 pixels.
+    WynBut closeButton { "CLOSE", 0, true, 11.0f, 20 };
     int currentSlot = 0;
 
 private:

@@ -49,7 +49,8 @@ ProgPanel::ProgPanel (MidiCntrState& s) : state (s)
     addAndMakeVisible (*grid);
     grid->setHomeBounds (gridHome.getY(), gridHome.getWidth(), gridHome.getHeight());
 
-    closeButton = &addBrowserButton (*this, closeButtons, nullptr, "CLOSE", 1111, { 838, 518, 60, 36 }, 12.0f);
+    // 11 high: "CLOSE" beside the lamp of a 60-pixel button has 34 pixels.
+    closeButton = &addBrowserButton (*this, closeButtons, nullptr, "CLOSE", 1111, { 838, 518, 60, 36 }, 11.0f);
     BrowserKeypad::buildKeys (*this, keypadButtons, nullptr, progPanelKeypad (0, 0));
     for (const auto& b : progPanelBanks)
         addBrowserButton (*this, bankButtons, nullptr, b.text, b.id, b.bounds, 11.0f);

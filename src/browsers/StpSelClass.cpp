@@ -17,7 +17,8 @@ const BrowserButtonPlace multiBrowserBanks[] = { { "FACTORY", 0, { 280, 50, 68, 
 constexpr int multiBrowserAllListed = 200;
 } // namespace
 
-const BrowserKeypad::Layout StpSelClass::keypadLayout { 779, 17, 60, 36, 48, 34, { 653, 125 }, { 709, 125 }, 48, 34 };
+// Number keys 52 wide about the same centres: "Clear" and "Enter" beside their lamps need that much.
+const BrowserKeypad::Layout StpSelClass::keypadLayout { 777, 17, 60, 36, 52, 34, { 653, 125 }, { 709, 125 }, 48, 34 };
 
 StpSelClass::StpSelClass (MidiCntrState& s) : state (s)
 {

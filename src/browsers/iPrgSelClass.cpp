@@ -10,7 +10,8 @@ namespace
 const BrowserButtonPlace prgBrowserCommands[] = { { "EDIT", 0, { 516, 190, 86, 36 } },
                                                 { "INFO", 78, { 618, 190, 86, 36 } },
                                                 { "CLOSE", 1111, { 500, 530, 86, 36 } },
-                                                { "FAVORITES", 0, { 824, 500, 84, 36 } },
+                                                // As wide as the other commands: "FAVORITES" beside its lamp needs that much.
+                                                { "FAVORITES", 0, { 824, 500, 86, 36 } },
                                                 { "PARAMETERS", 0, { 720, 190, 100, 36 } } };
 const BrowserButtonPlace prgBrowserBanks[] = { { "FACTORY", 0, { 400, 334, 70, 34 } },
                                              { "USER", 1, { 400, 380, 70, 34 } },
@@ -18,7 +19,8 @@ const BrowserButtonPlace prgBrowserBanks[] = { { "FACTORY", 0, { 400, 334, 70, 3
 constexpr int prgBrowserAllListed = 200;
 } // namespace
 
-const BrowserKeypad::Layout iPrgSelClass::keypadLayout { 806, 28, 58, 36, 46, 34, { 680, 136 }, { 736, 136 }, 46, 34 };
+// Number keys 52 wide about the same centres: "Clear" and "Enter" beside their lamps need that much.
+const BrowserKeypad::Layout iPrgSelClass::keypadLayout { 803, 28, 58, 36, 52, 34, { 680, 136 }, { 736, 136 }, 46, 34 };
 
 juce::Rectangle<int> iPrgSelClass::categoryButtonBounds (int category)
 {

@@ -4,9 +4,10 @@
 
 namespace
 {
+// The buttons are 18 high: a 16-pixel box keeps their borders inside them.
 std::unique_ptr<WynBut> button (const char* caption, int id, juce::Rectangle<int> area)
 {
-    auto b = std::make_unique<WynBut> (caption, id, false, 12.0f, 20);
+    auto b = std::make_unique<WynBut> (caption, id, false, 12.0f, 16);
     b->setHomeBounds (area.getX(), area.getY(), area.getWidth(), area.getHeight());
     return b;
 }

@@ -475,7 +475,9 @@ void WynCont::paintLatch (juce::Graphics& g)
 {
     const int w = home.getWidth(), h = home.getHeight();
     drawText (g, label, 12.0f, juce::Colours::white, { 0, 0, w, 14 }, juce::Justification::centred);
-    const juce::Rectangle<float> box (2.0f, (float) (h - 20), (float) (w - 4), 19.0f);
+    // The box stands under the caption's 14 pixels: up to 19 high, lower on a short button.
+    const int boxHeight = juce::jmin (19, h - 15);
+    const juce::Rectangle<float> box (2.0f, (float) (h - 1 - boxHeight), (float) (w - 4), (float) boxHeight);
     g.setColour (juce::Colour (WynBut::boxColour));
     g.fillRoundedRectangle (box, 2.0f);
     const auto lit = useSecondOnColour ? secondOnColour : WynBut::toggledBorderColour;

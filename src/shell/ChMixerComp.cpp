@@ -63,7 +63,8 @@ void ChMixerComp::setPageBounds (int x, int y, int width, int height)
     pageBounds = { x, y, width, height };
     setBounds (pageBounds);
     xOffset = juce::jmax (0, (width - 974) / 2);
-    channelRow->setBounds (xOffset, 0, width, MixButt::height);
+    // The row spans the strips, centred with them; as wide as the page it would run out of it.
+    channelRow->setBounds (xOffset, 0, width - 2 * xOffset, MixButt::height);
     for (int i = 0; i < 16; ++i)
         strips[(size_t) i]->setBounds (xOffset + 61 * i, 62, Mixer_Channel::width, Mixer_Channel::height);
 }

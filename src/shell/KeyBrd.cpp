@@ -192,7 +192,8 @@ void KeyBrd::mouseMove (const juce::MouseEvent& e)
 
 void KeyBrd::resized()
 {
-    headerBand->setBounds (0, 0, juce::jmax (getWidth(), 1024), 51);
+    // No wider than the drawer: a band past its edge would run out of the page.
+    headerBand->setBounds (0, 0, getWidth(), 51);
 }
 
 void KeyBrd::paint (juce::Graphics& g)

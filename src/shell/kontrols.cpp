@@ -91,20 +91,40 @@ void kontrols::addressControls (int c)
     }
 }
 
+kontrols::VerticalPlaces kontrols::verticalPlaces (int height)
+{
+    // The panel and the four rows of 80-pixel displays take 672 pixels; a page of 746 or
+    // more leaves the gaps above the panel, under it and between the rows at 20, 10, 16, 16
+    // and 12. A shorter page narrows every gap alike, so that the last row stays on it.
+    static constexpr int displayHeight = 80, gaps[5] = { 20, 10, 16, 16, 12 };
+    static constexpr int allGaps = gaps[0] + gaps[1] + gaps[2] + gaps[3] + gaps[4];
+    const int spare = juce::jlimit (0, allGaps, height - backgroundHeight - 4 * displayHeight);
+    VerticalPlaces places {};
+    places.yOffset = gaps[0] * spare / allGaps;
+    int y = places.yOffset + backgroundHeight;
+    for (int r = 0; r < 4; ++r)
+    {
+        y += gaps[r + 1] * spare / allGaps;
+        places.displayRows[(size_t) r] = y;
+        y += displayHeight;
+    }
+    return places;
+}
+
 void kontrols::setPageBounds (int x, int y, int width, int height)
 {
+    const auto places = verticalPlaces (height);
     xOffset = (width - contentWidth) / 2;
-    yOffset = 20;
+    yOffset = places.yOffset;
     pageWidth = width;
     pageHeight = height;
     forEachControl ([this] (WynCont& control) { control.moveScaled (xOffset, yOffset); });
     for (int j = 0; j < 16; ++j)
         channelButtons[(size_t) j]->setBounds (xOffset + 560 + 58 * (j % 4), yOffset + 60 + 40 * (j / 4), 50, 36);
     setBounds (x, y, width, height);
-    static constexpr int rowOffsets[4] = { 0, 96, 192, 284 };
     for (int r = 0; r < 4; ++r)
         for (int col = 0; col < 4; ++col)
-            displays[(size_t) (4 * r + col)]->setScaledPosition (1.0f, xOffset + 239 * col, yOffset + 362 + rowOffsets[r]);
+            displays[(size_t) (4 * r + col)]->setScaledPosition (1.0f, xOffset + 239 * col, places.displayRows[(size_t) r]);
 }
 
 void kontrols::showPage()

@@ -31,7 +31,17 @@ public:
     static constexpr int contentWidth = 950, backgroundHeight = 352;
     static constexpr int entries = 9;
 
-    /** Centres the 950-pixel-wide content in the width (offset negative when narrower). */
+    /** Where the page's rows stand for its height: the controls' offset down the page and the
+        tops of the four rows of displays. */
+    struct VerticalPlaces
+    {
+        int yOffset;
+        std::array<int, 4> displayRows;
+    };
+    static VerticalPlaces verticalPlaces (int height);
+
+    /** Centres the 950-pixel-wide content in the width (offset negative when narrower) and
+        stands its rows down the height (verticalPlaces). */
     void setPageBounds (int x, int y, int width, int height);
     void showPage();
     void hidePage();

@@ -38,8 +38,8 @@ wait_zone_page() {
 }
 # The multi browser's EDIT; the editor asks for zone 0 as it opens.
 edit_multi() { click_until_more "$(zone_request 0)" $(( 16 + 310 )) $(( 64 + 148 )); wait_zone_page; }
-# The browser's keypad: key (column, row) of its 3 x 4 keys at (779, 17), 60 x 36 apart.
-keypad() { click_hub $(( 16 + 779 + 24 + 60 * $1 )) $(( 64 + 17 + 17 + 36 * $2 )); sleep 0.2; }
+# The browser's keypad: key (column, row) of its 3 x 4 keys at (777, 17), 60 x 36 apart.
+keypad() { click_hub $(( 16 + 777 + 26 + 60 * $1 )) $(( 64 + 17 + 17 + 36 * $2 )); sleep 0.2; }
 
 start_in_program_mode 1 "$work/appdata"
 

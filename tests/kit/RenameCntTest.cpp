@@ -25,7 +25,7 @@ TEST (RenameCnt, BuildsItsButtonsAndEditor)
         EXPECT_EQ (r.button->buttonId, r.id);
         EXPECT_EQ (r.button->getBounds(), r.bounds);
         EXPECT_EQ (r.button->fontHeight, 12.0f);
-        EXPECT_EQ (r.button->boxHeight, 20);
+        EXPECT_EQ (r.button->boxHeight, 16);
         EXPECT_EQ (r.button->getParentComponent(), &panel);
     }
     auto& e = *panel.editor;

@@ -10,7 +10,8 @@ namespace
 {
 struct ControllersRig
 {
-    ControllersRig() { page.setPageBounds (16, 64, 992, 690); }
+    // Tall enough for every row at its full gaps.
+    ControllersRig() { page.setPageBounds (16, 64, 992, 746); }
 
     MidiCntrState& state() { return processor.getState(); }
     Messages sentBy (const std::function<void()>& action) { return recordSentBy (state(), action); }
@@ -65,6 +66,40 @@ TEST (ControllersPage, ControlsSitInColumnsAndAddressTheirRows)
     EXPECT_EQ (page.xOffset, -25);
     EXPECT_EQ (page.faders[4]->getX(), 68 + 2 - 25);
     EXPECT_EQ (page.displays[0]->getX(), -25);
+}
+
+// A page shorter than 746 (the hub's 704 and 684 at 1024 x 768) narrows the gaps, never the
+// displays: the last row stays on the page and no row touches the panel or the row above.
+TEST (ControllersPage, AShorterPageKeepsEveryDisplayRowOnIt)
+{
+    ControllersRig rig;
+    auto& page = rig.page;
+    for (const int height : { 684, 704, 745, 746, 900 })
+    {
+        SCOPED_TRACE (height);
+        page.setPageBounds (16, 64, 992, height);
+        const auto places = kontrols::verticalPlaces (height);
+        EXPECT_EQ (page.yOffset, places.yOffset);
+        EXPECT_EQ (page.knobs[4]->getY(), places.yOffset + 46);
+        int above = places.yOffset + kontrols::backgroundHeight;
+        for (int r = 0; r < 4; ++r)
+        {
+            const auto& display = *page.displays[(size_t) (4 * r + 3)];
+            EXPECT_EQ (display.getY(), places.displayRows[(size_t) r]) << r;
+            EXPECT_GE (display.getY(), above) << r;
+            EXPECT_EQ (display.getHeight(), 80) << r;
+            above = display.getBottom();
+        }
+        EXPECT_LE (above, height);
+        if (height >= 746)
+        {
+            EXPECT_EQ (places.displayRows, (std::array<int, 4> { 382, 478, 574, 666 }));
+        }
+        else
+        {
+            EXPECT_GT (places.displayRows[3] - places.displayRows[2], 80) << "rows apart";
+        }
+    }
 }
 
 TEST (ControllersPage, AFaderSendsItsControllerAndMovesItsChannelsBar)

@@ -253,22 +253,8 @@ struct Exception
     const char* reason;
 };
 
-const std::vector<Exception> exceptions {
-    // Faults the check finds that are not mended yet, each as it measured them; every entry
-    // must still happen, so a mended one has to leave the list.
-    { "", "text \"Enter\"", "keypad keys 28-30 wide: 25.7 needed, 20-22 left inside the border" },
-    { "", "text \"Clear\"", "keypad keys 28-30 wide: 25.7 needed, 20-22 left inside the border" },
-    { "", "text \"CLOSE\"", "42-pixel CLOSE buttons: 36.4 needed, 34 left" },
-    { "", "text \"FAVORITES\"", "66-pixel FAVORITES: 59.5 needed, 58 left" },
-    { "program editor", "LayerSumCont", "the layer list reaches x 1026 at 1024 x 768" },
-    { "controllers", "ChannelCntrClass", "the strips' row stands at y 730-810, below a 768-pixel hub" },
-    { "setup", "Multi_Key", "the key trigger rows run below a 768-pixel hub" },
-    { "setup", "Multi_Switch", "the switch rows run below a 768-pixel hub" },
-    { "setup KeyTrig", "OrvCont 'Key 8", "the eighth key trigger row runs below a 768-pixel hub" },
-    { "mixer", "MixButt", "the channel row is 992 wide from x 25" },
-    { "organ editor", "B3drawers", "the drawbar panel reaches y 844" },
-    { "drawer", "i_Image", "the drawer's image is 1024 wide from x 16" },
-};
+// Each entry must still happen, so a mended one has to leave the list; none is left.
+const std::vector<Exception> exceptions {};
 } // namespace hub_text_fit
 
 TEST_F (Hub, EveryTextFitsItsBoxAndEveryControlItsPageOnEveryPageAtBothSizes)

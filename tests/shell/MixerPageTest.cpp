@@ -103,7 +103,7 @@ TEST (MixerPage, BuildsSixteenStripsOfControlsBoundToTheirZoneRows)
         rig.mixer.setPageBounds (16, 64, l.width, 690);
         EXPECT_EQ (rig.mixer.xOffset, l.xOffset) << l.width;
         EXPECT_EQ (rig.mixer.strips[2]->getBounds(), juce::Rectangle<int> (l.xOffset + 122, 62, 58, 564)) << l.width;
-        EXPECT_EQ (rig.mixer.channelRow->getBounds(), juce::Rectangle<int> (l.xOffset, 0, l.width, 62)) << l.width;
+        EXPECT_EQ (rig.mixer.channelRow->getBounds(), juce::Rectangle<int> (l.xOffset, 0, l.width - 2 * l.xOffset, 62)) << l.width;
     }
     EXPECT_EQ (rig.mixer.channelRow->slots[3]->getBounds(), juce::Rectangle<int> (183, 18, 58, 44));
 }

@@ -140,10 +140,12 @@ echo "== the controllers page"
 click_hub 427 34
 sleep 0.8
 screenshot "$window" "$artefacts/controls.png"
-near_colour "$artefacts/controls.png" 120 111 168 168 168 6 || fail "no title bar grey at (120, 111): $(hub_pixel "$artefacts/controls.png" 120 111)"
-crop() { convert "$1" -crop "230x80+$(( 4 + 33 ))+$(( 4 + 446 ))" +repage "$2"; }
+# The window's hub is 760 high, its page 696: the controls stand 6 pixels down the page (not
+# 20) and the first row of displays 361 (not 382), so that the last row stays on the page.
+near_colour "$artefacts/controls.png" 120 97 168 168 168 6 || fail "no title bar grey at (120, 97): $(hub_pixel "$artefacts/controls.png" 120 97)"
+crop() { convert "$1" -crop "230x80+$(( 4 + 33 ))+$(( 4 + 425 ))" +repage "$2"; }
 crop "$artefacts/controls.png" "$work/display-before.png"
-drag_hub 123 279 0 -50
+drag_hub 123 265 0 -50
 wait_record_prefix 'B0 18' 1
 sleep 0.5
 screenshot "$window" "$artefacts/controls-moved.png"

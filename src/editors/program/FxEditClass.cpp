@@ -12,7 +12,8 @@ FxEditClass::FxEditClass (MidiCntrState& s) : state (s)
     display->setPositionAndScale (0, 0, 1.0f);
     display->lineThreeX = 140;
 
-    auto* close = buttons.add (new WynBut ("CLOSE", 0, false, 12.0f, 20));
+    // 11 high: "CLOSE" beside the lamp of a 60-pixel button has 34 pixels.
+    auto* close = buttons.add (new WynBut ("CLOSE", 0, false, 11.0f, 20));
     addAndMakeVisible (close);
     close->setHomeBounds (0, 0, 60, 20);
     close->setTextColour (juce::Colours::white);

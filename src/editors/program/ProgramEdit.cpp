@@ -26,7 +26,8 @@ ProgramEdit::ProgramEdit (PlugLTAudioProcessor& p, bool organLayout) : processor
     if (! organLayout)
     {
         layerList = std::make_unique<LayerSumCont> (state);
-        layerList->setBounds (10, 290, 1000, 400);
+        // To the scroll bar's right edge (x 960): any wider and it runs out of a 992-pixel page.
+        layerList->setBounds (10, 290, 960, 400);
         listenToPanel (*layerList);
     }
 

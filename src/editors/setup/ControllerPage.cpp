@@ -78,6 +78,7 @@ void ControllerPage::placeOnFrame()
     const int width = scroller != nullptr ? scrolledWidth : fullWidth;
     for (int i = 0; i < rows.size(); ++i)
         rows[i]->setRowBounds (rowPitch * i, width);
+    showRowsInView();
 }
 
 void ControllerPage::refreshValues (int zone)
@@ -97,6 +98,18 @@ void ControllerPage::scrollEditors (int offset)
     scrollOffset = offset;
     for (int i = 0; i < rows.size(); ++i)
         rows[i]->setTopLeftPosition (0, rowPitch * i - offset);
+    showRowsInView();
+}
+
+void ControllerPage::showRowsInView()
+{
+    // The page clips its rows; one scrolled wholly past its area is hidden, so that it no
+    // longer stands below the page (and the window, on a short one) where nobody sees it.
+    if (scroller == nullptr)
+        return;
+    const juce::Rectangle<int> area (0, 0, pageWidth, pageHeight);
+    for (auto* row : rows)
+        row->setVisible (row->getBounds().intersects (area));
 }
 
 OrvCont* ControllerPage::boxAt (int row, int box) const

@@ -68,6 +68,8 @@ protected:
 
 private:
     void buildScroller (ScrollSpec scroll);
+    /** On a scrolling page, shows the rows that reach into the page's area and hides the rest. */
+    void showRowsInView();
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (ControllerPage)
 };

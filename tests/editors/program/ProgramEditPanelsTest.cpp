@@ -14,7 +14,7 @@ TEST_F (Hub, ProgramEditorsHoldThePanelsAtTheirPlaces)
     auto& editor = *hub->programEditor;
     EXPECT_EQ (editor.commonPanel->getBounds(), juce::Rectangle<int> (10, 58, 944, 106));
     EXPECT_EQ (editor.fxPanel->getBounds(), juce::Rectangle<int> (10, 174, 944, 106));
-    EXPECT_EQ (editor.layerList->getBounds(), juce::Rectangle<int> (10, 290, 1000, 400));
+    EXPECT_EQ (editor.layerList->getBounds(), juce::Rectangle<int> (10, 290, 960, 400));
     EXPECT_EQ (editor.getBounds(), hub->getPageArea()) << "the window takes the whole page area";
     const int layers = state.model.programEdit[2]->getLayerCount();
     ASSERT_GT (layers, 0);
@@ -25,7 +25,7 @@ TEST_F (Hub, ProgramEditorsHoldThePanelsAtTheirPlaces)
 
     ProgramTWXEdit organ (processor);
     EXPECT_EQ (organ.fxPanel->getBounds(), juce::Rectangle<int> (14, 58, 944, 106));
-    EXPECT_EQ (organ.drawbars->getBounds(), juce::Rectangle<int> (14, 180, 944, 600));
+    EXPECT_EQ (organ.drawbars->getBounds(), juce::Rectangle<int> (14, 180, 944, 352));
     EXPECT_EQ (organ.commonPanel, nullptr);
     EXPECT_EQ (organ.layerList, nullptr);
 }

@@ -204,6 +204,35 @@ TEST (ControllerPages, TheWheelMovesTheRowsWithoutSettling)
     EXPECT_EQ (rowTop (page, 0), 0);
 }
 
+// The page clips its rows to its 500 pixels; a row scrolled wholly past them is hidden, so
+// that nothing stands below the page, and shown again when it scrolls back in.
+TEST (ControllerPages, RowsScrolledWhollyOffThePageAreHidden)
+{
+    ControllerRig rig;
+    Setp_KeyTrig page (rig.state.get());
+    page.placeOnFrame();
+    auto shown = [&] {
+        std::vector<int> rows;
+        for (int i = 0; i < page.rows.size(); ++i)
+            if (page.rows[i]->isVisible())
+                rows.push_back (i);
+        return rows;
+    };
+    struct Case
+    {
+        int offset;
+        std::vector<int> rows;
+    };
+    // Row i stands at 76 i - offset: row 6 reaches into the page from 456, row 7 begins at its edge.
+    const Case cases[] = { { 0, { 0, 1, 2, 3, 4, 5, 6 } }, { 228, { 3, 4, 5, 6, 7, 8, 9 } }, { 200, { 2, 3, 4, 5, 6, 7, 8, 9 } },
+                           { 440 * 2, { 11 } }, { 0, { 0, 1, 2, 3, 4, 5, 6 } } };
+    for (const auto& c : cases)
+    {
+        page.scrollEditors (c.offset);
+        EXPECT_EQ (shown(), c.rows) << c.offset;
+    }
+}
+
 TEST (ControllerPages, TheRibbonsSectionCountStoresAndShowsTheSections)
 {
     ControllerRig rig;
