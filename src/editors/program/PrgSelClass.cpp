@@ -308,16 +308,12 @@ void PrgSelClass::renderInfoImage (bool organ)
                             : loadSkinImage (ProgramPageNormal_png, ProgramPageNormal_pngSize);
     const int width = juce::jmax (1, pageWidth), height = juce::jmax (1, pageHeight);
     infoImage = juce::Image (juce::Image::ARGB, width, height, true);
-    {
-        juce::Graphics g (infoImage);
-        g.fillAll (juce::Colour (backgroundColour));
-        if (organ)
-            paintOrganInfo (g, skin, width);
-        else
-            paintNormalInfo (g, skin, width);
-    }
-    // Drawn whole at every paint: as RGB that is a copy, not a blend.
-    infoImage = opaqueCopy (infoImage, infoImage.getBounds());
+    juce::Graphics g (infoImage);
+    g.fillAll (juce::Colour (backgroundColour));
+    if (organ)
+        paintOrganInfo (g, skin, width);
+    else
+        paintNormalInfo (g, skin, width);
     paintedKind = pageKind;
     ++renderCount;
 }
