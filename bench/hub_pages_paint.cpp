@@ -3,8 +3,8 @@
 // (the meters alone). Aims: a full repaint within one 60 Hz frame (16 ms) on one core; the
 // meters within 1/20 of the mixer's full repaint.
 // Then every page alone at the page area's 1016 x 760 against drawing one cached opaque
-// image of that size, and the parameter table's grid after one wheel step. Aim: each page
-// within 3 times the cached image.
+// image of that size, and what the parameter table repaints after one wheel step (the boxes
+// whose texts changed) against the same image. Aim: each page within 3 times the cached image.
 
 #include "BestTime.h"
 #include "../tests/support/EveryPage.h"
@@ -87,10 +87,17 @@ void measurePages (PlugLTAudioProcessor& processor)
         printPage (maker.name, pageRepaintMs (*page), cachedImage);
         if (auto* table = dynamic_cast<VinfoPclass*> (page.get()))
         {
-            // One wheel notch down, then back up, each followed by the paint of the grid's area.
+            // One wheel notch down, then back up, each followed by the paint of what the step
+            // repaints: the first step, untimed, tells that area.
             auto& grid = *table->grid;
-            const auto area = table->getLocalArea (&grid, grid.getLocalBounds());
+            const int first = grid.getFirstRow();
+            turnWheel (grid, -0.5f);
+            juce::RectangleList<int> area;
+            for (const auto& r : grid.areaChangedSince (first, grid.getSelectedRow()))
+                area.add (table->getLocalArea (&grid, r));
+            turnWheel (grid, 0.5f);
             juce::Image image (juce::Image::ARGB, pageWidth, pageHeight, true);
+            pageRepaintMs (*table);
             int step = 0;
             const double wheelMs = bestMs ([&] {
                 turnWheel (grid, step++ % 2 == 0 ? -0.5f : 0.5f);
@@ -98,6 +105,11 @@ void measurePages (PlugLTAudioProcessor& processor)
                 g.reduceClipRegion (area);
                 table->paintEntireComponent (g, true);
             }, 31);
+            long pixels = 0;
+            for (const auto& r : area)
+                pixels += (long) r.getWidth() * r.getHeight();
+            std::printf ("  parameter table, wheel step: repaints %d boxes, %ld pixels (%.0f %% of the grid's %d)\n", area.getNumRectangles(),
+                         pixels, 100.0 * (double) pixels / (grid.getWidth() * grid.getHeight()), grid.getWidth() * grid.getHeight());
             printPage ("parameter table, wheel step", wheelMs, cachedImage);
         }
     }

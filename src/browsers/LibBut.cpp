@@ -1,4 +1,5 @@
 #include "LibBut.h"
+#include "kit/KitPaintCache.h"
 
 #include "LibButSkin.h"
 #include "kit/KitFont.h"
@@ -47,9 +48,8 @@ juce::Rectangle<int> LibBut::capArea (int width, int height)
 void LibBut::paint (juce::Graphics& g)
 {
     const auto b = bodyArea (getWidth(), getHeight());
-    g.drawImage (body, b.getX(), b.getY(), b.getWidth(), b.getHeight(), 0, 0, LibButSkin::bodyWidth, LibButSkin::bodyHeight);
-    const auto c = capArea (getWidth(), getHeight());
-    g.drawImage (cap, c.getX(), c.getY(), c.getWidth(), c.getHeight(), 0, 0, LibButSkin::capWidth, LibButSkin::capHeight);
+    kitScaledPieces().drawScaled (g, body, { 0, 0, LibButSkin::bodyWidth, LibButSkin::bodyHeight }, b);
+    kitScaledPieces().drawScaled (g, cap, { 0, 0, LibButSkin::capWidth, LibButSkin::capHeight }, capArea (getWidth(), getHeight()));
     if (caption.isNotEmpty())
     {
         g.setFont (kitFont (fontSize));

@@ -12,6 +12,7 @@
 LibPreview::LibPreview()
     : iconSheet (loadSkinImage (VX9Resources::CategoryIcons_png, VX9Resources::CategoryIcons_pngSize))
 {
+    setOpaque (true);
     for (int i = 0; i < numChannels; ++i)
         channelLabels[(size_t) i] = juce::String (i + 1) + ".";
 }

@@ -5,6 +5,7 @@
 
 Lib_Manager_Comp::Lib_Manager_Comp (PlugLTAudioProcessor* p) : processor (p)
 {
+    setOpaque (true);
     for (auto [caption, id] : { std::pair<const char*, int> { "DONE", doneId }, { "PRESET BANK", presetBankId }, { "LIBRARY", libraryId } })
     {
         auto* b = buttons.add (new LibBut (caption, id, 12.0f));
@@ -104,12 +105,16 @@ void Lib_Manager_Comp::resized()
 
 void Lib_Manager_Comp::paint (juce::Graphics& g)
 {
-    g.fillAll (juce::Colour (backgroundColour));
-    g.setColour (juce::Colour (stripColour));
-    g.fillRect (0, 4, getWidth(), 20);
-    g.setColour (juce::Colour (captionColour));
-    g.setFont (juce::Font (15.0f));
-    g.drawText ("VX9 LT CHANNELS ARRANGEMENTS: " + caption, 0, 4, getWidth(), 20, juce::Justification::centred, true);
+    FaceKey key;
+    key.add (caption);
+    face.draw (g, getWidth(), getHeight(), key.value, [this] (juce::Graphics& fg) {
+        fg.fillAll (juce::Colour (backgroundColour));
+        fg.setColour (juce::Colour (stripColour));
+        fg.fillRect (0, 4, getWidth(), 20);
+        fg.setColour (juce::Colour (captionColour));
+        fg.setFont (juce::Font (15.0f));
+        fg.drawText ("VX9 LT CHANNELS ARRANGEMENTS: " + caption, 0, 4, getWidth(), 20, juce::Justification::centred, true);
+    });
 }
 
 void Lib_Manager_Comp::mouseMove (const juce::MouseEvent& e)

@@ -4,6 +4,7 @@
 #include "LibClass.h"
 #include "Plugin_Bank.h"
 #include "kit/KeyPlayClass.h"
+#include "kit/KitPaintCache.h"
 #include "kit/WinMovCan.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -73,6 +74,8 @@ public:
 
 private:
     void askToClose();
+    /** The ground and the caption strip, composed once per size and caption. */
+    CachedFace face;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (Lib_Manager_Comp)
 };

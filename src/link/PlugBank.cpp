@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <iterator>
+#include <thread>
 
 namespace
 {
@@ -59,6 +60,11 @@ int getWord (const juce::uint8* record, int offset)
 {
     return record[offset] * 256 + record[offset + 1];
 }
+
+const juce::uint8* slotIn (const juce::uint8* chunk, int slot)
+{
+    return chunk + PlugBank::bankTagLength + PlugBank::versionLength + slot * PlugBank::recordSize;
+}
 } // namespace
 
 PlugBank::PlugBank()
@@ -68,9 +74,42 @@ PlugBank::PlugBank()
 
 PlugBank::~PlugBank() = default;
 
-PlugBank::Chunk PlugBank::snapshot() const
+template <typename Read>
+void PlugBank::readChunk (Read&& read) const
 {
-    return std::atomic_load (&published);
+    // Taking the version and counting the reader are one add, so no change can slip between
+    // them; the version is only written again once `released` has caught up with that count.
+    const auto word = inForce.fetch_add (1, std::memory_order_acq_rel);
+    auto& version = *versions[(size_t) (word >> countBits)];
+    read (static_cast<const juce::uint8*> (version.chunk));
+    version.released.fetch_add (1, std::memory_order_acq_rel);
+}
+
+int PlugBank::freeVersion()
+{
+    for (;;)
+    {
+        for (int i = 0; i < maxVersions; ++i)
+        {
+            if (i == publishedIndex)
+                continue;
+            auto& version = versions[(size_t) i];
+            if (version == nullptr)
+            {
+                version = std::make_unique<Version>();
+                return i;
+            }
+            if (version->released.load (std::memory_order_acquire) == version->taken)
+                return i;
+        }
+        // Every other version is being copied by a reader: they never wait, so this is short.
+        std::this_thread::yield();
+    }
+}
+
+const juce::uint8* PlugBank::publishedSlot (int slot) const
+{
+    return versions[(size_t) publishedIndex]->chunk + bankTagLength + versionLength + slot * recordSize;
 }
 
 template <typename Change>
@@ -78,19 +117,20 @@ void PlugBank::changeSlots (Change&& change)
 {
     constexpr size_t header = (size_t) (bankTagLength + versionLength);
     const juce::ScopedLock sl (bankLock);
-    auto next = std::make_shared<juce::MemoryBlock> (header + (size_t) bankSize, true);
-    auto* bytes = static_cast<juce::uint8*> (next->getData());
-    if (published != nullptr)
-        std::memcpy (bytes, published->getData(), next->getSize());
+    const int next = freeVersion();
+    auto& version = *versions[(size_t) next];
+    auto* bytes = version.chunk;
+    if (publishedIndex >= 0)
+        std::memcpy (bytes, versions[(size_t) publishedIndex]->chunk, (size_t) bankChunkSize);
     std::memcpy (bytes, bankTag, (size_t) bankTagLength);
     std::memcpy (bytes + bankTagLength, versionText, (size_t) versionLength);
     change (bytes + header);
-    std::atomic_store (&published, Chunk (std::move (next)));
-}
-
-const juce::uint8* PlugBank::slotData (const Chunk& chunk, int slot)
-{
-    return static_cast<const juce::uint8*> (chunk->getData()) + bankTagLength + versionLength + slot * recordSize;
+    version.taken = 0;
+    version.released.store (0, std::memory_order_relaxed);
+    const auto old = inForce.exchange ((juce::uint64) next << countBits, std::memory_order_acq_rel);
+    if (publishedIndex >= 0)
+        versions[(size_t) publishedIndex]->taken = old & countMask;
+    publishedIndex = next;
 }
 
 void PlugBank::loadDefaultBank()
@@ -134,14 +174,18 @@ juce::String PlugBank::getRecordName (int slot) const
 {
     if (! isSlot (slot))
         return {};
-    return ByteText::fromBytes (slotData (snapshot(), slot), (size_t) nameLength);
+    juce::String name;
+    readChunk ([&] (const juce::uint8* chunk) { name = ByteText::fromBytes (slotIn (chunk, slot), (size_t) nameLength); });
+    return name;
 }
 
 juce::MemoryBlock PlugBank::getRecordNameBytes (int slot) const
 {
     if (! isSlot (slot))
         return juce::MemoryBlock ((size_t) nameLength - 1, true);
-    return juce::MemoryBlock (slotData (snapshot(), slot), (size_t) nameLength - 1);
+    juce::MemoryBlock bytes;
+    readChunk ([&] (const juce::uint8* chunk) { bytes.replaceAll (slotIn (chunk, slot), (size_t) nameLength - 1); });
+    return bytes;
 }
 
 bool PlugBank::setRecord (int slot, const void* record, size_t size)
@@ -161,7 +205,9 @@ juce::MemoryBlock PlugBank::getRecord (int slot) const
 {
     if (! isSlot (slot))
         return juce::MemoryBlock ((size_t) recordSize, true);
-    return juce::MemoryBlock (slotData (snapshot(), slot), (size_t) recordSize);
+    juce::MemoryBlock record;
+    readChunk ([&] (const juce::uint8* chunk) { record.replaceAll (slotIn (chunk, slot), (size_t) recordSize); });
+    return record;
 }
 
 juce::MemoryBlock PlugBank::getCurrentRecord() const
@@ -172,7 +218,9 @@ juce::MemoryBlock PlugBank::getCurrentRecord() const
 
 juce::MemoryBlock PlugBank::getBankData() const
 {
-    return juce::MemoryBlock (slotData (snapshot(), 0), (size_t) bankSize);
+    juce::MemoryBlock slots;
+    readChunk ([&] (const juce::uint8* chunk) { slots.replaceAll (slotIn (chunk, 0), (size_t) bankSize); });
+    return slots;
 }
 
 juce::MemoryBlock PlugBank::makeRecordFromState (int slot, const juce::String& name, const RowReader& values)
@@ -187,7 +235,7 @@ juce::MemoryBlock PlugBank::makeRecordFromState (int slot, const juce::String& n
 
     const juce::ScopedLock sl (bankLock);
     if (currentRecord.getSize() != (size_t) recordSize)
-        currentRecord = isSlot (slot) ? juce::MemoryBlock (slotData (published, slot), (size_t) recordSize)
+        currentRecord = isSlot (slot) ? juce::MemoryBlock (publishedSlot (slot), (size_t) recordSize)
                                       : juce::MemoryBlock ((size_t) recordSize, true);
 
     auto* record = static_cast<juce::uint8*> (currentRecord.getData());
@@ -227,8 +275,7 @@ bool PlugBank::applyRecordToState (const juce::MemoryBlock& record, const RowWri
 //==============================================================================
 void PlugBank::writeBankState (juce::MemoryBlock& out) const
 {
-    const auto chunk = snapshot();
-    out.append (chunk->getData(), chunk->getSize());
+    readChunk ([&] (const juce::uint8* chunk) { out.append (chunk, (size_t) bankChunkSize); });
 }
 
 bool PlugBank::readBankState (const void* data, size_t size)

@@ -2,6 +2,8 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include <array>
+#include <atomic>
 #include <functional>
 #include <memory>
 
@@ -14,10 +16,12 @@
     field mirrors a ControlMap row. Used only as a data holder.
 
     A host reads chunks on its own thread and must never wait for the message thread: the
-    slots are an immutable snapshot of the whole bank chunk, read without a lock and replaced
-    whole by each change. The bank's own lock orders the changes and guards the current
-    record. The caller may hold stateLock when it calls in, never the other way round: row
-    readers and writers are called outside the bank's lock. */
+    slots are an immutable version of the whole bank chunk, replaced whole by each change. A
+    reader takes the version in force with one atomic add and hands it back with another,
+    never a lock; a version is written again only once every reader that took it has handed
+    it back. The bank's own lock orders the changes and guards the current record. The caller
+    may hold stateLock when it calls in, never the other way round: row readers and writers
+    are called outside the bank's lock. */
 class PlugBank : public juce::Component
 {
 public:
@@ -91,18 +95,41 @@ private:
     /** The rows a record mirrors, in record order: 16 programs, then the global fields. */
     static constexpr int numRecordRows = 16 + 8;
 
-    using Chunk = std::shared_ptr<const juce::MemoryBlock>;
-    /** The bank chunk as it stands: tag, version text, the 64 slots. */
-    Chunk snapshot() const;
-    /** Under the bank's lock: a copy of the chunk is changed by `change` (given the slots)
-        and swapped in whole. */
+    /** One whole bank chunk (tag, version text, the 64 slots), unchanged while readers may
+        hold it. `released` counts the readers that handed it back; `taken`, set when it is
+        replaced, how many took it while it was in force. */
+    struct Version
+    {
+        juce::uint8 chunk[(size_t) bankChunkSize] {};
+        std::atomic<juce::uint64> released { 0 };
+        juce::uint64 taken = 0;
+    };
+    /** Versions that readers may still hold besides the one in force; a change finds a free
+        one among them, so it waits only while every one of them is being read. */
+    static constexpr int maxVersions = 16;
+    /** The word readers add to: the version in force above `countBits`, below them how many
+        readers have taken it. */
+    static constexpr int countBits = 48;
+    static constexpr juce::uint64 countMask = (juce::uint64 (1) << countBits) - 1;
+
+    /** Calls `read (chunk)` with the chunk in force, which stays unchanged until it returns.
+        Never blocks. */
+    template <typename Read>
+    void readChunk (Read&& read) const;
+    /** Under the bank's lock: a copy of the chunk in force is changed by `change` (given the
+        slots) and put in force whole. */
     template <typename Change>
     void changeSlots (Change&& change);
-    static const juce::uint8* slotData (const Chunk& chunk, int slot);
+    /** Under the bank's lock: a version that is neither in force nor held by a reader. */
+    int freeVersion();
+    /** Under the bank's lock: the slot's bytes in the version in force. */
+    const juce::uint8* publishedSlot (int slot) const;
     static void writeName (juce::uint8* dest, const juce::String& name);
 
     mutable juce::CriticalSection bankLock;
-    Chunk published;
+    std::array<std::unique_ptr<Version>, (size_t) maxVersions> versions;
+    mutable std::atomic<juce::uint64> inForce { 0 };
+    int publishedIndex = -1;
     juce::MemoryBlock currentRecord;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (PlugBank)

@@ -115,6 +115,13 @@ TEST_F (CachedPaint, PagesChangedAfterTheirPicturesWereMadeStillMatch)
                 for (int i = 0; i < 3; ++i)
                     turnWheel (grid, -0.5f);
             });
+            // A row's controller stored in the edit buffer: the grid reads it at its next paint.
+            expectMatch (page, ", a controller stored", [] (juce::Component& c) {
+                auto& table = dynamic_cast<VinfoPclass&> (c);
+                auto& buffer = *table.state.model.programEdit[0];
+                buffer.setVptRowByte3 (2, 99);
+                buffer.rereadProgramVirtualParameters();
+            });
             expectMatch (page, ", a row chosen", [] (juce::Component& c) {
                 auto& grid = *dynamic_cast<VinfoPclass&> (c).grid;
                 grid.mouseDown (juce::MouseEvent (juce::Desktop::getInstance().getMainMouseSource(), { 100.0f, 60.0f }, {}, 0.0f, 0.0f,

@@ -171,14 +171,30 @@ void VinfoPclass::paint (juce::Graphics& g)
 {
     FaceKey key;
     key.add ((juce::int64) (scale * 1000.0f)).addShown (buttons);
-    face.draw (g, getWidth(), getHeight(), key.value, [&] (juce::Graphics& fg) {
-        state.frameLook.drawFramedPanel (fg, getWidth(), getHeight(), juce::Colour (panelShade));
-        fg.setColour (juce::Colour (titleColour));
-        fg.setFont (kitFont (14.0f * scale, juce::Font::bold));
-        fg.drawText ("Virtual Parameter Table", 44, 16, 200, 14, juce::Justification::centredLeft, false);
-        fg.setFont (kitFont (14.0f * scale));
-        for (const auto& h : headers())
-            fg.drawText (h.text, h.x, 36, h.width, 14, juce::Justification::centred, false);
-        drawButtonShadows (fg, buttons);
-    });
+    face.draw (g, getWidth(), getHeight(), key.value, [this] (juce::Graphics& fg) { paintFace (fg); });
+}
+
+void VinfoPclass::paintFace (juce::Graphics& g)
+{
+    state.frameLook.drawFramedPanel (g, getWidth(), getHeight(), juce::Colour (panelShade));
+    g.setColour (juce::Colour (titleColour));
+    g.setFont (kitFont (14.0f * scale, juce::Font::bold));
+    g.drawText ("Virtual Parameter Table", 44, 16, 200, 14, juce::Justification::centredLeft, false);
+    g.setFont (kitFont (14.0f * scale));
+    for (const auto& h : headers())
+        g.drawText (h.text, h.x, 36, h.width, 14, juce::Justification::centred, false);
+    drawButtonShadows (g, buttons);
+}
+
+void VinfoPclass::resized()
+{
+    // The grid paints the panel under its glass itself, from the face as this size shows it.
+    if (grid == nullptr || getWidth() < 1 || getHeight() < 1)
+        return;
+    juce::Image page (juce::Image::ARGB, getWidth(), getHeight(), true);
+    {
+        juce::Graphics g (page);
+        paintFace (g);
+    }
+    grid->setBackgroundFrom (page);
 }

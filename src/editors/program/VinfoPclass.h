@@ -57,6 +57,7 @@ public:
     void buttonClicked (WynBut* source, int buttonId) override;
     void changeListenerCallback (juce::ChangeBroadcaster* source) override;
     void paint (juce::Graphics& g) override;
+    void resized() override;
 
     MidiCntrState& state;
     int channel = 0;
@@ -71,6 +72,7 @@ public:
 private:
     /** The page's own face, composed once per layout. */
     CachedFace face;
+    void paintFace (juce::Graphics& g);
 
     void handleGridEvents();
     void handleBoxEvents();

@@ -62,8 +62,9 @@ void vptGrid::setFirstRow (int row)
     const int clamped = juce::jlimit (0, getLastFirstRow(), row);
     if (clamped == firstRow)
         return;
+    const int was = firstRow;
     firstRow = clamped;
-    repaint();
+    repaintChangesSince (was, selectedRow);
 }
 
 void vptGrid::scrollTo (int scrollerPosition)
@@ -118,6 +119,93 @@ void vptGrid::resized()
     setFirstRow (firstRow);
 }
 
+void vptGrid::setBackgroundFrom (const juce::Image& pageImage)
+{
+    pageBehind.take (*this, pageImage);
+    pictures = KitPaintCache (2);
+    composed = {};
+}
+
+juce::Rectangle<int> vptGrid::textBox (int line, int column)
+{
+    const auto cell = cellBounds (line, column);
+    return columnAlignment[(size_t) column] == centred ? cell : cell.withWidth (cell.getWidth() + 7);
+}
+
+vptGrid::LineFace vptGrid::lineFace (const VirtualParameterTable& table, int rowCount, int first, int line) const
+{
+    LineFace face;
+    const int row = first + line;
+    face.selected = row == selectedRow;
+    for (int c = 0; c < numColumns; ++c)
+        face.texts[(size_t) c] = cellText (table, rowCount, row, c);
+    return face;
+}
+
+void vptGrid::addChangedArea (juce::RectangleList<int>& area, int line, const LineFace& was, const LineFace& now)
+{
+    if (was.selected != now.selected)
+    {
+        // The fill of a selected row reaches into the top of the line below.
+        area.add ({ 0, rowHeight * line, totalWidth, selectedFillHeight });
+        return;
+    }
+    for (int c = 0; c < numColumns; ++c)
+        if (was.texts[(size_t) c] != now.texts[(size_t) c])
+            area.add (textBox (line, c));
+}
+
+juce::RectangleList<int> vptGrid::areaChangedSince (int wasFirstRow, int wasSelectedRow) const
+{
+    const auto& buffer = *state.model.programEdit[channel];
+    const auto table = buffer.getVirtualParameters();
+    const int rowCount = buffer.getVptRowCount();
+    juce::RectangleList<int> area;
+    for (int i = 0, n = getVisibleRows(); i < n; ++i)
+    {
+        auto was = lineFace (table, rowCount, wasFirstRow, i);
+        was.selected = wasFirstRow + i == wasSelectedRow;
+        addChangedArea (area, i, was, lineFace (table, rowCount, firstRow, i));
+    }
+    area.clipTo (getLocalBounds());
+    return area;
+}
+
+void vptGrid::repaintChangesSince (int wasFirstRow, int wasSelectedRow)
+{
+    for (const auto& r : areaChangedSince (wasFirstRow, wasSelectedRow))
+        repaint (r);
+}
+
+void vptGrid::paintRows (juce::Graphics& g, const VirtualParameterTable& table, int rowCount)
+{
+    const auto font = kitFont ((float) textHeight, juce::Font::bold);
+    const auto clip = g.getClipBounds();
+    for (int i = 0, n = getVisibleRows(); i < n; ++i)
+    {
+        const int row = firstRow + i, y = rowHeight * i;
+        if (! clip.intersects (juce::Rectangle<int> (0, y, totalWidth + 7, selectedFillHeight)))
+            continue;
+        if (row == selectedRow)
+        {
+            g.setColour (juce::Colour (selectedFillColour));
+            g.fillRect (0, y, totalWidth, selectedFillHeight);
+        }
+        g.setFont (font);
+        g.setColour (juce::Colour (row == selectedRow ? selectedTextColour : textColour));
+        for (int c = 0; c < numColumns; ++c)
+        {
+            const auto text = cellText (table, rowCount, row, c);
+            if (text.isEmpty())
+                continue;
+            const bool isCentred = columnAlignment[(size_t) c] == centred;
+            const int x = columnX[(size_t) c] + (isCentred ? 0 : 7);
+            g.drawText (text, x, y, columnWidths[(size_t) c], rowHeight,
+                        isCentred ? juce::Justification::centred : juce::Justification::centredLeft, true);
+        }
+    }
+}
+
 void vptGrid::paint (juce::Graphics& g)
 {
     const int w = getWidth(), h = getHeight();
@@ -126,6 +214,7 @@ void vptGrid::paint (juce::Graphics& g)
         lg.drawImage (background, 0, 0, w, h, 0, 0, background.getWidth(), background.getHeight());
     };
     const auto under = [&] (juce::Graphics& lg) {
+        pageBehind.draw (lg);
         glass (lg, 0.9f);
         lg.setColour (juce::Colours::white);
         for (int x : columnX)
@@ -138,50 +227,52 @@ void vptGrid::paint (juce::Graphics& g)
     const auto& buffer = *state.model.programEdit[channel];
     const auto table = buffer.getVirtualParameters();
     const int rowCount = buffer.getVptRowCount();
-    const auto font = kitFont ((float) textHeight, juce::Font::bold);
-    const auto drawRow = [&] (juce::Graphics& lg, int row, int y) {
-        if (row == selectedRow)
-        {
-            lg.setColour (juce::Colour (selectedFillColour));
-            lg.fillRect (0, y, totalWidth, selectedFillHeight);
-        }
-        lg.setFont (font);
-        lg.setColour (juce::Colour (row == selectedRow ? selectedTextColour : textColour));
-        for (int c = 0; c < numColumns; ++c)
-        {
-            const auto text = cellText (table, rowCount, row, c);
-            if (text.isEmpty())
-                continue;
-            const bool isCentred = columnAlignment[(size_t) c] == centred;
-            const int x = columnX[(size_t) c] + (isCentred ? 0 : 7);
-            lg.drawText (text, x, y, columnWidths[(size_t) c], rowHeight,
-                         isCentred ? juce::Justification::centred : juce::Justification::centredLeft, true);
-        }
-    };
 
-    if (! kitPaintCachesEnabled() || ! paintsAtUnitScale (g))
+    if (! kitPaintCachesEnabled() || ! paintsAtUnitScale (g) || w < 1 || h < 1)
     {
         under (g);
-        for (int i = 0, n = getVisibleRows(); i < n; ++i)
-            drawRow (g, firstRow + i, rowHeight * i);
+        paintRows (g, table, rowCount);
         glass (g, 0.25f);
         return;
     }
-    // The glass under and over the rows never moves; each row's cells are laid out once per
-    // content, so a wheel step only blits what it already has.
-    g.drawImageAt (pictures.get ({ underLayer, 0, 0, w, h }, juce::Image::ARGB, under), 0, 0);
-    for (int i = 0, n = getVisibleRows(); i < n; ++i)
+    // The grid is kept composed: glass, page and lines under the rows and glass over them.
+    // Only the lines whose texts or selection changed since it was composed are composed
+    // again, whatever part of the grid this paint shows, and the paint itself is one copy.
+    const bool opaque = pageBehind.isTaken();
+    juce::RectangleList<int> stale;
+    const int visible = getVisibleRows();
+    if (! composed.isValid() || composed.getWidth() != w || composed.getHeight() != h)
     {
-        const int row = firstRow + i;
-        FaceKey key;
-        key.add (row == selectedRow ? 1 : 0).add (textHeight);
-        for (int c = 0; c < numColumns; ++c)
-            key.add (cellText (table, rowCount, row, c));
-        const auto& picture = pictures.get ({ rowLayer, (int) (key.value >> 32), (int) key.value, totalWidth, selectedFillHeight },
-                                            juce::Image::ARGB, [&] (juce::Graphics& lg) { drawRow (lg, row, 0); });
-        g.drawImageAt (picture, 0, rowHeight * i);
+        composed = juce::Image (opaque ? juce::Image::RGB : juce::Image::ARGB, w, h, ! opaque);
+        stale.add (getLocalBounds());
+        for (int i = 0; i < visible; ++i)
+            composedLines[(size_t) i] = lineFace (table, rowCount, firstRow, i);
     }
-    g.drawImageAt (pictures.get ({ overLayer, 0, 0, w, h }, juce::Image::ARGB, [&] (juce::Graphics& lg) { glass (lg, 0.25f); }), 0, 0);
+    else
+        for (int i = 0; i < visible; ++i)
+        {
+            auto now = lineFace (table, rowCount, firstRow, i);
+            if (! (now == composedLines[(size_t) i]))
+            {
+                addChangedArea (stale, i, composedLines[(size_t) i], now);
+                composedLines[(size_t) i] = std::move (now);
+            }
+        }
+    stale.clipTo (getLocalBounds());
+    if (! stale.isEmpty())
+    {
+        juce::Graphics cg (composed);
+        cg.reduceClipRegion (stale);
+        if (! opaque)
+        {
+            cg.setColour (juce::Colours::transparentBlack);
+            cg.getInternalContext().fillRect (getLocalBounds(), true);
+        }
+        cg.drawImageAt (pictures.get ({ underLayer, 0, 0, w, h }, opaque ? juce::Image::RGB : juce::Image::ARGB, under), 0, 0);
+        paintRows (cg, table, rowCount);
+        cg.drawImageAt (pictures.get ({ overLayer, 0, 0, w, h }, juce::Image::ARGB, [&] (juce::Graphics& lg) { glass (lg, 0.25f); }), 0, 0);
+    }
+    g.drawImageAt (composed, 0, 0);
 }
 
 // Mouse ------------------------------------------------------------------------------------------
@@ -194,15 +285,16 @@ void vptGrid::mouseDown (const juce::MouseEvent& e)
     if (0 < x && x < totalWidth)
     {
         pressed = true;
+        const int wasSelected = selectedRow;
         selectedRow = juce::jlimit (0, rowCapacity - 1, e.y / rowHeight + firstRow);
         selectedColumn = columnAt (x);
         const auto& buffer = *state.model.programEdit[channel];
         const bool isRow = selectedRow < buffer.getVptRowCount();
         const bool opens = selectedColumn == 4 || selectedColumn == 5
                            || (selectedColumn == 1 && selectedRow < buffer.getVptEntryCount());
+        repaintChangesSince (firstRow, wasSelected);
         if (isRow && opens)
             post (cellChosen);
-        repaint();
     }
     if (e.mods.isRightButtonDown())
         post (rightPressed);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kit/BackgroundSnapshot.h"
 #include "kit/KitPaintCache.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -80,6 +81,15 @@ public:
     const juce::Array<juce::int64>& getEvents() const { return events; }
     void clearEvents() { events.clearQuick(); }
 
+    /** Takes the part of the page image under the grid, which the grid then paints under
+        its glass itself, so that it is opaque and the page is not painted under it. */
+    void setBackgroundFrom (const juce::Image& pageImage);
+
+    /** The part of the grid that shows otherwise now than with `wasFirstRow` first and
+        `wasSelectedRow` selected, in grid coordinates: the boxes of the texts that differ,
+        and the lines whose selection differs. It is all that a scroll step repaints. */
+    juce::RectangleList<int> areaChangedSince (int wasFirstRow, int wasSelectedRow) const;
+
     void changeListenerCallback (juce::ChangeBroadcaster*) override {}
     void paint (juce::Graphics& g) override;
     void resized() override;
@@ -93,7 +103,29 @@ private:
     void post (juce::int64 event);
     void setFirstRow (int row);
 
+    /** What one visible line shows. */
+    struct LineFace
+    {
+        std::array<juce::String, numColumns> texts;
+        bool selected = false;
+        bool operator== (const LineFace& o) const { return selected == o.selected && texts == o.texts; }
+    };
+    /** What line `line` shows with `first` as the first row, read from the edit buffer. */
+    LineFace lineFace (const VirtualParameterTable& table, int rowCount, int first, int line) const;
+    /** Where line `line` can differ when it changes from `was` to `now`: the boxes of the
+        texts that change and, when the selection changes, the line and the fill below it. */
+    static void addChangedArea (juce::RectangleList<int>& area, int line, const LineFace& was, const LineFace& now);
+    /** The area each text is laid out in: the cell, and the left inset past its right edge. */
+    static juce::Rectangle<int> textBox (int line, int column);
+    /** The rows' fills and texts that fall inside the clip. */
+    void paintRows (juce::Graphics& g, const VirtualParameterTable& table, int rowCount);
+    void repaintChangesSince (int wasFirstRow, int wasSelectedRow);
+
     MidiCntrState& state;
+    BackgroundSnapshot pageBehind;
+    /** The grid as it shows, opaque, brought up to date at each paint where its lines changed. */
+    juce::Image composed;
+    std::array<LineFace, (size_t) rowCapacity> composedLines;
     int selectedRow = -1, selectedColumn = 0;
     int channel = 0;
     int firstRow = 0;
@@ -103,10 +135,10 @@ private:
     int textHeight = 15;
     bool pressed = false;
     juce::Image background;
-    /** The glass under and over the rows, and the rows' cells by content. */
-    enum PictureKind { underLayer, overLayer, rowLayer };
+    /** The glass (with the page) under the rows and the glass over them. */
+    enum PictureKind { underLayer, overLayer };
     static constexpr int selectedFillHeight = 38;
-    KitPaintCache pictures { 2 + 2 * rowCapacity };
+    KitPaintCache pictures { 2 };
     juce::Array<juce::int64> events;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (vptGrid)

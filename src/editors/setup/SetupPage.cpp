@@ -91,6 +91,8 @@ void SetupPage::updateBackground()
         paintPanel (g);
         drawCaptions (g);
     }
+    // Drawn whole at every paint: as RGB that is a copy, not a blend.
+    background = opaqueCopy (background, background.getBounds());
     for (auto* box : boxes)
         if (box->isVisible())
             box->setBackgroundFrom (background);

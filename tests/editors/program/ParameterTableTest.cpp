@@ -4,6 +4,7 @@
 #include "editors/program/VinfoPclass.h"
 #include "editors/program/vptGrid.h"
 
+#include "kit/KitPaintCache.h"
 #include "kit/SentBursts.h"
 #include "kit/SyntheticMouse.h"
 #include "kit/i_Control.h"
@@ -179,6 +180,96 @@ TEST (ParameterTableGrid, ScrollingStopsAtTheFirstAndTheLastFullPage)
     window.scroller->setPosition (0);
     runMessageLoopUntil ([&] { return grid.getFirstRow() == 0; }, 2000);
     EXPECT_EQ (grid.getFirstRow(), 0);
+}
+
+namespace
+{
+juce::Image paintOfWindow (VinfoPclass& window, const juce::RectangleList<int>& clip = {}, juce::Image onto = {})
+{
+    if (! onto.isValid())
+        onto = juce::Image (juce::Image::ARGB, window.getWidth(), window.getHeight(), true);
+    juce::Graphics g (onto);
+    if (! clip.isEmpty())
+        g.reduceClipRegion (clip);
+    window.paintEntireComponent (g, true);
+    return onto;
+}
+
+void turnWheel (vptGrid& grid, float delta)
+{
+    juce::MouseWheelDetails wheel {};
+    wheel.deltaY = delta;
+    grid.mouseWheelMove (mouseAt (grid, 10, 10), wheel);
+}
+
+/** The window painted whole from scratch, none of its pictures used. */
+juce::Image paintFromScratch (VinfoPclass& window)
+{
+    kitPaintCachesEnabled() = false;
+    auto image = paintOfWindow (window);
+    kitPaintCachesEnabled() = true;
+    return image;
+}
+
+/** Pixels that differ by more than a step of rounding in any channel. */
+int differingPixels (const juce::Image& a, const juce::Image& b)
+{
+    int n = 0;
+    for (int y = 0; y < a.getHeight(); ++y)
+        for (int x = 0; x < a.getWidth(); ++x)
+        {
+            const auto ca = a.getPixelAt (x, y), cb = b.getPixelAt (x, y);
+            const int step = juce::jmax (std::abs (ca.getRed() - cb.getRed()), std::abs (ca.getGreen() - cb.getGreen()),
+                                         std::abs (ca.getBlue() - cb.getBlue()));
+            n += step > 2 ? 1 : 0;
+        }
+    return n;
+}
+} // namespace
+
+// What a step or a press repaints: only the boxes whose texts change and the lines whose
+// selection changes, and that is enough: the picture repainted there alone is the picture
+// painted whole from scratch.
+TEST (ParameterTableGrid, AStepRepaintsOnlyWhatItChangesAndThatIsEnough)
+{
+    MidiCntrState state;
+    loadTableProgram (state, tableProgram());
+    VinfoPclass window (state);
+    window.showForChannel (tableChannel, 0, 0, 992, 704);
+    auto& grid = *window.grid;
+    ASSERT_EQ (grid.getVisibleRows(), 15);
+
+    EXPECT_TRUE (grid.areaChangedSince (0, -1).isEmpty()) << "nothing changed, nothing to repaint";
+
+    struct Step
+    {
+        const char* what;
+        std::function<void()> act;
+        juce::Rectangle<int> within; // grid coordinates
+    };
+    const Step steps[] = {
+        // Six rows: a step down changes lines 0-5 (line 5 goes blank), never the blank ones below.
+        { "wheel down", [&] { turnWheel (grid, -0.5f); }, { 0, 0, 774, 36 * 6 } },
+        { "wheel up", [&] { turnWheel (grid, 0.5f); }, { 0, 0, 774, 36 * 6 } },
+        // The selected row's fill reaches two pixels into the line below.
+        { "press on line 2", [&] { grid.mouseDown (mouseAt (grid, 100, 36 * 2 + 10)); }, { 0, 72, 774, 38 } },
+        { "press on line 4", [&] { grid.mouseDown (mouseAt (grid, 100, 36 * 4 + 10)); }, { 0, 72, 774, 36 * 2 + 38 } },
+    };
+    auto shown = paintOfWindow (window);
+    for (const auto& step : steps)
+    {
+        const int first = grid.getFirstRow(), selected = grid.getSelectedRow();
+        step.act();
+        const auto area = grid.areaChangedSince (first, selected);
+        EXPECT_FALSE (area.isEmpty()) << step.what;
+        EXPECT_TRUE (step.within.contains (area.getBounds())) << step.what << ": " << area.getBounds().toString();
+
+        juce::RectangleList<int> inWindow;
+        for (const auto& r : area)
+            inWindow.add (window.getLocalArea (&grid, r));
+        shown = paintOfWindow (window, inWindow, shown);
+        EXPECT_EQ (differingPixels (shown, paintFromScratch (window)), 0) << step.what << ": the repainted area missed a change";
+    }
 }
 
 TEST (ParameterTableWindow, StandsAtItsPlacesAndClosesWithTheChannelsProgram)
