@@ -23,6 +23,8 @@
 #include "editors/setup/Setp_Zone.h"
 #include "sim/HeadlessLink.h"
 
+#include <array>
+
 namespace
 {
 void check (bool condition)
@@ -63,6 +65,30 @@ extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
     static Setp_Mix mixPage (&link.getState());
     static Setp_Common commonPage (&link.getState());
     static Setp_FX fxPage (&link.getState());
+    static Setp_Wheel wheel (&link.getState());
+    static Setp_Sliders sliders (&link.getState());
+    static Setp_Switches switches (&link.getState());
+    static Setp_PedalSW pedals (&link.getState());
+    static Setp_Pads pads (&link.getState());
+    static Setp_KeyTrig keyTriggers (&link.getState());
+    static Setp_CCPedal ccPedal (&link.getState());
+    static Setp_Pressure pressure (&link.getState());
+    static Setp_Knobs knobs (&link.getState());
+    static Setp_Ribbon ribbon (&link.getState());
+    static Setp_Riff riff (&link.getState());
+    static const std::array<ControllerPage*, 10> controllerPages { &wheel,       &sliders, &switches, &pedals, &pads,
+                                                                   &keyTriggers, &ccPedal, &pressure, &knobs,  &ribbon };
+    // A page renders its image again whenever a box appears or goes, as most inputs make
+    // some do: a page one pixel wide draws all the same with next to no pixels to fill,
+    // where at its own width the filling would be nearly all of an input's time.
+    static const bool narrowed = [] {
+        for (SetupPage* page : std::initializer_list<SetupPage*> { &zonePage, &mixPage, &commonPage, &fxPage, &riff })
+            page->setSize (1, page->getHeight());
+        for (auto* page : controllerPages)
+            page->setSize (1, page->getHeight());
+        return true;
+    }();
+    juce::ignoreUnused (narrowed);
     auto& multi = *link.getState().model.multiEdit;
 
     multi.loadSetupBytes (juce::MemoryBlock (data, size));
@@ -98,25 +124,13 @@ extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
         check (fxPage.boxAt (Setp_FX::aux1Row, k).isVisible() == (k < shown));
     fxPage.showHalf (size > 3 && (data[3] & 1) != 0);
 
-    static Setp_Wheel wheel (&link.getState());
-    static Setp_Sliders sliders (&link.getState());
-    static Setp_Switches switches (&link.getState());
-    static Setp_PedalSW pedals (&link.getState());
-    static Setp_Pads pads (&link.getState());
-    static Setp_KeyTrig keyTriggers (&link.getState());
-    static Setp_CCPedal ccPedal (&link.getState());
-    static Setp_Pressure pressure (&link.getState());
-    static Setp_Knobs knobs (&link.getState());
-    static Setp_Ribbon ribbon (&link.getState());
-    for (ControllerPage* page : std::initializer_list<ControllerPage*> { &wheel, &sliders, &switches, &pedals, &pads, &keyTriggers,
-                                                                         &ccPedal, &pressure, &knobs, &ribbon })
+    for (auto* page : controllerPages)
     {
         page->refreshValues (zone);
         checkRows (*page);
     }
     check (ribbon.rows[1]->isVisible() == (ribbon.sectionCount().getValue() != 0));
 
-    static Setp_Riff riff (&link.getState());
     riff.refreshValues (zone);
     checkRanges (riff);
     check (riff.riffActive == (riff.box (Setp_Riff::active).getValue() == 1));
