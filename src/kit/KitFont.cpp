@@ -1,5 +1,22 @@
 #include "KitFont.h"
 
+#include <future>
+
+namespace
+{
+juce::String lookUpKitFontFamily()
+{
+    // Only the two families the faces are laid out for are asked after, not every family installed.
+    return chooseKitFontFamily ([] (const juce::String& wanted) { return ! juce::Font::findAllTypefaceStyles (wanted).isEmpty(); });
+}
+
+std::shared_future<juce::String>& familyChoice()
+{
+    static std::shared_future<juce::String> choice;
+    return choice;
+}
+} // namespace
+
 juce::String chooseKitFontFamily (const std::function<bool (const juce::String&)>& isAvailable)
 {
     for (auto* wanted : { "Arial", "Liberation Sans" })
@@ -13,11 +30,15 @@ juce::String chooseKitFontFamily (const juce::StringArray& availableFamilies)
     return chooseKitFontFamily ([&availableFamilies] (const juce::String& family) { return availableFamilies.contains (family, true); });
 }
 
+void startChoosingKitFontFamily()
+{
+    if (! familyChoice().valid())
+        familyChoice() = std::async (std::launch::async, lookUpKitFontFamily).share();
+}
+
 const juce::String& kitFontFamily()
 {
-    // Only the two families the faces are laid out for are asked after, not every family installed.
-    static const juce::String family = chooseKitFontFamily (
-        [] (const juce::String& wanted) { return ! juce::Font::findAllTypefaceStyles (wanted).isEmpty(); });
+    static const juce::String family = familyChoice().valid() ? familyChoice().get() : lookUpKitFontFamily();
     return family;
 }
 

@@ -13,6 +13,12 @@ juce::Font kitFont (float height, int styleFlags = juce::Font::plain);
 /** The family that kitFont uses, chosen once from the system's typefaces. */
 const juce::String& kitFontFamily();
 
+/** Starts choosing that family on a worker thread: the framework reads every installed
+    font file the first time a typeface is asked for, which then overlaps with other work.
+    Until kitFontFamily has returned, nothing else may ask the framework for a typeface.
+    Message thread; a second call does nothing. */
+void startChoosingKitFontFamily();
+
 /** The choice itself, from a list of available family names or by asking after each. */
 juce::String chooseKitFontFamily (const juce::StringArray& availableFamilies);
 juce::String chooseKitFontFamily (const std::function<bool (const juce::String&)>& isAvailable);

@@ -28,9 +28,11 @@ inline bool paintsAtUnitScale (juce::Graphics& g)
     is a copy rather than a blend; otherwise ARGB as it was. */
 inline juce::Image opaqueCopy (const juce::Image& source, juce::Rectangle<int> area)
 {
-    auto piece = source.getClippedImage (area).createCopy();
+    // The whole of a source is scanned and converted where it is: no copy of it is made first.
+    const bool whole = area == source.getBounds();
+    auto piece = whole ? source : source.getClippedImage (area).createCopy();
     if (! piece.isValid() || piece.getFormat() != juce::Image::ARGB || ! kitPaintCachesEnabled())
-        return piece;
+        return whole ? piece.createCopy() : piece;
     {
         const juce::Image::BitmapData pixels (piece, juce::Image::BitmapData::readOnly);
         for (int y = 0; y < pixels.height; ++y)
@@ -38,7 +40,7 @@ inline juce::Image opaqueCopy (const juce::Image& source, juce::Rectangle<int> a
             const auto* line = reinterpret_cast<const juce::PixelARGB*> (pixels.getLinePointer (y));
             for (int x = 0; x < pixels.width; ++x)
                 if (line[x].getAlpha() != 255)
-                    return piece;
+                    return whole ? piece.createCopy() : piece;
         }
     }
     return piece.convertedToFormat (juce::Image::RGB);

@@ -6,14 +6,23 @@
 
 ChMixerComp::ChMixerComp (PlugLTAudioProcessor* p) : processor (*p)
 {
-    buildBackground();
     buildStrips();
     setSize (944, backgroundHeight);
 }
 
 ChMixerComp::~ChMixerComp() = default;
 
-void ChMixerComp::buildBackground()
+void ChMixerComp::prepareStripBackgrounds()
+{
+    if (stripBackgroundsMade)
+        return;
+    stripBackgroundsMade = true;
+    const auto page = composeBackground();
+    for (auto& strip : strips)
+        strip->takeBackground (page);
+}
+
+juce::Image ChMixerComp::composeBackground() const
 {
     const juce::Colour outline (0xFF5B5B5B);
     juce::Image strip (juce::Image::ARGB, Mixer_Channel::width, Mixer_Channel::height, true);
@@ -28,13 +37,16 @@ void ChMixerComp::buildBackground()
         g.drawText ("Level", 0, 354, 58, 16, juce::Justification::centred, false);
     }
 
-    background = juce::Image (juce::Image::ARGB, backgroundWidth, backgroundHeight, true);
-    juce::Graphics g (background);
-    processor.getState().frameLook.drawFramedPanel (g, backgroundWidth, backgroundHeight, juce::Colour (0x44000000));
-    for (int k = 0; k < 16; ++k)
-        g.drawImageAt (strip, 61 * k, 62);
-    g.setGradientFill (juce::ColourGradient (juce::Colour (0x1AC3C3C3), 40.0f, 232.0f, juce::Colour (0x68030403), 1168.0f, 616.0f, false));
-    g.fillRect (0, 0, backgroundWidth, 626);
+    juce::Image background (juce::Image::ARGB, backgroundWidth, backgroundHeight, true);
+    {
+        juce::Graphics g (background);
+        processor.getState().frameLook.drawFramedPanel (g, backgroundWidth, backgroundHeight, juce::Colour (0x44000000));
+        for (int k = 0; k < 16; ++k)
+            g.drawImageAt (strip, 61 * k, 62);
+        g.setGradientFill (juce::ColourGradient (juce::Colour (0x1AC3C3C3), 40.0f, 232.0f, juce::Colour (0x68030403), 1168.0f, 616.0f, false));
+        g.fillRect (0, 0, backgroundWidth, 626);
+    }
+    return background;
 }
 
 void ChMixerComp::buildStrips()
@@ -44,7 +56,7 @@ void ChMixerComp::buildStrips()
     for (int c = 0; c < 16; ++c)
     {
         auto& strip = strips[(size_t) c];
-        strip = std::make_unique<Mixer_Channel> (processor, c, background);
+        strip = std::make_unique<Mixer_Channel> (processor, c, [this] { prepareStripBackgrounds(); });
         strip->setTopLeftPosition (61 * c, 62);
         addAndMakeVisible (*strip);
         channelRow->slots[(size_t) c]->addChangeListener (this);
@@ -67,6 +79,9 @@ void ChMixerComp::setPageBounds (int x, int y, int width, int height)
     channelRow->setBounds (xOffset, 0, width - 2 * xOffset, MixButt::height);
     for (int i = 0; i < 16; ++i)
         strips[(size_t) i]->setBounds (xOffset + 61 * i, 62, Mixer_Channel::width, Mixer_Channel::height);
+    // Taller than the channel row, the strips show: their pictures are made before they paint.
+    if (height > MixButt::height)
+        prepareStripBackgrounds();
 }
 
 void ChMixerComp::showPage()

@@ -16,8 +16,9 @@ class PlugLTAudioProcessor;
 /** The mixer page (113): the 16 channels side by side under their row of channel buttons.
     Every strip control is the view of one zone row (16 x channel + slot, group 15): a
     change on the page is shown and sent, a change from elsewhere comes back by updateRow.
-    It reports its requests to the hub on its pending list. Built hidden with the hub and
-    kept; parked off-screen while hidden. */
+    It reports its requests to the hub on its pending list. Built hidden and kept; parked
+    off-screen while hidden. Until the strips first show (in program mode only the channel
+    row does) the page composes no background: the strips' pictures are made then. */
 class ChMixerComp : public juce::Component,
                     public WynContListener,
                     public juce::ChangeListener,
@@ -58,8 +59,12 @@ public:
     void controlChanged (WynCont* source, ControlEvent event) override;
     void changeListenerCallback (juce::ChangeBroadcaster* source) override;
 
+    /** Composes the page background and hands each strip its slice, once; the page image
+        itself is not kept. */
+    void prepareStripBackgrounds();
+    bool hasStripBackgrounds() const { return stripBackgroundsMade; }
+
     PlugLTAudioProcessor& processor;
-    juce::Image background;
     bool shown = false;
     int xOffset = 0;
     juce::Rectangle<int> pageBounds;
@@ -67,8 +72,10 @@ public:
     std::array<std::unique_ptr<Mixer_Channel>, 16> strips;
 
 private:
-    void buildBackground();
+    juce::Image composeBackground() const;
     void buildStrips();
+
+    bool stripBackgroundsMade = false;
 
     PageParking parking { { -4000, 50, 50, 50 } };
 

@@ -2,18 +2,22 @@
 #include "AboutPanel.h"
 #include "HubTestDrive.h"
 #include "MainComp.h"
+#include "kit/KitFont.h"
 #include "sim/SimulatorPorts.h"
 
 HelloWorldWindow::HelloWorldWindow (bool useSimulatedInstrument)
     : juce::DocumentWindow ("Orvanne VX9 LT", juce::Colour (0xFF191919), 0, true)
 {
-    // The splash's picture decodes while the processor loads its banks.
+    // The splash's picture decodes and the installed fonts are read while the processor
+    // loads its banks; the hub, which lays out text, waits for the fonts.
     AboutPanel::startDecodingBackground();
+    startChoosingKitFontFamily();
     if (useSimulatedInstrument)
         SimulatorPorts::install();
     processor = std::make_unique<PlugLTAudioProcessor>();
     if (useSimulatedInstrument)
         SimulatorPorts::openWhenNoDeviceOpen (processor->getState());
+    kitFontFamily();
 
     auto* hub = new MainComp (*processor);
     setContentOwned (hub, true);

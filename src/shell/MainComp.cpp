@@ -172,7 +172,17 @@ void MainComp::buildPagesBehindSplash()
 {
     // Program mode follows the splash: the mixer's channel row over the program browser.
     // One page a turn of the message loop, so that a click on the splash is not held up.
-    getMixer();
+    // The row is painted once out of sight at the width it opens at, so that its pictures
+    // and the glyphs of its names are ready when it shows; so is the hub's top panel.
+    {
+        const auto area = getPageArea();
+        auto& row = *getMixer().channelRow;
+        getMixer().setPageBounds (area.getX(), area.getY(), area.getWidth(), MixButt::height);
+        juce::Image scratch (juce::Image::ARGB, row.getWidth(), row.getHeight(), true);
+        juce::Graphics g (scratch);
+        row.paintEntireComponent (g, true);
+        state.frameLook.drawFramedPanel (g, getWidth(), 64, juce::Colour (0xFF000000));
+    }
     juce::MessageManager::callAsync ([hub = juce::Component::SafePointer<MainComp> (this)] {
         if (hub == nullptr || hub->programBrowser != nullptr)
             return;

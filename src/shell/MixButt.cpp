@@ -15,6 +15,11 @@ MixButt::MixButt()
 
 void MixButt::paint (juce::Graphics& g)
 {
+    picture.draw (g, getWidth(), getHeight(), (juce::uint64) getWidth(), [this] (juce::Graphics& pg) { paintRow (pg); });
+}
+
+void MixButt::paintRow (juce::Graphics& g)
+{
     g.setColour (juce::Colour (lineColour));
     g.drawLine (0.0f, 0.5f, (float) getWidth(), 0.5f, 1.0f);
     for (int k = 0; k < 16; ++k)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "NameSlot.h"
+#include "kit/KitPaintCache.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -23,5 +24,10 @@ public:
     std::array<std::unique_ptr<NameSlot>, 16> slots;
 
 private:
+    void paintRow (juce::Graphics& g);
+
+    /** The lines and captions, which change only with the width. */
+    CachedFace picture;
+
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MixButt)
 };

@@ -23,10 +23,9 @@ constexpr StripControl stripControls[] = {
 };
 } // namespace
 
-Mixer_Channel::Mixer_Channel (PlugLTAudioProcessor& p, int c, const juce::Image& pageBackground)
-    : processor (p), channel ((juce::uint8) c)
+Mixer_Channel::Mixer_Channel (PlugLTAudioProcessor& p, int c, std::function<void()> wanted)
+    : processor (p), channel ((juce::uint8) c), needBackground (std::move (wanted))
 {
-    background = opaqueCopy (pageBackground, { 61 * c, 62, width, height });
     setOpaque (true);
     setSize (width, height);
 
@@ -42,7 +41,6 @@ Mixer_Channel::Mixer_Channel (PlugLTAudioProcessor& p, int c, const juce::Image&
         control->setup (spec.slot, spec.label, spec.x, spec.y, spec.w, spec.h, spec.minimum, spec.maximum, spec.type);
         control->textColour = juce::Colour (textColour);
         control->useSecondStrip = spec.slot == 9; // pan turns from the centre
-        control->setBackgroundFrom (background);
         addChildComponent (*control);
     }
 
@@ -56,7 +54,17 @@ WynCont* Mixer_Channel::getControl (int slot) const
     return slot >= 0 && slot < numSlots ? controls[(size_t) slot].get() : nullptr;
 }
 
+void Mixer_Channel::takeBackground (const juce::Image& pageBackground)
+{
+    background = opaqueCopy (pageBackground, { 61 * channel, 62, width, height });
+    for (auto& control : controls)
+        if (control != nullptr)
+            control->setBackgroundFrom (background);
+}
+
 void Mixer_Channel::paint (juce::Graphics& g)
 {
+    if (! background.isValid() && needBackground != nullptr)
+        needBackground();
     g.drawImageAt (background, 0, 0);
 }

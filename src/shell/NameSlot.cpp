@@ -62,6 +62,15 @@ void NameSlot::mouseUp (const juce::MouseEvent&)
 
 void NameSlot::paint (juce::Graphics& g)
 {
+    FaceKey key;
+    key.add (kind).add (pressed ? 1 : 0).add (caption).add (numberText).add (nameLine1).add (nameLine2);
+    key.add ((juce::int64) numberColour.getARGB()).add ((juce::int64) nameColour.getARGB()).add ((juce::int64) captionColour.getARGB());
+    key.add ((juce::int64) (juce::pointer_sized_int) face.getPixelData());
+    picture.draw (g, getWidth(), getHeight(), key.value, [this] (juce::Graphics& pg) { paintFace (pg); });
+}
+
+void NameSlot::paintFace (juce::Graphics& g)
+{
     const int w = getWidth(), h = getHeight();
     if (kind == categorySlot)
     {

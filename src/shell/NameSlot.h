@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kit/KitPaintCache.h"
 #include "kit/PendingControlEvents.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -34,7 +35,11 @@ public:
     juce::Colour numberColour { 0xFFFFFFFF }, nameColour { 0xFFD3ECF0 }, captionColour { 0xFFD3ECF0 };
 
 private:
+    void paintFace (juce::Graphics& g);
+
     juce::Image face;
+    /** The face with its texts, composed again only when one of them changes. */
+    CachedFace picture;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (NameSlot)
 };

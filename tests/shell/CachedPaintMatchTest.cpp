@@ -4,6 +4,7 @@
 
 #include "kit/KitPaintCache.h"
 #include "kit/WynCont.h"
+#include "shell/ChMixerComp.h"
 
 #include <gtest/gtest.h>
 
@@ -151,7 +152,19 @@ TEST_F (CachedPaint, PagesChangedAfterTheirPicturesWereMadeStillMatch)
                 };
                 move (c);
             });
-        else if (juce::String (page.name).startsWith ("program browser"))
+        if (juce::String (page.name).startsWith ("mixer"))
+            expectMatch (page, ", other programs", [] (juce::Component& c) {
+                // Channel buttons and category slots relabelled, one button held down.
+                auto& mixer = dynamic_cast<ChMixerComp&> (c);
+                for (int k = 0; k < 16; ++k)
+                {
+                    mixer.channelRow->slots[(size_t) k]->setNumberAndName (ChMixerComp::programNumberText (100 + k),
+                                                                           "Warm Pad " + juce::String (k) + "        ");
+                    mixer.strips[(size_t) k]->categorySlot->setCaption (k % 2 == 0 ? "Organ" : "Strings");
+                }
+                mixer.channelRow->slots[5]->pressed = true;
+            });
+        if (juce::String (page.name).startsWith ("program browser"))
             expectMatch (page, ", narrower", [] (juce::Component& c) { c.setSize (900, 700); });
     }
 }

@@ -233,6 +233,42 @@ TEST (MixerPage, PaintsTheStripOutlinesAndTheRowsCaptions)
     EXPECT_GT (captionPixels, 10) << "\"Chn. 1\"";
 }
 
+// In program mode only the channel row shows: the strips' pictures wait until the strips
+// show, and then look as they would have had they been made at once.
+TEST (MixerPage, StripPicturesAreMadeWhenTheStripsFirstShow)
+{
+    MixerRig tall;
+    const auto madeAtOnce = paintedImage (tall.mixer);
+
+    PlugLTAudioProcessor processor;
+    ChMixerComp mixer (&processor);
+    mixer.setPageBounds (16, 64, 992, MixButt::height);
+    paintedImage (mixer);
+    EXPECT_FALSE (mixer.hasStripBackgrounds());
+    for (const auto& strip : mixer.strips)
+        EXPECT_FALSE (strip->hasBackground());
+
+    mixer.setPageBounds (16, 64, 992, 690);
+    EXPECT_TRUE (mixer.hasStripBackgrounds());
+    const auto madeLater = paintedImage (mixer);
+    ASSERT_EQ (madeLater.getBounds(), madeAtOnce.getBounds());
+    int differing = 0;
+    for (int y = 0; y < madeLater.getHeight(); ++y)
+        for (int x = 0; x < madeLater.getWidth(); ++x)
+            differing += madeLater.getPixelAt (x, y) != madeAtOnce.getPixelAt (x, y) ? 1 : 0;
+    EXPECT_EQ (differing, 0);
+
+    // Sized some other way, a strip asks for its picture when it is first painted.
+    ChMixerComp resized (&processor);
+    resized.setSize (992, 690);
+    EXPECT_FALSE (resized.hasStripBackgrounds());
+    const auto painted = paintedImage (resized);
+    EXPECT_TRUE (resized.hasStripBackgrounds());
+    for (const auto& strip : resized.strips)
+        EXPECT_TRUE (strip->hasBackground());
+    EXPECT_NE (painted.getPixelAt (61 * 3 + 30, 62 + 100), juce::Colour()) << "the strip's picture drawn in that paint";
+}
+
 TEST (MixerPage, PanDraggedToTheLeftReachesTheInstrumentAsTheStripShowsIt)
 {
     auto sim = SimulatedInstrument::install();
