@@ -151,8 +151,9 @@ for name in "${names[@]}"; do
 done
 
 # The time the targets that reached their aim early left is given to those that did not,
-# in further rounds while it lasts.
-deadline=$(( $(date +%s) + total ))
+# in further rounds while it lasts. A run ends a few seconds after its time is up (loading
+# its corpus, the leak check at exit), so the last ones are given that much less.
+deadline=$(( $(date +%s) + total - 5 ))
 schedule "${names[@]}"
 for round in 2 3; do
     [ $(( deadline - $(date +%s) )) -ge 10 ] || break

@@ -65,9 +65,10 @@ juce::Rectangle<int> SetupPage::captionArea (juce::Rectangle<int> box)
 
 std::vector<int> SetupPage::backgroundKey() const
 {
-    // The captions follow the boxes' visibility, and each snapshot its box's place.
-    std::vector<int> key { panelKey() };
-    key.reserve ((size_t) boxes.size() * 3 + 1);
+    // The captions follow the boxes' visibility, and each snapshot its box's place; the
+    // image is as wide as the page.
+    std::vector<int> key { panelKey(), getWidth() };
+    key.reserve ((size_t) boxes.size() * 3 + 2);
     for (auto* box : boxes)
     {
         key.push_back (box->isVisible() ? 1 : 0);
@@ -97,6 +98,12 @@ void SetupPage::updateBackground()
         if (box->isVisible())
             box->setBackgroundFrom (background);
     repaint();
+}
+
+void SetupPage::resized()
+{
+    if (background.isValid())
+        updateBackground();
 }
 
 void SetupPage::drawPanel (juce::Graphics& g, int height)

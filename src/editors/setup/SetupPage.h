@@ -58,6 +58,8 @@ public:
 
     void changeListenerCallback (juce::ChangeBroadcaster* source) override;
     void paint (juce::Graphics& g) override;
+    /** A page made wider or narrower renders its image again at its new width. */
+    void resized() override;
 
     MidiCntrState* state;
     int currentZone = 0;

@@ -151,6 +151,19 @@ TEST (SetpCommon, APressOnThePageRefreshesIt)
     EXPECT_EQ (page.getBackgroundRenders(), renders + 1);
 }
 
+TEST (SetpCommon, AWiderPageRendersItsImageAtItsNewWidthAndASameSizeOneNothing)
+{
+    SetupCommonRig rig (5, 12000);
+    Setp_Common page (rig.state.get());
+    page.refresh();
+    const int renders = page.getBackgroundRenders();
+    page.setSize (page.getWidth(), page.getHeight());
+    EXPECT_EQ (page.getBackgroundRenders(), renders);
+    page.setSize (page.getWidth() + 200, page.getHeight());
+    EXPECT_EQ (page.getBackgroundRenders(), renders + 1);
+    EXPECT_EQ (page.getBackground().getWidth(), page.getWidth());
+}
+
 TEST (SetpCommon, ChoosingAZoneAsksForTheHeadAndTheMasterObject)
 {
     SetupCommonRig rig;
