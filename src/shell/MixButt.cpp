@@ -15,7 +15,9 @@ MixButt::MixButt()
 
 void MixButt::paint (juce::Graphics& g)
 {
-    picture.draw (g, getWidth(), getHeight(), (juce::uint64) getWidth(), [this] (juce::Graphics& pg) { paintRow (pg); });
+    // Drawn, not copied from a picture: the opaque slots cut the clip into many pieces, and
+    // the framework's image drawing through such a clip copies overlapping memory.
+    paintRow (g);
 }
 
 void MixButt::paintRow (juce::Graphics& g)

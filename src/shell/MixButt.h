@@ -1,7 +1,6 @@
 #pragma once
 
 #include "NameSlot.h"
-#include "kit/KitPaintCache.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -25,9 +24,6 @@ public:
 
 private:
     void paintRow (juce::Graphics& g);
-
-    /** The lines and captions, which change only with the width. */
-    CachedFace picture;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MixButt)
 };

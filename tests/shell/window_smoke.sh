@@ -153,9 +153,14 @@ wait_exit_within() {
 
 echo "== a program folder that cannot be made: the quit from the window says what was not saved"
 echo "a file where the folder should be" >"$work/not-a-folder"
+# The splash covers the bar until it closes and selects program mode: the quit is clicked
+# after that, as a musician sees it.
+record="$work/record-quit.txt"
+export VX9LT_SIM_RECORD="$record"
 start_app "$work/not-a-folder"
 find_window 'Orvanne VX9 LT'
 wait_hub_size
+wait_record 'playing-mode 1' 1
 main_window="$window"
 # The caption's quit zone, 45 pixels into the caption buttons at the bar's right end.
 click_at_border $(( 16 + WIDTH - 2 * $(border) - 92 + 45 )) 15
@@ -188,9 +193,12 @@ if [ "$(id -u)" = 0 ]; then
     for f in orvaipvx9lt.dat O_ProgramData.dat; do rm -f "$readonly_folder/$f"; mkdir "$readonly_folder/$f"; done
 fi
 chmod a-w "$readonly_folder"
+record="$work/record-read-only.txt"
+export VX9LT_SIM_RECORD="$record"
 start_app "$work/read-only"
 find_window 'Orvanne VX9 LT'
 wait_hub_size
+wait_record 'playing-mode 1' 1
 click_at_border $(( 16 + WIDTH - 2 * $(border) - 92 + 45 )) 15
 find_window 'Files not saved'
 kill -TERM "$app_pid"
