@@ -92,8 +92,6 @@ void SetupPage::updateBackground()
         paintPanel (g);
         drawCaptions (g);
     }
-    // Drawn whole at every paint: as RGB that is a copy, not a blend.
-    background = opaqueCopy (background, background.getBounds());
     for (auto* box : boxes)
         if (box->isVisible())
             box->setBackgroundFrom (background);
