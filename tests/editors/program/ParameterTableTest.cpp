@@ -47,6 +47,16 @@ int controllerValue (MidiCntrState& state, int controller)
 {
     return state.controlMap.getValue (ControlMap::controllerRow (tableChannel, controller));
 }
+
+/** The table program's window shown at the hub's page size. */
+struct ShownTable
+{
+    ShownTable() { window.showForChannel (tableChannel, 0, 0, 992, 704); }
+    MidiCntrState state;
+    // The program is in the edit buffer before the window is made.
+    bool loaded = (loadTableProgram (state, tableProgram()), true);
+    VinfoPclass window { state };
+};
 } // namespace
 
 TEST (ParameterTableGrid, APressSelectsByTheStrictColumnSpansAndPostsOnlyForCellsThatEdit)
@@ -129,10 +139,8 @@ TEST (ParameterTableGrid, CellsShowTheRowsOfTheChannelsProgramAndItsChains)
 
 TEST (ParameterTableGrid, ScrollingStopsAtTheFirstAndTheLastFullPage)
 {
-    MidiCntrState state;
-    loadTableProgram (state, tableProgram());
-    VinfoPclass window (state);
-    window.showForChannel (tableChannel, 0, 0, 992, 704);
+    ShownTable table;
+    auto& window = table.window;
     auto& grid = *window.grid;
     ASSERT_EQ (grid.getVisibleRows(), 15);
     ASSERT_EQ (grid.getLastFirstRow(), 24);
@@ -232,10 +240,8 @@ int differingPixels (const juce::Image& a, const juce::Image& b)
 // painted whole from scratch.
 TEST (ParameterTableGrid, AStepRepaintsOnlyWhatItChangesAndThatIsEnough)
 {
-    MidiCntrState state;
-    loadTableProgram (state, tableProgram());
-    VinfoPclass window (state);
-    window.showForChannel (tableChannel, 0, 0, 992, 704);
+    ShownTable table;
+    auto& window = table.window;
     auto& grid = *window.grid;
     ASSERT_EQ (grid.getVisibleRows(), 15);
 
