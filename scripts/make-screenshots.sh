@@ -141,18 +141,7 @@ tab PROGRAM
 
 echo "== the library manager"
 click_hub 36 36
-manager=""
-for _ in $(seq 100); do
-    for id in $(xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null || true); do
-        [ "$id" = "$window" ] && continue
-        [ -z "$(xdotool getwindowname "$id" 2>/dev/null)" ] || continue
-        eval "$(xdotool getwindowgeometry --shell "$id")"
-        [ "$WIDTH" -ge 500 ] && manager=$id && break
-    done
-    [ -n "$manager" ] && break
-    sleep 0.1
-done
-[ -n "$manager" ] || fail "the library manager's window did not appear"
+find_manager
 main_window=$window
 window=$manager
 sleep 0.5

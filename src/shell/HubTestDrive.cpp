@@ -12,7 +12,7 @@ void HubTestDrive::onHub (std::function<void (MainComp&)> what)
 {
     juce::MessageManager::callAsync ([safe = hub, what = std::move (what)] {
         // The hub goes before the link and the simulator: once it is gone nothing is done.
-        if (auto* h = dynamic_cast<MainComp*> (safe.getComponent()))
+        if (auto* h = safe.getComponent())
             what (*h);
     });
 }

@@ -38,5 +38,5 @@ private:
     /** Runs what on the message thread, if the hub is still there by then. */
     void onHub (std::function<void (MainComp&)> what);
 
-    juce::Component::SafePointer<juce::Component> hub;
+    juce::Component::SafePointer<MainComp> hub;
 };

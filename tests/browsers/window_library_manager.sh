@@ -15,24 +15,6 @@ export VX9LT_SIM_RECORD="$record"
 folder="$work/appdata/PlugLT VX9 LT"
 bank_file="$folder/vx9ltPresetBank.dat"
 
-# find_manager: the library manager's window (the program's untitled visible window other
-# than the main one), in $manager with MX, MY, MW, MH, within 10 s.
-find_manager() {
-    manager=""
-    for _ in $(seq 100); do
-        for id in $(xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null || true); do
-            [ "$id" = "$window" ] && continue
-            [ -z "$(xdotool getwindowname "$id" 2>/dev/null)" ] || continue
-            eval "$(xdotool getwindowgeometry --shell "$id")"
-            if [ "$WIDTH" -ge 500 ] && [ "$HEIGHT" -ge 500 ]; then
-                manager=$id; MX=$X; MY=$Y; MW=$WIDTH; MH=$HEIGHT
-                return 0
-            fi
-        done
-        sleep 0.1
-    done
-    fail "the library manager's window did not appear"
-}
 manager_geometry() { eval "$(xdotool getwindowgeometry --shell "$manager")"; MX=$X; MY=$Y; MW=$WIDTH; MH=$HEIGHT; }
 # The manager has no frame: its (x, y) is screen (MX + x, MY + y). Its page stands at (0, 50).
 click_manager() { xdotool mousemove $(( MX + $1 )) $(( MY + $2 )) click 1; }

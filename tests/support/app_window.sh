@@ -198,3 +198,22 @@ menu_geometry() {
     done
     echo "$now"
 }
+
+# find_manager: the library manager's window (the program's untitled visible window other
+# than the main one), in $manager with MX, MY, MW, MH, within 10 s.
+find_manager() {
+    manager=""
+    for _ in $(seq 100); do
+        for id in $(xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null || true); do
+            [ "$id" = "$window" ] && continue
+            [ -z "$(xdotool getwindowname "$id" 2>/dev/null)" ] || continue
+            eval "$(xdotool getwindowgeometry --shell "$id")"
+            if [ "$WIDTH" -ge 500 ] && [ "$HEIGHT" -ge 500 ]; then
+                manager=$id; MX=$X; MY=$Y; MW=$WIDTH; MH=$HEIGHT
+                return 0
+            fi
+        done
+        sleep 0.1
+    done
+    fail "the library manager's window did not appear"
+}
