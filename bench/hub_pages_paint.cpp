@@ -5,6 +5,7 @@
 // Then every page alone at the page area's 1016 x 760 against drawing one cached opaque
 // image of that size, and what the parameter table repaints after one wheel step (the boxes
 // whose texts changed) against the same image. Aim: each page within 3 times the cached image.
+// Given a page's name (or its start), it only paints that page over and over for a profiler.
 
 #include "BestTime.h"
 #include "../tests/support/EveryPage.h"
@@ -65,6 +66,28 @@ void printPage (const char* name, double ms, double baseline)
     std::printf ("  %-30s %7.3f ms  %5.2f times (aim 3)\n", name, ms, ms / baseline);
 }
 
+/** Paints the named page over and over for a few seconds, for a profiler to watch. */
+void profilePage (PlugLTAudioProcessor& processor, const juce::String& name)
+{
+    for (const auto& maker : everyPage())
+        if (juce::String (maker.name).startsWith (name))
+        {
+            auto page = maker.build (processor, pageWidth, pageHeight);
+            juce::Image image (juce::Image::ARGB, pageWidth, pageHeight, true);
+            const auto end = juce::Time::getMillisecondCounter() + 4000;
+            int paints = 0;
+            while (juce::Time::getMillisecondCounter() < end)
+            {
+                juce::Graphics g (image);
+                page->paintEntireComponent (g, true);
+                ++paints;
+            }
+            std::printf ("%s: %d paints in 4 s\n", maker.name, paints);
+            return;
+        }
+    std::printf ("no page is named %s\n", name.toRawUTF8());
+}
+
 /** Every page at the page area's size, each figure beside the cached opaque image's. */
 void measurePages (PlugLTAudioProcessor& processor)
 {
@@ -116,10 +139,16 @@ void measurePages (PlugLTAudioProcessor& processor)
 }
 } // namespace
 
-int main()
+int main (int argc, char** argv)
 {
     const HeadlessLink::Folder folder ("vx9lt-bench-hub-pages-paint");
     juce::ScopedJuceInitialiser_GUI framework;
+    if (argc > 1)
+    {
+        PlugLTAudioProcessor processor;
+        profilePage (processor, argv[1]);
+        return 0;
+    }
     {
         PlugLTAudioProcessor processor;
         MainComp hub (processor);
