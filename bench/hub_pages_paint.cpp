@@ -5,7 +5,10 @@
 // Then every page alone at the page area's 1016 x 760 against drawing one cached opaque
 // image of that size, and what the parameter table repaints after one wheel step (the boxes
 // whose texts changed) against the same image. Aim: each page within 3 times the cached image.
-// Given a page's name (or its start), it only paints that page over and over for a profiler.
+// Each page is painted as the window paints it, through its parent, so that its picture of
+// itself serves; beside it stands what the page costs when all of it changed at once.
+// Given a page's name (or its start), it only paints that page over and over for a profiler,
+// all of it changed each time.
 
 #include "BestTime.h"
 #include "../tests/support/EveryPage.h"
@@ -51,19 +54,37 @@ void pump()
 
 constexpr int pageWidth = 1016, pageHeight = 760;
 
-/** One page's full repaint into an image of its size, as the window paints it. */
-double pageRepaintMs (juce::Component& page)
+/** Tells `c` and everything in it that all of it changed, as though every control moved. */
+void repaintAll (juce::Component& c)
 {
+    c.repaint();
+    for (auto* child : c.getChildren())
+        repaintAll (*child);
+}
+
+/** One page's full repaint into an image of its size, as the window paints it; with
+    `everything` the page is told first that all of it changed, so that it paints it all again. */
+double pageRepaintMs (juce::Component& page, bool everything = false)
+{
+    PageHost host (page);
     juce::Image image (juce::Image::ARGB, page.getWidth(), page.getHeight(), true);
     return bestMs ([&] {
+        if (everything)
+            repaintAll (page);
         juce::Graphics g (image);
-        page.paintEntireComponent (g, true);
+        host.paintEntireComponent (g, true);
     }, 15);
 }
 
 void printPage (const char* name, double ms, double baseline)
 {
     std::printf ("  %-30s %7.3f ms  %5.2f times (aim 3)\n", name, ms, ms / baseline);
+}
+
+/** What the page costs when every part of it changed at once, for comparison. */
+void printAllChanged (double ms, double baseline)
+{
+    std::printf ("  %-30s %7.3f ms  %5.2f times\n", "  all of it changed", ms, ms / baseline);
 }
 
 /** Paints the named page over and over for a few seconds, for a profiler to watch. */
@@ -73,13 +94,15 @@ void profilePage (PlugLTAudioProcessor& processor, const juce::String& name)
         if (juce::String (maker.name).startsWith (name))
         {
             auto page = maker.build (processor, pageWidth, pageHeight);
+            PageHost host (*page);
             juce::Image image (juce::Image::ARGB, pageWidth, pageHeight, true);
             const auto end = juce::Time::getMillisecondCounter() + 4000;
             int paints = 0;
             while (juce::Time::getMillisecondCounter() < end)
             {
+                repaintAll (*page);
                 juce::Graphics g (image);
-                page->paintEntireComponent (g, true);
+                host.paintEntireComponent (g, true);
                 ++paints;
             }
             std::printf ("%s: %d paints in 4 s\n", maker.name, paints);
@@ -108,6 +131,7 @@ void measurePages (PlugLTAudioProcessor& processor)
     {
         auto page = maker.build (processor, pageWidth, pageHeight);
         printPage (maker.name, pageRepaintMs (*page), cachedImage);
+        printAllChanged (pageRepaintMs (*page, true), cachedImage);
         if (auto* table = dynamic_cast<VinfoPclass*> (page.get()))
         {
             // One wheel notch down, then back up, each followed by the paint of what the step
@@ -121,12 +145,13 @@ void measurePages (PlugLTAudioProcessor& processor)
             turnWheel (grid, 0.5f);
             juce::Image image (juce::Image::ARGB, pageWidth, pageHeight, true);
             pageRepaintMs (*table);
+            PageHost host (*table);
             int step = 0;
             const double wheelMs = bestMs ([&] {
                 turnWheel (grid, step++ % 2 == 0 ? -0.5f : 0.5f);
                 juce::Graphics g (image);
                 g.reduceClipRegion (area);
-                table->paintEntireComponent (g, true);
+                host.paintEntireComponent (g, true);
             }, 31);
             long pixels = 0;
             for (const auto& r : area)

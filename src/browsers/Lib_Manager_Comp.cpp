@@ -1,10 +1,12 @@
 #include "Lib_Manager_Comp.h"
 #include "Lib_Manager_Win.h"
+#include "kit/PagePicture.h"
 #include "link/PlugLTAudioProcessor.h"
 #include "link/ProgramFolder.h"
 
 Lib_Manager_Comp::Lib_Manager_Comp (PlugLTAudioProcessor* p) : processor (p)
 {
+    PagePicture::keep (*this);
     setOpaque (true);
     for (auto [caption, id] : { std::pair<const char*, int> { "DONE", doneId }, { "PRESET BANK", presetBankId }, { "LIBRARY", libraryId } })
     {

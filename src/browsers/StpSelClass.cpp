@@ -1,6 +1,7 @@
 #include "StpSelClass.h"
 #include "BrowserGround.h"
 #include "kit/BlackBackdrop.h"
+#include "kit/PagePicture.h"
 #include "link/MidiCntrState.h"
 #include "kit/PageButtons.h"
 #include "kit/PageId.h"
@@ -22,6 +23,7 @@ const BrowserKeypad::Layout StpSelClass::keypadLayout { 777, 17, 60, 36, 52, 34,
 
 StpSelClass::StpSelClass (MidiCntrState& s) : state (s)
 {
+    PagePicture::keep (*this);
     setOpaque (true);
     // The keypad types into the display and chooses in the grid, so both exist first.
     grid = std::make_unique<WynGrid> (state.model.setupBank->bank);

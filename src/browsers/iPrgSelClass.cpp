@@ -1,6 +1,7 @@
 #include "iPrgSelClass.h"
 #include "BrowserGround.h"
 #include "kit/HeaderLabel.h"
+#include "kit/PagePicture.h"
 #include "link/MidiCntrState.h"
 #include "kit/PageId.h"
 
@@ -35,6 +36,7 @@ juce::Rectangle<int> iPrgSelClass::categoryButtonBounds (int category)
 
 iPrgSelClass::iPrgSelClass (MidiCntrState& s) : state (s)
 {
+    PagePicture::keep (*this);
     setOpaque (true);
     grid = std::make_unique<WynGrid_Prg> (state.model.programBank->bank);
     grid->addChangeListener (this);

@@ -1,11 +1,13 @@
 #include "MIDI_Setup.h"
 #include "kit/KitFont.h"
+#include "kit/PagePicture.h"
 #include "link/MidiCntrState.h"
 #include "model/ModalPopupMenuShower.h"
 #include "model/ValueMenu.h"
 
 MIDI_Setup::MIDI_Setup (MidiCntrState& s) : state (s)
 {
+    PagePicture::keep (*this);
     statusLabel = std::make_unique<WynLabel>();
     statusLabel->setup ("------", "Arial", 24.0f, (int) 0xFFFFFFFF, juce::Font::plain, juce::Justification::centred);
     addAndMakeVisible (*statusLabel);

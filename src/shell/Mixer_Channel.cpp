@@ -1,4 +1,5 @@
 #include "Mixer_Channel.h"
+#include "kit/PagePicture.h"
 #include "kit/KitPaintCache.h"
 #include "link/PlugLTAudioProcessor.h"
 
@@ -27,6 +28,7 @@ Mixer_Channel::Mixer_Channel (PlugLTAudioProcessor& p, int c, std::function<void
     : processor (p), channel ((juce::uint8) c), needBackground (std::move (wanted))
 {
     setOpaque (true);
+    PagePicture::keep (*this);
     setSize (width, height);
 
     meter = std::make_unique<Vu_Meter>();

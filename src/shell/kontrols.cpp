@@ -2,6 +2,7 @@
 #include "kit/PageId.h"
 #include "kit/HeaderLabel.h"
 #include "kit/KitFont.h"
+#include "kit/PagePicture.h"
 #include "kit/SkinImage.h"
 #include "link/PlugLTAudioProcessor.h"
 
@@ -40,6 +41,7 @@ void kontrols::forEachRow (Fn&& fn)
 
 kontrols::kontrols (PlugLTAudioProcessor* p) : processor (*p)
 {
+    PagePicture::keep (*this);
     auto& resor = processor.getState().imageHolder;
     const auto background = buildBackground();
     for (int k = 0; k < entries; ++k)

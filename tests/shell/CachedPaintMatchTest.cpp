@@ -43,14 +43,6 @@ Difference compare (const juce::Image& a, const juce::Image& b)
     return d;
 }
 
-juce::Image paintOf (juce::Component& page)
-{
-    juce::Image image (juce::Image::ARGB, page.getWidth(), page.getHeight(), true);
-    juce::Graphics g (image);
-    page.paintEntireComponent (g, true);
-    return image;
-}
-
 struct CachesOff
 {
     CachesOff() { kitPaintCachesEnabled() = false; }
@@ -72,14 +64,17 @@ protected:
             CachesOff off;
             auto built = page.build (processor, 1016, 760);
             change (*built);
-            plain = paintOf (*built);
+            plain = PageHost (*built).paintPage();
         }
         {
+            // Painted as the window paints it, through its parent, so that the page's picture
+            // of itself serves: what the change repainted must reach that picture.
             auto built = page.build (processor, 1016, 760);
-            paintOf (*built);
+            PageHost host (*built);
+            host.paintPage();
             change (*built);
-            paintOf (*built);
-            cached = paintOf (*built);
+            host.paintPage();
+            cached = host.paintPage();
         }
         const auto d = compare (plain, cached);
         const auto name = juce::String (page.name) + what;
@@ -116,12 +111,14 @@ TEST_F (CachedPaint, PagesChangedAfterTheirPicturesWereMadeStillMatch)
                 for (int i = 0; i < 3; ++i)
                     turnWheel (grid, -0.5f);
             });
-            // A row's controller stored in the edit buffer: the grid reads it at its next paint.
+            // A row's controller stored in the edit buffer, and the grid told to repaint, as the
+            // page does after it stores one: the grid reads it at its next paint.
             expectMatch (page, ", a controller stored", [] (juce::Component& c) {
                 auto& table = dynamic_cast<VinfoPclass&> (c);
                 auto& buffer = *table.state.model.programEdit[0];
                 buffer.setVptRowByte3 (2, 99);
                 buffer.rereadProgramVirtualParameters();
+                table.grid->repaint();
             });
             expectMatch (page, ", a row chosen", [] (juce::Component& c) {
                 auto& grid = *dynamic_cast<VinfoPclass&> (c).grid;

@@ -135,6 +135,29 @@ inline std::vector<PageToPaint> everyPage()
     };
 }
 
+/** The window's part in painting a page: the page's parent, which paints it as a child, so
+    that the page's picture of itself serves as it does in the window. */
+struct PageHost : juce::Component
+{
+    explicit PageHost (juce::Component& p) : page (p)
+    {
+        setSize (p.getWidth(), p.getHeight());
+        addAndMakeVisible (page);
+    }
+    ~PageHost() override { removeChildComponent (&page); }
+
+    /** The host with its page, painted into a new image of the host's size. */
+    juce::Image paintPage()
+    {
+        juce::Image image (juce::Image::ARGB, getWidth(), getHeight(), true);
+        juce::Graphics g (image);
+        paintEntireComponent (g, true);
+        return image;
+    }
+
+    juce::Component& page;
+};
+
 /** One notch of the mouse wheel over `target`: down for a negative delta. */
 inline void turnWheel (juce::Component& target, float deltaY)
 {

@@ -1,10 +1,12 @@
 #include "FxEditClass.h"
 #include "kit/PageParking.h"
 #include "kit/PageId.h"
+#include "kit/PagePicture.h"
 #include "link/MidiCntrState.h"
 
 FxEditClass::FxEditClass (MidiCntrState& s) : state (s)
 {
+    PagePicture::keep (*this);
     setOpaque (true);
     display = std::make_unique<LCD_Comp> (LCD_Comp::smallStyle, 212, 103);
     addAndMakeVisible (*display);

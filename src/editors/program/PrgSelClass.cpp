@@ -2,6 +2,7 @@
 #include "B3drawers.h"
 #include "ProgramPageSkin.h"
 #include "kit/KitFont.h"
+#include "kit/PagePicture.h"
 #include "kit/SkinImage.h"
 #include "link/PlugLTAudioProcessor.h"
 #include "kit/PageId.h"
@@ -121,6 +122,7 @@ bool PrgSelClass::isChainRow (int group, int slot)
 
 PrgSelClass::PrgSelClass (PlugLTAudioProcessor& p) : processor (p)
 {
+    PagePicture::keep (*this);
     auto& state = processor.getState();
     setOpaque (true);
     for (int i = 0; i < numControls; ++i)

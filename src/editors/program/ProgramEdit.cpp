@@ -1,6 +1,7 @@
 #include "ProgramEdit.h"
 #include "kit/PageId.h"
 #include "kit/PageButtons.h"
+#include "kit/PagePicture.h"
 #include "link/FIFO_Class.h"
 #include "link/PlugLTAudioProcessor.h"
 #include "model/ModalPopupMenuShower.h"
@@ -12,6 +13,7 @@ ProgramEdit::ProgramEdit (PlugLTAudioProcessor& p) : ProgramEdit (p, false)
 
 ProgramEdit::ProgramEdit (PlugLTAudioProcessor& p, bool organLayout) : processor (p)
 {
+    PagePicture::keep (*this);
     auto& state = processor.getState();
     setOpaque (true);
     if (! organLayout)

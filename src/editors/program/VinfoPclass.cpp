@@ -1,6 +1,7 @@
 #include "VinfoPclass.h"
 #include "kit/KitFont.h"
 #include "kit/PageButtons.h"
+#include "kit/PagePicture.h"
 #include "link/MidiCntrState.h"
 
 namespace
@@ -13,6 +14,7 @@ constexpr int controllerColumn = 4, entryValueColumn = 5;
 
 VinfoPclass::VinfoPclass (MidiCntrState& s) : state (s)
 {
+    PagePicture::keep (*this);
     setOpaque (true);
 
     grid = std::make_unique<vptGrid> (state);

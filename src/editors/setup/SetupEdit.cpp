@@ -14,6 +14,7 @@
 #include "Setp_Sliders.h"
 #include "Setp_Switches.h"
 #include "Setp_Wheel.h"
+#include "kit/PagePicture.h"
 #include "link/FIFO_Class.h"
 #include "kit/PageId.h"
 #include "kit/PageButtons.h"
@@ -27,6 +28,7 @@ const char* const SetupEdit::tabCaptions[tabCount] = { "ZONE",     "MIX",    "CO
 
 SetupEdit::SetupEdit (MidiCntrState& s) : state (s)
 {
+    PagePicture::keep (*this);
     setOpaque (true);
     for (int i = 0; i < zoneButtonCount; ++i)
     {

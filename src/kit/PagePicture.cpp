@@ -1,0 +1,84 @@
+#include "PagePicture.h"
+
+#include "KitPaintCache.h"
+
+void PagePicture::keep (juce::Component& page)
+{
+    page.setCachedComponentImage (new PagePicture (page));
+}
+
+PagePicture::PagePicture (juce::Component& page) : owner (page)
+{
+    owner.addComponentListener (this);
+}
+
+PagePicture::~PagePicture()
+{
+    if (listening)
+        owner.removeComponentListener (this);
+}
+
+void PagePicture::paint (juce::Graphics& g)
+{
+    const auto bounds = owner.getLocalBounds();
+    if (! kitPaintCachesEnabled() || ! paintsAtUnitScale (g) || bounds.isEmpty())
+    {
+        releaseResources();
+        owner.paintEntireComponent (g, false);
+        return;
+    }
+    const bool opaque = owner.isOpaque();
+    if (! picture.isValid() || picture.getBounds() != bounds || (picture.getFormat() == juce::Image::RGB) != opaque)
+    {
+        // An opaque page is kept as RGB, so that showing it is a plain copy.
+        picture = juce::Image (opaque ? juce::Image::RGB : juce::Image::ARGB, bounds.getWidth(), bounds.getHeight(), ! opaque);
+        validArea.clear();
+    }
+    if (! validArea.containsRectangle (bounds))
+    {
+        juce::Graphics pg (picture);
+        for (const auto& r : validArea)
+            pg.excludeClipRegion (r);
+        if (! opaque)
+        {
+            pg.getInternalContext().setFill (juce::Colours::transparentBlack);
+            pg.getInternalContext().fillRect (bounds, true);
+            pg.getInternalContext().setFill (juce::Colours::black);
+        }
+        owner.paintEntireComponent (pg, true);
+        validArea = bounds;
+        ++renders;
+    }
+    g.setOpacity (owner.getAlpha());
+    g.drawImageAt (picture, 0, 0);
+}
+
+bool PagePicture::invalidateAll()
+{
+    validArea.clear();
+    return true;
+}
+
+bool PagePicture::invalidate (const juce::Rectangle<int>& area)
+{
+    validArea.subtract (area);
+    return true;
+}
+
+void PagePicture::releaseResources()
+{
+    picture = {};
+    validArea.clear();
+}
+
+void PagePicture::componentVisibilityChanged (juce::Component& component)
+{
+    if (! component.isVisible())
+        releaseResources();
+}
+
+void PagePicture::componentBeingDeleted (juce::Component& component)
+{
+    component.removeComponentListener (this);
+    listening = false;
+}

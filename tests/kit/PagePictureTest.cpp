@@ -1,0 +1,142 @@
+#include "kit/KitPaintCache.h"
+#include "kit/PagePicture.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+/** A square that shows one of two colours and repaints itself when it changes, as a control does. */
+struct Lamp : juce::Component
+{
+    bool lit = false;
+    void set (bool on)
+    {
+        lit = on;
+        repaint();
+    }
+    void paint (juce::Graphics& g) override { g.fillAll (lit ? juce::Colours::orange : juce::Colours::darkblue); }
+};
+
+/** A page with a lamp on it: opaque over a gradient, or a see-through one that paints
+    nothing of its own. */
+struct Page : juce::Component
+{
+    explicit Page (bool opaque)
+    {
+        setOpaque (opaque);
+        addAndMakeVisible (lamp);
+        lamp.setBounds (10, 10, 20, 20);
+        setSize (120, 80);
+        PagePicture::keep (*this);
+    }
+    void paint (juce::Graphics& g) override
+    {
+        if (! isOpaque())
+            return;
+        g.setGradientFill (juce::ColourGradient (juce::Colours::grey, 0, 0, juce::Colours::black, 120, 80, false));
+        g.fillAll();
+    }
+    PagePicture& picture() { return *dynamic_cast<PagePicture*> (getCachedComponentImage()); }
+    Lamp lamp;
+};
+
+/** The window's part: the page's parent. */
+struct Host : juce::Component
+{
+    explicit Host (juce::Component& page)
+    {
+        setSize (140, 100);
+        addAndMakeVisible (page);
+    }
+    juce::Image paint (float scale = 1.0f)
+    {
+        juce::Image image (juce::Image::ARGB, (int) (140 * scale), (int) (100 * scale), true);
+        juce::Graphics g (image);
+        g.addTransform (juce::AffineTransform::scale (scale));
+        paintEntireComponent (g, true);
+        return image;
+    }
+};
+
+/** The same page in the same state painted with every cache off. */
+juce::Image paintedInPlace (Page& page, Host& host)
+{
+    kitPaintCachesEnabled() = false;
+    auto image = host.paint();
+    kitPaintCachesEnabled() = true;
+    page.picture().releaseResources();
+    return image;
+}
+
+bool samePixels (const juce::Image& a, const juce::Image& b)
+{
+    const juce::Image::BitmapData pa (a, juce::Image::BitmapData::readOnly), pb (b, juce::Image::BitmapData::readOnly);
+    for (int y = 0; y < a.getHeight(); ++y)
+        for (int x = 0; x < a.getWidth(); ++x)
+            if (pa.getPixelColour (x, y) != pb.getPixelColour (x, y))
+                return false;
+    return a.getBounds() == b.getBounds();
+}
+} // namespace
+
+TEST (PagePicture, APageIsPaintedOnceAndThenOnlyWhatItsControlsRepaint)
+{
+    for (const bool opaque : { true, false })
+    {
+        SCOPED_TRACE (opaque ? "opaque" : "see-through");
+        Page page (opaque);
+        Host host (page);
+        page.setTopLeftPosition (5, 5);
+        const auto first = host.paint();
+        host.paint();
+        EXPECT_EQ (page.picture().getRenders(), 1);
+        EXPECT_TRUE (page.picture().holdsPicture());
+
+        page.lamp.set (true);
+        const auto lit = host.paint();
+        EXPECT_EQ (page.picture().getRenders(), 2);
+        EXPECT_FALSE (samePixels (first, lit));
+        EXPECT_TRUE (samePixels (lit, paintedInPlace (page, host)));
+
+        // Where the lamp was must look as the page without it: cleared, on a see-through page.
+        page.lamp.setTopLeftPosition (70, 40);
+        const auto moved = host.paint();
+        EXPECT_TRUE (samePixels (moved, paintedInPlace (page, host)));
+        if (! opaque)
+            EXPECT_EQ (moved.getPixelAt (20, 20).getAlpha(), 0);
+
+        page.setSize (100, 60);
+        EXPECT_TRUE (samePixels (host.paint(), paintedInPlace (page, host)));
+    }
+}
+
+TEST (PagePicture, AHiddenPageLetsItsPictureGoAndPaintsAnewWhenShown)
+{
+    Page page (true);
+    Host host (page);
+    host.paint();
+    ASSERT_TRUE (page.picture().holdsPicture());
+    page.setVisible (false);
+    EXPECT_FALSE (page.picture().holdsPicture());
+    page.lamp.lit = true; // changed while hidden, without a repaint of its own
+    page.setVisible (true);
+    const auto shown = host.paint();
+    EXPECT_EQ (page.picture().getRenders(), 2);
+    EXPECT_TRUE (samePixels (shown, paintedInPlace (page, host)));
+}
+
+TEST (PagePicture, WithTheCachesOffOrOffTheUnitScaleThePagePaintsInPlace)
+{
+    Page page (true);
+    Host host (page);
+    kitPaintCachesEnabled() = false;
+    host.paint();
+    kitPaintCachesEnabled() = true;
+    EXPECT_FALSE (page.picture().holdsPicture());
+    EXPECT_EQ (page.picture().getRenders(), 0);
+
+    const auto doubled = host.paint (2.0f);
+    EXPECT_FALSE (page.picture().holdsPicture());
+    // At twice the size the lamp's edge falls on whole pixels: 2 * 10 from the page's corner.
+    EXPECT_EQ (doubled.getPixelAt (2 * 10 + 1, 2 * 10 + 1), juce::Colours::darkblue);
+}
