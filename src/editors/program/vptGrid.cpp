@@ -7,6 +7,9 @@
 
 #include "VX9Resources.h"
 
+#include <algorithm>
+#include <cstring>
+
 vptGrid::vptGrid (MidiCntrState& s) : state (s)
 {
     background = loadSkinImage (VX9Resources::VptTableGlass_png, VX9Resources::VptTableGlass_pngSize);
@@ -122,7 +125,7 @@ void vptGrid::resized()
 void vptGrid::setBackgroundFrom (const juce::Image& pageImage)
 {
     pageBehind.take (*this, pageImage);
-    pictures = KitPaintCache (2);
+    pictures = KitPaintCache (3);
     composed = {};
 }
 
@@ -177,6 +180,38 @@ void vptGrid::repaintChangesSince (int wasFirstRow, int wasSelectedRow)
         repaint (r);
 }
 
+void vptGrid::paintGlass (juce::Graphics& g, float opacity) const
+{
+    g.setColour (juce::Colours::black.withAlpha (opacity));
+    g.drawImage (background, 0, 0, getWidth(), getHeight(), 0, 0, background.getWidth(), background.getHeight());
+}
+
+void vptGrid::paintUnder (juce::Graphics& g) const
+{
+    pageBehind.draw (g);
+    paintGlass (g, 0.9f);
+    g.setColour (juce::Colours::white);
+    for (int x : columnX)
+        g.fillRect (x, 0, 1, getHeight());
+    for (int i = 0; i < rowCapacity; ++i)
+        g.fillRect (0, rowHeight * i, columnX.back(), 1);
+}
+
+void vptGrid::paintLineTexts (juce::Graphics& g, const VirtualParameterTable& table, int rowCount, int line) const
+{
+    const int row = firstRow + line, y = rowHeight * line;
+    for (int c = 0; c < numColumns; ++c)
+    {
+        const auto text = cellText (table, rowCount, row, c);
+        if (text.isEmpty())
+            continue;
+        const bool isCentred = columnAlignment[(size_t) c] == centred;
+        const int x = columnX[(size_t) c] + (isCentred ? 0 : 7);
+        g.drawText (text, x, y, columnWidths[(size_t) c], rowHeight,
+                    isCentred ? juce::Justification::centred : juce::Justification::centredLeft, true);
+    }
+}
+
 void vptGrid::paintRows (juce::Graphics& g, const VirtualParameterTable& table, int rowCount)
 {
     const auto font = kitFont ((float) textHeight, juce::Font::bold);
@@ -193,35 +228,213 @@ void vptGrid::paintRows (juce::Graphics& g, const VirtualParameterTable& table, 
         }
         g.setFont (font);
         g.setColour (juce::Colour (row == selectedRow ? selectedTextColour : textColour));
-        for (int c = 0; c < numColumns; ++c)
+        paintLineTexts (g, table, rowCount, i);
+    }
+}
+
+namespace
+{
+/** What a box of the grid is composed from, each as the framework would draw it. */
+struct GridLayers
+{
+    const juce::Image::BitmapData &dest, &bare, &under, &mask, &over;
+    juce::Rectangle<int> fill;
+    juce::PixelARGB fillColour;
+    /** The premultiplied colour of each line's texts. */
+    const std::array<juce::PixelARGB, (size_t) vptGrid::rowCapacity>& textColours;
+};
+
+/** The bounding box of the nonzero coverage in each of `spans` (x from, x to) of a band;
+    empty where a span has none. */
+template <size_t n>
+std::array<juce::Rectangle<int>, n> inkBoxes (const juce::Image::BitmapData& band, const std::array<std::pair<int, int>, n>& spans)
+{
+    std::array<juce::Rectangle<int>, n> boxes {};
+    for (size_t c = 0; c < n; ++c)
+    {
+        const auto [from, to] = spans[c];
+        int left = to, right = from, top = band.height, bottom = 0;
+        for (int y = 0; y < band.height; ++y)
         {
-            const auto text = cellText (table, rowCount, row, c);
-            if (text.isEmpty())
-                continue;
-            const bool isCentred = columnAlignment[(size_t) c] == centred;
-            const int x = columnX[(size_t) c] + (isCentred ? 0 : 7);
-            g.drawText (text, x, y, columnWidths[(size_t) c], rowHeight,
-                        isCentred ? juce::Justification::centred : juce::Justification::centredLeft, true);
+            const auto* coverage = band.getLinePointer (y);
+            for (int x = from; x < to; ++x)
+                if (coverage[x] != 0)
+                {
+                    left = juce::jmin (left, x);
+                    right = juce::jmax (right, x + 1);
+                    top = juce::jmin (top, y);
+                    bottom = juce::jmax (bottom, y + 1);
+                }
+        }
+        if (left < right)
+            boxes[c] = { left, top, right - left, bottom - top };
+    }
+    return boxes;
+}
+
+template <typename Pixel>
+Pixel* pixelAt (const juce::Image::BitmapData& data, int x, int y)
+{
+    jassert (data.pixelStride == (int) sizeof (Pixel));
+    return reinterpret_cast<Pixel*> (data.getLinePointer (y)) + x;
+}
+
+/** The bare grid copied into `box`. */
+template <typename Pixel>
+void copyBare (const GridLayers& l, juce::Rectangle<int> box)
+{
+    for (int y = box.getY(); y < box.getBottom(); ++y)
+        std::memcpy (pixelAt<Pixel> (l.dest, box.getX(), y), pixelAt<Pixel> (l.bare, box.getX(), y),
+                     sizeof (Pixel) * (size_t) box.getWidth());
+}
+
+/** `box` composed pixel by pixel with the framework's own blends, in the order and the forms
+    in which its renderer paints the layers: the glass under, the selected row's fill, the
+    texts through their coverage, the glass over. A run of equal coverage is blended as the
+    renderer blends a run, its first pixel alone and the rest as a line. */
+template <typename Pixel>
+void composeBox (const GridLayers& l, juce::Rectangle<int> box)
+{
+    for (int y = box.getY(); y < box.getBottom(); ++y)
+    {
+        auto* dest = pixelAt<Pixel> (l.dest, box.getX(), y);
+        const auto* under = pixelAt<Pixel> (l.under, box.getX(), y);
+        const auto* coverage = pixelAt<juce::uint8> (l.mask, box.getX(), y);
+        const auto* over = pixelAt<juce::PixelARGB> (l.over, box.getX(), y);
+        const bool filledLine = l.fill.getY() <= y && y < l.fill.getBottom();
+        const auto text = l.textColours[(size_t) juce::jmin (vptGrid::rowCapacity - 1, y / vptGrid::rowHeight)];
+        int previous = 0;
+        for (int x = box.getX(); x < box.getRight(); ++x)
+        {
+            Pixel p = *under++;
+            if (filledLine && l.fill.getX() <= x && x < l.fill.getRight())
+                p.blend (l.fillColour);
+            const int level = *coverage++;
+            if (level >= 255)
+                p.blend (text);
+            else if (level > 0 && level != previous)
+                p.blend (text, (juce::uint32) level);
+            else if (level > 0)
+            {
+                auto t = text;
+                t.multiplyAlpha (level);
+                p.blend (t);
+            }
+            previous = level;
+            p.blend (*over++);
+            *dest++ = p;
         }
     }
+}
+} // namespace
+
+void vptGrid::updateTextMask (const VirtualParameterTable& table, int rowCount)
+{
+    const int w = getWidth(), h = getHeight(), visible = getVisibleRows();
+    if (! textMask.isValid() || textMask.getWidth() != w || textMask.getHeight() != h)
+    {
+        textMask = juce::Image (juce::Image::SingleChannel, w, h, true);
+        maskLines.fill (std::nullopt);
+        maskFirstRow = firstRow;
+    }
+    // Lines that stay in view move with the scroll; the ones that came into view are drawn.
+    const int moved = firstRow - maskFirstRow, distance = std::abs (moved);
+    const auto lines = maskLines.begin();
+    if (moved != 0 && distance < visible)
+    {
+        const int kept = (visible - distance) * rowHeight, by = distance * rowHeight;
+        if (moved > 0)
+        {
+            textMask.moveImageSection (0, 0, 0, by, w, kept);
+            std::rotate (lines, lines + distance, lines + visible);
+            std::fill (lines + (visible - distance), lines + visible, std::nullopt);
+        }
+        else
+        {
+            textMask.moveImageSection (0, by, 0, 0, w, kept);
+            std::rotate (lines, lines + (visible - distance), lines + visible);
+            std::fill (lines, lines + distance, std::nullopt);
+        }
+    }
+    else if (moved != 0)
+        maskLines.fill (std::nullopt);
+    maskFirstRow = firstRow;
+
+    const auto font = kitFont ((float) textHeight, juce::Font::bold);
+    for (int i = 0; i < visible; ++i)
+    {
+        const auto& face = composedLines[(size_t) i];
+        auto& line = maskLines[(size_t) i];
+        if (line && line->face == face)
+            continue;
+        // Each line's coverage stays inside its own band, so that a band can take its own
+        // colour; it is drawn in that colour, which sets how much the glyphs are thickened.
+        const juce::Rectangle<int> band (0, rowHeight * i, w, rowHeight);
+        {
+            juce::Graphics mg (textMask);
+            mg.reduceClipRegion (band);
+            mg.setColour (juce::Colours::transparentBlack);
+            mg.getInternalContext().fillRect (band, true);
+            mg.setFont (font);
+            mg.setColour (juce::Colour (face.selected ? selectedTextColour : textColour));
+            paintLineTexts (mg, table, rowCount, i);
+        }
+        // Where the ink lies, read from the coverage itself: the spans split the whole width,
+        // so no pixel of a text is left outside them, however far a glyph reaches.
+        std::array<std::pair<int, int>, (size_t) numColumns> spans;
+        for (int c = 0; c < numColumns; ++c)
+            spans[(size_t) c] = { c == 0 ? 0 : juce::jmin (w, columnX[(size_t) c]),
+                                  c + 1 < numColumns ? juce::jmin (w, columnX[(size_t) c + 1]) : w };
+        const juce::Image::BitmapData pixels (textMask, band.getX(), band.getY(), band.getWidth(), band.getHeight());
+        line = MaskLine { face, inkBoxes (pixels, spans) };
+    }
+}
+
+void vptGrid::composeArea (const juce::RectangleList<int>& stale, juce::Image::PixelFormat format)
+{
+    const int w = getWidth(), h = getHeight();
+    const auto under = pictures.get ({ underLayer, 0, 0, w, h }, format, [this] (juce::Graphics& lg) { paintUnder (lg); });
+    const auto over = pictures.get ({ overLayer, 0, 0, w, h }, juce::Image::ARGB, [this] (juce::Graphics& lg) { paintGlass (lg, 0.25f); });
+    const auto bare = pictures.get ({ bareGrid, 0, 0, w, h }, format, [&] (juce::Graphics& lg) {
+        lg.drawImageAt (under, 0, 0);
+        lg.drawImageAt (over, 0, 0);
+    });
+
+    // Where a text or the fill lies, the layers are composed; elsewhere the grid is bare.
+    // The boxes of a list do not overlap, so each pixel is composed once.
+    const int selectedLine = selectedRow - firstRow;
+    const bool selectionShows = 0 <= selectedLine && selectedLine < getVisibleRows();
+    const auto selectedFill = selectionShows ? juce::Rectangle<int> (0, rowHeight * selectedLine, totalWidth, selectedFillHeight)
+                                             : juce::Rectangle<int>();
+    juce::RectangleList<int> layered (selectedFill);
+    std::array<juce::PixelARGB, (size_t) rowCapacity> textColours {};
+    for (int i = 0, n = getVisibleRows(); i < n; ++i)
+        if (const auto& line = maskLines[(size_t) i])
+        {
+            textColours[(size_t) i] = juce::Colour (line->face.selected ? selectedTextColour : textColour).getPixelARGB();
+            for (const auto& ink : line->ink)
+                if (! ink.isEmpty())
+                    layered.add (ink.translated (0, rowHeight * i));
+        }
+    layered.clipTo (stale);
+    auto bareArea = stale;
+    bareArea.subtract (layered);
+
+    using Data = juce::Image::BitmapData;
+    const Data dest (composed, Data::readWrite), bareData (bare, Data::readOnly), underData (under, Data::readOnly),
+        maskData (textMask, Data::readOnly), overData (over, Data::readOnly);
+    const GridLayers layers { dest, bareData, underData, maskData, overData, selectedFill,
+                              juce::Colour (selectedFillColour).getPixelARGB(), textColours };
+    const bool opaque = format == juce::Image::RGB;
+    for (const auto& box : bareArea)
+        opaque ? copyBare<juce::PixelRGB> (layers, box) : copyBare<juce::PixelARGB> (layers, box);
+    for (const auto& box : layered)
+        opaque ? composeBox<juce::PixelRGB> (layers, box) : composeBox<juce::PixelARGB> (layers, box);
 }
 
 void vptGrid::paint (juce::Graphics& g)
 {
     const int w = getWidth(), h = getHeight();
-    const auto glass = [&] (juce::Graphics& lg, float opacity) {
-        lg.setColour (juce::Colours::black.withAlpha (opacity));
-        lg.drawImage (background, 0, 0, w, h, 0, 0, background.getWidth(), background.getHeight());
-    };
-    const auto under = [&] (juce::Graphics& lg) {
-        pageBehind.draw (lg);
-        glass (lg, 0.9f);
-        lg.setColour (juce::Colours::white);
-        for (int x : columnX)
-            lg.fillRect (x, 0, 1, h);
-        for (int i = 0; i < rowCapacity; ++i)
-            lg.fillRect (0, rowHeight * i, columnX.back(), 1);
-    };
 
     // One copy of the table for the whole paint: the edit buffer hands it out under its lock.
     const auto& buffer = *state.model.programEdit[channel];
@@ -230,14 +443,16 @@ void vptGrid::paint (juce::Graphics& g)
 
     if (! kitPaintCachesEnabled() || ! paintsAtUnitScale (g) || w < 1 || h < 1)
     {
-        under (g);
+        paintUnder (g);
         paintRows (g, table, rowCount);
-        glass (g, 0.25f);
+        paintGlass (g, 0.25f);
         return;
     }
     // The grid is kept composed: glass, page and lines under the rows and glass over them.
     // Only the lines whose texts or selection changed since it was composed are composed
     // again, whatever part of the grid this paint shows, and the paint itself is one copy.
+    // The glass differs from line to line, so a scroll cannot move the composed pixels; it
+    // moves the texts' coverage instead, and lays out only the lines that came into view.
     const bool opaque = pageBehind.isTaken();
     juce::RectangleList<int> stale;
     const int visible = getVisibleRows();
@@ -261,16 +476,8 @@ void vptGrid::paint (juce::Graphics& g)
     stale.clipTo (getLocalBounds());
     if (! stale.isEmpty())
     {
-        juce::Graphics cg (composed);
-        cg.reduceClipRegion (stale);
-        if (! opaque)
-        {
-            cg.setColour (juce::Colours::transparentBlack);
-            cg.getInternalContext().fillRect (getLocalBounds(), true);
-        }
-        cg.drawImageAt (pictures.get ({ underLayer, 0, 0, w, h }, opaque ? juce::Image::RGB : juce::Image::ARGB, under), 0, 0);
-        paintRows (cg, table, rowCount);
-        cg.drawImageAt (pictures.get ({ overLayer, 0, 0, w, h }, juce::Image::ARGB, [&] (juce::Graphics& lg) { glass (lg, 0.25f); }), 0, 0);
+        updateTextMask (table, rowCount);
+        composeArea (stale, opaque ? juce::Image::RGB : juce::Image::ARGB);
     }
     g.drawImageAt (composed, 0, 0);
 }

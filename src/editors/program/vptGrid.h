@@ -6,6 +6,7 @@
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include <array>
+#include <optional>
 
 class MidiCntrState;
 class VirtualParameterTable;
@@ -117,8 +118,20 @@ private:
     static void addChangedArea (juce::RectangleList<int>& area, int line, const LineFace& was, const LineFace& now);
     /** The area each text is laid out in: the cell, and the left inset past its right edge. */
     static juce::Rectangle<int> textBox (int line, int column);
+    /** The page and the glass under the rows, with the grid's white lines. */
+    void paintUnder (juce::Graphics& g) const;
+    /** The glass stretched over the grid at `opacity`. */
+    void paintGlass (juce::Graphics& g, float opacity) const;
     /** The rows' fills and texts that fall inside the clip. */
     void paintRows (juce::Graphics& g, const VirtualParameterTable& table, int rowCount);
+    /** The texts of line `line`, in the colour and font already set. */
+    void paintLineTexts (juce::Graphics& g, const VirtualParameterTable& table, int rowCount, int line) const;
+    /** Brings the texts' coverage up to date with the composed lines: a scroll moves it by
+        whole lines, and only the lines whose texts it does not hold yet are drawn. */
+    void updateTextMask (const VirtualParameterTable& table, int rowCount);
+    /** Composes `stale` of the picture: the bare grid where no text or fill lies, and
+        elsewhere its layers in the order the rows paint them. */
+    void composeArea (const juce::RectangleList<int>& stale, juce::Image::PixelFormat format);
     void repaintChangesSince (int wasFirstRow, int wasSelectedRow);
 
     MidiCntrState& state;
@@ -126,6 +139,21 @@ private:
     /** The grid as it shows, opaque, brought up to date at each paint where its lines changed. */
     juce::Image composed;
     std::array<LineFace, (size_t) rowCapacity> composedLines;
+    /** The coverage of the visible lines' texts, each line in its own band, laid out for
+        `maskFirstRow` first; the texts of a line do not depend on where it stands, so a
+        scroll moves them, while the glass under and over them stays where it is. */
+    juce::Image textMask;
+    /** What a band of the mask was drawn for, and where in the band its ink lies. */
+    struct MaskLine
+    {
+        /** The selection counts: the renderer thickens glyphs by their colour's brightness. */
+        LineFace face;
+        /** In band coordinates, one box for each column's span of the width. */
+        std::array<juce::Rectangle<int>, numColumns> ink;
+    };
+    /** None for a band not drawn yet. */
+    std::array<std::optional<MaskLine>, (size_t) rowCapacity> maskLines;
+    int maskFirstRow = 0;
     int selectedRow = -1, selectedColumn = 0;
     int channel = 0;
     int firstRow = 0;
@@ -135,10 +163,11 @@ private:
     int textHeight = 15;
     bool pressed = false;
     juce::Image background;
-    /** The glass (with the page) under the rows and the glass over them. */
-    enum PictureKind { underLayer, overLayer };
+    /** The glass (with the page) under the rows, the glass over them, and the two composed:
+        the grid where no text or fill lies. */
+    enum PictureKind { underLayer, overLayer, bareGrid };
     static constexpr int selectedFillHeight = 38;
-    KitPaintCache pictures { 2 };
+    KitPaintCache pictures { 3 };
     juce::Array<juce::int64> events;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (vptGrid)

@@ -11,6 +11,7 @@
 #include "link/MidiCntrState.h"
 #include "editors/program/ParameterTableFixture.h"
 #include "model/ProgramLayout.h"
+#include "support/FullTableProgram.h"
 #include "support/MessageLoop.h"
 #include "support/SimulatorLink.h"
 
@@ -276,6 +277,92 @@ TEST (ParameterTableGrid, AStepRepaintsOnlyWhatItChangesAndThatIsEnough)
         shown = paintOfWindow (window, inWindow, shown);
         EXPECT_EQ (differingPixels (shown, paintFromScratch (window)), 0) << step.what << ": the repainted area missed a change";
     }
+}
+
+// A table of 39 rows, where every step of a scroll changes every line: the grid's picture
+// keeps the texts it laid out and moves them with the lines, so each of these steps, painted
+// where it repaints over what was shown, must still look as the paint from scratch.
+TEST (ParameterTableGrid, ScrollsOfAFullTableLookAsThePaintFromScratch)
+{
+    MidiCntrState state;
+    state.model.programEdit[tableChannel]->setProgramData (fullTableProgram (state));
+    state.model.programEdit[tableChannel]->loadVirtualParameters();
+    VinfoPclass window (state);
+    window.showForChannel (tableChannel, 0, 0, 992, 704);
+    auto& grid = *window.grid;
+    ASSERT_EQ (grid.getVisibleRows(), 15);
+
+    const auto scrollerTo = [&] (int position, int firstRow) {
+        window.scroller->setPosition (position);
+        runMessageLoopUntil ([&] { return grid.getFirstRow() == firstRow; }, 2000);
+    };
+    struct Step
+    {
+        const char* what;
+        std::function<void()> act;
+        int firstRow, selectedRow;
+    };
+    const Step steps[] = {
+        { "one row down", [&] { turnWheel (grid, -0.5f); }, 1, -1 },
+        { "three rows down at once", [&] { for (int i = 0; i < 3; ++i) turnWheel (grid, -0.5f); }, 4, -1 },
+        { "a row chosen", [&] { grid.mouseDown (mouseAt (grid, 100, 36 * 3 + 10)); }, 4, 7 },
+        { "the chosen row moves up", [&] { turnWheel (grid, -0.5f); }, 5, 7 },
+        { "another row chosen", [&] { grid.mouseDown (mouseAt (grid, 100, 36 * 14 + 10)); }, 5, 19 },
+        { "the chosen row moves down", [&] { for (int i = 0; i < 2; ++i) turnWheel (grid, 0.5f); }, 3, 19 },
+        { "the chosen row out of view", [&] { for (int i = 0; i < 3; ++i) turnWheel (grid, 0.5f); }, 0, 19 },
+        { "and back into view", [&] { for (int i = 0; i < 7; ++i) turnWheel (grid, -0.5f); }, 7, 19 },
+        { "to the end, further than a page", [&] { scrollerTo (600, 24); }, 24, 19 },
+        { "a row up from the end", [&] { turnWheel (grid, 0.5f); }, 23, 19 },
+        { "to the top", [&] { scrollerTo (0, 0); }, 0, 19 },
+    };
+    auto shown = paintOfWindow (window);
+    for (const auto& step : steps)
+    {
+        const int first = grid.getFirstRow(), selected = grid.getSelectedRow();
+        step.act();
+        ASSERT_EQ (grid.getFirstRow(), step.firstRow) << step.what;
+        ASSERT_EQ (grid.getSelectedRow(), step.selectedRow) << step.what;
+        juce::RectangleList<int> inWindow;
+        for (const auto& r : grid.areaChangedSince (first, selected))
+            inWindow.add (window.getLocalArea (&grid, r));
+        shown = paintOfWindow (window, inWindow, shown);
+        EXPECT_EQ (differingPixels (shown, paintFromScratch (window)), 0) << step.what;
+    }
+
+    // A text changed in place, under the lines the picture keeps: the window repaints the grid.
+    auto& buffer = *state.model.programEdit[tableChannel];
+    buffer.setVptRowByte3 (2, 99);
+    buffer.rereadProgramVirtualParameters();
+    shown = paintOfWindow (window, juce::RectangleList<int> (grid.getBounds()), shown);
+    EXPECT_EQ (differingPixels (shown, paintFromScratch (window)), 0) << "a controller stored";
+}
+
+// A grid painted on its own, with no page image under it, keeps a picture with transparent
+// pixels, and it must look as the grid painted from scratch over the same ground.
+TEST (ParameterTableGrid, AGridWithNoPageUnderItLooksAsThePaintFromScratch)
+{
+    MidiCntrState state;
+    state.model.programEdit[tableChannel]->setProgramData (fullTableProgram (state));
+    state.model.programEdit[tableChannel]->loadVirtualParameters();
+    vptGrid grid (state);
+    grid.setChannel (tableChannel);
+    grid.setBounds (0, 0, 774, 540);
+    const auto paintOnGround = [&] {
+        juce::Image image (juce::Image::RGB, 774, 540, false);
+        juce::Graphics g (image);
+        g.fillAll (juce::Colour (0xff406080));
+        grid.paintEntireComponent (g, true);
+        return image;
+    };
+    paintOnGround();
+    grid.mouseDown (mouseAt (grid, 100, 36 * 2 + 10));
+    for (int i = 0; i < 2; ++i)
+        turnWheel (grid, -0.5f);
+    const auto cached = paintOnGround();
+    kitPaintCachesEnabled() = false;
+    const auto plain = paintOnGround();
+    kitPaintCachesEnabled() = true;
+    EXPECT_EQ (differingPixels (cached, plain), 0);
 }
 
 TEST (ParameterTableWindow, StandsAtItsPlacesAndClosesWithTheChannelsProgram)
