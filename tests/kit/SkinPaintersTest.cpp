@@ -86,13 +86,22 @@ TEST (WynResor, BadgeScalesYButNotX)
     }
 }
 
-TEST (WynResor, HoldsItsTwelveImagesFromConstruction)
+TEST (WynResor, DecodesEachOfItsTwelveImagesWhenFirstAskedAndKeepsIt)
 {
+    juce::ImageCache::releaseUnusedImages();
     WynResor resor;
-    for (auto* image : { &resor.wideBand, &resor.fieldFace, &resor.fieldEnd, &resor.fieldPiece, &resor.knobStrip,
-                         &resor.knobStripCentre, &resor.knobBase, &resor.faderThumb, &resor.tallPieceLeft,
-                         &resor.tallPieceRight, &resor.narrowPieceLeft, &resor.narrowPieceRight })
-        EXPECT_TRUE (image->isValid());
+    EXPECT_FALSE (isCached (VX9Resources::KnobStrip_png));
+    EXPECT_FALSE (isCached (VX9Resources::WideBand_png));
+    resor.knobStrip();
+    EXPECT_TRUE (isCached (VX9Resources::KnobStrip_png));
+    EXPECT_FALSE (isCached (VX9Resources::KnobStripCentre_png));
+    for (auto image : { &WynResor::wideBand, &WynResor::fieldFace, &WynResor::fieldEnd, &WynResor::fieldPiece, &WynResor::knobStrip,
+                        &WynResor::knobStripCentre, &WynResor::knobBase, &WynResor::faderThumb, &WynResor::tallPieceLeft,
+                        &WynResor::tallPieceRight, &WynResor::narrowPieceLeft, &WynResor::narrowPieceRight })
+    {
+        EXPECT_TRUE ((resor.*image)().isValid());
+        EXPECT_EQ ((resor.*image)().getPixelData(), (resor.*image)().getPixelData());
+    }
     // The knob draws its frame over its base.
     juce::Image image (juce::Image::ARGB, 80, 70, true);
     {
@@ -284,8 +293,12 @@ TEST (FeelAndLook, DecodesEachFrameSetOnTheFirstCallOfItsPainter)
 
 TEST (FeelAndLook, TheLinkStateHoldsBothHoldersWithTheFrameSetsStillUnloaded)
 {
+    juce::ImageCache::releaseUnusedImages();
     MidiCntrState state;
-    EXPECT_TRUE (state.imageHolder.knobStrip.isValid());
+    // Building the link state decodes none of the shared control images.
+    EXPECT_FALSE (isCached (VX9Resources::KnobStrip_png));
+    EXPECT_FALSE (isCached (VX9Resources::FieldFace_png));
+    EXPECT_TRUE (state.imageHolder.knobStrip().isValid());
     EXPECT_TRUE (state.frameLook.pagePlate.isValid());
     EXPECT_FALSE (state.frameLook.isFramedPanelSetLoaded());
     EXPECT_FALSE (state.frameLook.isThinFrameSetLoaded());
@@ -381,13 +394,13 @@ TEST (WynResor, ScaledPiecesLookAsIfDrawnInPlace)
         for (auto [x, frame, second] : { std::tuple { 3, 27, false }, { 60, 54, true } })
         {
             const auto p = WynResor::knobPlacement (x, 15, frame, 1.5f);
-            direct (resor.knobBase, p.baseSource, p.baseDestination);
-            direct (second ? resor.knobStripCentre : resor.knobStrip, p.frameSource, p.frameDestination);
+            direct (resor.knobBase(), p.baseSource, p.baseDestination);
+            direct (second ? resor.knobStripCentre() : resor.knobStrip(), p.frameSource, p.frameDestination);
         }
         const auto b = WynResor::badgePlacement (20, 55, true, 1.5f);
         g.setColour (juce::Colour (WynResor::badgeColour));
         g.fillRoundedRectangle (b.badge, b.corner);
-        direct (resor.faderThumb, { 0, 0, 36, 13 }, b.thumbDestination);
+        direct (resor.faderThumb(), { 0, 0, 36, 13 }, b.thumbDestination);
     }
     EXPECT_LE (largestDifference (viaPainter, inPlace), 2);
 }
