@@ -158,6 +158,14 @@ juce::Image FeelAndLook::composePanel (const PanelPieces& pieces, int width, int
 {
     juce::Image panel (juce::Image::RGB, juce::jmax (1, width), juce::jmax (1, height), true);
     juce::Graphics g (panel);
+    paintPanel (g, pieces, width, height, fill, withBand, overlayOpacity);
+    return panel;
+}
+
+void FeelAndLook::paintPanel (juce::Graphics& g, const PanelPieces& pieces, int width, int height, juce::Colour fill,
+                              bool withBand, float overlayOpacity)
+{
+    // Fills the clip, which callers keep within the panel.
     g.fillAll (fill);
     const auto frame = panelFramePieces (width, height);
     for (size_t i = 0; i < frame.size(); ++i)
@@ -175,7 +183,6 @@ juce::Image FeelAndLook::composePanel (const PanelPieces& pieces, int width, int
         g.setOpacity (overlayOpacity);
         g.drawImage (pieces.overlay, 0, 0, width, height, 0, 0, pieces.overlay.getWidth(), pieces.overlay.getHeight());
     }
-    return panel;
 }
 
 void FeelAndLook::drawFramedPanel (juce::Graphics& g, int width, int height, juce::Colour colour)
@@ -197,6 +204,17 @@ void FeelAndLook::drawDarkFramedPanel (juce::Graphics& g, int x, int y, int widt
     g.drawImageAt (panels.get ({ 1, 0, 0, width, height }, juce::Image::RGB, [&] (juce::Graphics& pg) {
         pg.drawImageAt (composePanel (panelPieces, width, height, juce::Colour (darkPanelColour), false, 0.0f), 0, 0);
     }), x, y);
+}
+
+void FeelAndLook::paintDarkFramedPanel (juce::Graphics& g, int x, int y, int width, int height)
+{
+    loadFramedPanelSet();
+    if (width <= 0 || height <= 0)
+        return;
+    juce::Graphics::ScopedSaveState save (g);
+    g.setOrigin ({ x, y });
+    g.reduceClipRegion (0, 0, width, height);
+    paintPanel (g, panelPieces, width, height, juce::Colour (darkPanelColour), false, 0.0f);
 }
 
 void FeelAndLook::drawThinFrame (juce::Graphics& g, int x, int y, int width, int height)

@@ -22,6 +22,9 @@ public:
     void drawFramedPanel (juce::Graphics& g, int width, int height, juce::Colour colour);
     /** A panel in 0xFF161616 with the same frame, no band and no overlay, at (x, y). */
     void drawDarkFramedPanel (juce::Graphics& g, int x, int y, int width, int height);
+    /** The same panel painted straight into `g` and not kept: for a painter that composes
+        it into a picture of its own, which would otherwise hold it twice. */
+    void paintDarkFramedPanel (juce::Graphics& g, int x, int y, int width, int height);
     /** A thin frame around the rectangle (x, y, width, height). */
     void drawThinFrame (juce::Graphics& g, int x, int y, int width, int height);
 
@@ -70,6 +73,9 @@ public:
         (when `withBand`), then the overlay at `overlayOpacity` (0 for none). */
     static juce::Image composePanel (const PanelPieces& pieces, int width, int height, juce::Colour fill,
                                      bool withBand, float overlayOpacity);
+    /** What composePanel draws, into `g` over (0, 0, width, height); `g` is clipped to that. */
+    static void paintPanel (juce::Graphics& g, const PanelPieces& pieces, int width, int height, juce::Colour fill,
+                            bool withBand, float overlayOpacity);
 
     static constexpr juce::uint32 darkPanelColour = 0xFF161616;
 

@@ -186,13 +186,15 @@ void MainComp::buildPagesBehindSplash()
     juce::MessageManager::callAsync ([hub = juce::Component::SafePointer<MainComp> (this)] {
         if (hub == nullptr || hub->programBrowser != nullptr)
             return;
-        // Its panel is composed once out of sight too, at the size it opens at, so that the
-        // paint cache holds it when the browser first shows.
         hub->getProgramBrowser();
-        const auto area = hub->getPageArea();
-        juce::Image scratch (juce::Image::RGB, 1, 1, false);
-        juce::Graphics g (scratch);
-        hub->state.frameLook.drawDarkFramedPanel (g, 0, 0, area.getWidth(), area.getHeight() - 62);
+        // Its face and controls are painted once out of sight too, at the size it opens at,
+        // on the next turn, so that its first show after the splash only draws pictures.
+        juce::MessageManager::callAsync ([hub] {
+            if (hub == nullptr || hub->programBrowser == nullptr)
+                return;
+            const auto area = hub->getPageArea();
+            hub->programBrowser->composeAhead (area.getWidth(), area.getHeight() - 62);
+        });
     });
 }
 

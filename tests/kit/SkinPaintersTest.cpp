@@ -34,6 +34,19 @@ bool isCached (const char* data)
 {
     return juce::ImageCache::getFromHashCode ((juce::int64) (juce::pointer_sized_int) data).isValid();
 }
+
+int largestDifference (const juce::Image& a, const juce::Image& b)
+{
+    int worst = 0;
+    for (int y = 0; y < a.getHeight(); ++y)
+        for (int x = 0; x < a.getWidth(); ++x)
+        {
+            const auto p = a.getPixelAt (x, y), q = b.getPixelAt (x, y);
+            for (int d : { p.getAlpha() - q.getAlpha(), p.getRed() - q.getRed(), p.getGreen() - q.getGreen(), p.getBlue() - q.getBlue() })
+                worst = std::max (worst, std::abs (d));
+        }
+    return worst;
+}
 } // namespace
 
 TEST (WynResor, KnobTakesItsFrameByIndexAndPlacesBaseAndFrameByScale)
@@ -291,6 +304,30 @@ TEST (FeelAndLook, DecodesEachFrameSetOnTheFirstCallOfItsPainter)
     EXPECT_TRUE (isCached (VX9Resources::ThinEdgeTop_png));
 }
 
+// Painted straight into a face, the dark panel looks as its kept picture drawn there does,
+// at an offset and under a clip that cuts it.
+TEST (FeelAndLook, TheDarkPanelPaintedInPlaceLooksAsItsKeptPicture)
+{
+    FeelAndLook look;
+    juce::Image kept (juce::Image::RGB, 400, 300, true), inPlace (juce::Image::RGB, 400, 300, true);
+    for (auto* image : { &kept, &inPlace })
+    {
+        juce::Graphics g (*image);
+        g.fillAll (juce::Colour (0xFF3050A0));
+        g.reduceClipRegion (0, 0, 300, 250);
+        if (image == &kept)
+            look.drawDarkFramedPanel (g, 20, 30, 320, 200);
+        else
+            look.paintDarkFramedPanel (g, 20, 30, 320, 200);
+    }
+    // Where the clip cuts a stretched edge, its resampling starts there and rounds a step or
+    // two apart; a face composes the panel whole.
+    EXPECT_LE (largestDifference (kept, inPlace), 2);
+    EXPECT_EQ (inPlace.getPixelAt (100, 100).getARGB(), FeelAndLook::darkPanelColour);
+    EXPECT_EQ (inPlace.getPixelAt (10, 100).getARGB(), 0xFF3050A0u) << "nothing outside the panel";
+    EXPECT_EQ (inPlace.getPixelAt (320, 100).getARGB(), 0xFF3050A0u) << "nothing outside the clip";
+}
+
 TEST (FeelAndLook, TheLinkStateHoldsBothHoldersWithTheFrameSetsStillUnloaded)
 {
     juce::ImageCache::releaseUnusedImages();
@@ -353,18 +390,6 @@ TEST (HeaderLabel, PlacesCapsBarOutlineAndText)
 
 namespace
 {
-int largestDifference (const juce::Image& a, const juce::Image& b)
-{
-    int worst = 0;
-    for (int y = 0; y < a.getHeight(); ++y)
-        for (int x = 0; x < a.getWidth(); ++x)
-        {
-            const auto p = a.getPixelAt (x, y), q = b.getPixelAt (x, y);
-            for (int d : { p.getAlpha() - q.getAlpha(), p.getRed() - q.getRed(), p.getGreen() - q.getGreen(), p.getBlue() - q.getBlue() })
-                worst = std::max (worst, std::abs (d));
-        }
-    return worst;
-}
 
 juce::Image backdrop (int w, int h)
 {
