@@ -42,15 +42,25 @@ void FeelAndLook::loadFramedPanelSet()
                       loadSkinImage (PanelSunkenTopRight_png, PanelSunkenTopRight_pngSize),
                       loadSkinImage (PanelSunkenBottomLeft_png, PanelSunkenBottomLeft_pngSize),
                       loadSkinImage (PanelSunkenBottomRight_png, PanelSunkenBottomRight_pngSize) };
-    panelPieces.band = loadSkinImage (PanelBand_png, PanelBand_pngSize);
-    panelPieces.overlay = loadSkinImage (PanelOverlay_png, PanelOverlay_pngSize);
     framedPanelSetLoaded = true;
+}
+
+FeelAndLook::PanelPieces FeelAndLook::piecesWithBand() const
+{
+    // The band and the overlay are large and serve only while a panel is composed: they are
+    // taken from the image cache then, and the composed panels are what stays.
+    auto pieces = panelPieces;
+    pieces.band = heldBand.isValid() ? heldBand : loadSkinImage (VX9Resources::PanelBand_png, VX9Resources::PanelBand_pngSize);
+    pieces.overlay = loadSkinImage (VX9Resources::PanelOverlay_png, VX9Resources::PanelOverlay_pngSize);
+    return pieces;
 }
 
 const juce::Image& FeelAndLook::getPanelBand()
 {
     loadFramedPanelSet();
-    return panelPieces.band;
+    if (! heldBand.isValid())
+        heldBand = loadSkinImage (VX9Resources::PanelBand_png, VX9Resources::PanelBand_pngSize);
+    return heldBand;
 }
 
 const juce::Image& FeelAndLook::getPanelTopEdge()
@@ -192,7 +202,7 @@ void FeelAndLook::drawFramedPanel (juce::Graphics& g, int width, int height, juc
         return;
     const int opacity = colour.getAlpha();
     g.drawImageAt (panels.get ({ 0, opacity, 0, width, height }, juce::Image::RGB, [&] (juce::Graphics& pg) {
-        pg.drawImageAt (composePanel (panelPieces, width, height, juce::Colours::black, true, (float) opacity / 255.0f), 0, 0);
+        pg.drawImageAt (composePanel (piecesWithBand(), width, height, juce::Colours::black, true, (float) opacity / 255.0f), 0, 0);
     }), 0, 0);
 }
 

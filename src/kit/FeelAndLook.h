@@ -11,7 +11,8 @@
 /** The pieces of the framed panels behind pages and dialogs and of the thin frames, with
     their painters. The page plate is decoded at construction; each frame set on the first
     call of its painter, so that building the link state decodes nothing a page does not
-    use. Never shown. Message thread only. */
+    use; the band and the overlay only while a framed panel is composed. Never shown.
+    Message thread only. */
 class FeelAndLook : public juce::Component
 {
 public:
@@ -29,7 +30,7 @@ public:
     void drawThinFrame (juce::Graphics& g, int x, int y, int width, int height);
 
     /** The framed panel's band (the layer rows draw a part of it) and its top edge strip
-        (50 x 7), for pages that copy them; loaded on first use. */
+        (50 x 7), for pages that copy them; loaded on first use and then kept. */
     const juce::Image& getPanelBand();
     const juce::Image& getPanelTopEdge();
 
@@ -88,7 +89,11 @@ private:
     void loadFramedPanelSet();
     void loadThinFrameSet();
 
+    /** The frame, the same for every panel. */
     PanelPieces panelPieces;
+    /** The frame with the band and the overlay, for composing a framed panel. */
+    PanelPieces piecesWithBand() const;
+    juce::Image heldBand;
     std::array<juce::Image, 4> thinCorners; // top left, top right, bottom right, bottom left
     std::array<juce::Image, 4> thinEdges;   // top, bottom, left, right
     bool framedPanelSetLoaded = false;

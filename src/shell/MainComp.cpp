@@ -3,6 +3,7 @@
 #include "AppBar.h"
 #include "AppFoot.h"
 #include "ChMixerComp.h"
+#include "FreedMemory.h"
 #include "KeyBrd.h"
 #include "MIDI_Setup.h"
 #include "kit/PageParking.h"
@@ -195,6 +196,18 @@ void MainComp::buildPagesBehindSplash()
             const auto area = hub->getPageArea();
             hub->programBrowser->composeAhead (area.getWidth(), area.getHeight() - 62);
         });
+    });
+}
+
+void MainComp::finishStartUp()
+{
+    // By then the splash and the scratch pictures of the pages built behind it are gone,
+    // and the first page has painted. A host's heap is the host's to manage.
+    if (window == nullptr)
+        return;
+    juce::Timer::callAfterDelay (1000, [hub = juce::Component::SafePointer<MainComp> (this)] {
+        if (hub != nullptr)
+            giveFreedMemoryBack();
     });
 }
 

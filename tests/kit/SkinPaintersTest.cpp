@@ -295,7 +295,7 @@ TEST (FeelAndLook, DecodesEachFrameSetOnTheFirstCallOfItsPainter)
     juce::Graphics g (image);
     look.drawDarkFramedPanel (g, 0, 0, 200, 100);
     EXPECT_TRUE (look.isFramedPanelSetLoaded());
-    EXPECT_TRUE (isCached (VX9Resources::PanelBand_png));
+    EXPECT_FALSE (isCached (VX9Resources::PanelBand_png)) << "the dark panel has no band";
     EXPECT_FALSE (look.isThinFrameSetLoaded());
     EXPECT_FALSE (isCached (VX9Resources::ThinEdgeTop_png));
 
@@ -326,6 +326,38 @@ TEST (FeelAndLook, TheDarkPanelPaintedInPlaceLooksAsItsKeptPicture)
     EXPECT_EQ (inPlace.getPixelAt (100, 100).getARGB(), FeelAndLook::darkPanelColour);
     EXPECT_EQ (inPlace.getPixelAt (10, 100).getARGB(), 0xFF3050A0u) << "nothing outside the panel";
     EXPECT_EQ (inPlace.getPixelAt (320, 100).getARGB(), 0xFF3050A0u) << "nothing outside the clip";
+}
+
+// The band and the overlay serve while a framed panel is composed; the composed panel is
+// what the painter keeps, so once the cache lets unused pictures go they are gone.
+TEST (FeelAndLook, HoldsTheBandAndOverlayOnlyWhileComposingUnlessAPageAsksForTheBand)
+{
+    juce::ImageCache::releaseUnusedImages();
+    FeelAndLook look;
+    juce::Image image (juce::Image::RGB, 300, 200, true);
+    juce::Graphics g (image);
+    look.drawFramedPanel (g, 300, 200, juce::Colour (0x80000000));
+    EXPECT_TRUE (isCached (VX9Resources::PanelBand_png));
+    EXPECT_TRUE (isCached (VX9Resources::PanelOverlay_png));
+    const auto composed = image.createCopy();
+
+    juce::ImageCache::releaseUnusedImages();
+    EXPECT_FALSE (isCached (VX9Resources::PanelBand_png));
+    EXPECT_FALSE (isCached (VX9Resources::PanelOverlay_png));
+    // The composed panel stays: drawn again, it needs neither.
+    image.clear (image.getBounds());
+    look.drawFramedPanel (g, 300, 200, juce::Colour (0x80000000));
+    EXPECT_FALSE (isCached (VX9Resources::PanelBand_png));
+    EXPECT_EQ (image.getPixelAt (150, 100), composed.getPixelAt (150, 100));
+    // A panel of another size takes them again.
+    look.drawFramedPanel (g, 250, 200, juce::Colour (0x80000000));
+    EXPECT_TRUE (isCached (VX9Resources::PanelOverlay_png));
+
+    const auto& band = look.getPanelBand();
+    juce::ImageCache::releaseUnusedImages();
+    EXPECT_TRUE (band.isValid());
+    EXPECT_TRUE (isCached (VX9Resources::PanelBand_png)) << "held for the pages that copy it";
+    EXPECT_FALSE (isCached (VX9Resources::PanelOverlay_png));
 }
 
 TEST (FeelAndLook, TheLinkStateHoldsBothHoldersWithTheFrameSetsStillUnloaded)
