@@ -103,20 +103,18 @@ VX7Class::FactoryBytes VX7Class::factoryBytes (int type)
     return { static_cast<const char*> (b.data), b.data != nullptr ? b.size : 0 };
 }
 
-bool VX7Class::holdsFactoryBank (int type, const juce::MemoryBlock& block)
+bool VX7Class::cacheHoldsFactoryBank (int type)
 {
-    const auto* bytes = static_cast<const char*> (block.getData());
+    const auto file = getCacheFile (type);
     if (type == 155)
     {
         // Compared block by block, so that nothing is joined for a cache that differs.
         const Factory_Multi_A_VX9LT first;
         const Factory_Multi_B_VX9LT second;
-        return block.getSize() == first.getSize() + second.getSize()
-               && std::memcmp (bytes, first.getData(), first.getSize()) == 0
-               && std::memcmp (bytes + first.getSize(), second.getData(), second.getSize()) == 0;
+        return ProgramFolder::fileHolds (file, { { first.getData(), first.getSize() }, { second.getData(), second.getSize() } });
     }
     const auto factory = factoryBytes (type);
-    return factory.data != nullptr && block.getSize() == factory.size && std::memcmp (bytes, factory.data, factory.size) == 0;
+    return factory.data != nullptr && ProgramFolder::fileHolds (file, { { factory.data, factory.size } });
 }
 
 juce::MemoryBlock VX7Class::readFactoryBlock (int type)
@@ -235,6 +233,14 @@ bool VX7Class::loadFactoryBanks (int type)
     const auto head = ObjBankFormat::bankHead (*info);
     const auto start = ProgramFolder::readFileStart (getCacheFile (type), head.size());
     const bool startsLikeABank = start.getSize() == head.size() && std::memcmp (start.getData(), head.data(), head.size()) == 0;
+    if (startsLikeABank && cacheHoldsFactoryBank (type))
+    {
+        // A cache that holds the factory bank unchanged (as a run that edited nothing writes
+        // it) is read where the factory bank is embedded, not kept twice.
+        const auto factory = factoryBytes (type);
+        bank->indexBankInPlace (type, factory.data, factory.size, info->highestIndexed);
+        return true;
+    }
     auto block = startsLikeABank ? readCacheFile (type) : juce::MemoryBlock();
     bool fromCache = ! block.isEmpty() && isUsableBank (type, block);
     if (fromCache && ! endsWithBankEnd (*info, block))
@@ -243,15 +249,7 @@ bool VX7Class::loadFactoryBanks (int type)
         // Its only tags may have stood past the last whole entry.
         fromCache = isUsableBank (type, block);
     }
-    if (fromCache && holdsFactoryBank (type, block))
-    {
-        // A cache that holds the factory bank unchanged (as one written by a run that
-        // edited nothing does) is read where the factory bank is embedded, not kept twice.
-        block.reset();
-        const auto factory = factoryBytes (type);
-        bank->indexBankInPlace (type, factory.data, factory.size, info->highestIndexed);
-    }
-    else if (fromCache)
+    if (fromCache)
         bank->indexBank (type, std::move (block), info->highestIndexed);
     else
     {
