@@ -49,9 +49,6 @@
 MainComp::MainComp (PlugLTAudioProcessor& p)
     : juce::AudioProcessorEditor (p), processor (p), state (p.getState())
 {
-    logoImage = loadSkinImage (VX9Resources::ShellLogo_png, VX9Resources::ShellLogo_pngSize);
-    footerImage = loadSkinImage (VX9Resources::ShellFooter_png, VX9Resources::ShellFooter_pngSize);
-
     // No transfer can be running while the hub is being built.
     state.transferRouting = false;
 
@@ -182,7 +179,11 @@ void MainComp::buildPagesBehindSplash()
         juce::Image scratch (juce::Image::ARGB, row.getWidth(), row.getHeight(), true);
         juce::Graphics g (scratch);
         row.paintEntireComponent (g, true);
-        state.frameLook.drawFramedPanel (g, getWidth(), 64, juce::Colour (0xFF000000));
+        // The hub's own paint composes its top panel and scales its footer and logo; into
+        // one pixel, since only the pictures it keeps are wanted.
+        juce::Image pixel (juce::Image::RGB, 1, 1, false);
+        juce::Graphics pg (pixel);
+        paint (pg);
     }
     juce::MessageManager::callAsync ([hub = juce::Component::SafePointer<MainComp> (this)] {
         if (hub == nullptr || hub->programBrowser != nullptr)
@@ -255,6 +256,12 @@ void MainComp::setWindow (juce::DocumentWindow* w)
 //==============================================================================
 void MainComp::paint (juce::Graphics& g)
 {
+    // Decoded when the hub first paints: at start-up the splash covers it.
+    if (! logoImage.isValid())
+    {
+        logoImage = loadSkinImage (VX9Resources::ShellLogo_png, VX9Resources::ShellLogo_pngSize);
+        footerImage = loadSkinImage (VX9Resources::ShellFooter_png, VX9Resources::ShellFooter_pngSize);
+    }
     const int w = getWidth(), h = getHeight();
     g.fillAll (juce::Colour (0xFF191919));
     state.frameLook.drawFramedPanel (g, w, 64, juce::Colour (0xFF000000));
