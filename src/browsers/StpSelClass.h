@@ -91,7 +91,7 @@ public:
 
 private:
     /** The page's own face, composed once per layout. */
-    CachedFace face;
+    CachedFace face { CachedFace::coversEveryPixel };
 
     void notifySelListeners (int kind, int id, int value);
     void forward (ControlEvent event);

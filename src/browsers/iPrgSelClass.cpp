@@ -281,23 +281,47 @@ void iPrgSelClass::chooseFavourite (int program, bool listAllFirst)
     grid->selectById (program, true);
 }
 
+juce::uint64 iPrgSelClass::faceKey()
+{
+    FaceKey key;
+    key.add (gridFrame);
+    for (auto* list : { &bankButtons, &commandButtons, &keypad->buttons, &categoryButtons })
+        key.addShown (*list);
+    return key.value;
+}
+
+void iPrgSelClass::renderFace (juce::Graphics& g)
+{
+    drawBrowserGround (g, state.frameLook, getWidth(), getHeight(), gridFrame);
+    const auto user = bankButtons[1]->getBounds(), all = bankButtons[2]->getBounds();
+    drawHeaderLabel (g, user.getX() - 12, all.getY() - 20, 92, "BANK");
+    const auto piano = categoryButtons[1]->getBounds();
+    drawHeaderLabel (g, piano.getX() - 12, piano.getY() - 20, 316, "CATEGORY");
+    for (auto* list : { &bankButtons, &commandButtons, &keypad->buttons, &categoryButtons })
+        for (auto* button : *list)
+            button->drawDropShadow (g, 0, 0, 2.0f, 3.0f);
+}
+
 void iPrgSelClass::paint (juce::Graphics& g)
 {
     if (! open)
         return;
-    const auto lists = { &bankButtons, &commandButtons, &keypad->buttons, &categoryButtons };
-    FaceKey key;
-    key.add (gridFrame);
-    for (auto* list : lists)
-        key.addShown (*list);
-    face.draw (g, getWidth(), getHeight(), key.value, [&] (juce::Graphics& fg) {
-        drawBrowserGround (fg, state.frameLook, getWidth(), getHeight(), gridFrame);
-        const auto user = bankButtons[1]->getBounds(), all = bankButtons[2]->getBounds();
-        drawHeaderLabel (fg, user.getX() - 12, all.getY() - 20, 92, "BANK");
-        const auto piano = categoryButtons[1]->getBounds();
-        drawHeaderLabel (fg, piano.getX() - 12, piano.getY() - 20, 316, "CATEGORY");
-        for (auto* list : lists)
-            for (auto* button : *list)
-                button->drawDropShadow (fg, 0, 0, 2.0f, 3.0f);
-    });
+    face.draw (g, getWidth(), getHeight(), faceKey(), [this] (juce::Graphics& fg) { renderFace (fg); });
+}
+
+void iPrgSelClass::composeAhead (int width, int height)
+{
+    if (open)
+        return;
+    placeControls();
+    setSize (width, height);
+    face.prepare (width, height, faceKey(), [this] (juce::Graphics& fg) { renderFace (fg); });
+    // Each control's own pictures and glyphs are made by painting it once.
+    for (auto* child : getChildren())
+        if (child->isVisible() && ! child->getBounds().isEmpty())
+        {
+            juce::Image scratch (juce::Image::ARGB, child->getWidth(), child->getHeight(), true);
+            juce::Graphics g (scratch);
+            child->paintEntireComponent (g, true);
+        }
 }

@@ -43,6 +43,10 @@ public:
     void hideSelector();
     /** Shows it again at the saved bounds and makes 122 current. */
     void showSelector();
+    /** Before the browser first shows: takes the size it opens at, composes its face and
+        paints its controls once out of sight, so that its first paint only draws what was
+        made here. It stays hidden. */
+    void composeAhead (int width, int height);
     bool isShown() const { return open; }
 
     /** For the browser's channel only: the program's number, name and category, "Ch. "
@@ -77,7 +81,7 @@ public:
     int currentCategory = 0, currentBank = 0;
     std::unique_ptr<WynGrid_Prg> grid;
     bool open = false;
-    CachedFace face;
+    CachedFace face { CachedFace::coversEveryPixel };
     PageParking parking { { -3600, -3000, 50, 50 } };
     int channel = 0;
     // FACTORY, USER, ALL.
@@ -104,6 +108,8 @@ private:
     /** Lists every program (unless it does) and chooses one, as a favourite does. */
     void chooseFavourite (int program, bool listAllFirst);
     void placeControls();
+    juce::uint64 faceKey();
+    void renderFace (juce::Graphics& g);
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (iPrgSelClass)
 };

@@ -42,15 +42,25 @@ void FeelAndLook::loadFramedPanelSet()
                       loadSkinImage (PanelSunkenTopRight_png, PanelSunkenTopRight_pngSize),
                       loadSkinImage (PanelSunkenBottomLeft_png, PanelSunkenBottomLeft_pngSize),
                       loadSkinImage (PanelSunkenBottomRight_png, PanelSunkenBottomRight_pngSize) };
-    panelPieces.band = loadSkinImage (PanelBand_png, PanelBand_pngSize);
-    panelPieces.overlay = loadSkinImage (PanelOverlay_png, PanelOverlay_pngSize);
     framedPanelSetLoaded = true;
+}
+
+FeelAndLook::PanelPieces FeelAndLook::piecesWithBand() const
+{
+    // The band and the overlay are large and serve only while a panel is composed: they are
+    // taken from the image cache then, and the composed panels are what stays.
+    auto pieces = panelPieces;
+    pieces.band = heldBand.isValid() ? heldBand : loadSkinImage (VX9Resources::PanelBand_png, VX9Resources::PanelBand_pngSize);
+    pieces.overlay = loadSkinImage (VX9Resources::PanelOverlay_png, VX9Resources::PanelOverlay_pngSize);
+    return pieces;
 }
 
 const juce::Image& FeelAndLook::getPanelBand()
 {
     loadFramedPanelSet();
-    return panelPieces.band;
+    if (! heldBand.isValid())
+        heldBand = loadSkinImage (VX9Resources::PanelBand_png, VX9Resources::PanelBand_pngSize);
+    return heldBand;
 }
 
 const juce::Image& FeelAndLook::getPanelTopEdge()
@@ -158,6 +168,14 @@ juce::Image FeelAndLook::composePanel (const PanelPieces& pieces, int width, int
 {
     juce::Image panel (juce::Image::RGB, juce::jmax (1, width), juce::jmax (1, height), true);
     juce::Graphics g (panel);
+    paintPanel (g, pieces, width, height, fill, withBand, overlayOpacity);
+    return panel;
+}
+
+void FeelAndLook::paintPanel (juce::Graphics& g, const PanelPieces& pieces, int width, int height, juce::Colour fill,
+                              bool withBand, float overlayOpacity)
+{
+    // Fills the clip, which callers keep within the panel.
     g.fillAll (fill);
     const auto frame = panelFramePieces (width, height);
     for (size_t i = 0; i < frame.size(); ++i)
@@ -175,7 +193,6 @@ juce::Image FeelAndLook::composePanel (const PanelPieces& pieces, int width, int
         g.setOpacity (overlayOpacity);
         g.drawImage (pieces.overlay, 0, 0, width, height, 0, 0, pieces.overlay.getWidth(), pieces.overlay.getHeight());
     }
-    return panel;
 }
 
 void FeelAndLook::drawFramedPanel (juce::Graphics& g, int width, int height, juce::Colour colour)
@@ -185,7 +202,7 @@ void FeelAndLook::drawFramedPanel (juce::Graphics& g, int width, int height, juc
         return;
     const int opacity = colour.getAlpha();
     g.drawImageAt (panels.get ({ 0, opacity, 0, width, height }, juce::Image::RGB, [&] (juce::Graphics& pg) {
-        pg.drawImageAt (composePanel (panelPieces, width, height, juce::Colours::black, true, (float) opacity / 255.0f), 0, 0);
+        pg.drawImageAt (composePanel (piecesWithBand(), width, height, juce::Colours::black, true, (float) opacity / 255.0f), 0, 0);
     }), 0, 0);
 }
 
@@ -197,6 +214,17 @@ void FeelAndLook::drawDarkFramedPanel (juce::Graphics& g, int x, int y, int widt
     g.drawImageAt (panels.get ({ 1, 0, 0, width, height }, juce::Image::RGB, [&] (juce::Graphics& pg) {
         pg.drawImageAt (composePanel (panelPieces, width, height, juce::Colour (darkPanelColour), false, 0.0f), 0, 0);
     }), x, y);
+}
+
+void FeelAndLook::paintDarkFramedPanel (juce::Graphics& g, int x, int y, int width, int height)
+{
+    loadFramedPanelSet();
+    if (width <= 0 || height <= 0)
+        return;
+    juce::Graphics::ScopedSaveState save (g);
+    g.setOrigin ({ x, y });
+    g.reduceClipRegion (0, 0, width, height);
+    paintPanel (g, panelPieces, width, height, juce::Colour (darkPanelColour), false, 0.0f);
 }
 
 void FeelAndLook::drawThinFrame (juce::Graphics& g, int x, int y, int width, int height)

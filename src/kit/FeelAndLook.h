@@ -11,7 +11,8 @@
 /** The pieces of the framed panels behind pages and dialogs and of the thin frames, with
     their painters. The page plate is decoded at construction; each frame set on the first
     call of its painter, so that building the link state decodes nothing a page does not
-    use. Never shown. Message thread only. */
+    use; the band and the overlay only while a framed panel is composed. Never shown.
+    Message thread only. */
 class FeelAndLook : public juce::Component
 {
 public:
@@ -22,11 +23,14 @@ public:
     void drawFramedPanel (juce::Graphics& g, int width, int height, juce::Colour colour);
     /** A panel in 0xFF161616 with the same frame, no band and no overlay, at (x, y). */
     void drawDarkFramedPanel (juce::Graphics& g, int x, int y, int width, int height);
+    /** The same panel painted straight into `g` and not kept: for a painter that composes
+        it into a picture of its own, which would otherwise hold it twice. */
+    void paintDarkFramedPanel (juce::Graphics& g, int x, int y, int width, int height);
     /** A thin frame around the rectangle (x, y, width, height). */
     void drawThinFrame (juce::Graphics& g, int x, int y, int width, int height);
 
     /** The framed panel's band (the layer rows draw a part of it) and its top edge strip
-        (50 x 7), for pages that copy them; loaded on first use. */
+        (50 x 7), for pages that copy them; loaded on first use and then kept. */
     const juce::Image& getPanelBand();
     const juce::Image& getPanelTopEdge();
 
@@ -70,6 +74,9 @@ public:
         (when `withBand`), then the overlay at `overlayOpacity` (0 for none). */
     static juce::Image composePanel (const PanelPieces& pieces, int width, int height, juce::Colour fill,
                                      bool withBand, float overlayOpacity);
+    /** What composePanel draws, into `g` over (0, 0, width, height); `g` is clipped to that. */
+    static void paintPanel (juce::Graphics& g, const PanelPieces& pieces, int width, int height, juce::Colour fill,
+                            bool withBand, float overlayOpacity);
 
     static constexpr juce::uint32 darkPanelColour = 0xFF161616;
 
@@ -82,7 +89,11 @@ private:
     void loadFramedPanelSet();
     void loadThinFrameSet();
 
+    /** The frame, the same for every panel. */
     PanelPieces panelPieces;
+    /** The frame with the band and the overlay, for composing a framed panel. */
+    PanelPieces piecesWithBand() const;
+    juce::Image heldBand;
     std::array<juce::Image, 4> thinCorners; // top left, top right, bottom right, bottom left
     std::array<juce::Image, 4> thinEdges;   // top, bottom, left, right
     bool framedPanelSetLoaded = false;

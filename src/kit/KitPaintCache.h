@@ -73,6 +73,12 @@ struct FaceKey
 class CachedFace
 {
 public:
+    CachedFace() = default;
+    /** A face whose render covers every pixel with opaque colour is composed straight into
+        an RGB picture, with no transparent picture to convert first. */
+    enum Cover { mayShowThrough, coversEveryPixel };
+    explicit CachedFace (Cover c) : cover (c) {}
+
     template <typename Render>
     void draw (juce::Graphics& g, int width, int height, juce::uint64 key, Render&& render)
     {
@@ -81,7 +87,39 @@ public:
             render (g);
             return;
         }
-        if (! picture.isValid() || picture.getWidth() != width || picture.getHeight() != height || key != pictureKey)
+        compose (width, height, key, render);
+        g.drawImageAt (picture, 0, 0);
+    }
+
+    /** Composes the picture that `draw` with the same arguments would blit, and draws
+        nothing: for a page that composes its face before it first shows. */
+    template <typename Render>
+    void prepare (int width, int height, juce::uint64 key, Render&& render)
+    {
+        if (kitPaintCachesEnabled() && width > 0 && height > 0)
+            compose (width, height, key, render);
+    }
+
+    void forget() { picture = {}; }
+
+private:
+    template <typename Render>
+    void compose (int width, int height, juce::uint64 key, Render& render)
+    {
+        if (picture.isValid() && picture.getWidth() == width && picture.getHeight() == height && key == pictureKey)
+            return;
+        // The old picture goes first, so that the two are never held at once.
+        picture = {};
+        if (cover == coversEveryPixel)
+        {
+            juce::Image composed (juce::Image::RGB, width, height, true);
+            {
+                juce::Graphics pg (composed);
+                render (pg);
+            }
+            picture = composed;
+        }
+        else
         {
             juce::Image composed (juce::Image::ARGB, width, height, true);
             {
@@ -89,14 +127,11 @@ public:
                 render (pg);
             }
             picture = opaqueCopy (composed, composed.getBounds());
-            pictureKey = key;
         }
-        g.drawImageAt (picture, 0, 0);
+        pictureKey = key;
     }
 
-    void forget() { picture = {}; }
-
-private:
+    Cover cover = mayShowThrough;
     juce::Image picture;
     juce::uint64 pictureKey = 0;
 };

@@ -89,12 +89,12 @@ void OrvCont::loadStyleImages()
         case wideField:
             // A face of its own whose field ends where the box stops showing it.
             if (state != nullptr)
-                styleImages = { loadSkinImage (WideFieldFace_png, WideFieldFace_pngSize), state->imageHolder.fieldEnd,
-                                state->imageHolder.fieldPiece, {} };
+                styleImages = { loadSkinImage (WideFieldFace_png, WideFieldFace_pngSize), state->imageHolder.fieldEnd(),
+                                state->imageHolder.fieldPiece(), {} };
             break;
         case faceField:
             if (state != nullptr)
-                styleImages = { state->imageHolder.fieldFace, state->imageHolder.fieldEnd, state->imageHolder.fieldPiece, {} };
+                styleImages = { state->imageHolder.fieldFace(), state->imageHolder.fieldEnd(), state->imageHolder.fieldPiece(), {} };
             break;
         case lamp:
         case lampCentred:
@@ -102,11 +102,11 @@ void OrvCont::loadStyleImages()
             break;
         case knob:
             if (state != nullptr)
-                styleImages = { state->imageHolder.knobStrip, state->imageHolder.knobBase, {}, {} };
+                styleImages = { state->imageHolder.knobStrip(), state->imageHolder.knobBase(), {}, {} };
             break;
         case fader:
             if (state != nullptr)
-                styleImages = { state->imageHolder.faderThumb, {}, {}, {} };
+                styleImages = { state->imageHolder.faderThumb(), {}, {}, {} };
             break;
         case slider:
             styleImages = { loadSkinImage (SliderThumb_png, SliderThumb_pngSize), {}, {}, {} };

@@ -18,7 +18,11 @@ WheelCnt::WheelCnt (int initialValue, bool spring)
     value = juce::jlimit (minimum, maximum, (float) initialValue);
     frame = frameFor (value);
     setOpaque (true);
-    setMouseCursor (juce::MouseCursor::PointingHandCursor);
+}
+
+juce::MouseCursor WheelCnt::getMouseCursor()
+{
+    return juce::MouseCursor::PointingHandCursor;
 }
 
 void WheelCnt::setBoundsF (float x, float y, float width, float height)

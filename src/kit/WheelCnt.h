@@ -30,6 +30,9 @@ public:
     static constexpr juce::uint32 backgroundColour = 0xFF0E0D0D;
 
     void paint (juce::Graphics& g) override;
+    /** The pointing hand, made when the mouse first comes over the wheel: the drawer that
+        holds the wheels is built at start-up and starts closed. */
+    juce::MouseCursor getMouseCursor() override;
     void mouseDown (const juce::MouseEvent& e) override;
     void mouseDrag (const juce::MouseEvent& e) override;
     void mouseUp (const juce::MouseEvent& e) override;

@@ -421,9 +421,9 @@ void WynCont::paintField (juce::Graphics& g)
     const int w = home.getWidth();
     const auto src = fieldSources();
     // The open piece first, under both ends, so that the rounded ends stay whole.
-    kitScaledPieces().drawScaled (g, resor.fieldPiece, src.piece, { 0, 16, w, 18 });
-    g.drawImage (resor.fieldFace, 0, 16, 200, 16, src.face.getX(), src.face.getY(), src.face.getWidth(), src.face.getHeight());
-    g.drawImage (resor.fieldEnd, w - 14, 16, 14, 16, src.end.getX(), src.end.getY(), src.end.getWidth(), src.end.getHeight());
+    kitScaledPieces().drawScaled (g, resor.fieldPiece(), src.piece, { 0, 16, w, 18 });
+    g.drawImage (resor.fieldFace(), 0, 16, 200, 16, src.face.getX(), src.face.getY(), src.face.getWidth(), src.face.getHeight());
+    g.drawImage (resor.fieldEnd(), w - 14, 16, 14, 16, src.end.getX(), src.end.getY(), src.end.getWidth(), src.end.getHeight());
     drawText (g, label, 12.0f, textColour, { 0, 0, w, 12 }, juce::Justification::centred);
     drawText (g, valueText, 12.0f, valueColour, { 0, 16, w, 16 }, juce::Justification::centred);
 }

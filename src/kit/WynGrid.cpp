@@ -88,7 +88,6 @@ void blendOver (juce::Image& image, const juce::Image& over, float opacity)
 
 WynGrid::WynGrid (const ObjBank& bankToList)
     : bank (bankToList),
-      background (loadSkinImage (VX9Resources::ListBackground_png, VX9Resources::ListBackground_pngSize)),
       thumb (loadSkinImage (VX9Resources::ListThumb_png, VX9Resources::ListThumb_pngSize))
 {
     setOpaque (true);
@@ -365,6 +364,8 @@ void WynGrid::resized()
     stretchedBackground = juce::Image (juce::Image::RGB, getWidth(), getHeight(), true, juce::SoftwareImageType());
     base = juce::Image (juce::Image::RGB, getWidth(), getHeight(), true, juce::SoftwareImageType());
     {
+        // The panel (246 x 360) is needed only here: the stretched copy is what stays.
+        const auto background = loadSkinImage (VX9Resources::ListBackground_png, VX9Resources::ListBackground_pngSize);
         juce::Graphics s (stretchedBackground);
         s.fillAll (juce::Colours::black);
         s.setImageResamplingQuality (juce::Graphics::highResamplingQuality);

@@ -136,8 +136,7 @@ public:
     juce::uint32 numberColour = 0, nameColour = 0, categoryColour = 0;
     juce::uint32 selectedNumberColour = 0, selectedNameColour = 0, selectedCategoryColour = 0;
 
-    juce::Image background; // 246 x 360, stretched over the grid
-    juce::Image thumb;      // 25 x 43, drawn 36 x 43
+    juce::Image thumb; // 25 x 43, drawn 36 x 43
 
     int channel = 0;
     int group = 0;

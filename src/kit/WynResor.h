@@ -4,8 +4,9 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
-/** The skin images that many controls share, decoded once when the link state is built,
-    with the painters of knobs and fader thumbs. Never shown. Message thread only. */
+/** The skin images that many controls share, each decoded when a painter first asks for it
+    (the first page shows none of the knobs and faders), with the painters of knobs and
+    fader thumbs. Never shown. Message thread only. */
 class WynResor : public juce::Component
 {
 public:
@@ -34,18 +35,32 @@ public:
 
     static constexpr juce::uint32 badgeColour = 0xAA070707;
 
-    juce::Image wideBand;        // 1440 x 78
-    juce::Image fieldFace;       // 200 x 22
-    juce::Image fieldEnd;        // 14 x 22
-    juce::Image fieldPiece;      // 113 x 17
-    juce::Image knobStrip;       // 2584 x 46, 55 frames at a 47-pixel pitch
-    juce::Image knobStripCentre; // the same layout, the centre-zero face
-    juce::Image knobBase;        // 48 x 48
-    juce::Image faderThumb;      // 36 x 13
-    juce::Image tallPieceLeft, tallPieceRight;     // 25 x 152
-    juce::Image narrowPieceLeft, narrowPieceRight; // 16 x 100
+    const juce::Image& wideBand() const;         // 1440 x 78
+    const juce::Image& fieldFace() const;        // 200 x 22
+    const juce::Image& fieldEnd() const;         // 14 x 22
+    const juce::Image& fieldPiece() const;       // 113 x 17
+    const juce::Image& knobStrip() const;        // 2584 x 46, 55 frames at a 47-pixel pitch
+    const juce::Image& knobStripCentre() const;  // the same layout, the centre-zero face
+    const juce::Image& knobBase() const;         // 48 x 48
+    const juce::Image& faderThumb() const;       // 36 x 13
+    const juce::Image& tallPieceLeft() const;    // 25 x 152
+    const juce::Image& tallPieceRight() const;
+    const juce::Image& narrowPieceLeft() const;  // 16 x 100
+    const juce::Image& narrowPieceRight() const;
 
 private:
+    /** An embedded image and, once asked for, its decoded picture. */
+    struct Slot
+    {
+        const char* data;
+        int size;
+        juce::Image image;
+    };
+    const juce::Image& decoded (Slot& slot) const;
+
+    mutable Slot wideBandSlot, fieldFaceSlot, fieldEndSlot, fieldPieceSlot, knobStripSlot, knobStripCentreSlot,
+        knobBaseSlot, faderThumbSlot, tallPieceLeftSlot, tallPieceRightSlot, narrowPieceLeftSlot, narrowPieceRightSlot;
+
     /** Knob frames, bases and thumbs scaled once: a page's scale changes seldom, its knobs
         are drawn often. */
     mutable KitPaintCache scaled { 512 };

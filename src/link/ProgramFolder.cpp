@@ -4,11 +4,15 @@
 #include "model/ByteText.h"
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <vector>
 
 namespace
 {
+/** What one read of a file compared piece by piece takes. */
+constexpr int pieceSize = 64 * 1024;
+
 juce::File locateDataFolder()
 {
     return ProgramFolder::getAppDataDirectory().getChildFile ("PlugLT VX9 LT");
@@ -153,6 +157,30 @@ juce::MemoryBlock ProgramFolder::readFileData (const juce::File& file, juce::int
             *tooLarge = true;
     }
     return block;
+}
+
+bool ProgramFolder::fileHolds (const juce::File& file, std::initializer_list<Bytes> parts)
+{
+    if (! isPlainFile (file))
+        return false;
+    juce::int64 total = 0;
+    for (const auto& part : parts)
+        total += (juce::int64) part.size;
+    juce::FileInputStream in (file);
+    if (! in.openedOk() || in.getTotalLength() != total)
+        return false;
+    juce::HeapBlock<char> buffer (pieceSize);
+    for (const auto& part : parts)
+        for (size_t done = 0; done < part.size;)
+        {
+            const int n = in.read (buffer.get(), (int) juce::jmin (part.size - done, (size_t) pieceSize));
+            if (n <= 0 || std::memcmp (buffer.get(), static_cast<const char*> (part.data) + done, (size_t) n) != 0)
+                return false;
+            done += (size_t) n;
+        }
+    // A file that grew while it was read holds more.
+    char more = 0;
+    return in.read (&more, 1) <= 0;
 }
 
 juce::MemoryBlock ProgramFolder::readFileStart (const juce::File& file, size_t count)

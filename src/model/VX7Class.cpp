@@ -103,6 +103,20 @@ VX7Class::FactoryBytes VX7Class::factoryBytes (int type)
     return { static_cast<const char*> (b.data), b.data != nullptr ? b.size : 0 };
 }
 
+bool VX7Class::cacheHoldsFactoryBank (int type)
+{
+    const auto file = getCacheFile (type);
+    if (type == 155)
+    {
+        // Compared block by block, so that nothing is joined for a cache that differs.
+        const Factory_Multi_A_VX9LT first;
+        const Factory_Multi_B_VX9LT second;
+        return ProgramFolder::fileHolds (file, { { first.getData(), first.getSize() }, { second.getData(), second.getSize() } });
+    }
+    const auto factory = factoryBytes (type);
+    return factory.data != nullptr && ProgramFolder::fileHolds (file, { { factory.data, factory.size } });
+}
+
 juce::MemoryBlock VX7Class::readFactoryBlock (int type)
 {
     const auto bytes = factoryBytes (type);
@@ -219,6 +233,14 @@ bool VX7Class::loadFactoryBanks (int type)
     const auto head = ObjBankFormat::bankHead (*info);
     const auto start = ProgramFolder::readFileStart (getCacheFile (type), head.size());
     const bool startsLikeABank = start.getSize() == head.size() && std::memcmp (start.getData(), head.data(), head.size()) == 0;
+    if (startsLikeABank && cacheHoldsFactoryBank (type))
+    {
+        // A cache that holds the factory bank unchanged (as a run that edited nothing writes
+        // it) is read where the factory bank is embedded, not kept twice.
+        const auto factory = factoryBytes (type);
+        bank->indexBankInPlace (type, factory.data, factory.size, info->highestIndexed);
+        return true;
+    }
     auto block = startsLikeABank ? readCacheFile (type) : juce::MemoryBlock();
     bool fromCache = ! block.isEmpty() && isUsableBank (type, block);
     if (fromCache && ! endsWithBankEnd (*info, block))

@@ -72,6 +72,8 @@ public:
         size_t size = 0;
     };
     static FactoryBytes factoryBytes (int type);
+    /** Whether the type's cache file holds its factory bank byte for byte. */
+    static bool cacheHoldsFactoryBank (int type);
     /** Whether a block can serve as a type's bank: it begins with the bank head and holds
         at least one entry of the type. */
     static bool isUsableBank (int type, const juce::MemoryBlock& block);

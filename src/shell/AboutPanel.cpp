@@ -10,6 +10,26 @@
 
 namespace
 {
+/** The picture, RGB when every pixel of it is opaque, so that painting it copies rather than
+    blends. Any thread. */
+juce::Image decodeBackground()
+{
+    auto image = juce::ImageFileFormat::loadFrom (VX9Resources::AboutBackground_png, (size_t) VX9Resources::AboutBackground_pngSize);
+    if (image.getFormat() != juce::Image::ARGB)
+        return image;
+    {
+        const juce::Image::BitmapData pixels (image, juce::Image::BitmapData::readOnly);
+        for (int y = 0; y < pixels.height; ++y)
+        {
+            const auto* line = reinterpret_cast<const juce::PixelARGB*> (pixels.getLinePointer (y));
+            for (int x = 0; x < pixels.width; ++x)
+                if (line[x].getAlpha() != 255)
+                    return image;
+        }
+    }
+    return image.convertedToFormat (juce::Image::RGB);
+}
+
 /** The picture being decoded for the next panel, or nothing. */
 std::shared_future<juce::Image>& backgroundDecode()
 {
@@ -22,10 +42,7 @@ void AboutPanel::startDecodingBackground()
 {
     if (backgroundDecode().valid())
         return;
-    backgroundDecode() = std::async (std::launch::async, [] {
-                             return juce::ImageFileFormat::loadFrom (VX9Resources::AboutBackground_png,
-                                                                     (size_t) VX9Resources::AboutBackground_pngSize);
-                         }).share();
+    backgroundDecode() = std::async (std::launch::async, [] { return decodeBackground(); }).share();
 }
 
 AboutPanel::AboutPanel (MidiCntrState& s, int intervalMs)
@@ -87,7 +104,7 @@ void AboutPanel::paint (juce::Graphics& g)
             decode = {};
         }
         else
-            background = juce::ImageFileFormat::loadFrom (VX9Resources::AboutBackground_png, (size_t) VX9Resources::AboutBackground_pngSize);
+            background = decodeBackground();
     }
     g.drawImageAt (background, (getWidth() - ShellSkin::aboutWidth) / 2, 0);
     if (! painted)

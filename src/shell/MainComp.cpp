@@ -3,6 +3,7 @@
 #include "AppBar.h"
 #include "AppFoot.h"
 #include "ChMixerComp.h"
+#include "FreedMemory.h"
 #include "KeyBrd.h"
 #include "MIDI_Setup.h"
 #include "kit/PageParking.h"
@@ -48,9 +49,6 @@
 MainComp::MainComp (PlugLTAudioProcessor& p)
     : juce::AudioProcessorEditor (p), processor (p), state (p.getState())
 {
-    logoImage = loadSkinImage (VX9Resources::ShellLogo_png, VX9Resources::ShellLogo_pngSize);
-    footerImage = loadSkinImage (VX9Resources::ShellFooter_png, VX9Resources::ShellFooter_pngSize);
-
     // No transfer can be running while the hub is being built.
     state.transferRouting = false;
 
@@ -181,18 +179,36 @@ void MainComp::buildPagesBehindSplash()
         juce::Image scratch (juce::Image::ARGB, row.getWidth(), row.getHeight(), true);
         juce::Graphics g (scratch);
         row.paintEntireComponent (g, true);
-        state.frameLook.drawFramedPanel (g, getWidth(), 64, juce::Colour (0xFF000000));
+        // The hub's own paint composes its top panel and scales its footer and logo; into
+        // one pixel, since only the pictures it keeps are wanted.
+        juce::Image pixel (juce::Image::RGB, 1, 1, false);
+        juce::Graphics pg (pixel);
+        paint (pg);
     }
     juce::MessageManager::callAsync ([hub = juce::Component::SafePointer<MainComp> (this)] {
         if (hub == nullptr || hub->programBrowser != nullptr)
             return;
-        // Its panel is composed once out of sight too, at the size it opens at, so that the
-        // paint cache holds it when the browser first shows.
         hub->getProgramBrowser();
-        const auto area = hub->getPageArea();
-        juce::Image scratch (juce::Image::RGB, 1, 1, false);
-        juce::Graphics g (scratch);
-        hub->state.frameLook.drawDarkFramedPanel (g, 0, 0, area.getWidth(), area.getHeight() - 62);
+        // Its face and controls are painted once out of sight too, at the size it opens at,
+        // on the next turn, so that its first show after the splash only draws pictures.
+        juce::MessageManager::callAsync ([hub] {
+            if (hub == nullptr || hub->programBrowser == nullptr)
+                return;
+            const auto area = hub->getPageArea();
+            hub->programBrowser->composeAhead (area.getWidth(), area.getHeight() - 62);
+        });
+    });
+}
+
+void MainComp::finishStartUp()
+{
+    // By then the splash and the scratch pictures of the pages built behind it are gone,
+    // and the first page has painted. A host's heap is the host's to manage.
+    if (window == nullptr)
+        return;
+    juce::Timer::callAfterDelay (1000, [hub = juce::Component::SafePointer<MainComp> (this)] {
+        if (hub != nullptr)
+            giveFreedMemoryBack();
     });
 }
 
@@ -240,6 +256,12 @@ void MainComp::setWindow (juce::DocumentWindow* w)
 //==============================================================================
 void MainComp::paint (juce::Graphics& g)
 {
+    // Decoded when the hub first paints: at start-up the splash covers it.
+    if (! logoImage.isValid())
+    {
+        logoImage = loadSkinImage (VX9Resources::ShellLogo_png, VX9Resources::ShellLogo_pngSize);
+        footerImage = loadSkinImage (VX9Resources::ShellFooter_png, VX9Resources::ShellFooter_pngSize);
+    }
     const int w = getWidth(), h = getHeight();
     g.fillAll (juce::Colour (0xFF191919));
     state.frameLook.drawFramedPanel (g, w, 64, juce::Colour (0xFF000000));

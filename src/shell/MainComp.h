@@ -197,6 +197,9 @@ public:
     ChMixerComp& getMixer();
     /** Builds what shows when the splash closes, while it is still up. */
     void buildPagesBehindSplash();
+    /** After the splash has closed: in the program's own window, a second later, hands the
+        memory that start-up freed back to the system. */
+    void finishStartUp();
     std::unique_ptr<kontrols> controllers;
     bool controllersOpen = false;
     std::unique_ptr<AboutPanel> aboutPanel;

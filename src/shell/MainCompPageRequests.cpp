@@ -172,7 +172,10 @@ void MainComp::changeListenerCallback (juce::ChangeBroadcaster* source)
              const bool wasSplash = aboutPanel->isSplash;
              showPage (aboutPageId, false);
              if (wasSplash)
+             {
                  setInstrumentMode (1);
+                 finishStartUp();
+             }
          } },
         { fxChainSelector.get(), fxChainSelectorOpen, [this] {
              for (auto event : fxChainSelector->takePendingEvents())

@@ -7,7 +7,6 @@
 OctaveKeyClass::OctaveKeyClass()
 {
     setOpaque (true);
-    strip = loadSkinImage (VX9Resources::OctaveStrip_png, VX9Resources::OctaveStrip_pngSize);
 }
 
 void OctaveKeyClass::setScale (float s)
@@ -52,6 +51,9 @@ void OctaveKeyClass::paint (juce::Graphics& g)
     const int x1 = (int) ((float) noteToPosition (note) * s);
     const int x2 = juce::jmax (0, (int) ((float) noteToPosition (note + 24) * s));
     const int h = (int) (18 * s);
+    // Decoded when the strip first shows: the drawer that holds it starts closed.
+    if (! strip.isValid())
+        strip = loadSkinImage (VX9Resources::OctaveStrip_png, VX9Resources::OctaveStrip_pngSize);
     g.drawImage (strip, 0, 0, (int) (269 * s), h, 0, 0, strip.getWidth(), strip.getHeight());
     g.setColour (juce::Colour (shadeColour));
     g.fillRect (x2, 0, juce::roundToInt (270 * s), h);

@@ -19,18 +19,11 @@ void PianoKey::setup (int keyType, int keyIndex, int x, int y)
 {
     type = keyType == black ? black : white;
     index = keyIndex;
+    upImage = downImage = {};
     if (type == black)
-    {
-        upImage = loadSkinImage (VX9Resources::KeyBlackUp_png, VX9Resources::KeyBlackUp_pngSize);
-        downImage = loadSkinImage (VX9Resources::KeyBlackDown_png, VX9Resources::KeyBlackDown_pngSize);
         setBounds (x, y, ShellSkin::blackKeyWidth, ShellSkin::blackKeyHeight);
-    }
     else
-    {
-        upImage = loadSkinImage (VX9Resources::KeyWhiteUp_png, VX9Resources::KeyWhiteUp_pngSize);
-        downImage = loadSkinImage (VX9Resources::KeyWhiteDown_png, VX9Resources::KeyWhiteDown_pngSize);
         setBounds (x, y, ShellSkin::whiteKeyWidth, ShellSkin::whiteKeyHeight);
-    }
 }
 
 int PianoKey::velocityFor (int keyType, int y)
@@ -81,6 +74,14 @@ void PianoKey::timerCallback()
 
 void PianoKey::paint (juce::Graphics& g)
 {
+    // Decoded when the key first shows: the drawer that holds it starts closed.
+    if (! upImage.isValid())
+    {
+        using namespace VX9Resources;
+        upImage = type == black ? loadSkinImage (KeyBlackUp_png, KeyBlackUp_pngSize) : loadSkinImage (KeyWhiteUp_png, KeyWhiteUp_pngSize);
+        downImage = type == black ? loadSkinImage (KeyBlackDown_png, KeyBlackDown_pngSize)
+                                  : loadSkinImage (KeyWhiteDown_png, KeyWhiteDown_pngSize);
+    }
     g.fillAll (juce::Colours::black);
     g.drawImage (sounding ? downImage : upImage, 0, 0, getWidth(), getHeight(), 0, 0,
                  (sounding ? downImage : upImage).getWidth(), (sounding ? downImage : upImage).getHeight());

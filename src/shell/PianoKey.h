@@ -17,7 +17,8 @@ public:
     explicit PianoKey (MidiCntrState* state);
     ~PianoKey() override;
 
-    /** Loads the type's pictures and sets the bounds (white 60 x 390, black 39 x 237). */
+    /** Sets the type and the bounds (white 60 x 390, black 39 x 237); the type's pictures
+        are decoded when the key is first painted. */
     void setup (int type, int index, int x, int y);
 
     /** Sounds the key struck at y, unless it sounds already or y is below 370. */

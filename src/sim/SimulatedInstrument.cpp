@@ -64,7 +64,7 @@ SimulatedInstrument::SimulatedInstrument() : juce::Thread ("VX9 LT Simulator")
                                                  [this] {
                                                      std::function<void()> handler;
                                                      {
-                                                         const juce::ScopedLock sl (lock);
+                                                         const juce::ScopedLock sl (probeLock);
                                                          handler = probeHandler;
                                                      }
                                                      if (handler)
@@ -222,7 +222,7 @@ void SimulatedInstrument::setArpAnswers (int delayMs, bool silent)
 
 void SimulatedInstrument::setProbeHandler (std::function<void()> handler)
 {
-    const juce::ScopedLock sl (lock);
+    const juce::ScopedLock sl (probeLock);
     probeHandler = std::move (handler);
 }
 

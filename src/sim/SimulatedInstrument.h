@@ -155,6 +155,9 @@ private:
     bool keepsReceived = true;
     int arpAnswerDelayMs = 0;
     bool arpAnswersSilent = false;
+    /** The probe's handler has a lock of its own, so that installing it never waits for a
+        message being handled (the first one builds the object memory). */
+    juce::CriticalSection probeLock;
     std::function<void()> probeHandler;
     std::unique_ptr<SimCommandFile> commands; // last: its thread calls into the rest
 };

@@ -252,3 +252,43 @@ TEST (iPrgSelClass, ControlsStandAtTheirPlaces)
     EXPECT_EQ (b.browser.getBounds(), juce::Rectangle<int> (0, 0, 1000, 600));
     EXPECT_EQ (b.state.currentPage, 122);
 }
+
+// Built behind the splash, the browser composes its pictures before it first shows: that
+// neither shows it nor makes it the current page, and its first paint after showAt looks as
+// a browser painted from scratch.
+TEST (iPrgSelClass, ComposedAheadItStaysHiddenAndFirstPaintsAsFromScratch)
+{
+    MidiCntrState state;
+    state.currentPage = 7;
+    auto paintOf = [] (iPrgSelClass& browser) {
+        juce::Image image (juce::Image::ARGB, browser.getWidth(), browser.getHeight(), true);
+        juce::Graphics g (image);
+        browser.paintEntireComponent (g, true);
+        return image;
+    };
+    iPrgSelClass ahead (state);
+    ahead.composeAhead (1000, 600);
+    EXPECT_FALSE (ahead.isVisible());
+    EXPECT_FALSE (ahead.isShown());
+    EXPECT_EQ (state.currentPage, 7);
+    EXPECT_EQ (ahead.getLocalBounds(), juce::Rectangle<int> (0, 0, 1000, 600));
+    ahead.showAt (0, 0, 0, 1000, 600);
+    const auto cached = paintOf (ahead);
+
+    kitPaintCachesEnabled() = false;
+    iPrgSelClass plain (state);
+    plain.showAt (0, 0, 0, 1000, 600);
+    const auto fromScratch = paintOf (plain);
+    kitPaintCachesEnabled() = true;
+
+    int stray = 0;
+    for (int y = 0; y < 600; ++y)
+        for (int x = 0; x < 1000; ++x)
+        {
+            const auto a = cached.getPixelAt (x, y), b = fromScratch.getPixelAt (x, y);
+            const int step = juce::jmax (std::abs (a.getRed() - b.getRed()), std::abs (a.getGreen() - b.getGreen()),
+                                         std::abs (a.getBlue() - b.getBlue()));
+            stray += step > 2 ? 1 : 0;
+        }
+    EXPECT_LE (stray, 600) << "of 600000 pixels";
+}

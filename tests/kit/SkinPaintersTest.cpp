@@ -34,6 +34,19 @@ bool isCached (const char* data)
 {
     return juce::ImageCache::getFromHashCode ((juce::int64) (juce::pointer_sized_int) data).isValid();
 }
+
+int largestDifference (const juce::Image& a, const juce::Image& b)
+{
+    int worst = 0;
+    for (int y = 0; y < a.getHeight(); ++y)
+        for (int x = 0; x < a.getWidth(); ++x)
+        {
+            const auto p = a.getPixelAt (x, y), q = b.getPixelAt (x, y);
+            for (int d : { p.getAlpha() - q.getAlpha(), p.getRed() - q.getRed(), p.getGreen() - q.getGreen(), p.getBlue() - q.getBlue() })
+                worst = std::max (worst, std::abs (d));
+        }
+    return worst;
+}
 } // namespace
 
 TEST (WynResor, KnobTakesItsFrameByIndexAndPlacesBaseAndFrameByScale)
@@ -86,13 +99,22 @@ TEST (WynResor, BadgeScalesYButNotX)
     }
 }
 
-TEST (WynResor, HoldsItsTwelveImagesFromConstruction)
+TEST (WynResor, DecodesEachOfItsTwelveImagesWhenFirstAskedAndKeepsIt)
 {
+    juce::ImageCache::releaseUnusedImages();
     WynResor resor;
-    for (auto* image : { &resor.wideBand, &resor.fieldFace, &resor.fieldEnd, &resor.fieldPiece, &resor.knobStrip,
-                         &resor.knobStripCentre, &resor.knobBase, &resor.faderThumb, &resor.tallPieceLeft,
-                         &resor.tallPieceRight, &resor.narrowPieceLeft, &resor.narrowPieceRight })
-        EXPECT_TRUE (image->isValid());
+    EXPECT_FALSE (isCached (VX9Resources::KnobStrip_png));
+    EXPECT_FALSE (isCached (VX9Resources::WideBand_png));
+    resor.knobStrip();
+    EXPECT_TRUE (isCached (VX9Resources::KnobStrip_png));
+    EXPECT_FALSE (isCached (VX9Resources::KnobStripCentre_png));
+    for (auto image : { &WynResor::wideBand, &WynResor::fieldFace, &WynResor::fieldEnd, &WynResor::fieldPiece, &WynResor::knobStrip,
+                        &WynResor::knobStripCentre, &WynResor::knobBase, &WynResor::faderThumb, &WynResor::tallPieceLeft,
+                        &WynResor::tallPieceRight, &WynResor::narrowPieceLeft, &WynResor::narrowPieceRight })
+    {
+        EXPECT_TRUE ((resor.*image)().isValid());
+        EXPECT_EQ ((resor.*image)().getPixelData(), (resor.*image)().getPixelData());
+    }
     // The knob draws its frame over its base.
     juce::Image image (juce::Image::ARGB, 80, 70, true);
     {
@@ -273,7 +295,7 @@ TEST (FeelAndLook, DecodesEachFrameSetOnTheFirstCallOfItsPainter)
     juce::Graphics g (image);
     look.drawDarkFramedPanel (g, 0, 0, 200, 100);
     EXPECT_TRUE (look.isFramedPanelSetLoaded());
-    EXPECT_TRUE (isCached (VX9Resources::PanelBand_png));
+    EXPECT_FALSE (isCached (VX9Resources::PanelBand_png)) << "the dark panel has no band";
     EXPECT_FALSE (look.isThinFrameSetLoaded());
     EXPECT_FALSE (isCached (VX9Resources::ThinEdgeTop_png));
 
@@ -282,10 +304,70 @@ TEST (FeelAndLook, DecodesEachFrameSetOnTheFirstCallOfItsPainter)
     EXPECT_TRUE (isCached (VX9Resources::ThinEdgeTop_png));
 }
 
+// Painted straight into a face, the dark panel looks as its kept picture drawn there does,
+// at an offset and under a clip that cuts it.
+TEST (FeelAndLook, TheDarkPanelPaintedInPlaceLooksAsItsKeptPicture)
+{
+    FeelAndLook look;
+    juce::Image kept (juce::Image::RGB, 400, 300, true), inPlace (juce::Image::RGB, 400, 300, true);
+    for (auto* image : { &kept, &inPlace })
+    {
+        juce::Graphics g (*image);
+        g.fillAll (juce::Colour (0xFF3050A0));
+        g.reduceClipRegion (0, 0, 300, 250);
+        if (image == &kept)
+            look.drawDarkFramedPanel (g, 20, 30, 320, 200);
+        else
+            look.paintDarkFramedPanel (g, 20, 30, 320, 200);
+    }
+    // Where the clip cuts a stretched edge, its resampling starts there and rounds a step or
+    // two apart; a face composes the panel whole.
+    EXPECT_LE (largestDifference (kept, inPlace), 2);
+    EXPECT_EQ (inPlace.getPixelAt (100, 100).getARGB(), FeelAndLook::darkPanelColour);
+    EXPECT_EQ (inPlace.getPixelAt (10, 100).getARGB(), 0xFF3050A0u) << "nothing outside the panel";
+    EXPECT_EQ (inPlace.getPixelAt (320, 100).getARGB(), 0xFF3050A0u) << "nothing outside the clip";
+}
+
+// The band and the overlay serve while a framed panel is composed; the composed panel is
+// what the painter keeps, so once the cache lets unused pictures go they are gone.
+TEST (FeelAndLook, HoldsTheBandAndOverlayOnlyWhileComposingUnlessAPageAsksForTheBand)
+{
+    juce::ImageCache::releaseUnusedImages();
+    FeelAndLook look;
+    juce::Image image (juce::Image::RGB, 300, 200, true);
+    juce::Graphics g (image);
+    look.drawFramedPanel (g, 300, 200, juce::Colour (0x80000000));
+    EXPECT_TRUE (isCached (VX9Resources::PanelBand_png));
+    EXPECT_TRUE (isCached (VX9Resources::PanelOverlay_png));
+    const auto composed = image.createCopy();
+
+    juce::ImageCache::releaseUnusedImages();
+    EXPECT_FALSE (isCached (VX9Resources::PanelBand_png));
+    EXPECT_FALSE (isCached (VX9Resources::PanelOverlay_png));
+    // The composed panel stays: drawn again, it needs neither.
+    image.clear (image.getBounds());
+    look.drawFramedPanel (g, 300, 200, juce::Colour (0x80000000));
+    EXPECT_FALSE (isCached (VX9Resources::PanelBand_png));
+    EXPECT_EQ (image.getPixelAt (150, 100), composed.getPixelAt (150, 100));
+    // A panel of another size takes them again.
+    look.drawFramedPanel (g, 250, 200, juce::Colour (0x80000000));
+    EXPECT_TRUE (isCached (VX9Resources::PanelOverlay_png));
+
+    const auto& band = look.getPanelBand();
+    juce::ImageCache::releaseUnusedImages();
+    EXPECT_TRUE (band.isValid());
+    EXPECT_TRUE (isCached (VX9Resources::PanelBand_png)) << "held for the pages that copy it";
+    EXPECT_FALSE (isCached (VX9Resources::PanelOverlay_png));
+}
+
 TEST (FeelAndLook, TheLinkStateHoldsBothHoldersWithTheFrameSetsStillUnloaded)
 {
+    juce::ImageCache::releaseUnusedImages();
     MidiCntrState state;
-    EXPECT_TRUE (state.imageHolder.knobStrip.isValid());
+    // Building the link state decodes none of the shared control images.
+    EXPECT_FALSE (isCached (VX9Resources::KnobStrip_png));
+    EXPECT_FALSE (isCached (VX9Resources::FieldFace_png));
+    EXPECT_TRUE (state.imageHolder.knobStrip().isValid());
     EXPECT_TRUE (state.frameLook.pagePlate.isValid());
     EXPECT_FALSE (state.frameLook.isFramedPanelSetLoaded());
     EXPECT_FALSE (state.frameLook.isThinFrameSetLoaded());
@@ -340,18 +422,6 @@ TEST (HeaderLabel, PlacesCapsBarOutlineAndText)
 
 namespace
 {
-int largestDifference (const juce::Image& a, const juce::Image& b)
-{
-    int worst = 0;
-    for (int y = 0; y < a.getHeight(); ++y)
-        for (int x = 0; x < a.getWidth(); ++x)
-        {
-            const auto p = a.getPixelAt (x, y), q = b.getPixelAt (x, y);
-            for (int d : { p.getAlpha() - q.getAlpha(), p.getRed() - q.getRed(), p.getGreen() - q.getGreen(), p.getBlue() - q.getBlue() })
-                worst = std::max (worst, std::abs (d));
-        }
-    return worst;
-}
 
 juce::Image backdrop (int w, int h)
 {
@@ -381,13 +451,13 @@ TEST (WynResor, ScaledPiecesLookAsIfDrawnInPlace)
         for (auto [x, frame, second] : { std::tuple { 3, 27, false }, { 60, 54, true } })
         {
             const auto p = WynResor::knobPlacement (x, 15, frame, 1.5f);
-            direct (resor.knobBase, p.baseSource, p.baseDestination);
-            direct (second ? resor.knobStripCentre : resor.knobStrip, p.frameSource, p.frameDestination);
+            direct (resor.knobBase(), p.baseSource, p.baseDestination);
+            direct (second ? resor.knobStripCentre() : resor.knobStrip(), p.frameSource, p.frameDestination);
         }
         const auto b = WynResor::badgePlacement (20, 55, true, 1.5f);
         g.setColour (juce::Colour (WynResor::badgeColour));
         g.fillRoundedRectangle (b.badge, b.corner);
-        direct (resor.faderThumb, { 0, 0, 36, 13 }, b.thumbDestination);
+        direct (resor.faderThumb(), { 0, 0, 36, 13 }, b.thumbDestination);
     }
     EXPECT_LE (largestDifference (viaPainter, inPlace), 2);
 }

@@ -39,6 +39,31 @@ TEST_F (BankLoading, TheCacheServesWhenItHoldsABankOfTheType)
     EXPECT_FALSE (model.keyMapBank.bank.exists (1));
 }
 
+// A run that edited nothing writes the factory banks back as its caches: the next run reads
+// them where they are embedded instead of keeping a copy; a cache one byte apart is its own.
+TEST_F (BankLoading, ACacheHoldingTheFactoryBankUnchangedIsReadWhereTheFactoryBankIs)
+{
+    for (int type : { 138, 155, 133 })
+    {
+        SCOPED_TRACE (type);
+        const auto factory = VX7Class::readFactoryBlock (type);
+        writeCache (type, factory);
+        {
+            VX7Class model;
+            EXPECT_TRUE (model.loadFactoryBanks (type));
+            EXPECT_EQ (model.getBank (type)->getBytes(), VX7Class::factoryBytes (type).data);
+            EXPECT_EQ (model.getBank (type)->getData(), factory);
+        }
+        auto edited = factory;
+        static_cast<char*> (edited.getData())[edited.getSize() / 2] ^= 1;
+        writeCache (type, edited);
+        VX7Class model;
+        EXPECT_TRUE (model.loadFactoryBanks (type));
+        EXPECT_NE (model.getBank (type)->getBytes(), VX7Class::factoryBytes (type).data);
+        EXPECT_EQ (model.getBank (type)->getData(), edited);
+    }
+}
+
 TEST_F (BankLoading, UnusableCachesFallBackToTheFactoryDataAndStayInPlace)
 {
     struct Case { const char* what; juce::MemoryBlock bytes; };
