@@ -10,6 +10,8 @@
 #include "kit/LcdSkin.h"
 #include "kit/SkinImage.h"
 
+#include "support/PixelDifference.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -18,23 +20,6 @@
 
 namespace
 {
-/** The largest difference of one channel (alpha included) between two images of one size,
-    or 256 when their sizes differ. */
-int largestDifference (const juce::Image& a, const juce::Image& b)
-{
-    if (a.getBounds() != b.getBounds())
-        return 256;
-    int largest = 0;
-    for (int y = 0; y < a.getHeight(); ++y)
-        for (int x = 0; x < a.getWidth(); ++x)
-        {
-            const auto p = a.getPixelAt (x, y), q = b.getPixelAt (x, y);
-            for (int d : { p.getAlpha() - q.getAlpha(), p.getRed() - q.getRed(), p.getGreen() - q.getGreen(), p.getBlue() - q.getBlue() })
-                largest = juce::jmax (largest, std::abs (d));
-        }
-    return largest;
-}
-
 struct Cut
 {
     const char* sheet;
@@ -77,7 +62,7 @@ TEST (SkinCells, EveryCellIsItsSheetsAreaExactly)
                 const auto cell = loadSkinCell (cut.prefix, column, row);
                 ASSERT_TRUE (cell.isValid());
                 const auto crop = sheet.getClippedImage ({ column * cut.xPitch, row * cut.yPitch, cut.width, cut.height });
-                EXPECT_EQ (largestDifference (cell, crop), 0);
+                EXPECT_EQ (largestPixelDifference (cell, crop), 0);
             }
         // Past the grid there is no cell.
         EXPECT_FALSE (loadSkinCell (cut.prefix, cut.columns, 0).isValid());
@@ -133,7 +118,7 @@ TEST (SkinCells, TheDisplayPaintsItsFaceAsFromTheSheet)
                 g.drawText (LCD_Comp::categoryText (r.category, r.subCategory), p.area, p.justification, true);
             }
         }
-        EXPECT_LE (largestDifference (painted, expected), 1);
+        EXPECT_LE (largestPixelDifference (painted, expected), 1);
     }
 }
 
@@ -164,6 +149,6 @@ TEST (SkinCells, TheDialPaintsEachValueAsFromTheStrip)
             g.setOpacity (1.0f);
             g.drawImageAt (frame, 0, 0);
         }
-        EXPECT_LE (largestDifference (painted, expected), 1);
+        EXPECT_LE (largestPixelDifference (painted, expected), 1);
     }
 }

@@ -8,6 +8,8 @@
 
 #include "VX9Resources.h"
 
+#include "support/PixelDifference.h"
+
 #include <gtest/gtest.h>
 
 using R = juce::Rectangle<int>;
@@ -35,18 +37,6 @@ bool isCached (const char* data)
     return juce::ImageCache::getFromHashCode ((juce::int64) (juce::pointer_sized_int) data).isValid();
 }
 
-int largestDifference (const juce::Image& a, const juce::Image& b)
-{
-    int worst = 0;
-    for (int y = 0; y < a.getHeight(); ++y)
-        for (int x = 0; x < a.getWidth(); ++x)
-        {
-            const auto p = a.getPixelAt (x, y), q = b.getPixelAt (x, y);
-            for (int d : { p.getAlpha() - q.getAlpha(), p.getRed() - q.getRed(), p.getGreen() - q.getGreen(), p.getBlue() - q.getBlue() })
-                worst = std::max (worst, std::abs (d));
-        }
-    return worst;
-}
 } // namespace
 
 TEST (WynResor, KnobTakesItsFrameByIndexAndPlacesBaseAndFrameByScale)
@@ -322,7 +312,7 @@ TEST (FeelAndLook, TheDarkPanelPaintedInPlaceLooksAsItsKeptPicture)
     }
     // Where the clip cuts a stretched edge, its resampling starts there and rounds a step or
     // two apart; a face composes the panel whole.
-    EXPECT_LE (largestDifference (kept, inPlace), 2);
+    EXPECT_LE (largestPixelDifference (kept, inPlace), 2);
     EXPECT_EQ (inPlace.getPixelAt (100, 100).getARGB(), FeelAndLook::darkPanelColour);
     EXPECT_EQ (inPlace.getPixelAt (10, 100).getARGB(), 0xFF3050A0u) << "nothing outside the panel";
     EXPECT_EQ (inPlace.getPixelAt (320, 100).getARGB(), 0xFF3050A0u) << "nothing outside the clip";
@@ -422,7 +412,6 @@ TEST (HeaderLabel, PlacesCapsBarOutlineAndText)
 
 namespace
 {
-
 juce::Image backdrop (int w, int h)
 {
     juce::Image image (juce::Image::ARGB, w, h, false);
@@ -459,7 +448,7 @@ TEST (WynResor, ScaledPiecesLookAsIfDrawnInPlace)
         g.fillRoundedRectangle (b.badge, b.corner);
         direct (resor.faderThumb(), { 0, 0, 36, 13 }, b.thumbDestination);
     }
-    EXPECT_LE (largestDifference (viaPainter, inPlace), 2);
+    EXPECT_LE (largestPixelDifference (viaPainter, inPlace), 2);
 }
 
 TEST (FeelAndLook, ThinFrameLooksAsIfItsPiecesWereDrawnInPlace)
@@ -494,5 +483,5 @@ TEST (FeelAndLook, ThinFrameLooksAsIfItsPiecesWereDrawnInPlace)
                 direct (image (edges[which]), piece);
         }
     }
-    EXPECT_LE (largestDifference (viaPainter, inPlace), 2);
+    EXPECT_LE (largestPixelDifference (viaPainter, inPlace), 2);
 }
