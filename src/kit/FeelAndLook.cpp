@@ -20,9 +20,13 @@ void drawPanelPiece (juce::Graphics& g, const juce::Image& image, const FeelAndL
 }
 } // namespace
 
-FeelAndLook::FeelAndLook()
-    : pagePlate (loadSkinImage (VX9Resources::PagePlate_png, VX9Resources::PagePlate_pngSize))
+FeelAndLook::FeelAndLook() = default;
+
+const juce::Image& FeelAndLook::getPagePlate()
 {
+    if (! pagePlate.isValid())
+        pagePlate = loadSkinImage (VX9Resources::PagePlate_png, VX9Resources::PagePlate_pngSize);
+    return pagePlate;
 }
 
 void FeelAndLook::loadFramedPanelSet()

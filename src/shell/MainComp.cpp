@@ -200,16 +200,28 @@ void MainComp::buildPagesBehindSplash()
     });
 }
 
+namespace
+{
+/** Gives the memory that start-up freed back, once, when it fires. */
+class FreedMemoryTimer : public juce::Timer
+{
+public:
+    void timerCallback() override
+    {
+        stopTimer();
+        giveFreedMemoryBack();
+    }
+};
+} // namespace
+
 void MainComp::finishStartUp()
 {
     // By then the splash and the scratch pictures of the pages built behind it are gone,
     // and the first page has painted. A host's heap is the host's to manage.
-    if (window == nullptr)
+    if (window == nullptr || freedMemoryTimer != nullptr)
         return;
-    juce::Timer::callAfterDelay (1000, [hub = juce::Component::SafePointer<MainComp> (this)] {
-        if (hub != nullptr)
-            giveFreedMemoryBack();
-    });
+    freedMemoryTimer = std::make_unique<FreedMemoryTimer>();
+    freedMemoryTimer->startTimer (1000);
 }
 
 iPrgSelClass& MainComp::getProgramBrowser()

@@ -200,6 +200,7 @@ public:
     /** After the splash has closed: in the program's own window, a second later, hands the
         memory that start-up freed back to the system. */
     void finishStartUp();
+    std::unique_ptr<juce::Timer> freedMemoryTimer;
     std::unique_ptr<kontrols> controllers;
     bool controllersOpen = false;
     std::unique_ptr<AboutPanel> aboutPanel;
