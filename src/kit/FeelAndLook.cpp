@@ -20,13 +20,9 @@ void drawPanelPiece (juce::Graphics& g, const juce::Image& image, const FeelAndL
 }
 } // namespace
 
-FeelAndLook::FeelAndLook() = default;
-
-const juce::Image& FeelAndLook::getPagePlate()
+FeelAndLook::FeelAndLook()
+    : pagePlate (loadSkinImage (VX9Resources::PagePlate_png, VX9Resources::PagePlate_pngSize))
 {
-    if (! pagePlate.isValid())
-        pagePlate = loadSkinImage (VX9Resources::PagePlate_png, VX9Resources::PagePlate_pngSize);
-    return pagePlate;
 }
 
 void FeelAndLook::loadFramedPanelSet()

@@ -9,9 +9,10 @@
 #include <vector>
 
 /** The pieces of the framed panels behind pages and dialogs and of the thin frames, with
-    their painters. Each piece or frame set is decoded on its first use, so that building
-    the link state decodes nothing; the band and the overlay only while a framed panel is
-    composed. Never shown. Message thread only. */
+    their painters. The page plate is decoded at construction; each frame set on the first
+    call of its painter, so that building the link state decodes nothing a page does not
+    use; the band and the overlay only while a framed panel is composed. Never shown.
+    Message thread only. */
 class FeelAndLook : public juce::Component
 {
 public:
@@ -79,8 +80,8 @@ public:
 
     static constexpr juce::uint32 darkPanelColour = 0xFF161616;
 
-    /** The 154 x 59 plate that pages draw; decoded on first use. */
-    const juce::Image& getPagePlate();
+    /** The 154 x 59 plate that pages draw. */
+    juce::Image pagePlate;
     /** The four corners that the panels do not draw (sunken, for insets), once loaded. */
     std::array<juce::Image, 4> sunkenCorners;
 
@@ -92,7 +93,7 @@ private:
     PanelPieces panelPieces;
     /** The frame with the band and the overlay, for composing a framed panel. */
     PanelPieces piecesWithBand() const;
-    juce::Image heldBand, pagePlate;
+    juce::Image heldBand;
     std::array<juce::Image, 4> thinCorners; // top left, top right, bottom right, bottom left
     std::array<juce::Image, 4> thinEdges;   // top, bottom, left, right
     bool framedPanelSetLoaded = false;

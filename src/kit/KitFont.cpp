@@ -7,11 +7,7 @@ namespace
 juce::String lookUpKitFontFamily()
 {
     // Only the two families the faces are laid out for are asked after, not every family installed.
-    const auto family = chooseKitFontFamily ([] (const juce::String& wanted) { return ! juce::Font::findAllTypefaceStyles (wanted).isEmpty(); });
-    // Its two faces are loaded here too, so that the first text laid out finds them ready.
-    for (int style : { juce::Font::plain, juce::Font::bold })
-        juce::Font (family, 15.0f, style).getTypefacePtr();
-    return family;
+    return chooseKitFontFamily ([] (const juce::String& wanted) { return ! juce::Font::findAllTypefaceStyles (wanted).isEmpty(); });
 }
 
 std::shared_future<juce::String>& familyChoice()

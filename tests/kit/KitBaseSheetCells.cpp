@@ -83,7 +83,7 @@ const KitSheetRegistrar skinPainterCells ("Skin painters", 20, [] (KitSheetConte
                           drawBlackBackdrop (g, 30, 20, 100, 60, 60, 40);
                       } });
     cells.push_back ({ "page plate", 154, 59, [&c] (juce::Graphics& g, float scale) {
-                          g.drawImage (c.look.getPagePlate(), 0, 0, (int) (154 * scale), (int) (59 * scale), 0, 0, 154, 59);
+                          g.drawImage (c.look.pagePlate, 0, 0, (int) (154 * scale), (int) (59 * scale), 0, 0, 154, 59);
                       } });
     cells.push_back ({ "wide band", 480, 78, [&c] (juce::Graphics& g, float scale) {
                           g.drawImage (c.resor.wideBand(), 0, 0, (int) (480 * scale), (int) (78 * scale), 0, 0, 480, 78);

@@ -274,8 +274,7 @@ TEST (FeelAndLook, DecodesEachFrameSetOnTheFirstCallOfItsPainter)
 {
     juce::ImageCache::releaseUnusedImages();
     FeelAndLook look;
-    EXPECT_FALSE (isCached (VX9Resources::PagePlate_png));
-    EXPECT_TRUE (look.getPagePlate().isValid());
+    EXPECT_TRUE (look.pagePlate.isValid());
     EXPECT_FALSE (look.isFramedPanelSetLoaded());
     EXPECT_FALSE (look.isThinFrameSetLoaded());
     EXPECT_FALSE (isCached (VX9Resources::PanelBand_png));
@@ -359,7 +358,7 @@ TEST (FeelAndLook, TheLinkStateHoldsBothHoldersWithTheFrameSetsStillUnloaded)
     EXPECT_FALSE (isCached (VX9Resources::KnobStrip_png));
     EXPECT_FALSE (isCached (VX9Resources::FieldFace_png));
     EXPECT_TRUE (state.imageHolder.knobStrip().isValid());
-    EXPECT_TRUE (state.frameLook.getPagePlate().isValid());
+    EXPECT_TRUE (state.frameLook.pagePlate.isValid());
     EXPECT_FALSE (state.frameLook.isFramedPanelSetLoaded());
     EXPECT_FALSE (state.frameLook.isThinFrameSetLoaded());
     state.saveStateAndClosePorts();
