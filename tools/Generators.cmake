@@ -37,7 +37,8 @@ endfunction()
 
 # ---------------------------------------------------------------------------
 # The factory library: the host program vx9_factorygen turns the readable catalogue in
-# tools/factory/ into the eight factory banks (the setup bank in two blocks).
+# tools/factory/ into the eight factory banks (the setup bank's two blocks in one piece,
+# with the place of the cut between them).
 set(VX9_FACTORY_DIR ${CMAKE_BINARY_DIR}/factory)
 file(GLOB VX9_FACTORYGEN_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tools/factorygen/*.cpp)
 set(VX9_FACTORY_CATALOGUE_DIR ${CMAKE_SOURCE_DIR}/tools/factory)
@@ -49,7 +50,7 @@ target_compile_options(vx9_factorygen PRIVATE -Wall -Wextra)
 vx9_unity_batches(vx9_factorygen)
 
 set(VX9_FACTORY_FILES
-    FactoryPrograms.bank FactorySetupsA.bank FactorySetupsB.bank FactoryFxChains.bank
+    FactoryPrograms.bank FactorySetups.bank FactorySetupsCut.txt FactoryFxChains.bank
     FactoryKeyMaps.bank FactoryIntonations.bank FactoryShiftPatterns.bank
     FactoryVelocityPatterns.bank FactoryArpeggios.bank)
 list(TRANSFORM VX9_FACTORY_FILES PREPEND ${VX9_FACTORY_DIR}/)

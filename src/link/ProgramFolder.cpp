@@ -159,25 +159,21 @@ juce::MemoryBlock ProgramFolder::readFileData (const juce::File& file, juce::int
     return block;
 }
 
-bool ProgramFolder::fileHolds (const juce::File& file, std::initializer_list<Bytes> parts)
+bool ProgramFolder::fileHolds (const juce::File& file, const void* data, size_t size)
 {
     if (! isPlainFile (file))
         return false;
-    juce::int64 total = 0;
-    for (const auto& part : parts)
-        total += (juce::int64) part.size;
     juce::FileInputStream in (file);
-    if (! in.openedOk() || in.getTotalLength() != total)
+    if (! in.openedOk() || in.getTotalLength() != (juce::int64) size)
         return false;
     juce::HeapBlock<char> buffer (pieceSize);
-    for (const auto& part : parts)
-        for (size_t done = 0; done < part.size;)
-        {
-            const int n = in.read (buffer.get(), (int) juce::jmin (part.size - done, (size_t) pieceSize));
-            if (n <= 0 || std::memcmp (buffer.get(), static_cast<const char*> (part.data) + done, (size_t) n) != 0)
-                return false;
-            done += (size_t) n;
-        }
+    for (size_t done = 0; done < size;)
+    {
+        const int n = in.read (buffer.get(), (int) juce::jmin (size - done, (size_t) pieceSize));
+        if (n <= 0 || std::memcmp (buffer.get(), static_cast<const char*> (data) + done, (size_t) n) != 0)
+            return false;
+        done += (size_t) n;
+    }
     // A file that grew while it was read holds more.
     char more = 0;
     return in.read (&more, 1) <= 0;

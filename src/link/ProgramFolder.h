@@ -3,7 +3,6 @@
 #include <juce_core/juce_core.h>
 
 #include <functional>
-#include <initializer_list>
 
 /** Where the program keeps its own files, and the small routines that read and
     replace them whole. */
@@ -55,16 +54,10 @@ public:
     /** The first `count` bytes of a plain file (fewer when it is shorter), without reading the rest. */
     static juce::MemoryBlock readFileStart (const juce::File& file, size_t count);
 
-    /** Bytes held elsewhere, for comparing a file with. */
-    struct Bytes
-    {
-        const void* data;
-        size_t size;
-    };
-    /** Whether `file` is a plain file that holds exactly the parts, one after the other. It is
+    /** Whether `file` is a plain file that holds exactly the `size` bytes at `data`. It is
         read in pieces through one small buffer, so a large file costs no allocation of its
         size, and the reading stops at the first piece that differs. */
-    static bool fileHolds (const juce::File& file, std::initializer_list<Bytes> parts);
+    static bool fileHolds (const juce::File& file, const void* data, size_t size);
 
     /** Writes the bytes to a temporary file beside `file` and renames it over the old one,
         so a failed write leaves the old file as it was. True when the bytes were written;

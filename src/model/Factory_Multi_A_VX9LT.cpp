@@ -9,5 +9,15 @@ Factory_Multi_A_VX9LT::Factory_Multi_A_VX9LT()
 
 Factory_Multi_A_VX9LT::~Factory_Multi_A_VX9LT() = default;
 
-const void* Factory_Multi_A_VX9LT::getData() const { return VX9Resources::FactorySetupsA_bank; }
-size_t Factory_Multi_A_VX9LT::getSize() const { return (size_t) VX9Resources::FactorySetupsA_bankSize; }
+const void* Factory_Multi_A_VX9LT::getData() const { return VX9Resources::FactorySetups_bank; }
+size_t Factory_Multi_A_VX9LT::getSize() const { return blockSize(); }
+
+size_t Factory_Multi_A_VX9LT::blockSize()
+{
+    // The generator writes the cut beside the bank, in decimal.
+    static const size_t cut = (size_t) juce::jlimit ((juce::int64) 0, (juce::int64) VX9Resources::FactorySetups_bankSize,
+                                                     juce::String::fromUTF8 (VX9Resources::FactorySetupsCut_txt,
+                                                                             VX9Resources::FactorySetupsCut_txtSize)
+                                                         .getLargeIntValue());
+    return cut;
+}

@@ -2,7 +2,8 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
-/** Holds the first block of the embedded factory setup bank (it begins with the bank head). Never shown. */
+/** Holds the first block of the embedded factory setup bank (it begins with the bank head).
+    The second block follows it where both are embedded. Never shown. */
 class Factory_Multi_A_VX9LT : public juce::Component
 {
 public:
@@ -11,6 +12,9 @@ public:
 
     const void* getData() const;
     size_t getSize() const;
+
+    /** The first block's size: where the second begins. */
+    static size_t blockSize();
 
     JUCE_DECLARE_NON_COPYABLE (Factory_Multi_A_VX9LT)
 };

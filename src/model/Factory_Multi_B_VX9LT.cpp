@@ -1,4 +1,5 @@
 #include "Factory_Multi_B_VX9LT.h"
+#include "Factory_Multi_A_VX9LT.h"
 
 #include <VX9Resources.h>
 
@@ -9,5 +10,5 @@ Factory_Multi_B_VX9LT::Factory_Multi_B_VX9LT()
 
 Factory_Multi_B_VX9LT::~Factory_Multi_B_VX9LT() = default;
 
-const void* Factory_Multi_B_VX9LT::getData() const { return VX9Resources::FactorySetupsB_bank; }
-size_t Factory_Multi_B_VX9LT::getSize() const { return (size_t) VX9Resources::FactorySetupsB_bankSize; }
+const void* Factory_Multi_B_VX9LT::getData() const { return VX9Resources::FactorySetups_bank + Factory_Multi_A_VX9LT::blockSize(); }
+size_t Factory_Multi_B_VX9LT::getSize() const { return (size_t) VX9Resources::FactorySetups_bankSize - Factory_Multi_A_VX9LT::blockSize(); }

@@ -88,15 +88,11 @@ VX7Class::FactoryBytes VX7Class::factoryBytes (int type)
 {
     if (type == 155)
     {
-        // Joined once for the whole process, and shared by every reader from then on.
-        static const juce::MemoryBlock setups = [] {
-            const Factory_Multi_A_VX9LT first;
-            const Factory_Multi_B_VX9LT second;
-            juce::MemoryBlock block (first.getData(), first.getSize());
-            block.append (second.getData(), second.getSize());
-            return block;
-        }();
-        return { static_cast<const char*> (setups.getData()), setups.getSize() };
+        // The two blocks are embedded one after the other: joined, they are read where they are.
+        const Factory_Multi_A_VX9LT first;
+        const Factory_Multi_B_VX9LT second;
+        jassert (static_cast<const char*> (first.getData()) + first.getSize() == second.getData());
+        return { static_cast<const char*> (first.getData()), first.getSize() + second.getSize() };
     }
     const Factory_Banks_VX9LT banks;
     const auto b = banks.getBlock (type);
@@ -105,16 +101,8 @@ VX7Class::FactoryBytes VX7Class::factoryBytes (int type)
 
 bool VX7Class::cacheHoldsFactoryBank (int type)
 {
-    const auto file = getCacheFile (type);
-    if (type == 155)
-    {
-        // Compared block by block, so that nothing is joined for a cache that differs.
-        const Factory_Multi_A_VX9LT first;
-        const Factory_Multi_B_VX9LT second;
-        return ProgramFolder::fileHolds (file, { { first.getData(), first.getSize() }, { second.getData(), second.getSize() } });
-    }
     const auto factory = factoryBytes (type);
-    return factory.data != nullptr && ProgramFolder::fileHolds (file, { { factory.data, factory.size } });
+    return factory.data != nullptr && ProgramFolder::fileHolds (getCacheFile (type), factory.data, factory.size);
 }
 
 juce::MemoryBlock VX7Class::readFactoryBlock (int type)

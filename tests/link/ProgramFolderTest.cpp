@@ -71,16 +71,13 @@ TEST_F (ProgramFolderTest, ReadsUpToTheLimitAndRefusesMoreWithoutReadingIt)
     EXPECT_EQ (FavoritesFile::loadFavoritesBlock (file), juce::MemoryBlock (96, true));
 }
 
-// The comparison goes piece by piece across the parts' seam and past the reading buffer.
-TEST_F (ProgramFolderTest, AFileHoldsItsPartsOnlyWhenEveryByteAndTheLengthAgree)
+// The comparison goes piece by piece, past the reading buffer.
+TEST_F (ProgramFolderTest, AFileHoldsTheBytesOnlyWhenEveryByteAndTheLengthAgree)
 {
     const auto file = dir.getChildFile ("f.dat");
     juce::MemoryBlock whole (200 * 1024);
     for (size_t i = 0; i < whole.getSize(); ++i)
         whole[i] = (char) (i * 131 % 251);
-    const auto* bytes = static_cast<const char*> (whole.getData());
-    const ProgramFolder::Bytes all { bytes, whole.getSize() }, first { bytes, 70000 },
-        rest { bytes + 70000, whole.getSize() - 70000 };
 
     auto changed = [&] (size_t at) {
         auto b = whole;
@@ -93,20 +90,17 @@ TEST_F (ProgramFolderTest, AFileHoldsItsPartsOnlyWhenEveryByteAndTheLengthAgree)
         { "the first byte changed", changed (0), false },
         { "a byte changed past the first piece", changed (65536 + 3), false },
         { "the last byte changed", changed (whole.getSize() - 1), false },
-        { "one byte short", juce::MemoryBlock (bytes, whole.getSize() - 1), false },
+        { "one byte short", juce::MemoryBlock (whole.getData(), whole.getSize() - 1), false },
         { "one byte more", [&] { auto b = whole; b.append ("x", 1); return b; }(), false },
         { "empty", {}, false },
     };
     for (const auto& c : cases)
     {
         put (file, c.content);
-        EXPECT_EQ (ProgramFolder::fileHolds (file, { all }), c.holds) << c.what;
-        EXPECT_EQ (ProgramFolder::fileHolds (file, { first, rest }), c.holds) << c.what << ", in two parts";
+        EXPECT_EQ (ProgramFolder::fileHolds (file, whole.getData(), whole.getSize()), c.holds) << c.what;
     }
-    put (file, whole);
-    EXPECT_FALSE (ProgramFolder::fileHolds (file, { rest, first })) << "the parts in another order";
-    EXPECT_FALSE (ProgramFolder::fileHolds (dir, { all })) << "a folder";
-    EXPECT_FALSE (ProgramFolder::fileHolds (dir.getChildFile ("missing.dat"), { all }));
+    EXPECT_FALSE (ProgramFolder::fileHolds (dir, whole.getData(), whole.getSize())) << "a folder";
+    EXPECT_FALSE (ProgramFolder::fileHolds (dir.getChildFile ("missing.dat"), whole.getData(), whole.getSize()));
 }
 
 TEST_F (ProgramFolderTest, DamagedFilesAreKeptAsideTheNewestThree)

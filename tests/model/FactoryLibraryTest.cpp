@@ -1,5 +1,6 @@
 #include "model/FactoryCatalogue.h"
 #include "model/Factory_Multi_A_VX9LT.h"
+#include "model/Factory_Multi_B_VX9LT.h"
 #include "model/ObjBankFormat.h"
 #include "model/ObjFXChainClass.h"
 #include "model/VX7Class.h"
@@ -114,6 +115,12 @@ TEST (FactoryLibrary, SetupBlocksJoinWithoutABrokenEntry)
     ObjBank firstOnly;
     firstOnly.indexBank (155, first.getData(), first.getSize(), 8191);
     EXPECT_FALSE (firstOnly.exists (straddling));
+
+    // The blocks are embedded one after the other, so the joined bank is read where they are.
+    const Factory_Multi_B_VX9LT second;
+    EXPECT_EQ (second.getData(), static_cast<const char*> (first.getData()) + first.getSize());
+    EXPECT_EQ (VX7Class::factoryBytes (155).data, first.getData());
+    EXPECT_EQ (VX7Class::factoryBytes (155).size, joined.getSize());
 
     for (const auto& row : readFactoryCatalogue ("setups.txt"))
     {

@@ -16,6 +16,7 @@
 #include <fstream>
 #include <functional>
 #include <iostream>
+#include <string>
 
 namespace
 {
@@ -70,7 +71,9 @@ int main (int argc, char** argv)
     }
 
     // The setup bank travels as two blocks: the cut lies inside the second zone of the
-    // middle factory setup, so joining the blocks is needed to read its zones whole.
+    // middle factory setup, so joining the blocks is needed to read its zones whole. The
+    // blocks are embedded one after the other in one piece, with the cut beside them, so
+    // that the program reads the joined bank where it is embedded.
     Catalogue setups;
     BankWriter setupBank (155, 8191);
     ok = setups.load (in + "setups.txt") && SetupWriter::write (setups, setupBank) && ok;
@@ -81,7 +84,7 @@ int main (int argc, char** argv)
         const int middle = setups.records()[setups.records().size() / 2].number (0);
         cut = setupBank.payloadPosition (middle) + SetupWriter::commonSize + SetupWriter::minimumZoneSize + 300;
     }
-    ok = writeFile (out + "FactorySetupsA.bank", whole.substr (0, cut)) && ok;
-    ok = writeFile (out + "FactorySetupsB.bank", whole.substr (cut)) && ok;
+    ok = writeFile (out + "FactorySetups.bank", whole) && ok;
+    ok = writeFile (out + "FactorySetupsCut.txt", std::to_string (cut)) && ok;
     return ok ? 0 : 1;
 }
