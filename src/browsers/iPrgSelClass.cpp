@@ -316,12 +316,5 @@ void iPrgSelClass::composeAhead (int width, int height)
     placeControls();
     setSize (width, height);
     face.prepare (width, height, faceKey(), [this] (juce::Graphics& fg) { renderFace (fg); });
-    // Each control's own pictures and glyphs are made by painting it once.
-    for (auto* child : getChildren())
-        if (child->isVisible() && ! child->getBounds().isEmpty())
-        {
-            juce::Image scratch (juce::Image::ARGB, child->getWidth(), child->getHeight(), true);
-            juce::Graphics g (scratch);
-            child->paintEntireComponent (g, true);
-        }
+    PagePicture::paintAhead (*this);
 }

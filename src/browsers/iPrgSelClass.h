@@ -44,8 +44,8 @@ public:
     /** Shows it again at the saved bounds and makes 122 current. */
     void showSelector();
     /** Before the browser first shows: takes the size it opens at, composes its face and
-        paints its controls once out of sight, so that its first paint only draws what was
-        made here. It stays hidden. */
+        paints it once out of sight, so that its first paint draws from what was made here,
+        into memory that is already there. It stays hidden. */
     void composeAhead (int width, int height);
     bool isShown() const { return open; }
 

@@ -7,6 +7,21 @@ void PagePicture::keep (juce::Component& page)
     page.setCachedComponentImage (new PagePicture (page));
 }
 
+void PagePicture::paintAhead (juce::Component& page)
+{
+    auto* own = dynamic_cast<PagePicture*> (page.getCachedComponentImage());
+    if (own != nullptr && kitPaintCachesEnabled() && ! page.getLocalBounds().isEmpty())
+    {
+        own->render();
+        return;
+    }
+    if (page.getLocalBounds().isEmpty())
+        return;
+    juce::Image scratch (juce::Image::ARGB, page.getWidth(), page.getHeight(), true);
+    juce::Graphics g (scratch);
+    page.paintEntireComponent (g, true);
+}
+
 PagePicture::PagePicture (juce::Component& page) : owner (page)
 {
     owner.addComponentListener (this);
@@ -27,6 +42,14 @@ void PagePicture::paint (juce::Graphics& g)
         owner.paintEntireComponent (g, false);
         return;
     }
+    render();
+    g.setOpacity (owner.getAlpha());
+    g.drawImageAt (picture, 0, 0);
+}
+
+void PagePicture::render()
+{
+    const auto bounds = owner.getLocalBounds();
     const bool opaque = owner.isOpaque();
     if (! picture.isValid() || picture.getBounds() != bounds || (picture.getFormat() == juce::Image::RGB) != opaque)
     {
@@ -49,8 +72,6 @@ void PagePicture::paint (juce::Graphics& g)
         validArea = bounds;
         ++renders;
     }
-    g.setOpacity (owner.getAlpha());
-    g.drawImageAt (picture, 0, 0);
 }
 
 bool PagePicture::invalidateAll()

@@ -14,6 +14,12 @@ public:
     /** Gives `page` a picture of its own; the page owns it from then on. */
     static void keep (juce::Component& page);
 
+    /** Paints `page` once while it is still hidden, into its picture when it has one: its
+        controls make their own pictures and glyphs, and the picture's memory is there when
+        the page first shows (showing repaints a page whole, so the picture is painted again
+        then, with what the page shows by that time). */
+    static void paintAhead (juce::Component& page);
+
     ~PagePicture() override;
 
     void paint (juce::Graphics& g) override;
@@ -27,6 +33,9 @@ public:
 
 private:
     explicit PagePicture (juce::Component& page);
+
+    /** Brings the picture up to date with the page, at the page's size. */
+    void render();
 
     void componentVisibilityChanged (juce::Component& component) override;
     void componentBeingDeleted (juce::Component& component) override;

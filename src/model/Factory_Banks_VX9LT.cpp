@@ -9,7 +9,7 @@ Factory_Banks_VX9LT::Factory_Banks_VX9LT()
 
 Factory_Banks_VX9LT::~Factory_Banks_VX9LT() = default;
 
-Factory_Banks_VX9LT::Block Factory_Banks_VX9LT::getBlock (int type) const
+Factory_Banks_VX9LT::Block Factory_Banks_VX9LT::getBlock (int type)
 {
     using namespace VX9Resources;
     switch (type)

@@ -17,8 +17,10 @@ public:
         size_t size = 0;
     };
 
-    /** The factory block of an object type (138, 156, 133, 103, 163, 164, 168); empty for others. */
-    Block getBlock (int type) const;
+    /** The factory block of an object type (138, 156, 133, 103, 163, 164, 168); empty for others.
+        Needs no holder, so that a thread other than the message thread can read the data
+        without making a component. */
+    static Block getBlock (int type);
 
     JUCE_DECLARE_NON_COPYABLE (Factory_Banks_VX9LT)
 };

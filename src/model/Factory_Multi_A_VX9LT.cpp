@@ -9,8 +9,8 @@ Factory_Multi_A_VX9LT::Factory_Multi_A_VX9LT()
 
 Factory_Multi_A_VX9LT::~Factory_Multi_A_VX9LT() = default;
 
-const void* Factory_Multi_A_VX9LT::getData() const { return VX9Resources::FactorySetups_bank; }
-size_t Factory_Multi_A_VX9LT::getSize() const { return blockSize(); }
+const void* Factory_Multi_A_VX9LT::getData() { return VX9Resources::FactorySetups_bank; }
+size_t Factory_Multi_A_VX9LT::getSize() { return blockSize(); }
 
 size_t Factory_Multi_A_VX9LT::blockSize()
 {

@@ -10,8 +10,9 @@ public:
     Factory_Multi_A_VX9LT();
     ~Factory_Multi_A_VX9LT() override;
 
-    const void* getData() const;
-    size_t getSize() const;
+    /** Need no holder, so that any thread can read the data without making a component. */
+    static const void* getData();
+    static size_t getSize();
 
     /** The first block's size: where the second begins. */
     static size_t blockSize();

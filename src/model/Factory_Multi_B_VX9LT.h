@@ -9,8 +9,9 @@ public:
     Factory_Multi_B_VX9LT();
     ~Factory_Multi_B_VX9LT() override;
 
-    const void* getData() const;
-    size_t getSize() const;
+    /** Need no holder, so that any thread can read the data without making a component. */
+    static const void* getData();
+    static size_t getSize();
 
     JUCE_DECLARE_NON_COPYABLE (Factory_Multi_B_VX9LT)
 };

@@ -89,13 +89,14 @@ VX7Class::FactoryBytes VX7Class::factoryBytes (int type)
     if (type == 155)
     {
         // The two blocks are embedded one after the other: joined, they are read where they are.
-        const Factory_Multi_A_VX9LT first;
-        const Factory_Multi_B_VX9LT second;
-        jassert (static_cast<const char*> (first.getData()) + first.getSize() == second.getData());
-        return { static_cast<const char*> (first.getData()), first.getSize() + second.getSize() };
+        using First = Factory_Multi_A_VX9LT;
+        using Second = Factory_Multi_B_VX9LT;
+        jassert (static_cast<const char*> (First::getData()) + First::getSize() == Second::getData());
+        return { static_cast<const char*> (First::getData()), First::getSize() + Second::getSize() };
     }
-    const Factory_Banks_VX9LT banks;
-    const auto b = banks.getBlock (type);
+    // Read without a holder: the processor is built on a worker, and the simulator reads
+    // the banks on the MIDI thread, where no component may be made or destroyed.
+    const auto b = Factory_Banks_VX9LT::getBlock (type);
     return { static_cast<const char*> (b.data), b.data != nullptr ? b.size : 0 };
 }
 

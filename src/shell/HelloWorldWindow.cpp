@@ -5,18 +5,33 @@
 #include "kit/KitFont.h"
 #include "sim/SimulatorPorts.h"
 
-HelloWorldWindow::HelloWorldWindow (bool useSimulatedInstrument)
-    : juce::DocumentWindow ("Orvanne VX9 LT", juce::Colour (0xFF191919), 0, true)
+WindowPreparation::WindowPreparation (bool useSimulatedInstrument)
 {
-    // The splash's picture decodes and the installed fonts are read while the processor
-    // loads its banks; the hub, which lays out text, waits for the fonts.
     AboutPanel::startDecodingBackground();
     startChoosingKitFontFamily();
-    if (useSimulatedInstrument)
-        SimulatorPorts::install();
-    processor = std::make_unique<PlugLTAudioProcessor>();
-    if (useSimulatedInstrument)
-        SimulatorPorts::openWhenNoDeviceOpen (processor->getState());
+    // The processor is the program's state, as a host builds it: nothing in it waits for
+    // the message thread, which meanwhile opens the display.
+    building = std::async (std::launch::async, [useSimulatedInstrument] {
+        if (useSimulatedInstrument)
+            SimulatorPorts::install();
+        auto made = std::make_unique<PlugLTAudioProcessor>();
+        if (useSimulatedInstrument)
+            SimulatorPorts::openWhenNoDeviceOpen (made->getState());
+        return made;
+    });
+}
+
+std::unique_ptr<PlugLTAudioProcessor> WindowPreparation::takeProcessor()
+{
+    return building.get();
+}
+
+HelloWorldWindow::HelloWorldWindow (bool useSimulatedInstrument)
+    : WindowPreparation (useSimulatedInstrument),
+      juce::DocumentWindow ("Orvanne VX9 LT", juce::Colour (0xFF191919), 0, true),
+      processor (takeProcessor())
+{
+    // The hub lays out text, so it waits for the fonts too.
     kitFontFamily();
 
     auto* hub = new MainComp (*processor);

@@ -123,6 +123,18 @@ TEST (PagePicture, AHiddenPageLetsItsPictureGoAndPaintsAnewWhenShown)
     const auto shown = host.paint();
     EXPECT_EQ (page.picture().getRenders(), 2);
     EXPECT_TRUE (samePixels (shown, paintedInPlace (page, host)));
+
+    // Painted ahead while hidden, the page keeps its picture; what changes before it shows
+    // (a control's repaint stops at the hidden page) still shows.
+    page.setVisible (false);
+    PagePicture::paintAhead (page);
+    EXPECT_TRUE (page.picture().holdsPicture());
+    EXPECT_EQ (page.picture().getRenders(), 3);
+    page.lamp.set (false);
+    page.setVisible (true);
+    const auto shownAfterChange = host.paint();
+    EXPECT_EQ (shownAfterChange.getPixelAt (20, 20), juce::Colours::darkblue);
+    EXPECT_TRUE (samePixels (shownAfterChange, paintedInPlace (page, host)));
 }
 
 TEST (PagePicture, WithTheCachesOffOrOffTheUnitScaleThePagePaintsInPlace)
