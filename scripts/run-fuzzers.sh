@@ -24,7 +24,7 @@ order="address_burst favorites state_chunks preset_files sim_instrument_state va
        setup_bytes cache_completion program_fields settings_splitter plugin_state
        library_file favourites_popup sim_object_writes sim_zone_store sim_layer_store
        sim_program_edits sim_zone_commands sim_zone_arp arp_settings transfer_replies
-       parameter_table setup_pages preset_bank_page"
+       skin_image parameter_table setup_pages preset_bank_page"
 
 # The inputs each target should try: a million for the readers of raw bytes.
 aim_of() {
@@ -47,6 +47,7 @@ max_len_of() {
         preset_files|state_chunks|preset_bank_page) echo 20000 ;; # the bank chunk: 27 + 64 x 300 bytes, and a file header
         sim_zone_commands) echo 8192 ;;    # a setup of five whole zones
         plugin_state) echo 26000 ;;        # the bank chunk as base-64 text
+        skin_image) echo 4096 ;;           # a small picture's header and rows
     esac
 }
 

@@ -13,3 +13,108 @@ juce::Image loadSkinCell (const char* prefix, int column, int row)
     // Not kept in the image cache: the control that shows the cell holds it as long as it shows it.
     return juce::ImageFileFormat::loadFrom (data, (size_t) size);
 }
+
+#if __has_include(<png.h>)
+ #include <png.h>
+ #include <csetjmp>
+ #include <cstring>
+ #include <vector>
+
+namespace
+{
+struct PngSource
+{
+    const png_byte* data;
+    size_t size, position;
+};
+
+extern "C" void readPngBytes (png_structp png, png_bytep out, size_t count)
+{
+    auto& source = *static_cast<PngSource*> (png_get_io_ptr (png));
+    if (count > source.size - source.position)
+        png_error (png, "cut short");
+    std::memcpy (out, source.data + source.position, count);
+    source.position += count;
+}
+
+extern "C" void stopOnPngError (png_structp png, png_const_charp)
+{
+    png_longjmp (png, 1);
+}
+
+extern "C" void ignorePngWarning (png_structp, png_const_charp) {}
+
+/** The decoding itself, with nothing in its frame that a jump out of the library would skip:
+    false on any error or on a pixel that is not opaque. */
+bool decodeRows (png_structp png, png_infop info, PngSource& source, juce::Image::BitmapData& pixels, png_byte* row)
+{
+    if (setjmp (png_jmpbuf (png)) != 0)
+        return false;
+    png_set_read_fn (png, &source, readPngBytes);
+    png_read_info (png, info);
+    // A colour key makes some pixels see-through.
+    if ((int) png_get_image_width (png, info) != pixels.width || (int) png_get_image_height (png, info) != pixels.height
+        || png_get_valid (png, info, PNG_INFO_tRNS) != 0)
+        return false;
+    const bool withAlpha = png_get_color_type (png, info) == PNG_COLOR_TYPE_RGB_ALPHA;
+    if (juce::PixelRGB::indexB == 0)
+        png_set_bgr (png);
+    png_read_update_info (png, info);
+    for (int y = 0; y < pixels.height; ++y)
+    {
+        auto* line = pixels.getLinePointer (y);
+        if (! withAlpha)
+        {
+            png_read_row (png, line, nullptr);
+            continue;
+        }
+        png_read_row (png, row, nullptr);
+        for (int x = 0; x < pixels.width; ++x)
+        {
+            if (row[4 * x + 3] != 0xFF)
+                return false;
+            std::memcpy (line + 3 * x, row + 4 * x, 3);
+        }
+    }
+    return true;
+}
+} // namespace
+
+juce::Image decodeOpaqueImage (const void* data, size_t size)
+{
+    static constexpr png_byte signature[8] = { 0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n' };
+    constexpr size_t headerEnd = 8 + 8 + 13; // the signature, then the header chunk's length, name and fields
+    const auto* bytes = static_cast<const png_byte*> (data);
+    if (bytes == nullptr || size < headerEnd || std::memcmp (bytes, signature, 8) != 0 || std::memcmp (bytes + 12, "IHDR", 4) != 0)
+        return {};
+    const auto field = [bytes] (size_t at) { return ((png_uint_32) bytes[at] << 24) | ((png_uint_32) bytes[at + 1] << 16) | ((png_uint_32) bytes[at + 2] << 8) | bytes[at + 3]; };
+    const auto width = field (16), height = field (20);
+    const int depth = bytes[24], colourType = bytes[25], interlace = bytes[28];
+    if (width == 0 || height == 0 || width > 8192 || height > 8192 || depth != 8 || interlace != PNG_INTERLACE_NONE
+        || (colourType != PNG_COLOR_TYPE_RGB && colourType != PNG_COLOR_TYPE_RGB_ALPHA))
+        return {};
+
+    auto* png = png_create_read_struct (PNG_LIBPNG_VER_STRING, nullptr, stopOnPngError, ignorePngWarning);
+    auto* info = png != nullptr ? png_create_info_struct (png) : nullptr;
+    if (info == nullptr)
+    {
+        png_destroy_read_struct (&png, nullptr, nullptr);
+        return {};
+    }
+    juce::Image image (juce::Image::RGB, (int) width, (int) height, false);
+    bool decoded = false;
+    {
+        juce::Image::BitmapData pixels (image, juce::Image::BitmapData::writeOnly);
+        std::vector<png_byte> row ((size_t) width * 4);
+        PngSource source { bytes, size, 0 };
+        decoded = decodeRows (png, info, source, pixels, row.data());
+    }
+    png_destroy_read_struct (&png, &info, nullptr);
+    return decoded ? image : juce::Image();
+}
+#else
+juce::Image decodeOpaqueImage (const void*, size_t)
+{
+    return {};
+}
+#endif

@@ -13,3 +13,10 @@ inline juce::Image loadSkinImage (const char* data, int size)
     so that a control decodes only the piece it shows; null when there is no such cell. Decoded
     on each call, outside the image cache. */
 juce::Image loadSkinCell (const char* prefix, int column, int row);
+
+/** An 8-bit RGB or RGBA PNG of at most 8192 x 8192 pixels whose every pixel is opaque,
+    decoded row by row straight into an RGB image: the framework's decoder would hold the
+    whole picture twice more as ARGB on the way. Empty for any other data (another kind of
+    PNG, an interlaced one, one with a pixel that is not opaque, damaged or cut data), which
+    the caller decodes as before. Safe on any thread. */
+juce::Image decodeOpaqueImage (const void* data, size_t size);

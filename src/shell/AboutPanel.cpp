@@ -1,4 +1,5 @@
 #include "AboutPanel.h"
+#include "kit/SkinImage.h"
 #include "ShellLinks.h"
 #include "ShellSkin.h"
 #include "kit/KitFont.h"
@@ -14,6 +15,9 @@ namespace
     blends. Any thread. */
 juce::Image decodeBackground()
 {
+    // Opaque as it is, it decodes straight into RGB; the other way stays for any other picture.
+    if (auto rgb = decodeOpaqueImage (VX9Resources::AboutBackground_png, (size_t) VX9Resources::AboutBackground_pngSize); rgb.isValid())
+        return rgb;
     auto image = juce::ImageFileFormat::loadFrom (VX9Resources::AboutBackground_png, (size_t) VX9Resources::AboutBackground_pngSize);
     if (image.getFormat() != juce::Image::ARGB)
         return image;
