@@ -1,4 +1,5 @@
 #include "kit/SkinImage.h"
+#include "../tests/support/PixelDifference.h"
 
 #include <cstring>
 
@@ -23,11 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
     if (! juce::PNGImageFormat().writeImageToStream (mine, written))
         __builtin_trap();
     const auto again = decodeOpaqueImage (written.getData(), written.getDataSize());
-    if (! again.isValid() || again.getBounds() != mine.getBounds())
+    if (! again.isValid() || largestPixelDifference (mine, again) != 0)
         __builtin_trap();
-    for (int y = 0; y < mine.getHeight(); ++y)
-        for (int x = 0; x < mine.getWidth(); ++x)
-            if (mine.getPixelAt (x, y) != again.getPixelAt (x, y))
-                __builtin_trap();
     return 0;
 }

@@ -11,15 +11,7 @@ void PagePicture::paintAhead (juce::Component& page)
 {
     auto* own = dynamic_cast<PagePicture*> (page.getCachedComponentImage());
     if (own != nullptr && kitPaintCachesEnabled() && ! page.getLocalBounds().isEmpty())
-    {
         own->render();
-        return;
-    }
-    if (page.getLocalBounds().isEmpty())
-        return;
-    juce::Image scratch (juce::Image::ARGB, page.getWidth(), page.getHeight(), true);
-    juce::Graphics g (scratch);
-    page.paintEntireComponent (g, true);
 }
 
 PagePicture::PagePicture (juce::Component& page) : owner (page)

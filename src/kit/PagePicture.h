@@ -14,10 +14,10 @@ public:
     /** Gives `page` a picture of its own; the page owns it from then on. */
     static void keep (juce::Component& page);
 
-    /** Paints `page` once while it is still hidden, into its picture when it has one: its
-        controls make their own pictures and glyphs, and the picture's memory is there when
-        the page first shows (showing repaints a page whole, so the picture is painted again
-        then, with what the page shows by that time). */
+    /** Paints `page` into its picture once while it is still hidden: its controls make their
+        own pictures and glyphs, and the picture's memory is there when the page first shows
+        (showing repaints a page whole, so the picture is painted again then, with what the
+        page shows by that time). Nothing for a page without a picture, or with the caches off. */
     static void paintAhead (juce::Component& page);
 
     ~PagePicture() override;

@@ -10,12 +10,10 @@ public:
     Factory_Multi_A_VX9LT();
     ~Factory_Multi_A_VX9LT() override;
 
-    /** Need no holder, so that any thread can read the data without making a component. */
+    /** Need no holder, so that any thread can read the data without making a component.
+        The size is where the second block begins. */
     static const void* getData();
     static size_t getSize();
-
-    /** The first block's size: where the second begins. */
-    static size_t blockSize();
 
     JUCE_DECLARE_NON_COPYABLE (Factory_Multi_A_VX9LT)
 };

@@ -10,5 +10,5 @@ Factory_Multi_B_VX9LT::Factory_Multi_B_VX9LT()
 
 Factory_Multi_B_VX9LT::~Factory_Multi_B_VX9LT() = default;
 
-const void* Factory_Multi_B_VX9LT::getData() { return VX9Resources::FactorySetups_bank + Factory_Multi_A_VX9LT::blockSize(); }
-size_t Factory_Multi_B_VX9LT::getSize() { return (size_t) VX9Resources::FactorySetups_bankSize - Factory_Multi_A_VX9LT::blockSize(); }
+const void* Factory_Multi_B_VX9LT::getData() { return VX9Resources::FactorySetups_bank + Factory_Multi_A_VX9LT::getSize(); }
+size_t Factory_Multi_B_VX9LT::getSize() { return (size_t) VX9Resources::FactorySetups_bankSize - Factory_Multi_A_VX9LT::getSize(); }

@@ -398,6 +398,9 @@ TEST_F (LibraryPage, PaintsIntoArtefacts)
     click (1207);
     panel().editor.setText ("Live Set");
     answer (TextInputCont::okId);
+    // The preview's picture at the size the manager gives the page in the window: the
+    // fixture's narrow page has no room for the preview beside the buttons.
+    page->setSize (1024, 706);
     select (3);
     saveArtefact (paintedImage (*page), "library-page-preview.png");
     EXPECT_EQ (page->getPreview().numbers[0], "0042");

@@ -1,5 +1,6 @@
 #include "kit/KitPaintCache.h"
 #include "kit/PagePicture.h"
+#include "support/PixelDifference.h"
 
 #include <gtest/gtest.h>
 
@@ -68,15 +69,6 @@ juce::Image paintedInPlace (Page& page, Host& host)
     return image;
 }
 
-bool samePixels (const juce::Image& a, const juce::Image& b)
-{
-    const juce::Image::BitmapData pa (a, juce::Image::BitmapData::readOnly), pb (b, juce::Image::BitmapData::readOnly);
-    for (int y = 0; y < a.getHeight(); ++y)
-        for (int x = 0; x < a.getWidth(); ++x)
-            if (pa.getPixelColour (x, y) != pb.getPixelColour (x, y))
-                return false;
-    return a.getBounds() == b.getBounds();
-}
 } // namespace
 
 TEST (PagePicture, APageIsPaintedOnceAndThenOnlyWhatItsControlsRepaint)
@@ -95,18 +87,18 @@ TEST (PagePicture, APageIsPaintedOnceAndThenOnlyWhatItsControlsRepaint)
         page.lamp.set (true);
         const auto lit = host.paint();
         EXPECT_EQ (page.picture().getRenders(), 2);
-        EXPECT_FALSE (samePixels (first, lit));
-        EXPECT_TRUE (samePixels (lit, paintedInPlace (page, host)));
+        EXPECT_GT (largestPixelDifference (first, lit), 0);
+        EXPECT_EQ (largestPixelDifference (lit, paintedInPlace (page, host)), 0);
 
         // Where the lamp was must look as the page without it: cleared, on a see-through page.
         page.lamp.setTopLeftPosition (70, 40);
         const auto moved = host.paint();
-        EXPECT_TRUE (samePixels (moved, paintedInPlace (page, host)));
+        EXPECT_EQ (largestPixelDifference (moved, paintedInPlace (page, host)), 0);
         if (! opaque)
             EXPECT_EQ (moved.getPixelAt (20, 20).getAlpha(), 0);
 
         page.setSize (100, 60);
-        EXPECT_TRUE (samePixels (host.paint(), paintedInPlace (page, host)));
+        EXPECT_EQ (largestPixelDifference (host.paint(), paintedInPlace (page, host)), 0);
     }
 }
 
@@ -122,7 +114,7 @@ TEST (PagePicture, AHiddenPageLetsItsPictureGoAndPaintsAnewWhenShown)
     page.setVisible (true);
     const auto shown = host.paint();
     EXPECT_EQ (page.picture().getRenders(), 2);
-    EXPECT_TRUE (samePixels (shown, paintedInPlace (page, host)));
+    EXPECT_EQ (largestPixelDifference (shown, paintedInPlace (page, host)), 0);
 
     // Painted ahead while hidden, the page keeps its picture; what changes before it shows
     // (a control's repaint stops at the hidden page) still shows.
@@ -134,7 +126,7 @@ TEST (PagePicture, AHiddenPageLetsItsPictureGoAndPaintsAnewWhenShown)
     page.setVisible (true);
     const auto shownAfterChange = host.paint();
     EXPECT_EQ (shownAfterChange.getPixelAt (20, 20), juce::Colours::darkblue);
-    EXPECT_TRUE (samePixels (shownAfterChange, paintedInPlace (page, host)));
+    EXPECT_EQ (largestPixelDifference (shownAfterChange, paintedInPlace (page, host)), 0);
 }
 
 TEST (PagePicture, WithTheCachesOffOrOffTheUnitScaleThePagePaintsInPlace)
