@@ -49,7 +49,7 @@ struct Host : juce::Component
         setSize (140, 100);
         addAndMakeVisible (page);
     }
-    juce::Image paint (float scale = 1.0f)
+    juce::Image painted (float scale = 1.0f)
     {
         juce::Image image (juce::Image::ARGB, (int) (140 * scale), (int) (100 * scale), true);
         juce::Graphics g (image);
@@ -63,7 +63,7 @@ struct Host : juce::Component
 juce::Image paintedInPlace (Page& page, Host& host)
 {
     kitPaintCachesEnabled() = false;
-    auto image = host.paint();
+    auto image = host.painted();
     kitPaintCachesEnabled() = true;
     page.picture().releaseResources();
     return image;
@@ -79,26 +79,26 @@ TEST (PagePicture, APageIsPaintedOnceAndThenOnlyWhatItsControlsRepaint)
         Page page (opaque);
         Host host (page);
         page.setTopLeftPosition (5, 5);
-        const auto first = host.paint();
-        host.paint();
+        const auto first = host.painted();
+        host.painted();
         EXPECT_EQ (page.picture().getRenders(), 1);
         EXPECT_TRUE (page.picture().holdsPicture());
 
         page.lamp.set (true);
-        const auto lit = host.paint();
+        const auto lit = host.painted();
         EXPECT_EQ (page.picture().getRenders(), 2);
         EXPECT_GT (largestPixelDifference (first, lit), 0);
         EXPECT_EQ (largestPixelDifference (lit, paintedInPlace (page, host)), 0);
 
         // Where the lamp was must look as the page without it: cleared, on a see-through page.
         page.lamp.setTopLeftPosition (70, 40);
-        const auto moved = host.paint();
+        const auto moved = host.painted();
         EXPECT_EQ (largestPixelDifference (moved, paintedInPlace (page, host)), 0);
         if (! opaque)
             EXPECT_EQ (moved.getPixelAt (20, 20).getAlpha(), 0);
 
         page.setSize (100, 60);
-        EXPECT_EQ (largestPixelDifference (host.paint(), paintedInPlace (page, host)), 0);
+        EXPECT_EQ (largestPixelDifference (host.painted(), paintedInPlace (page, host)), 0);
     }
 }
 
@@ -106,13 +106,13 @@ TEST (PagePicture, AHiddenPageLetsItsPictureGoAndPaintsAnewWhenShown)
 {
     Page page (true);
     Host host (page);
-    host.paint();
+    host.painted();
     ASSERT_TRUE (page.picture().holdsPicture());
     page.setVisible (false);
     EXPECT_FALSE (page.picture().holdsPicture());
     page.lamp.lit = true; // changed while hidden, without a repaint of its own
     page.setVisible (true);
-    const auto shown = host.paint();
+    const auto shown = host.painted();
     EXPECT_EQ (page.picture().getRenders(), 2);
     EXPECT_EQ (largestPixelDifference (shown, paintedInPlace (page, host)), 0);
 
@@ -124,7 +124,7 @@ TEST (PagePicture, AHiddenPageLetsItsPictureGoAndPaintsAnewWhenShown)
     EXPECT_EQ (page.picture().getRenders(), 3);
     page.lamp.set (false);
     page.setVisible (true);
-    const auto shownAfterChange = host.paint();
+    const auto shownAfterChange = host.painted();
     EXPECT_EQ (shownAfterChange.getPixelAt (20, 20), juce::Colours::darkblue);
     EXPECT_EQ (largestPixelDifference (shownAfterChange, paintedInPlace (page, host)), 0);
 }
@@ -134,12 +134,12 @@ TEST (PagePicture, WithTheCachesOffOrOffTheUnitScaleThePagePaintsInPlace)
     Page page (true);
     Host host (page);
     kitPaintCachesEnabled() = false;
-    host.paint();
+    host.painted();
     kitPaintCachesEnabled() = true;
     EXPECT_FALSE (page.picture().holdsPicture());
     EXPECT_EQ (page.picture().getRenders(), 0);
 
-    const auto doubled = host.paint (2.0f);
+    const auto doubled = host.painted (2.0f);
     EXPECT_FALSE (page.picture().holdsPicture());
     // At twice the size the lamp's edge falls on whole pixels: 2 * 10 from the page's corner.
     EXPECT_EQ (doubled.getPixelAt (2 * 10 + 1, 2 * 10 + 1), juce::Colours::darkblue);
