@@ -14,6 +14,9 @@ struct CommonAddress
 
 // Part 0 of send kind 1: where each address lands in the program's common bytes.
 const CommonAddress commonAddresses[] = {
+    // The write dialog's Main and Sub Category.
+    { 0, 0, 0, { Target::wholeByte, ProgramLayout::categoryByte } },
+    { 0, 0, 1, { Target::wholeByte, ProgramLayout::subCategoryByte } },
     { 1, 0, 2, { Target::wholeByte, 61 } },
     { 1, 0, 3, { Target::wholeByte, 62 } },
     { 1, 0, 4, { Target::wholeByte, 63 } },

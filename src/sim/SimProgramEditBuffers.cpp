@@ -108,7 +108,10 @@ juce::StringArray SimProgramEditBuffers::applyBurst (int channel, const std::arr
         buffers[(size_t) channel] = memory().getObject (programType, 1);
         loaded[(size_t) channel] = true;
     }
-    if (address[0] == 1 && address[1] == 0 && (address[2] == 6 || address[2] == 10 || address[2] == 0))
+    // Of the addresses under 0, only the hidden preset box's (0, 0, 14) is arpeggiator data;
+    // 0, 0, 0 and 0, 0, 1 are the program's categories.
+    const bool presetPick = address[2] == 0 && address[3] == 0 && address[4] == 14;
+    if (address[0] == 1 && address[1] == 0 && (address[2] == 6 || address[2] == 10 || presetPick))
         return applyArpBurst (channel, address, value, memory);
     return SimProgramBursts::apply (channel, address, value, buffers[(size_t) channel]);
 }

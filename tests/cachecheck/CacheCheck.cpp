@@ -3,7 +3,8 @@
 // Entries first..last held must equal the simulator's objects byte for byte, and the
 // numbers after them up to last checked must be absent. Exit status 0 when they do.
 // With "name" in place of first: vx9_cache_check <file> <type> name <number> <name> checks
-// that the entry is there under that name.
+// that the entry is there under that name; with "category", vx9_cache_check <file> 138
+// category <number> <category> that the program is there in that category.
 #include "model/ObjBank.h"
 #include "model/ObjBankFormat.h"
 #include "sim/SimObjectMemory.h"
@@ -16,10 +17,12 @@
 int main (int argc, char** argv)
 {
     const bool nameCheck = argc == 6 && juce::String (argv[3]) == "name";
+    const bool categoryCheck = argc == 6 && juce::String (argv[3]) == "category";
     if (argc != 6)
     {
         std::cerr << "usage: vx9_cache_check <file> <type> <first> <last held> <last checked>\n"
-                     "       vx9_cache_check <file> <type> name <number> <name>\n";
+                     "       vx9_cache_check <file> <type> name <number> <name>\n"
+                     "       vx9_cache_check <file> 138 category <number> <category>\n";
         return 2;
     }
     juce::ScopedJuceInitialiser_GUI framework;
@@ -41,6 +44,12 @@ int main (int argc, char** argv)
         const auto name = bank.getEntryName (n).trimEnd();
         std::cout << "entry " << n << " of type " << type << " is named \"" << name << "\"\n";
         return bank.exists (n) && name == juce::String::fromUTF8 (argv[5]) ? 0 : 1;
+    }
+    if (categoryCheck)
+    {
+        const int n = atoi (argv[4]);
+        std::cout << "entry " << n << " of type " << type << " is in category " << bank.getCategory (n) << "\n";
+        return bank.exists (n) && bank.getCategory (n) == atoi (argv[5]) ? 0 : 1;
     }
     SimObjectMemory memory;
     SimTransferServer::addUserObjects (memory);

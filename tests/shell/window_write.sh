@@ -5,7 +5,8 @@
 # A first WRITE that the simulated instrument refuses keeps the dialog open with the failure
 # text; the second is read back and closes the dialog. The programs cache written at quit
 # must hold entry 4096 under the new name: the folder starts fresh, so only the write and its
-# read-back can have put it there. Screenshots go to the artefacts folder.
+# read-back can have put it there, under the Main Category chosen in the dialog. Screenshots
+# go to the artefacts folder.
 set -euo pipefail
 . "$(dirname "$0")/../support/x11.sh"
 . "$(dirname "$0")/../support/app_window.sh"
@@ -105,6 +106,31 @@ sleep 0.5
 screenshot "$window" "$artefacts/write-rename-return.png"
 rename_panel_shown "$artefacts/write-rename-return.png" && fail "Return leaves the rename panel open"
 
+echo "== Main  Category: SYNTH, the seventh of the menu's twenty"
+# The button stands at (dx - 26, 228) of the dialog, 106 x 36.
+synth=""
+for attempt in 1 2 3 4 5; do
+    click_hub $(( dx - 26 + 53 )) $(( 228 + 18 ))
+    geometry="$(menu_geometry || true)"
+    [ -n "$geometry" ] && [ "$geometry" != "  " ] || continue
+    read -r mx my mh <<<"$geometry"
+    xdotool mousemove $(( mx + 40 )) $(( my + mh * 13 / 40 ))
+    sleep 0.3
+    xdotool mousedown 1
+    sleep 0.1
+    xdotool mouseup 1
+    for _ in $(seq 50); do xdotool search --onlyvisible --name '^menu$' >/dev/null 2>&1 || break; sleep 0.1; done
+    if grep -qx 'address 0 1 0 0 0 0 7' "$record"; then synth=1; break; fi
+    xdotool key Escape
+    sleep 0.3
+done
+[ -n "$synth" ] || fail "the category menu sent no SYNTH"
+# The instrument files it as the program's category byte, not as arpeggiator data.
+wait_record "program-byte 0 30 7" 1
+grep -q '^arp-byte 0 ' "$record" && fail "the category reached the arpeggiator data"
+sleep 0.3
+screenshot "$window" "$artefacts/write-category.png"
+
 name_message="F0 07 46 03 00 02 20 00 00 00 00 11 54 65 73 74 20 57 72 69 74 65 20 20 20 20 20 20 00 00 F7"
 request="F0 07 46 03 00 5A 20 00 0A 01 00 20 F7"
 
@@ -144,4 +170,6 @@ wait_exit
 echo "== the programs cache"
 "$checker" "$work/appdata/PlugLT VX9 LT/O_ProgramData.dat" 138 name 4096 "Test Write" \
     || fail "the programs cache does not hold 4096 as \"Test Write\""
+"$checker" "$work/appdata/PlugLT VX9 LT/O_ProgramData.dat" 138 category 4096 7 \
+    || fail "the programs cache does not hold 4096 as a SYNTH program"
 echo "window write test passed"

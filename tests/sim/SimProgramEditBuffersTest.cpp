@@ -185,6 +185,33 @@ TEST_F (SimEditBuffers, ALayerMessageReplacesThatLayerOfTheChannelsCopy)
     EXPECT_EQ (ProgramLayout (programOne).getName().trimEnd(), "First");
 }
 
+// The write dialog's Main and Sub Category (1, 0, 0, 0, 0 and 1) set the program's
+// category bytes, which a write then stores; the arpeggiator block keeps its bytes. The
+// hidden preset box's 0, 0, 14 still picks an arpeggiator preset.
+TEST_F (SimEditBuffers, CategoryBurstsSetTheProgramsCategoryNotTheArpeggiator)
+{
+    std::vector<Message> answers;
+    handle (programSelect (2, 300), answers);
+    auto mem = [this]() -> SimObjectMemory& { return memory; };
+    const auto arpBefore = sim.getArpBlock (2, mem);
+    const auto programBefore = sim.getProgram (2);
+
+    EXPECT_EQ (sim.applyBurst (2, { 1, 0, 0, 0, 0 }, 7, mem), juce::StringArray ("program-byte 2 30 7"));
+    EXPECT_EQ (sim.applyBurst (2, { 1, 0, 0, 0, 1 }, 3, mem), juce::StringArray ("program-byte 2 31 3"));
+    const auto program = sim.getProgram (2);
+    EXPECT_EQ (ProgramLayout (program).byteAt (ProgramLayout::categoryByte), 7);
+    EXPECT_EQ (ProgramLayout (program).byteAt (ProgramLayout::subCategoryByte), 3);
+    auto expected = programBefore;
+    expected[30] = 7;
+    expected[31] = 3;
+    EXPECT_EQ (program, expected) << "only the two category bytes";
+    EXPECT_EQ (sim.getArpBlock (2, mem), arpBefore);
+
+    EXPECT_EQ (sim.applyBurst (2, { 1, 0, 0, 0, 14 }, 2, mem), juce::StringArray ("arp-preset 2 2"));
+    EXPECT_EQ (sim.getArpBlock (2, mem), SimArpBlocks::presetBlock (memory, 2));
+    EXPECT_EQ (sim.getProgram (2), expected);
+}
+
 // Through the simulated instrument's ports: the answers arrive on its input side.
 TEST (SimulatedInstrument, ThreadedAnswersAnEditBufferRequest)
 {
