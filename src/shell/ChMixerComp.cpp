@@ -3,6 +3,7 @@
 #include "kit/KitFont.h"
 #include "link/PlugLTAudioProcessor.h"
 #include "model/ObjBank.h"
+#include "model/ObjProgramBankClass.h"
 
 ChMixerComp::ChMixerComp (PlugLTAudioProcessor* p) : processor (*p)
 {
@@ -169,9 +170,12 @@ void ChMixerComp::showChannelProgram (int row, int value)
     const int channel = state.controlMap.getChannel (row);
     if (channel < 0 || channel > 15)
         return;
-    const auto& buffer = *state.model.programEdit[channel];
-    channelRow->slots[(size_t) channel]->setNumberAndName (programNumberText (value), buffer.getName());
-    strips[(size_t) channel]->categorySlot->setCaption (programCategoryName (buffer.getCategory()));
+    // The bank names the number the slot shows; a number the bank lacks shows as such,
+    // not under the name of the program the channel held before.
+    const auto* bank = state.model.programBank.get();
+    const bool known = bank != nullptr && bank->exists (value);
+    channelRow->slots[(size_t) channel]->setNumberAndName (programNumberText (value), known ? bank->getName (value) : unknownProgramName);
+    strips[(size_t) channel]->categorySlot->setCaption (programCategoryName (known ? bank->getCategory (value) : 0));
     refreshChannelValues (channel);
 }
 

@@ -46,8 +46,12 @@ public:
     void refreshChannelValues (int channel);
     /** The program of every channel (slot 11 of channels 0 to 15) shown again. */
     void refreshProgramNames();
-    /** The channel button's number and name, the strip's category and its other values. */
+    /** The channel button's number and the bank's name for it, the strip's category and
+        its other values. */
     void showChannelProgram (int row, int value);
+
+    /** What a channel button shows as the name of a program the bank does not hold. */
+    static constexpr const char* unknownProgramName = "--------";
 
     /** "0007": at least four digits. */
     static juce::String programNumberText (int value);

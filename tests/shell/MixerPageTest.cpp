@@ -137,12 +137,32 @@ TEST (MixerPage, RowsFromElsewhereShowOnTheirStrip)
     rig.mixer.updateRow (16 * 4 + 11, 7);
     const auto& button = *rig.mixer.channelRow->slots[4];
     EXPECT_EQ (button.numberText, "0007");
-    const auto& buffer = *rig.state().model.programEdit[4];
-    EXPECT_EQ (button.name, buffer.getName());
-    EXPECT_EQ (rig.mixer.strips[4]->categorySlot->caption, programCategoryName (buffer.getCategory()));
+    const auto& bank = *rig.state().model.programBank;
     EXPECT_EQ (level.getValue(), -12);
     EXPECT_EQ (pan.getValue(), 30);
-    EXPECT_EQ (rig.mixer.getProgramText (4), "0007 " + buffer.getName().trimEnd());
+
+    // The slot names the number it shows from the bank, whatever the channel's buffer
+    // held before; a number the bank lacks shows dashes, not the old program's name.
+    ASSERT_TRUE (bank.exists (7) && bank.exists (12));
+    ASSERT_FALSE (bank.exists (542));
+    ASSERT_NE (bank.getName (7), rig.state().model.programEdit[4]->getName());
+    struct ProgramCase
+    {
+        int program;
+        juce::String text, category;
+    };
+    const ProgramCase programs[] = {
+        { 7, "0007 " + bank.getName (7).trimEnd(), programCategoryName (bank.getCategory (7)) },
+        { 542, "0542 --------", "-----------" },
+        { 12, "0012 " + bank.getName (12).trimEnd(), programCategoryName (bank.getCategory (12)) },
+        { 12345, "12345 --------", "-----------" },
+    };
+    for (const auto& c : programs)
+    {
+        rig.mixer.updateRow (16 * 4 + 11, c.program);
+        EXPECT_EQ (rig.mixer.getProgramText (4), c.text) << c.program;
+        EXPECT_EQ (rig.mixer.strips[4]->categorySlot->caption, c.category) << c.program;
+    }
 
     // A hidden page keeps what it is given, and a second hide keeps the shown bounds.
     rig.mixer.showPage();
