@@ -129,6 +129,20 @@ xdotool mousemove "$cx" "$cy" click 1
 wait_for_line '^layer 0 1$'
 wait_for_line '^F0 07 46 03 00 02 00 00 00 01 01 01 '
 screenshot "$window" "$artefacts/program-windows-copied.png"
+# A press anywhere on a row copies it: the first row's name, then the third row's key strip.
+copies() { grep -c '^F0 07 46 03 00 02 00 00 00 01 01 01 ' "$record" || true; }
+row_at() { awk -F '\t' -v id="copy layer $1" -v dx="$2" -v dy="$3" '$1 == id { split($3, b, " "); print b[1] + dx, b[2] + dy; exit }' "$probe"; }
+take_probe
+for row_and_place in "1 80 16" "3 380 17"; do
+    read -r row px py <<<"$row_and_place"
+    before="$(copies)"
+    read -r cx cy <<<"$(row_at "$row" "$px" "$py")"
+    xdotool mousemove "$cx" "$cy" click 1
+    for _ in $(seq 50); do [ "$(copies)" -gt "$before" ] && break; sleep 0.1; done
+    [ "$(copies)" = $(( before + 1 )) ] || fail "a press at ($px, $py) of layer row $row sent $(( $(copies) - before )) layer messages"
+done
+[ "$(grep -cx 'layer 0 1' "$record")" = 3 ] || fail "the simulator did not store the three copies"
+screenshot "$window" "$artefacts/program-windows-copied-by-row.png"
 count_before="$(grep -cx "$request" "$record")"
 
 echo "== CLOSE: the editor shows the copied layer"

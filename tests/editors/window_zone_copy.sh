@@ -97,6 +97,18 @@ sleep 0.3
 [ "$(count_lines '^F0 07 46 03 .. 0B 00 00 00 02 .. 01 ')" = 2 ] || fail "not one more zone message"
 screenshot "$window" "$artefacts/zone-copy-target-2.png"
 
+echo "== 4b. a press on row 2's program name, and between its controls, copy it too"
+read -r cx cy <<<"$(nth_centre 'Program Assign' 2)"
+xdotool mousemove "$cx" "$cy" click 1
+wait_count "$(zone_store 1)" 2
+# The row's number stands left of its program box: 20 pixels left of the box's middle row.
+read -r bx by _ <<<"$(nth_field 'Program Assign' 2 3)"
+xdotool mousemove $(( bx - 14 )) $(( by + 11 )) click 1
+wait_count "$(zone_store 1)" 3
+sleep 0.3
+[ "$(count_lines '^F0 07 46 03 .. 0B 00 00 00 02 .. 01 ')" = 4 ] || fail "not one zone message per press"
+screenshot "$window" "$artefacts/zone-copy-by-name.png"
+
 echo "== 5. CLOSE: the editor on ZONE shows the copy in zone 1"
 asks="$(count_lines "$(zone_request 0)")"
 click_hub $(( ex + 860 + 30 )) $(( 600 + 18 ))

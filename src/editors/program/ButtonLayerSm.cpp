@@ -21,6 +21,10 @@ ButtonLayerSm::ButtonLayerSm (MidiCntrState& s, int index)
     for (const auto& spec : smallLayerBoxes)
     {
         auto* box = boxes.add (ProgramPanels::buildBox (state, spec).release());
+        // The row previews a stored program: a press or a notch on its level box picks the
+        // row, as a press anywhere else on it does, and changes no value.
+        box->clickOnly = true;
+        box->wheelOnlyBroadcasts = true;
         box->addChangeListener (this);
         addAndMakeVisible (*box);
     }
@@ -51,11 +55,18 @@ void ButtonLayerSm::show (int program, int layer)
 void ButtonLayerSm::changeListenerCallback (juce::ChangeBroadcaster* source)
 {
     for (int i = 0; i < boxes.size(); ++i)
-        if (source == boxes[i] && ! boxes[i]->takePendingEvents().isEmpty())
+        if (source == boxes[i])
         {
+            boxes[i]->takePendingEvents();
             requestingBox = i;
             sendChangeMessage();
         }
+}
+
+void ButtonLayerSm::mouseDown (const juce::MouseEvent&)
+{
+    // The name, the number and the key strip pick the row as its level box does.
+    sendChangeMessage();
 }
 
 void ButtonLayerSm::paint (juce::Graphics& g)

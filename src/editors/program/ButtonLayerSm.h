@@ -7,8 +7,9 @@
 class MidiCntrState;
 
 /** One layer of a stored program as a row of the copy dialog's source list (554 x 32): its
-    name, key zone and level. Only the level box shows, and it sends nothing: any event of
-    a box makes the row broadcast, so that the list selects it. */
+    name, key zone and level. Only the level box shows, and it sends nothing: a press
+    anywhere on the row (the level box included) or a wheel notch on the box makes the row
+    broadcast, so that the list selects it. */
 class ButtonLayerSm : public juce::Component,
                       public juce::ChangeListener,
                       public juce::ChangeBroadcaster
@@ -27,6 +28,7 @@ public:
     int getLayerIndex() const { return layerIndex; }
 
     void changeListenerCallback (juce::ChangeBroadcaster* source) override;
+    void mouseDown (const juce::MouseEvent& e) override;
     void paint (juce::Graphics& g) override;
 
     MidiCntrState& state;

@@ -2,8 +2,8 @@
 
 #include "ButtonLayerSm.h"
 
-/** The copy dialog's list of a stored program's layers, one 40-pixel row each; a click on
-    a row's level box selects that row. It sends nothing. */
+/** The copy dialog's list of a stored program's layers, one 40-pixel row each; a click
+    anywhere on a row selects that row. It sends nothing. */
 class LayerSumSm : public juce::Component,
                    public juce::ChangeListener,
                    public juce::ChangeBroadcaster

@@ -185,13 +185,13 @@ void ZonesArray::changeListenerCallback (juce::ChangeBroadcaster* source)
         for (auto* box : { &low, &high, programBoxes[i].get() })
             box->pending.clearQuick();
 
-        if (source == programBoxes[i].get())
-            return;
         if (selectMode)
         {
             pickRow (r, true);
             return;
         }
+        if (source == programBoxes[i].get())
+            return;
         if (source == &low)
         {
             if (high.getValue() <= low.getValue())
@@ -210,6 +210,21 @@ void ZonesArray::changeListenerCallback (juce::ChangeBroadcaster* source)
         strip.setKeyRange (low.getValue(), high.getValue());
         return;
     }
+}
+
+int ZonesArray::rowAt (int y) const
+{
+    const int r = (y - numberBounds (0).getY()) / 28;
+    return y >= numberBounds (0).getY() && r < juce::jmin (zoneCount, rowCount) ? r : -1;
+}
+
+void ZonesArray::mouseDown (const juce::MouseEvent& e)
+{
+    // Between a row's controls (its number, the gaps) the press picks the row too.
+    if (! selectMode || e.originalComponent != this)
+        return;
+    if (const int r = rowAt (e.y); r >= 0)
+        pickRow (r, true);
 }
 
 void ZonesArray::mouseWheelMove (const juce::MouseEvent& e, const juce::MouseWheelDetails& wheel)

@@ -18,8 +18,9 @@ class ObjMultiClass;
 
     In edit mode (the multi browser) the values can be dragged and every edit goes to the
     instrument at once; the multi it shows is not written. In select mode (the copy-to-zone
-    dialog) a press or a wheel notch on a row only picks it, and nothing is sent: the owner
-    reads `getSelectedRow` after the change message. Message thread only. */
+    dialog) a press anywhere on a row (its program, keys, strip, number or the gaps between)
+    or a wheel notch on it only picks it, and nothing is sent: the owner reads
+    `getSelectedRow` after the change message. Message thread only. */
 class ZonesArray : public juce::Component,
                    public juce::ChangeListener,
                    public juce::ChangeBroadcaster
@@ -69,7 +70,10 @@ public:
 
     void paint (juce::Graphics& g) override;
     void paintOverChildren (juce::Graphics& g) override;
+    void mouseDown (const juce::MouseEvent& e) override;
     void mouseWheelMove (const juce::MouseEvent& e, const juce::MouseWheelDetails& wheel) override;
+    /** The shown row under `y` (the overview's own space), or -1. */
+    int rowAt (int y) const;
     void changeListenerCallback (juce::ChangeBroadcaster* source) override;
 
 private:

@@ -180,6 +180,48 @@ TEST_F (LayerCopyDialog, ACopiedLayerReachesTheBufferAndTheInstrument)
     expectCloseIsPosted (d);
 }
 
+// A press anywhere on a row copies its layer, once: its number, its name, its key strip,
+// its level box or the row's empty end; the level box shows the stored level still.
+TEST_F (LayerCopyDialog, APressAnywhereOnALayerRowCopiesItOnce)
+{
+    auto& d = open();
+    choose (2);
+    struct Case
+    {
+        const char* what;
+        int row, x, y;
+    };
+    const Case cases[] = {
+        { "the number", 1, 10, 16 },      { "the name", 2, 80, 16 },       { "the key strip", 0, 300, 17 },
+        { "the level box", 1, 211, 16 },  { "the row's right end", 2, 550, 4 },
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.what);
+        auto& row = *d.layerList->rows[c.row];
+        const int level = row.box (ButtonLayerSm::level).getValue();
+        auto* hit = row.getComponentAt (c.x, c.y);
+        ASSERT_NE (hit, nullptr);
+        EXPECT_EQ (hit == &row, juce::String (c.what) != "the level box") << "the press lands where the user sees it";
+        const auto at = hit->getLocalPoint (&row, juce::Point<int> (c.x, c.y));
+        const auto sent = sentDuring ([&] {
+            hit->mouseDown (mouseAt (*hit, (float) at.x, (float) at.y));
+            hit->mouseDrag (mouseAt (*hit, (float) at.x, (float) at.y - 40));
+            hit->mouseUp (mouseAt (*hit, (float) at.x, (float) at.y - 40));
+            runMessageLoopFor (30);
+        });
+        ASSERT_EQ (sent.size(), 1u) << "one layer message";
+        EXPECT_EQ (sent[0][9], 1);
+        EXPECT_EQ (sent[0][10], 1) << "the dialog's target layer";
+        EXPECT_EQ (d.layerList->selectedRow, c.row);
+        EXPECT_FALSE (d.layerList->noSelection);
+        EXPECT_EQ (copyDialogLayer (sim->getProgramEditBuffers().getProgram (channel), 1),
+                   copyDialogLayer (state.model.programBank->bank.copyEntry (2), c.row));
+        EXPECT_EQ (row.box (ButtonLayerSm::level).getValue(), level) << "the stored program's level stays";
+        EXPECT_TRUE (d.getStatus().endsWith (" - Copied."));
+    }
+}
+
 TEST_F (LayerCopyDialog, TheScrollerBringsEveryRowIntoViewAndEachProgramStartsAtTheTop)
 {
     auto& d = open();
