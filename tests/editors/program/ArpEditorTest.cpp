@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 
 namespace
@@ -436,9 +437,16 @@ TEST (ArpPage, LoadingTakesEveryFieldAndChoosesTheLayout)
     EXPECT_EQ (page.scrollBar->maximum, 4);
     EXPECT_EQ (page.scrollBar->getBounds().getY(), 130 + 490 + 10);
 
-    page.loadArpSettings (stepFixture (0));
+    // A count of 0: Number Steps shows 1, and so do the lanes: one step, read where the
+    // lanes of no steps begin.
+    auto empty = stepFixture (0);
+    static_cast<juce::uint8*> (empty.getData())[4 + 52] = 7;
+    static_cast<juce::uint8*> (empty.getData())[4 + 74] = 8;
+    page.loadArpSettings (empty);
     EXPECT_EQ (page.box (10).getValue(), 1) << "Number Steps shows 1";
-    EXPECT_EQ (page.stepEditor->getStepCount(), 0);
+    EXPECT_EQ (page.stepEditor->getStepCount(), 1);
+    EXPECT_EQ (page.stepEditor->lane (0).getValue (0), 7);
+    EXPECT_EQ (page.stepEditor->lane (3).getValue (0), 8);
     EXPECT_FALSE (page.scrollBar->isVisible());
 
     page.loadArpSettings (arpFixture (60, {}));
@@ -625,6 +633,46 @@ TEST_F (ArpWindow, EditsPresetsAndLoadsGoThroughTheInstrument)
     EXPECT_EQ (page.box (1).getValue(), 24);
     sim->setArpAnswers (300, false);
     EXPECT_TRUE (answerArrives ([&] { page.requestArpData(); })) << "a late answer still loads";
+}
+
+// A classic preset switched to the step sequencer holds no steps: the page shows the one
+// step Number Steps shows, and Number Steps turns and drags, each change sent and answered.
+TEST_F (ArpWindow, AStepSequenceOfNoStepsShowsOneAndItsCountChanges)
+{
+    auto& page = open();
+    ASSERT_EQ (page.box (9).getValue(), 0);
+    ASSERT_TRUE (answerArrives ([&] { page.box (9).setValueAndNotify (1, true, true); }));
+    ASSERT_EQ (simByte (51), 0) << "the instrument's sequence has no steps";
+    auto& steps = page.box (10);
+    EXPECT_EQ (steps.getValue(), 1);
+    EXPECT_EQ (page.stepEditor->getStepCount(), 1);
+    EXPECT_TRUE (page.stepEditor->isVisible());
+
+    // A burst whose last address byte (controller 114) is Number Steps' 33.
+    auto numberStepsSent = [&] (const std::vector<Bytes>& sent) {
+        return std::any_of (sent.begin(), sent.end(), [] (const Bytes& m) { return m.size() == 3 && (m[0] & 0xF0) == 0xB0 && m[1] == 114 && m[2] == 33; });
+    };
+    struct Case
+    {
+        const char* what;
+        std::function<void()> act;
+        int count; // what the instrument and the page hold after it
+    };
+    const Case cases[] = {
+        { "a notch up", [&] { steps.mouseWheelMove (mouseAt (steps, 50, 30), juce::MouseWheelDetails { 0, 0.25f, false, false, false }); }, 2 },
+        { "dragged up 10 pixels", [&] { steps.mouseDown (mouseAt (steps, 50, 30)); steps.mouseDrag (mouseAt (steps, 50, 20)); steps.mouseUp (mouseAt (steps, 50, 20)); }, 7 },
+        { "dragged down to the minimum", [&] { steps.mouseDown (mouseAt (steps, 50, 10)); steps.mouseDrag (mouseAt (steps, 50, 60)); steps.mouseUp (mouseAt (steps, 50, 60)); }, 1 },
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.what);
+        ASSERT_TRUE (answerArrives ([&] { sim->clearReceived(); c.act(); }));
+        EXPECT_TRUE (numberStepsSent (sim->getReceivedMessages())) << "Number Steps was sent";
+        EXPECT_EQ (simByte (51), c.count);
+        EXPECT_EQ (steps.getValue(), c.count);
+        EXPECT_EQ (page.stepEditor->getStepCount(), c.count);
+    }
+    EXPECT_TRUE (editor->pending.isEmpty()) << "a drag opens no value chooser";
 }
 
 TEST_F (ArpWindow, LockedBoxesOfAZoneForwardNothing)
