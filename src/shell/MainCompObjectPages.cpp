@@ -48,9 +48,9 @@ void MainComp::showProgramPage (bool open, int channel, int program)
             showProgramParameters (false, channel, program);
         return;
     }
-    if (state.playingMode == 1)
     {
-        // In program mode the mixer's channel row stands above the browser.
+        // The mixer's channel row stands above the browser, in multi mode too: the browser
+        // starts 62 pixels down, and the row says whose program it chooses.
         mixerOpen = true;
         const auto area = getPageArea();
         getMixer().setPageBounds (area.getX(), area.getY(), area.getWidth(), 62);

@@ -114,12 +114,26 @@ TEST (iPrgSelClass, BankAndCategoryButtonsFilterWithOneLit)
     }
     EXPECT_GT (factoryProgramsOfCategory (b.state, 4), 0);
 
-    // "Enter" lists every program and leaves the lit button lit.
+    // Whatever lists every program lights ALL: "Enter", a favourite, the hub's opening.
     b.type ("12");
     b.press ("Enter");
     EXPECT_EQ (b.browser.filterMode, 4);
-    EXPECT_TRUE (b.browser.categoryButtons[10]->getToggleState());
+    EXPECT_TRUE (b.button ("ALL").getToggleState());
     EXPECT_EQ (b.litButtons(), 1);
+    struct Filter
+    {
+        int mode, value;
+        const char* lit; // nullptr: no button names the list
+    };
+    const Filter filters[] = { { 2, 4, "ORGAN" }, { 4, 0, "ALL" }, { 1, 1, "USER" }, { 2, 10, "MISC" }, { 1, 0, "FACTORY" }, { 3, 5, nullptr } };
+    for (const auto& f : filters)
+    {
+        SCOPED_TRACE (juce::String (f.mode) + " " + juce::String (f.value));
+        b.browser.setFilter (f.mode, f.value);
+        EXPECT_EQ (b.litButtons(), f.lit != nullptr ? 1 : 0);
+        if (f.lit != nullptr)
+            EXPECT_TRUE (b.button (f.lit).getToggleState());
+    }
 }
 
 TEST (iPrgSelClass, KeypadNumbersEndEditModeOnlyWhenTheDisplayIsRefilled)

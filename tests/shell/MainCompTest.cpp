@@ -181,7 +181,8 @@ TEST_F (Hub, ClosingAllPagesLeavesNothingOpenAndSendsNoMode)
     }
 }
 
-TEST_F (Hub, TheProgramSideOpensWithTheMixerStripInProgramModeAndAloneInMultiMode)
+// In both modes the browser stands under the mixer's channel row: nothing is left blank above it.
+TEST_F (Hub, TheProgramSideOpensWithTheMixerStripInEitherMode)
 {
     hub->setSize (1100, 800);
     for (int mode : { 1, 2 })
@@ -189,12 +190,9 @@ TEST_F (Hub, TheProgramSideOpensWithTheMixerStripInProgramModeAndAloneInMultiMod
         SCOPED_TRACE (mode);
         state.playingMode = mode;
         hub->showPage (122, true, 11, 4, 1);
-        EXPECT_EQ (hub->mixerOpen, mode == 1);
-        EXPECT_EQ (hub->getMixer().isVisible(), mode == 1);
-        if (mode == 1)
-        {
-            EXPECT_EQ (hub->getMixer().getBounds(), juce::Rectangle<int> (16, 64, 1100 - 32, 62));
-        }
+        EXPECT_TRUE (hub->mixerOpen);
+        EXPECT_TRUE (hub->getMixer().isVisible());
+        EXPECT_EQ (hub->getMixer().getBounds(), juce::Rectangle<int> (16, 64, 1100 - 32, 62));
         EXPECT_EQ (hub->programBrowser->getBounds(), juce::Rectangle<int> (16, 64 + 62, 1100 - 32, 800 - 64 - 62));
         EXPECT_EQ (hub->programBrowser->channel, 4);
         EXPECT_EQ (state.currentPage, 122);

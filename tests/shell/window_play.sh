@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Plays the simulated instrument from the real window: the note player in the footer, the
-# keyboard drawer opened by its tab, the mixer's strips and channel buttons and the
-# controllers page, each checked in what the simulated instrument records; screenshots of
-# each page stay in the artefacts folder.
+# keyboard drawer opened by its tab, the mixer's strips and channel buttons (in program and
+# in multi mode, with the browser's lamp on what its list shows) and the controllers page,
+# each checked in what the simulated instrument records; screenshots of each page stay in
+# the artefacts folder.
 set -euo pipefail
 . "$(dirname "$0")/../support/x11.sh"
 . "$(dirname "$0")/../support/app_window.sh"
@@ -153,6 +154,35 @@ crop "$artefacts/controls-moved.png" "$work/display-after.png"
 changed="$(compare -metric AE "$work/display-before.png" "$work/display-after.png" null: 2>&1 || true)"
 echo "display 1 changed in $changed pixels"
 [ "${changed%%.*}" -gt 0 ] || fail "display 1 did not show the fader's controller"
+
+echo "== MULTI, the mixer, a channel button: the browser under the channel row, its lamp on ALL"
+# lamp_lit <png> <hub x> <hub y>: the 26 x 24 area there holds a blue lamp's light.
+lamp_lit() {
+    local blue
+    blue="$(convert "$1" -crop "26x24+$(( 4 + $2 ))+$(( 4 + $3 ))" +repage -fx 'b-r' -format '%[fx:maxima]' info:)"
+    awk -v b="$blue" 'BEGIN { exit ! (b > 0.3) }'
+}
+# PROGRAM brings the browser back; its (0, 0) is hub (16, 126): ORGAN at (516, 336), ALL at
+# (400, 288), their lamps at the right.
+click_hub 107 34
+sleep 0.8
+click_hub $(( 16 + 516 + 40 )) $(( 126 + 336 + 17 ))
+sleep 0.5
+screenshot "$window" "$artefacts/browser-organ.png"
+lamp_lit "$artefacts/browser-organ.png" $(( 16 + 516 + 60 )) $(( 126 + 336 + 5 )) || fail "ORGAN's lamp is out after its press"
+click_hub 225 34
+wait_record 'playing-mode 2' 1
+click_hub 326 34
+sleep 0.8
+click_hub 172 104
+sleep 0.8
+screenshot "$window" "$artefacts/multi-mixer-channel-3.png"
+shot="$artefacts/multi-mixer-channel-3.png"
+[ "$(region_colours "$shot" 56 150 310 544)" -gt 1 ] || fail "the program browser did not open for channel 3 in multi mode"
+[ "$(region_colours "$shot" 22 70 980 58)" -gt 50 ] || fail "the band above the browser is blank in multi mode"
+lamp_lit "$shot" $(( 16 + 400 + 42 )) $(( 126 + 288 + 5 )) || fail "ALL's lamp is out while the list shows every program"
+lamp_lit "$shot" $(( 16 + 516 + 60 )) $(( 126 + 336 + 5 )) && fail "ORGAN's lamp is lit while the list shows every program"
+
 unset VX9LT_SIM_RECORD
 
 kill -TERM "$app_pid"
