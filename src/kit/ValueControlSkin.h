@@ -23,34 +23,29 @@ constexpr unsigned int stepperGlyphPressedColour = 0xFF6E6E6E;
 
 // The organ drawbar (WynCont type 77). Its picture is the shaft, in the finish of its
 // registration with the scale marks on it, and the handle at the shaft's lower end. The
-// control shows as much of the shaft as the drawbar is pulled out, down from its top
-// edge, and the handle below that; a drag holds the handle at its middle.
+// control draws the picture raised by its value: the higher the value, the higher the
+// handle stands, and a drag raises the value as the handle moves up.
 constexpr int drawbarWidth = 32, drawbarHeight = 151;
 constexpr int drawbarShaftX = 9, drawbarShaftWidth = 14, drawbarShaftLength = 101;
 constexpr int drawbarHandleLength = drawbarHeight - drawbarShaftLength;
-/** The shaft shown when the drawbar is pulled all the way out. */
-constexpr int drawbarTravel = 100;
-/** Scale marks 1 to 8 on the shaft; mark k leaves the top edge when the drawbar is pulled
-    out k eighths of its travel, so it lies that far above the shaft's end. */
+/** A drag runs the whole range over this many pixels; the pointer holds the handle's
+    upper part, this far below the handle's top. */
+constexpr int drawbarTrackSteps = 109;
+constexpr int drawbarGrip = 20;
+/** Scale marks 1 to 8 on the shaft, one eighth of its length apart up from its end. */
 constexpr int drawbarMarks = 8;
-constexpr int drawbarMarkRise (int k) { return drawbarTravel * k / drawbarMarks; }
+constexpr int drawbarMarkRise (int k) { return 100 * k / drawbarMarks; }
+/** The shadows fall this far right of the shaft and the handle. */
+constexpr int drawbarShadowShift = 5;
 
-/** The shaft shown at value v of minimum ... maximum (v taken within the range). */
-constexpr int drawbarPull (int v, int minimum, int maximum)
+/** Where the picture's top stands at value v: a step of its own for each of the nine
+    values of a range up to 8, else -(0.72 v + 3) truncated. */
+constexpr int drawbarOffset (int v, int maximum)
 {
-    if (maximum <= minimum)
-        return 0;
-    const int c = v < minimum ? minimum : (v > maximum ? maximum : v);
-    return drawbarTravel * (c - minimum) / (maximum - minimum);
-}
-
-/** The value a drag asks for with the pointer at height y: the handle's middle there,
-    to the nearest step (outside the range below and above its ends). */
-constexpr int drawbarValueAt (int y, int minimum, int maximum)
-{
-    const int pulled = y - drawbarHandleLength / 2, range = maximum - minimum;
-    const int scaled = pulled * range;
-    return minimum + (scaled >= 0 ? (scaled + drawbarTravel / 2) / drawbarTravel : (scaled - drawbarTravel / 2) / drawbarTravel);
+    constexpr int steps[] = { -3, -14, -25, -36, -46, -55, -67, -78, -91 };
+    if (maximum == 8)
+        return steps[v < 0 ? 0 : (v > 8 ? 8 : v)];
+    return -(int) (0.72 * v + 3.0);
 }
 
 // OrvCont's own pictures.

@@ -45,8 +45,8 @@ void WynCont::setup (int id, const juce::String& labelText, int x, int y, int wi
     loadTypeImages();
 
     knobFrame = 0;
-    thumbLength = type == drawbar ? ValueControlSkin::drawbarHandleLength : faderThumbLength;
-    trackSteps = type == drawbar ? ValueControlSkin::drawbarTravel : faderTrackSteps;
+    thumbLength = type == drawbar ? 2 * ValueControlSkin::drawbarGrip + 1 : faderThumbLength;
+    trackSteps = type == drawbar ? ValueControlSkin::drawbarTrackSteps : faderTrackSteps;
     thumbOffset = ValueStyleData::faderThumbOffset (minimum, maximum, range(), trackSteps);
     repaint();
 }
@@ -214,11 +214,9 @@ void WynCont::mouseDrag (const juce::MouseEvent& e)
             break;
         }
         case barFader:
-            wanted = ValueStyleData::faderValueAt (e.y - thumbLength / 2, maximum, range(), trackSteps);
-            break;
         case drawbar:
-            // Pulled down, it comes out further: the value rises as the handle moves down.
-            wanted = ValueControlSkin::drawbarValueAt (e.y, minimum, maximum);
+            // Up raises the value, as on the faders.
+            wanted = ValueStyleData::faderValueAt (e.y - thumbLength / 2, maximum, range(), trackSteps);
             break;
         default:
             return;
@@ -290,9 +288,9 @@ void WynCont::mouseExit (const juce::MouseEvent&)
 
 // Painting ---------------------------------------------------------------------------------------
 
-int WynCont::drawbarPull() const
+int WynCont::drawbarOffset() const
 {
-    return ValueControlSkin::drawbarPull (value, minimum, maximum);
+    return ValueControlSkin::drawbarOffset (value, maximum);
 }
 
 WynCont::FieldSources WynCont::fieldSources()
@@ -496,17 +494,16 @@ void WynCont::paintDrawbar (juce::Graphics& g)
 {
     using namespace ValueControlSkin;
     const int width = home.getWidth();
-    const int pull = drawbarPull();
+    const int p = drawbarOffset();
     const int c = (width - drawbarWidth) / 2;
-    // The shadows the shaft and the handle cast down and to the right.
+    // The shadows the handle and the shaft cast to the right.
     g.setColour (juce::Colour (0x44000000));
-    g.fillRect (c + drawbarShaftX + drawbarShaftWidth, 0, 3, pull);
-    g.fillRect (c + 4, pull + 4, drawbarWidth, drawbarHandleLength);
-    // The shaft's end, and the handle, at the pull; the rest of the shaft is still in.
+    g.fillRect (c + drawbarShadowShift, p + drawbarShaftLength, drawbarWidth, drawbarHandleLength + 4);
+    g.fillRect (c + drawbarShaftX + drawbarShadowShift, p, drawbarShaftWidth, drawbarShaftLength - 1);
     // An image takes the opacity of the colour set last: the picture is drawn whole.
     g.setOpacity (1.0f);
     if (drawbarImage.isValid())
-        g.drawImageAt (drawbarImage, c, pull - drawbarShaftLength);
+        g.drawImageAt (drawbarImage, c, p);
     drawText (g, valueText, 11.0f, valueColour, { 0, 150, width, 12 }, juce::Justification::centred);
     // Where the shaft leaves the panel's edge.
     g.setColour (juce::Colour (0x44000000));

@@ -74,8 +74,8 @@ public:
     int getThumbOffset() const { return thumbOffset; }
     int getThumbLength() const { return thumbLength; }
 
-    /** Type 77: how much of the drawbar's shaft shows, pulled out by its value. */
-    int drawbarPull() const;
+    /** Type 77: where its picture's top stands for its value (ValueControlSkin::drawbarOffset). */
+    int drawbarOffset() const;
 
     /** What the value fields (types 0 and 8) take from the shared field pictures. The
         piece's source reaches one row below its 17-row picture, as the field is drawn. */

@@ -105,6 +105,20 @@ xdotool mouseup 1
 wait_for_line '^controller 0 23 '
 take_probe
 [ "$(grep '^controller 0 23 ' "$record" | tail -n 1 | awk '{ print $4 }')" = "$(probe_field "4'" 4)" ] || fail "the 4' drawbar's value was not sent"
+lowered="$(probe_field "4'" 4)"
+# Moved up from the same place, it asks for more: the value rises as the handle moves up.
+sent="$(grep -c '^controller 0 23 ' "$record")"
+xdotool mousemove "$dx" "$dy" mousedown 1
+for step in 10 20 30 40; do xdotool mousemove "$dx" $(( dy - step )); sleep 0.05; done
+xdotool mouseup 1
+for _ in $(seq 50); do [ "$(grep -c '^controller 0 23 ' "$record")" -gt "$sent" ] && break; sleep 0.1; done
+sleep 0.3
+take_probe
+raised="$(probe_field "4'" 4)"
+echo "the 4' drawbar: $lowered moved down, $raised moved up"
+[ "$raised" -gt "$lowered" ] || fail "moved up, the 4' drawbar went from $lowered to $raised"
+[ "$(grep '^controller 0 23 ' "$record" | tail -n 1 | awk '{ print $4 }')" = "$raised" ] || fail "the raised 4' drawbar's value was not sent"
+screenshot "$window" "$artefacts/organ-editor-raised.png"
 echo "cc 0 24 100" >>"$commands"
 probe_until "2 2/3'" 100
 screenshot "$window" "$artefacts/organ-editor-moved.png"

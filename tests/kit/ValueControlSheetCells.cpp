@@ -59,7 +59,7 @@ const KitSheetRegistrar controls ("WynCont", 30, [] (KitSheetContext& c, std::ve
     };
     for (const auto& s : specs)
         cells.push_back (componentCell (s.caption, control (c.resor, s)));
-    for (const auto& [caption, value] : { std::pair { "77 drawbar, in", 0 }, { "77 drawbar, half out", 64 }, { "77 drawbar, out", 127 } })
+    for (const auto& [caption, value] : { std::pair { "77 drawbar at 0", 0 }, { "77 drawbar at 64", 64 }, { "77 drawbar at 127", 127 } })
     {
         auto bar = control (c.resor, { caption, 77, 35, 178, 0, 127, value, "", "" });
         bar->drawbarImage = loadSkinImage (VX9Resources::DrawbarBrown_png, VX9Resources::DrawbarBrown_pngSize);

@@ -98,8 +98,8 @@ TEST (ValueStyleData, ControlsShowTheirStyleData)
     EXPECT_EQ (control.getKnobFrame(), 29);
     WynCont drawbar (state.imageHolder);
     drawbar.setup (1, "", 0, 0, 40, 170, 0, 8, WynCont::drawbar);
-    // The drawn drawbar's handle, pushed in at the minimum.
-    EXPECT_EQ (drawbar.getThumbLength(), 50);
-    EXPECT_EQ (drawbar.getThumbOffset(), 101);
+    // The drawbar's thumb: 41 long, its range over 109 pixels.
+    EXPECT_EQ (drawbar.getThumbLength(), 41);
+    EXPECT_EQ (drawbar.getThumbOffset(), 110);
     state.saveStateAndClosePorts();
 }

@@ -101,8 +101,9 @@ TEST (WynCont, InputReportsWhatTheUserAsksForAndNeverChangesTheValue)
         { "fader without a label", 4, 0, 137, 0, "", false, { { I::down, 5, 30 }, { I::drag, 5, 30 } }, { { 1, 113 } } },
         { "fader below its track asks for the minimum", 4, 0, 127, 64, "", false, { { I::down, 5, 30 }, { I::drag, 5, 400 } }, { { 1, 0 } } },
         { "bar fader: no label shift", 10, 0, 137, 0, "Level", false, { { I::down, 5, 30 }, { I::drag, 5, 30 } }, { { 1, 113 } } },
-        { "drawbar: pulled down to its end asks for the maximum", 77, 0, 8, 0, "", false, { { I::down, 5, 20 }, { I::drag, 5, 20 }, { I::drag, 5, 129 } }, { { 1, 8 } } },
-        { "drawbar: pushed up asks for less", 77, 0, 127, 127, "", false, { { I::down, 5, 125 }, { I::drag, 5, 75 } }, { { 1, 64 } } },
+        { "drawbar: its track's top asks for the maximum, its thumb is 41 long", 77, 0, 8, 0, "", false, { { I::down, 5, 20 }, { I::drag, 5, 20 }, { I::drag, 5, 129 } }, { { 1, 8 } } },
+        { "drawbar: moved down asks for less", 77, 0, 127, 127, "", false, { { I::down, 5, 40 }, { I::drag, 5, 75 } }, { { 1, 63 } } },
+        { "drawbar: at its track's foot asks for the minimum", 77, 0, 127, 127, "", false, { { I::down, 5, 40 }, { I::drag, 5, 129 } }, { { 1, 0 } } },
         { "hover reported", 3, 0, 127, 64, "", true, { { I::enter }, { I::leave } }, { { 2, 0 }, { 3, 0 } } },
         { "hover not reported", 3, 0, 127, 64, "", false, { { I::enter }, { I::leave } }, {} },
         { "drawbar at its minimum, wheel down", 77, 0, 8, 0, "", false, { { I::wheelDown } }, {} },
@@ -196,24 +197,27 @@ TEST (WynCont, ColoursByTypeAndTheDimmedVariant)
     }
 }
 
-// The drawbar shows as much shaft as it is pulled out, its handle at the shaft's end, and
-// a drag holds the handle at its middle: the value follows the pointer down and up.
-TEST (WynCont, DrawbarShowsItsShaftAsFarAsItIsPulledOut)
+// The drawbar's picture stands raised by its value: the nine steps of a range up to 8
+// each at an offset of its own, a longer range at -(0.72 v + 3); the handle at the
+// picture's foot, and a drag that moves it up raises the value.
+TEST (WynCont, DrawbarStandsRaisedByItsValue)
 {
     using namespace ValueControlSkin;
-    for (const auto& [value, maximum, pull] : { std::tuple { 0, 127, 0 }, { 64, 127, 50 }, { 127, 127, 100 }, { 4, 8, 50 }, { 8, 8, 100 },
-                                                { -1, 8, 0 }, { 200, 127, 100 } })
-        EXPECT_EQ (drawbarPull (value, 0, maximum), pull) << value << " of " << maximum;
-    for (int v = 0; v <= 127; ++v)
-        EXPECT_NEAR (drawbarValueAt (drawbarPull (v, 0, 127) + drawbarHandleLength / 2, 0, 127), v, 1) << v;
+    const int steps[] = { -3, -14, -25, -36, -46, -55, -67, -78, -91 };
+    for (int v = 0; v <= 8; ++v)
+        EXPECT_EQ (drawbarOffset (v, 8), steps[v]) << v;
+    for (const auto& [value, maximum, offset] : { std::tuple { 0, 127, -3 }, { 100, 127, -75 }, { 127, 127, -94 }, { -1, 8, -3 }, { 9, 8, -91 } })
+        EXPECT_EQ (drawbarOffset (value, maximum), offset) << value << " of " << maximum;
 
     WynResor resor;
     WynCont bar (resor);
-    bar.setup (3, {}, 0, 0, 35, 178, 0, 127, WynCont::drawbar);
+    bar.setup (3, {}, 0, 0, 35, 178, 0, 8, WynCont::drawbar);
+    EXPECT_EQ (bar.getThumbLength(), 41);
     bar.drawbarImage = loadSkinImage (VX9Resources::DrawbarWhite_png, VX9Resources::DrawbarWhite_pngSize);
     const int c = (35 - drawbarWidth) / 2, shaftX = c + drawbarShaftX + drawbarShaftWidth / 2, handleX = c + 3;
     auto lit = [] (const juce::Image& image, int x, int y) { return image.getPixelAt (x, y).getBrightness() > 0.3f; };
-    for (int value : { 0, 32, 64, 127 })
+    int lastHandleTop = 1000;
+    for (int value = 0; value <= 8; ++value)
     {
         SCOPED_TRACE (value);
         bar.setValue (value, juce::String (value));
@@ -223,32 +227,34 @@ TEST (WynCont, DrawbarShowsItsShaftAsFarAsItIsPulledOut)
             g.fillAll (juce::Colours::black);
             bar.paintEntireComponent (g, false);
         }
-        const int pull = bar.drawbarPull();
-        EXPECT_EQ (pull, drawbarPull (value, 0, 127));
+        const int p = bar.drawbarOffset();
+        EXPECT_EQ (p, steps[value]);
+        const int handleTop = p + drawbarShaftLength;
+        EXPECT_LT (handleTop, lastHandleTop) << "a higher value stands higher";
+        lastHandleTop = handleTop;
         int shaftRows = 0;
-        for (int y = 12; y < pull; ++y)
+        for (int y = 12; y < handleTop; ++y)
             shaftRows += lit (image, shaftX, y) ? 1 : 0;
-        EXPECT_GE (shaftRows, (pull - 12) * 8 / 10) << "the shaft reaches down to the handle";
+        EXPECT_GE (shaftRows, (handleTop - 12) * 8 / 10) << "the shaft reaches down to the handle";
         int handleRows = 0;
-        for (int y = pull + 6; y < pull + drawbarHandleLength - 6; ++y)
+        for (int y = juce::jmax (12, handleTop + 6); y < handleTop + drawbarHandleLength - 6; ++y)
             handleRows += lit (image, handleX, y) ? 1 : 0;
-        EXPECT_GE (handleRows, (drawbarHandleLength - 12) * 7 / 10) << "the handle at the shaft's end";
-        EXPECT_FALSE (lit (image, handleX, pull - 3)) << "nothing of the handle above the shaft's end";
-        for (int y = pull + drawbarHandleLength + 5; y < 148; ++y)
+        EXPECT_GE (handleRows, (handleTop + drawbarHandleLength - 6 - juce::jmax (12, handleTop + 6)) * 7 / 10) << "the handle below the shaft";
+        if (handleTop - 3 > 12)
+            EXPECT_FALSE (lit (image, handleX, handleTop - 3)) << "nothing of the handle above the shaft's end";
+        for (int y = handleTop + drawbarHandleLength + 5; y < 148; ++y)
             EXPECT_FALSE (lit (image, shaftX, y)) << "nothing below the handle at " << y;
-        if (value == 64)
-            saveArtefactPicture (image, "drawbar-64.png");
+        if (value == 4)
+            saveArtefactPicture (image, "drawbar-4.png");
     }
 
-    // Held at the handle's middle and dragged 30 pixels down, it asks for the value that puts
-    // the handle's middle under the pointer.
-    bar.setValue (32, "32");
+    // Held and moved up 30 pixels, it asks for about 30 / 109 of its range more.
+    bar.setValue (2, "2");
     Reports reports;
     bar.addListener (&reports);
-    const int grip = bar.drawbarPull() + drawbarHandleLength / 2;
-    apply (bar, { Input::down, shaftX, grip });
-    apply (bar, { Input::drag, shaftX, grip + 30 });
-    ASSERT_EQ (reports.events.size(), 1u);
-    const int asked = ControlEvents::signedValueOf (reports.events[0]);
-    EXPECT_NEAR (drawbarPull (asked, 0, 127) + drawbarHandleLength / 2, grip + 30, 1);
+    apply (bar, { Input::down, shaftX, 100 });
+    apply (bar, { Input::drag, shaftX, 70 });
+    apply (bar, { Input::drag, shaftX, 120 });
+    EXPECT_EQ (reports.kindsAndValues(), (Kv { { 1, 8 - (70 - 20) * 8 / 109 }, { 1, 8 - (120 - 20) * 8 / 109 } }));
+    EXPECT_GT (ControlEvents::signedValueOf (reports.events[0]), ControlEvents::signedValueOf (reports.events[1]));
 }
