@@ -239,13 +239,13 @@ bool WynFile::readLibrary (const juce::MemoryBlock& block)
     std::vector<ItemSpan> spans;
     if (! findLibraryItems (block.getData(), block.getSize(), spans))
         return false;
-    const auto* bytes = static_cast<const juce::uint8*> (block.getData());
-    std::vector<LibraryItem> read;
-    read.reserve (spans.size());
-    for (auto& s : spans)
-        read.emplace_back (bytes + s.offset, s.length);
+    // The block is known whole: the old entries go first, so that the new ones are made in
+    // the memory they leave rather than beside it.
     clearItems();
-    items = std::move (read);
+    const auto* bytes = static_cast<const juce::uint8*> (block.getData());
+    items.reserve (spans.size());
+    for (auto& s : spans)
+        items.emplace_back (bytes + s.offset, s.length);
     return true;
 }
 
