@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+
 namespace
 {
 juce::MidiBuffer notesAt (std::initializer_list<std::pair<int, int>> notesAndSamples)
