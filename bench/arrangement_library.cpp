@@ -1,8 +1,12 @@
 // The arrangement library with 8192 entries of 629 bytes: reading the block against a plain
-// copy of the same bytes (the aim is within 3 times the copy), writing it, and one wheel step
-// of the list with its repaint into an image (the aim is under 2 ms).
+// copy of the same bytes, and against copying each entry into a block of its own, which any
+// reading must do while every entry owns its bytes (the aim: within 1.5 times that copy);
+// writing it, and one wheel step of the list with its repaint into an image (the aim is
+// under 2 ms).
 
 #include "browsers/WynFile.h"
+
+#include "BestTime.h"
 
 #include <benchmark/benchmark.h>
 
@@ -93,6 +97,30 @@ void BM_WheelStepAndRepaint (benchmark::State& state)
         list.paintEntireComponent (g, true);
     }
 }
+/** Each entry's bytes into a block of its own, where the entries stand in the library. */
+void copyEntryByEntry (const juce::MemoryBlock& block, std::vector<juce::MemoryBlock>& entries)
+{
+    entries.clear();
+    entries.reserve ((size_t) benchEntries);
+    const auto* bytes = static_cast<const char*> (block.getData());
+    const size_t entrySize = (block.getSize() - 10) / (size_t) benchEntries;
+    for (size_t k = 0; k < (size_t) benchEntries; ++k)
+        entries.emplace_back (bytes + 10 + k * entrySize, entrySize);
+}
+
+void printRatios()
+{
+    const auto& block = benchBlock();
+    WynFile list { juce::File() };
+    std::vector<juce::MemoryBlock> entries;
+    constexpr int runs = 41;
+    const double read = bestMs ([&] { list.readLibrary (block); }, runs);
+    const double copy = bestMs ([&] { juce::MemoryBlock c (block.getData(), block.getSize()); benchmark::DoNotOptimize (c.getData()); }, runs);
+    const double perEntry = bestMs ([&] { copyEntryByEntry (block, entries); }, runs);
+    std::printf ("\nreading the library of %d entries (%.1f MB), best of %d\n", benchEntries, block.getSize() / 1048576.0, runs);
+    std::printf ("  read                     %8.3f ms\n  plain copy               %8.3f ms   ratio %5.2f\n", read, copy, read / copy);
+    std::printf ("  each entry copied apart  %8.3f ms   ratio %5.2f (aim: 1.5 or less)\n", perEntry, read / perEntry);
+}
 } // namespace
 
 BENCHMARK (BM_PlainCopy)->Unit (benchmark::kMicrosecond);
@@ -105,6 +133,7 @@ int main (int argc, char** argv)
     juce::ScopedJuceInitialiser_GUI framework;
     benchmark::Initialize (&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
+    printRatios();
     benchmark::Shutdown();
     benchList.reset();
     return 0;

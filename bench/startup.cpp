@@ -2,10 +2,14 @@
 // factory library, every image) against an empty framework window built the same way.
 // Every run is a fresh process, so nothing is warm but the file cache. It needs a display:
 //     xvfb-run -a build/bench/bench_startup [runs]
-// It prints each kind's median in milliseconds and their ratio (aim: 1.3 or less); the
-// message thread's time from the splash's close to the program browser's first paint (aim:
+// It prints each kind's median in milliseconds and their ratio: to the first paint into the
+// window's back buffer, and to the first pixel on the screen watched from outside through
+// the display (the aim: 1.3 or less, on the second: a paint forced before the message loop
+// runs reaches the screen only later); the message thread's time from the splash's close to the program browser's first paint (aim:
 // one frame, 16 ms), and its time behind the still splash before that; and the resident
-// memory a few seconds after start (aim: 35 MB).
+// memory a few seconds after start (aim: 35 MB); and, after that, the times a second the
+// process's threads went to sleep and woke at rest (voluntary context switches; aim: 1.05
+// times the empty window's).
 
 #include "shell/AboutPanel.h"
 #include "shell/HelloWorldWindow.h"
@@ -22,12 +26,34 @@
 #endif
 #include <cstdlib>
 #include <cstring>
+#include <set>
 #include <vector>
+#if JUCE_LINUX
+ #include <X11/Xlib.h>
+ #include <X11/Xutil.h>
+#endif
 
 namespace
 {
 /** How long a child runs on after its first paint before its memory is read. */
 constexpr int settleMilliseconds = 3500;
+
+/** How long a child stays at rest, after its memory is read, while its wake-ups are counted. */
+constexpr int restMilliseconds = 3000;
+
+/** The voluntary context switches of every thread of this process so far (Linux; 0 elsewhere). */
+long long wakeupsSoFar()
+{
+    long long total = 0;
+    for (const auto& task : juce::File ("/proc/self/task").findChildFiles (juce::File::findDirectories, false))
+    {
+        std::ifstream status (task.getChildFile ("status").getFullPathName().toStdString());
+        for (std::string line; std::getline (status, line);)
+            if (line.rfind ("voluntary_ctxt_switches:", 0) == 0)
+                total += std::atoll (line.c_str() + 24);
+    }
+    return total;
+}
 
 /** The calling thread's CPU time in milliseconds (wall time where there is no such clock). */
 double threadMilliseconds()
@@ -71,11 +97,19 @@ public:
         if (hub->aboutOpen)
             lastSplashPaint = now;
         else if (splashClosed >= 0.0 && firstBrowserPaint < 0.0 && hub->programBrowserOpen)
+        {
             firstBrowserPaint = now;
+            firstBrowserPaintWall = juce::Time::getMillisecondCounterHiRes();
+        }
     }
 
     /** The message thread's milliseconds from the splash's close to the browser's first paint. */
     double freeze() const { return splashClosed >= 0.0 && firstBrowserPaint >= 0.0 ? firstBrowserPaint - splashClosed : -1.0; }
+    /** The same by the wall clock. */
+    double freezeWall() const
+    {
+        return splashClosedWall >= 0.0 && firstBrowserPaintWall >= 0.0 ? firstBrowserPaintWall - splashClosedWall : -1.0;
+    }
     /** Its milliseconds of work while the splash stood still, from its last paint to its close. */
     double behindSplash() const { return lastSplashPaint >= 0.0 && splashClosed >= 0.0 ? splashClosed - lastSplashPaint : -1.0; }
 
@@ -83,11 +117,15 @@ private:
     void componentVisibilityChanged (juce::Component& c) override
     {
         if (! c.isVisible() && splashClosed < 0.0)
+        {
             splashClosed = threadMilliseconds();
+            splashClosedWall = juce::Time::getMillisecondCounterHiRes();
+        }
     }
 
     MainComp* hub;
     double lastSplashPaint = -1.0, splashClosed = -1.0, firstBrowserPaint = -1.0;
+    double splashClosedWall = -1.0, firstBrowserPaintWall = -1.0;
 };
 
 /** The framework's own window with the main window's settings and an empty content. */
@@ -138,9 +176,16 @@ public:
         peer->performAnyPendingRepaintsNow();
         firstPaint = juce::Time::getMillisecondCounterHiRes() - startedAt;
         juce::Timer::callAfterDelay (settleMilliseconds, [this] {
-            std::printf ("%.3f %.3f %.3f %.3f\n", firstPaint, watch->freeze(), residentMegabytes(), watch->behindSplash());
-            std::fflush (stdout);
-            quit();
+            resident = residentMegabytes();
+            atRest = wakeupsSoFar();
+            juce::Timer::callAfterDelay (restMilliseconds, [this] {
+                const auto after = wakeupsSoFar();
+                const double perSecond = (double) (after - atRest) * 1000.0 / restMilliseconds;
+                std::printf ("%.3f %.3f %.3f %.3f %.1f %.3f\n", firstPaint, watch->freeze(), resident, watch->behindSplash(), perSecond,
+                             watch->freezeWall());
+                std::fflush (stdout);
+                quit();
+            });
         });
     }
 
@@ -153,13 +198,84 @@ public:
 private:
     std::unique_ptr<juce::DocumentWindow> window;
     std::unique_ptr<PaintWatch> watch;
-    double firstPaint = 0.0;
+    double firstPaint = 0.0, resident = 0.0;
+    long long atRest = 0;
 };
 
 juce::JUCEApplicationBase* createStartupChild()
 {
     return new StartupChild();
 }
+
+#if JUCE_LINUX
+/** Watches the display from outside the child: the milliseconds from its start to the
+    first pixel that is not black on a window it shows (rows across every new viewable
+    top-level window, read every 2 ms); -1 when none shows within 20 s or there is no display. */
+class PixelWatch
+{
+public:
+    PixelWatch() : display (XOpenDisplay (nullptr))
+    {
+        if (display != nullptr)
+            known = topLevelWindows();
+    }
+    ~PixelWatch()
+    {
+        if (display != nullptr)
+            XCloseDisplay (display);
+    }
+
+    double millisecondsToFirstPixel (double startedAt)
+    {
+        if (display == nullptr)
+            return -1.0;
+        while (juce::Time::getMillisecondCounterHiRes() - startedAt < 20000.0)
+        {
+            for (auto w : topLevelWindows())
+                if (known.count (w) == 0 && showsAPixel (w))
+                    return juce::Time::getMillisecondCounterHiRes() - startedAt;
+            juce::Thread::sleep (2);
+        }
+        return -1.0;
+    }
+
+private:
+    std::set<Window> topLevelWindows()
+    {
+        std::set<Window> windows;
+        Window root = 0, parent = 0, *children = nullptr;
+        unsigned int count = 0;
+        if (XQueryTree (display, DefaultRootWindow (display), &root, &parent, &children, &count) != 0)
+        {
+            windows.insert (children, children + count);
+            XFree (children);
+        }
+        return windows;
+    }
+
+    bool showsAPixel (Window w)
+    {
+        // A window that went away between the query and the reading is only skipped.
+        auto previous = XSetErrorHandler ([] (Display*, XErrorEvent*) { return 0; });
+        XWindowAttributes a {};
+        bool shows = false;
+        if (XGetWindowAttributes (display, w, &a) != 0 && a.map_state == IsViewable && a.width > 8 && a.height > 8)
+            for (int row = 1; row < 8 && ! shows; ++row)
+                if (auto* image = XGetImage (display, w, 0, a.height * row / 8, (unsigned) a.width, 1, AllPlanes, ZPixmap))
+                {
+                    for (int x = 0; x < a.width && ! shows; ++x)
+                        shows = (XGetPixel (image, x, 0) & 0xFFFFFF) != 0;
+                    XDestroyImage (image);
+                }
+        XSync (display, False);
+        XSetErrorHandler (previous);
+        return shows;
+    }
+
+    Display* display;
+    std::set<Window> known;
+};
+#endif
 
 double median (std::vector<double> v)
 {
@@ -169,20 +285,29 @@ double median (std::vector<double> v)
 
 struct Start
 {
-    double firstPaint = -1.0, freeze = -1.0, resident = 0.0, behindSplash = -1.0;
+    double firstPaint = -1.0, freeze = -1.0, resident = 0.0, behindSplash = -1.0, wakeups = 0.0, firstPixel = -1.0, freezeWall = -1.0;
 };
 
 /** One start of a child; a negative first paint when it failed. */
 Start timeStart (const juce::File& self, const char* kind)
 {
     juce::ChildProcess child;
-    const juce::String startedAt (juce::Time::getMillisecondCounterHiRes(), 3);
+#if JUCE_LINUX
+    PixelWatch screen;
+#endif
+    const double started = juce::Time::getMillisecondCounterHiRes();
+    const juce::String startedAt (started, 3);
     if (! child.start (juce::StringArray { self.getFullPathName(), "--child", kind, startedAt }, juce::ChildProcess::wantStdOut))
         return {};
+    double firstPixel = -1.0;
+#if JUCE_LINUX
+    firstPixel = screen.millisecondsToFirstPixel (started);
+#endif
     const auto output = juce::StringArray::fromTokens (child.readAllProcessOutput(), " \n", {});
-    if (child.getExitCode() != 0 || output.size() < 4)
+    if (child.getExitCode() != 0 || output.size() < 6)
         return {};
-    return { output[0].getDoubleValue(), output[1].getDoubleValue(), output[2].getDoubleValue(), output[3].getDoubleValue() };
+    return { output[0].getDoubleValue(), output[1].getDoubleValue(), output[2].getDoubleValue(), output[3].getDoubleValue(),
+             output[4].getDoubleValue(), firstPixel, output[5].getDoubleValue() };
 }
 
 } // namespace
@@ -211,7 +336,7 @@ int main (int argc, char** argv)
 #endif
     const auto self = juce::File::getSpecialLocation (juce::File::currentExecutableFile);
 
-    std::vector<double> app, empty, freeze, behind, appMemory, emptyMemory;
+    std::vector<double> app, empty, freeze, behind, appMemory, emptyMemory, appWakeups, emptyWakeups, appPixel, emptyPixel, freezeWall;
     for (int i = 0; i < runs + 1; ++i)
     {
         // The first pair warms the file cache and is not counted.
@@ -227,25 +352,45 @@ int main (int argc, char** argv)
             app.push_back (a.firstPaint);
             empty.push_back (e.firstPaint);
             freeze.push_back (a.freeze);
+            freezeWall.push_back (a.freezeWall);
             behind.push_back (a.behindSplash);
             appMemory.push_back (a.resident);
             emptyMemory.push_back (e.resident);
+            appWakeups.push_back (a.wakeups);
+            appPixel.push_back (a.firstPixel);
+            emptyPixel.push_back (e.firstPixel);
+            emptyWakeups.push_back (e.wakeups);
         }
     }
     folder.deleteRecursively();
     const double ma = median (app), me = median (empty);
-    std::printf ("start-up to the first painted window, median of %d runs\n", runs);
-    std::printf ("  application  %8.1f ms\n  empty window %8.1f ms\n  ratio        %8.2f (aim: 1.3 or less)\n", ma, me,
-                 me > 0.0 ? ma / me : 0.0);
+    std::printf ("start-up to the first painted window (its first paint, into the window's back buffer), median of %d runs\n", runs);
+    std::printf ("  application  %8.1f ms\n  empty window %8.1f ms\n  ratio        %8.2f (the aim stands on the screen's figure)\n",
+                 ma, me, me > 0.0 ? ma / me : 0.0);
+    const double pa = median (appPixel), pe = median (emptyPixel);
+    std::printf ("start-up to the first pixel on the screen, watched from outside (the start of the child to the first\n"
+                 "pixel that is not black on its window), median of %d runs\n", runs);
+    if (pa < 0.0 || pe < 0.0)
+        std::printf ("  (in some run no pixel showed, or the display could not be read)\n");
+    std::printf ("  application  %8.1f ms\n  empty window %8.1f ms\n  ratio        %8.2f (aim: 1.3 or less)\n", pa, pe,
+                 pe > 0.0 ? pa / pe : 0.0);
     const double mf = median (freeze);
-    std::printf ("message thread from the splash's close to the program browser's first paint, median\n");
+    std::printf ("the message thread's CPU time from the splash's close to the program browser's first paint, median\n");
     if (*std::min_element (freeze.begin(), freeze.end()) < 0.0)
         std::printf ("  (in some run the browser did not follow the splash)\n");
     std::printf ("  application  %8.1f ms\n  one frame    %8.1f ms\n  ratio        %8.2f (aim: 1 or less)\n", mf, 16.0, mf / 16.0);
+    const auto overAFrame = std::count_if (freezeWall.begin(), freezeWall.end(), [] (double ms) { return ms < 0.0 || ms >= 16.0; });
+    std::printf ("  by the wall clock %.1f ms, ratio %.2f; %d of %d runs under 16 ms (aim: all)\n", median (freezeWall),
+                 median (freezeWall) / 16.0, runs - (int) overAFrame, runs);
     std::printf ("  and before it, behind the still splash (its last paint to its close) %.1f ms\n", median (behind));
     const double ra = median (appMemory), re = median (emptyMemory);
     std::printf ("resident memory %.1f s after the first paint, median\n", settleMilliseconds / 1000.0);
     std::printf ("  application  %8.1f MB\n  empty window %8.1f MB\n  ratio        %8.2f\n  aim          %8.1f MB or less\n", ra, re,
                  re > 0.0 ? ra / re : 0.0, 35.0);
+    const double wa = median (appWakeups), we = median (emptyWakeups);
+    std::printf ("at rest on the program browser: the process's threads waking a second, over %.1f s after that, median\n",
+                 restMilliseconds / 1000.0);
+    std::printf ("  application  %8.1f\n  empty window %8.1f\n  ratio        %8.2f (aim: 1.05 or less)\n", wa, we,
+                 we > 0.0 ? wa / we : 0.0);
     return 0;
 }

@@ -236,7 +236,10 @@ void printRatios()
         std::printf ("%-10zu %12.2f %12.2f %12.2f %8.2f %8.2f\n", n, copyRate * 1e-9, packRate * 1e-9, unpackRate * 1e-9,
                      copyRate / packRate, copyRate / unpackRate);
     }
-    std::printf ("(\"x\": how many times slower than memcpy of the same bytes; the aim is 3 or less.)\n");
+    // 2 KiB lie in the first-level cache, where memcpy moves about 64 bytes a cycle; every
+    // packed byte is built from two data bytes, which no copy has to do.
+    std::printf ("(\"x\": how many times slower than memcpy of the same bytes; the aim is 3 or less from 64 KiB,\n"
+                 " and 5 or less at 2 KiB, where the copy runs from the first-level cache.)\n");
 }
 
 /** Milliseconds to join one message of `size` bytes as the framework's input hands it

@@ -239,13 +239,13 @@ bool WynFile::readLibrary (const juce::MemoryBlock& block)
     std::vector<ItemSpan> spans;
     if (! findLibraryItems (block.getData(), block.getSize(), spans))
         return false;
-    const auto* bytes = static_cast<const juce::uint8*> (block.getData());
-    std::vector<LibraryItem> read;
-    read.reserve (spans.size());
-    for (auto& s : spans)
-        read.emplace_back (bytes + s.offset, s.length);
+    // The block is known whole: the old entries go first, so that the new ones are made in
+    // the memory they leave rather than beside it.
     clearItems();
-    items = std::move (read);
+    const auto* bytes = static_cast<const juce::uint8*> (block.getData());
+    items.reserve (spans.size());
+    for (auto& s : spans)
+        items.emplace_back (bytes + s.offset, s.length);
     return true;
 }
 
@@ -264,17 +264,17 @@ juce::int64 WynFile::readNumber10 (const void* data, size_t size, size_t offset)
     if (data == nullptr || size < (size_t) number10Size || offset > size - number10Size)
         return -1;
     const auto* digits = static_cast<const juce::uint8*> (data) + offset;
+    // Every digit is below 128, and digits 5-9 stand for 2^35 and more, past 2^31 - 1: one
+    // look at all ten, then the low five make the value.
+    juce::uint8 any = 0, high = 0;
+    for (int i = 0; i < number10Size; ++i)
+        any |= digits[i], high |= i >= 5 ? digits[i] : 0;
+    if ((any & 0x80) != 0 || high != 0)
+        return -1;
     juce::int64 value = 0;
-    for (int i = number10Size; --i >= 0;)
-    {
-        if (digits[i] >= 128)
-            return -1;
+    for (int i = 5; --i >= 0;)
         value = value * 128 + digits[i];
-        // Seven digits already pass 2^31 - 1; stopping here keeps the sum inside 64 bits.
-        if (value > 0x7FFFFFFF)
-            return -1;
-    }
-    return value;
+    return value > 0x7FFFFFFF ? -1 : value;
 }
 
 juce::int64 WynFile::readNumber10 (const juce::MemoryBlock& block, size_t offset)

@@ -77,7 +77,7 @@ void BackgroundMidiSender::run()
     while (! threadShouldExit())
     {
         juce::MidiMessage next;
-        double waitMs = 50.0;
+        int waitMs = -1; // nothing queued: sleep until addBuffer or stopSending wakes the thread
         bool haveMessage = false;
         {
             const juce::ScopedLock sl (queueLock);
@@ -93,7 +93,7 @@ void BackgroundMidiSender::run()
                 }
                 else
                 {
-                    waitMs = queue.front().due - now;
+                    waitMs = (int) juce::jlimit (1.0, 1.0e9, queue.front().due - now);
                 }
             }
         }
@@ -110,6 +110,6 @@ void BackgroundMidiSender::run()
         }
 
         drained.signal();
-        wake.wait (juce::jlimit (1, 50, (int) waitMs));
+        wake.wait (waitMs);
     }
 }

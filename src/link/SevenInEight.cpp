@@ -147,6 +147,83 @@ bool haveBmi2()
     static const bool have = __builtin_cpu_supports ("bmi2");
     return have;
 }
+
+// Eight groups at a time in one 64-byte register: each group's 7 bytes are moved into a
+// lane of their own, and a multishift picks the eight 7-bit fields out of every lane.
+// Whatever is left goes the bit-deposit way.
+#define VX9_VBMI_TARGET __attribute__ ((target ("avx512f,avx512bw,avx512vbmi")))
+
+// Byte 8g + j of a lane picks data byte 7g + j (its eighth byte repeats the seventh, and
+// is never read); and back, byte i of the output picks byte i % 7 of lane i / 7.
+struct VbmiTables
+{
+    alignas (64) juce::uint8 groupLanes[64];
+    alignas (64) juce::uint8 laneBytes[64];
+};
+
+constexpr VbmiTables makeVbmiTables()
+{
+    VbmiTables t {};
+    for (int i = 0; i < 64; ++i)
+    {
+        t.groupLanes[i] = (juce::uint8) (i / 8 * 7 + (i % 8 < 6 ? i % 8 : 6));
+        t.laneBytes[i] = (juce::uint8) (i / 7 * 8 + i % 7);
+    }
+    return t;
+}
+
+constexpr VbmiTables vbmiTables = makeVbmiTables();
+
+VX9_VBMI_TARGET void packGroupsVbmi (const juce::uint8* data, size_t groups, juce::uint8* out)
+{
+    const __m512i lanes = _mm512_load_si512 (vbmiTables.groupLanes), fields = _mm512_set1_epi64 (0x312A231C150E0700LL), low7 = _mm512_set1_epi8 (0x7F);
+    constexpr __mmask64 fiftySix = 0x00FFFFFFFFFFFFFFULL;
+    size_t g = 0;
+    for (; g + 8 <= groups; g += 8)
+    {
+        // A whole load while the bytes are there, a masked one only at the end.
+        const __m512i in = g + 10 <= groups ? _mm512_loadu_si512 (data + 7 * g) : _mm512_maskz_loadu_epi8 (fiftySix, data + 7 * g);
+        const __m512i spread = _mm512_multishift_epi64_epi8 (fields, _mm512_permutexvar_epi8 (lanes, in));
+        _mm512_storeu_si512 (out + 8 * g, _mm512_and_si512 (spread, low7));
+    }
+    packGroupsBmi2 (data + 7 * g, groups - g, out + 8 * g);
+}
+
+VX9_VBMI_TARGET void unpackGroupsVbmi (const juce::uint8* packed, size_t groups, juce::uint8* out)
+{
+    const __m512i bytes = _mm512_load_si512 (vbmiTables.laneBytes), high = _mm512_set1_epi8 ((char) 0x80);
+    constexpr __mmask64 fiftySix = 0x00FFFFFFFFFFFFFFULL;
+    size_t g = 0;
+    for (; g + 8 <= groups; g += 8)
+    {
+        __m512i x = _mm512_loadu_si512 (packed + 8 * g);
+        // A byte with its top bit set is unpacked exactly, the slow way.
+        if (_mm512_test_epi8_mask (x, high) != 0)
+            break;
+        // The 7-bit fields of each lane gathered into its low 56 bits, as gather () does.
+        x = _mm512_or_si512 (_mm512_and_si512 (x, _mm512_set1_epi64 (0x007F007F007F007FLL)),
+                             _mm512_srli_epi64 (_mm512_and_si512 (x, _mm512_set1_epi64 (0x7F007F007F007F00LL)), 1));
+        x = _mm512_or_si512 (_mm512_and_si512 (x, _mm512_set1_epi64 (0x00003FFF00003FFFLL)),
+                             _mm512_srli_epi64 (_mm512_and_si512 (x, _mm512_set1_epi64 (0x3FFF00003FFF0000LL)), 2));
+        x = _mm512_or_si512 (_mm512_and_si512 (x, _mm512_set1_epi64 (0x000000000FFFFFFFLL)),
+                             _mm512_srli_epi64 (_mm512_and_si512 (x, _mm512_set1_epi64 (0x0FFFFFFF00000000LL)), 4));
+        // A whole store while the next block's bytes follow (they are written over next), a
+        // masked one only at the end: masked stores are slow on some processors.
+        const __m512i gathered = _mm512_permutexvar_epi8 (bytes, x);
+        if (g + 10 <= groups)
+            _mm512_storeu_si512 (out + 7 * g, gathered);
+        else
+            _mm512_mask_storeu_epi8 (out + 7 * g, fiftySix, gathered);
+    }
+    unpackGroupsBmi2 (packed + 8 * g, groups - g, out + 7 * g);
+}
+
+bool haveVbmi()
+{
+    static const bool have = __builtin_cpu_supports ("avx512f") && __builtin_cpu_supports ("avx512bw")
+                             && __builtin_cpu_supports ("avx512vbmi") && haveBmi2();
+    return have;
+}
 #endif
 } // namespace
 
@@ -166,7 +243,9 @@ void SevenInEight::pack (const juce::uint8* data, size_t numBytes, juce::uint8* 
 {
     const size_t groups = numBytes / 7;
 #if VX9_HAVE_BMI2_PATH
-    if (haveBmi2())
+    if (haveVbmi())
+        packGroupsVbmi (data, groups, out);
+    else if (haveBmi2())
         packGroupsBmi2 (data, groups, out);
     else
 #endif
@@ -180,7 +259,9 @@ void SevenInEight::unpack (const juce::uint8* packed, size_t numBytes, juce::uin
 {
     const size_t groups = numBytes / 8;
 #if VX9_HAVE_BMI2_PATH
-    if (haveBmi2())
+    if (haveVbmi())
+        unpackGroupsVbmi (packed, groups, out);
+    else if (haveBmi2())
         unpackGroupsBmi2 (packed, groups, out);
     else
 #endif

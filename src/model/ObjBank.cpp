@@ -6,6 +6,12 @@
 #if defined(__SSE2__)
  #include <emmintrin.h>
 #endif
+#if JUCE_INTEL && (defined(__GNUC__) || defined(__clang__))
+ #include <immintrin.h>
+ #define VX9_HAVE_AVX2_SCAN 1
+#else
+ #define VX9_HAVE_AVX2_SCAN 0
+#endif
 
 namespace
 {
@@ -26,6 +32,40 @@ namespace
             default:  return { 14, 50, 50, 0, 28 };
         }
     }
+
+#if VX9_HAVE_AVX2_SCAN
+    bool haveAvx2()
+    {
+        static const bool have = __builtin_cpu_supports ("avx2");
+        return have;
+    }
+
+    /** Steps from `i` 64 bytes at a time until a step holds a candidate (a position with
+        `first`, and `anchor` nine bytes on); returns that step's start with its candidates
+        in `mask`, or where fewer than 73 bytes are left with `mask` 0. */
+    __attribute__ ((target ("avx2"))) int skipToCandidatesAvx2 (const juce::uint8* bytes, int i, int end, juce::uint8 first,
+                                                                juce::uint8 anchor, juce::uint64& mask)
+    {
+        const __m256i firsts = _mm256_set1_epi8 ((char) first), anchors = _mm256_set1_epi8 ((char) anchor);
+        const auto* bytesEnd = bytes + end;
+        const auto* p = bytes + i;
+        for (; p + 64 + 9 <= bytesEnd; p += 64)
+        {
+            const __m256i low = _mm256_and_si256 (_mm256_cmpeq_epi8 (_mm256_loadu_si256 ((const __m256i*) p), firsts),
+                                                  _mm256_cmpeq_epi8 (_mm256_loadu_si256 ((const __m256i*) (p + 9)), anchors));
+            const __m256i high = _mm256_and_si256 (_mm256_cmpeq_epi8 (_mm256_loadu_si256 ((const __m256i*) (p + 32)), firsts),
+                                                   _mm256_cmpeq_epi8 (_mm256_loadu_si256 ((const __m256i*) (p + 41)), anchors));
+            // Most steps hold no candidate: one test says so before the masks are made.
+            if (_mm256_testz_si256 (low, low) && _mm256_testz_si256 (high, high))
+                continue;
+            mask = (juce::uint64) (juce::uint32) _mm256_movemask_epi8 (low) | ((juce::uint64) (juce::uint32) _mm256_movemask_epi8 (high) << 32);
+            return (int) (p - bytes);
+        }
+        i = (int) (p - bytes);
+        mask = 0;
+        return i;
+    }
+#endif
 }
 
 ObjBank::ObjBank() = default;
@@ -162,14 +202,28 @@ void ObjBank::findEntryTag (int n)
 int ObjBank::findTagFrom (int start) const noexcept
 {
     // Candidates are positions holding the tag's first character with its '>' nine bytes
-    // on (every start tag has both); only they get the full comparison. Sixteen positions
-    // are tested at a time where the processor allows it.
+    // on (every start tag has both); only they get the full comparison. Thirty-two or sixteen
+    // positions are tested at a time, as the processor allows.
     const auto* bytes = reinterpret_cast<const juce::uint8*> (bytesOf());
     const auto* tagBytes = static_cast<const juce::uint8*> (tag.getData());
     if (tagLength < 10 || start < 0)
         return -1;
     const juce::uint8 first = tagBytes[0], anchor = tagBytes[9];
     int i = start;
+#if VX9_HAVE_AVX2_SCAN
+    if (haveAvx2())
+    {
+        for (juce::uint64 mask = 0;; i += 64)
+        {
+            i = skipToCandidatesAvx2 (bytes, i, searchEnd, first, anchor, mask);
+            if (mask == 0)
+                break;
+            for (auto m = mask; m != 0; m &= m - 1)
+                if (const int candidate = i + __builtin_ctzll (m); matchTagAt (candidate))
+                    return candidate;
+        }
+    }
+#endif
 #if defined(__SSE2__)
     const __m128i firsts = _mm_set1_epi8 ((char) first), anchors = _mm_set1_epi8 ((char) anchor);
     auto candidates = [&] (const juce::uint8* p) {

@@ -392,7 +392,9 @@ void SimulatedInstrument::run()
         {
             const juce::ScopedUnlock du (deliveryLock);
             changed.signal();
-            wake.wait (20);
+            // Whatever could give the thread work (a delivery queued, the input started,
+            // the end) signals it.
+            wake.wait (-1);
             continue;
         }
 

@@ -108,6 +108,8 @@ TEST (WynFileCodec, Number10RoundTrips)
     EXPECT_EQ (WynFile::readNumber10 (blockOf (number10 ({ 1, 0, 0, 0, 0, 0, 0, 0, 0, 0xFF })), 0), -1);
     EXPECT_EQ (WynFile::readNumber10 (blockOf (number10 ({ 0, 0, 0, 0, 0, 0, 0, 1 })), 0), -1);
     EXPECT_EQ (WynFile::readNumber10 (blockOf (number10 ({ 0, 0, 0, 0, 16 })), 0), -1) << "2^32";
+    EXPECT_EQ (WynFile::readNumber10 (blockOf (number10 ({ 0, 0, 0, 0, 8 })), 0), -1) << "2^31";
+    EXPECT_EQ (WynFile::readNumber10 (blockOf (number10 ({ 5, 0, 0, 0, 0, 0, 0, 0, 0, 0x80 })), 0), -1) << "a high bit in the last digit";
     EXPECT_EQ (WynFile::readNumber10 (blockOf (Bytes (9, 0)), 0), -1);
     EXPECT_EQ (WynFile::readNumber10 (blockOf (Bytes (12, 0)), 3), -1);
     EXPECT_EQ (WynFile::readNumber10 (blockOf (Bytes (12, 0)), (size_t) -5), -1);

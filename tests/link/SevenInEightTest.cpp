@@ -115,7 +115,14 @@ TEST (SevenInEight, RandomBlocksRoundTripAndMatchTheByteFormulas)
         ASSERT_EQ (packed, referencePack (data)) << n;
         ASSERT_EQ (unpack (packed), data) << n;
 
-        // Bytes with their top bit set are no proper packed data, but unpack by the same formula.
+        // Bytes with their top bit set are no proper packed data, but unpack by the same formula,
+        // also when one stands alone after a long clean stretch.
         ASSERT_EQ (unpack (data), referenceUnpack (data)) << n;
+        if (! packed.empty())
+        {
+            auto oneHigh = packed;
+            oneHigh[oneHigh.size() * 3 / 4] |= 0x80;
+            ASSERT_EQ (unpack (oneHigh), referenceUnpack (oneHigh)) << n;
+        }
     }
 }
