@@ -84,7 +84,7 @@ int main()
             }
             void changeListenerCallback (juce::ChangeBroadcaster*) override
             {
-                if (fifo.runActive)
+                if (fifo.run.active)
                     return;
                 if (next < std::size (ranges))
                     startNext();

@@ -82,11 +82,7 @@ extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
     {
         // The write dialog's read-back of one object.
         panel.startTransfer (type, 2012, true);
-        fifo.runActive = true;
-        fifo.runMode = FIFO_Class::singleObjectRun;
-        fifo.objectType = type;
-        fifo.firstNumber = fifo.lastNumber = fifo.currentNumber = firstNumber;
-        fifo.total = 0;
+        fifo.startRun (&panel, FIFO_Class::singleObjectRun, type, firstNumber, firstNumber);
     }
     else
     {
@@ -101,7 +97,7 @@ extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
         pos += 2 + n;
 
         // A store leaves exactly the announced size in the entry.
-        const int t = fifo.objectType, number = fifo.currentNumber, total = fifo.total;
+        const int t = fifo.run.objectType, number = fifo.run.currentNumber, total = fifo.run.total;
         auto* bank = link.getState().model.getBank (t);
         const auto before = bank != nullptr ? bank->copyEntryRange (number, 0, juce::jmax (0, bank->getEntrySize (number))) : juce::MemoryBlock();
         panel.handleReply (reply);

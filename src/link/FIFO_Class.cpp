@@ -24,10 +24,23 @@ void FIFO_Class::queueReply (const juce::MemoryBlock& message)
     queueReply (message.getData(), message.getSize());
 }
 
+void FIFO_Class::startRun (const ProgBar* owner, juce::int32 mode, int type, int first, int last)
+{
+    run = TransferRun();
+    run.owner = owner;
+    run.active = true;
+    run.mode = mode;
+    run.objectType = type;
+    run.firstNumber = run.currentNumber = first;
+    run.lastNumber = last;
+}
+
 void FIFO_Class::endRun (RunOutcome outcome)
 {
-    runActive = false;
-    total = 0;
+    run.active = false;
+    run.forgetObject();
+    run.outstandingRequest.reset();
+    run.resendsOfRequest = 0;
     ++runsEnded;
     lastOutcome = outcome;
     {
@@ -35,6 +48,15 @@ void FIFO_Class::endRun (RunOutcome outcome)
         stateWord = runEnded;
     }
     sendChangeMessage();
+}
+
+void FIFO_Class::abandonRun (const ProgBar* owner)
+{
+    if (! isRunOf (owner))
+        return;
+    if (run.active)
+        endRun (RunOutcome::cancelled);
+    run = TransferRun();
 }
 
 void FIFO_Class::setClock (std::function<double()> c)
@@ -63,9 +85,9 @@ double FIFO_Class::getLastSignOfLife() const
 
 void FIFO_Class::noteRequestSent (const juce::MemoryBlock& request)
 {
-    copyBlock (outstandingRequest, request);
-    lastRequestTime = now();
-    resendsOfRequest = 0;
+    copyBlock (run.outstandingRequest, request);
+    run.lastRequestTime = now();
+    run.resendsOfRequest = 0;
     ++requestsSent;
 }
 

@@ -3,6 +3,8 @@
 #include <juce_events/juce_events.h>
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include "TransferRun.h"
+
 #include <functional>
 
 /** The one reply buffer of the object transfer and the state of the current
@@ -12,7 +14,7 @@
     handled) and announces each with a change message; the transfer panel and the
     write dialog's read-back take them on the message thread. The buffer and the
     state word are guarded by the link's lock, handed in at construction; the run
-    fields belong to the message thread. */
+    belongs to the message thread and to the panel that started it. */
 class FIFO_Class : public juce::Component,
                    public juce::ChangeBroadcaster
 {
@@ -37,7 +39,8 @@ public:
         refused,    // single object refused
         incomplete, // single object announced empty or cut short
         finished,   // range run passed its last number
-        noAnswer    // the instrument fell silent
+        noAnswer,   // the instrument fell silent
+        cancelled   // its panel was cancelled or closed
     };
 
     /** Silence, in milliseconds, after which a request goes out once more and, after a
@@ -52,9 +55,16 @@ public:
     void queueReply (const void* message, size_t size);
     void queueReply (const juce::MemoryBlock& message);
 
+    /** Begins a run for its owner, forgetting everything of any run before it. */
+    void startRun (const ProgBar* owner, juce::int32 mode, int type, int first, int last);
+    /** Whether the run is the panel's own (ended or not). */
+    bool isRunOf (const ProgBar* panel) const noexcept { return panel != nullptr && run.owner == panel; }
     /** Ends the run: inactive, total 0, state word 13, change message; counts the end and
-        keeps its outcome. */
+        keeps its outcome. Nothing of the object it was at, nor its request, stays. */
     void endRun (RunOutcome outcome);
+    /** The owner's cancel or close: its run, when active, ends as cancelled, and all of it
+        is forgotten. A run of another owner is left alone. */
+    void abandonRun (const ProgBar* owner);
     int getRunsEnded() const noexcept { return runsEnded; }
     RunOutcome getLastOutcome() const noexcept { return lastOutcome; }
 
@@ -66,28 +76,16 @@ public:
     /** Called under the link's lock for everything the input takes in, pieces included. */
     void noteSignOfLife();
     double getLastSignOfLife() const;
-    /** Remembers a request just sent (the whole message), as the one outstanding. */
+    /** Remembers a request just sent (the whole message), as the run's outstanding one. */
     void noteRequestSent (const juce::MemoryBlock& request);
-    const juce::MemoryBlock& getOutstandingRequest() const noexcept { return outstandingRequest; }
-    double lastRequestTime = 0.0;
-    int resendsOfRequest = 0;
     int requestsSent = 0;
 
     /** A copy of the last reply, taken under the lock. */
     juce::MemoryBlock getReply() const;
     juce::int32 getStateWord() const;
 
-    // The run (message thread only).
-    bool runActive = false;
-    juce::int32 runMode = 0;
-    int objectType = 0;
-    int firstNumber = 0;
-    int lastNumber = 0;
-    int currentNumber = 0;
-    int announcedSize = 0;
-    int chunkOffset = 0;
-    int total = 0;
-    juce::MemoryBlock joinedBytes;
+    /** The current run (message thread only). */
+    TransferRun run;
 
     // Requests for edit buffers and master blocks, as prepared object messages (12 bytes).
     static juce::MemoryBlock buildObjectRequest (int command, int number, int p1, int p2, int p3);
@@ -105,7 +103,6 @@ private:
     juce::int32 stateWord = 0;
     double lastSignOfLife = 0.0;
     std::function<double()> clock;
-    juce::MemoryBlock outstandingRequest;
     int runsEnded = 0;
     RunOutcome lastOutcome = RunOutcome::none;
 

@@ -151,8 +151,9 @@ public:
         of its edit buffer. False, with nothing stored or sent, for no bytes or a zone the
         edit buffer lacks. */
     bool sendSetupZone (int zone, const juce::MemoryBlock& zoneData);
-    /** Asks for one stored program (kind 2) or multi (kind 11) by a single-object transfer run. */
-    void requestStoredObject (int kind, int number);
+    /** Asks for one stored program (kind 2) or multi (kind 11) by a single-object transfer
+        run that belongs to the reader, the panel that takes its replies. */
+    void requestStoredObject (int kind, int number, const ProgBar* reader);
     /** Sends a whole transfer request (TransferMessage) with the pair's device byte and
         remembers it as the one outstanding, for the watchdog's re-send. */
     void sendTransferRequest (const juce::MemoryBlock& message);
@@ -171,6 +172,10 @@ public:
     /** A transfer removed entries from the bank of `type`: the next write of its cache file
         first keeps the file it replaces aside (as "<name>.before-receive-<date>"). */
     void keepCacheAsideAtNextSave (int type);
+    /** Keeps the copy of the cache file of `type` that its next write would keep, now: the
+        copy, or an invalid file when no copy is due, the file is missing or empty, or it
+        could not be copied (it is then kept aside at the next write as before). */
+    juce::File keepCacheAsideNow (int type);
 
     // Favourites (message thread) --------------------------------------------------
     /** Reads "Favorites.dat" into favoritesBlock; false, and the block as it is, while a

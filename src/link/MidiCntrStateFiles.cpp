@@ -55,3 +55,17 @@ void MidiCntrState::keepCacheAsideAtNextSave (int type)
     if (type >= 0 && type < (int) cachesToKeepAside.size())
         cachesToKeepAside.set ((size_t) type);
 }
+
+juce::File MidiCntrState::keepCacheAsideNow (int type)
+{
+    if (type < 0 || type >= (int) cachesToKeepAside.size() || ! cachesToKeepAside.test ((size_t) type))
+        return {};
+    const auto file = VX7Class::getCacheFile (type);
+    if (! file.existsAsFile() || file.getSize() == 0)
+        return {};
+    // The file stays where it is, to be rewritten at the next save; the copy is the old one.
+    const auto kept = ProgramFolder::keepCopyOf (file, "before-receive");
+    if (kept != juce::File())
+        cachesToKeepAside.reset ((size_t) type);
+    return kept;
+}

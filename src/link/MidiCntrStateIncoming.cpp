@@ -122,11 +122,11 @@ void MidiCntrState::handleProgramChange (const ShortMessage& m)
     const auto c = (size_t) m.channel;
     lastProgramByte[c] = m.data1;
     const int n = bankSelect[c] * 128 + m.data1;
-    if (n != lastProgramNumber[c])
-    {
-        lastProgramNumber[c] = n;
+    lastProgramNumber[c] = n;
+    // Against what the channel plays now, which the window's own choices change too: only
+    // a repeat of the current program is no change.
+    if (n != controlMap.getValue (ControlMap::zoneRow (m.channel, ControlMap::programSlot)))
         updateChannelProgramFromMidi (m.channel, n);
-    }
 }
 
 void MidiCntrState::handlePitchBend (const ShortMessage& m)

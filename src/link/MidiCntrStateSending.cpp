@@ -156,18 +156,12 @@ bool MidiCntrState::sendSetupZone (int zone, const juce::MemoryBlock& zoneData)
     return true;
 }
 
-void MidiCntrState::requestStoredObject (int kind, int number)
+void MidiCntrState::requestStoredObject (int kind, int number, const ProgBar* reader)
 {
     if (number < 1 || (kind != ObjectMessage::programCommand && kind != ObjectMessage::multiCommand))
         return;
     const int type = kind == ObjectMessage::programCommand ? 138 : 155;
-    auto& fifo = getReplyBuffer();
-    fifo.runActive = true;
-    fifo.objectType = type;
-    fifo.firstNumber = fifo.lastNumber = fifo.currentNumber = number;
-    fifo.runMode = FIFO_Class::singleObjectRun;
-    fifo.total = 0;
-    fifo.joinedBytes.reset();
+    getReplyBuffer().startRun (reader, FIFO_Class::singleObjectRun, type, number, number);
     sendTransferRequest (TransferMessage::buildObjectRequest (type, number));
 }
 

@@ -30,6 +30,32 @@ namespace
         label.setBounds (x, 240, 80, 16);
     }
 
+    juce::String plural (int n, const char* one, const char* many)
+    {
+        return juce::String (n) + " " + (n == 1 ? one : many);
+    }
+
+    juce::String transferReportText (int objects, int numbers)
+    {
+        return "Received " + plural (objects, "object", "objects") + "; " + plural (numbers, "number", "numbers")
+               + " taken out of the bank.";
+    }
+
+    /** The text, or as much of its end as fits the width behind "...": a path is told by
+        its last folders. */
+    juce::String fitFromTheEnd (const juce::String& text, const juce::Font& font, float width)
+    {
+        if (font.getStringWidthFloat (text) <= width)
+            return text;
+        for (int from = 1; from < text.length(); ++from)
+        {
+            const auto shortened = "..." + text.substring (from);
+            if (font.getStringWidthFloat (shortened) <= width)
+                return shortened;
+        }
+        return {};
+    }
+
     void placeNumberBox (juce::TextEditor& box, int x)
     {
         box.setFont (kitFont (18.0f));
@@ -58,6 +84,13 @@ ProgBar::ProgBar (MidiCntrState& s, int width, int height) : state (s), fifo (s.
     fill.setBounds (400, 300, 0, 24);
     for (auto* c : std::initializer_list<juce::Component*> { &titleLabel, &statusLabel, &fromLabel, &toLabel, &fromBox, &toBox, &track, &fill })
         addAndMakeVisible (c);
+    for (size_t i = 0; i < reportLines.size(); ++i)
+    {
+        auto& line = reportLines[i];
+        line.setup ({}, "Arial", 16.0f, (int) 0xFFFFFFFF, juce::Font::plain, juce::Justification::centredLeft);
+        line.setBounds (400, reportTop + (int) i * reportLineHeight, 440, reportLineHeight);
+        addChildComponent (line);
+    }
     track.setInterceptsMouseClicks (false, false);
     fill.setInterceptsMouseClicks (false, false);
 
@@ -79,6 +112,7 @@ ProgBar::ProgBar (MidiCntrState& s, int width, int height) : state (s), fifo (s.
 
 ProgBar::~ProgBar()
 {
+    fifo.abandonRun (this);
     fifo.removeChangeListener (this);
 }
 
@@ -134,9 +168,10 @@ int ProgBar::getFillWidth() const
 void ProgBar::startTransfer (int t, int m, bool rb)
 {
     readBack = rb;
-    cancelled = false;
     delivered = false;
     heldRefusals.clear();
+    objectsReceived = numbersRemoved = 0;
+    typesRemovedFrom.clear();
     startTimer (watchPeriodMs);
     if (readBack)
     {
@@ -193,21 +228,20 @@ void ProgBar::startRange()
 
 void ProgBar::beginRun (int from, int to)
 {
-    fifo.runActive = true;
-    fifo.currentNumber = fifo.firstNumber = from;
-    fifo.lastNumber = to;
-    fifo.objectType = type;
-    fifo.runMode = FIFO_Class::rangeRun;
-    fifo.total = 0;
-    fifo.joinedBytes.reset();
+    fifo.startRun (this, FIFO_Class::rangeRun, type, from, to);
     requestObject (type, from);
+}
+
+bool ProgBar::ownsActiveRun() const
+{
+    return fifo.isRunOf (this) && fifo.run.active;
 }
 
 void ProgBar::requestObject (int t, int n)
 {
-    if (! fifo.runActive)
+    if (! ownsActiveRun())
         return;
-    if (n > fifo.lastNumber)
+    if (n > fifo.run.lastNumber)
     {
         receiveNextType();
         return;
@@ -217,9 +251,10 @@ void ProgBar::requestObject (int t, int n)
 
 void ProgBar::requestObjectChunk (int offset, int size)
 {
-    fifo.chunkOffset = offset;
-    showProgress (fifo.currentNumber);
-    state.sendTransferRequest (TransferMessage::buildChunkRequest (fifo.objectType, fifo.currentNumber, offset, size));
+    auto& run = fifo.run;
+    run.chunkOffset = offset;
+    showProgress (run.currentNumber);
+    state.sendTransferRequest (TransferMessage::buildChunkRequest (run.objectType, run.currentNumber, offset, size));
 }
 
 //==============================================================================
@@ -237,92 +272,102 @@ void ProgBar::changeListenerCallback (juce::ChangeBroadcaster* source)
 void ProgBar::handleReply (const juce::MemoryBlock& reply)
 {
     // Other object messages reach the panel only because the routing is on: they change
-    // nothing. A run that has ended (or was stopped for silence) takes no more replies.
-    if (! TransferMessage::isTransferReply (reply) || ! fifo.runActive)
+    // nothing. Nor does any reply once the run is over, or when the run is not this panel's.
+    if (! TransferMessage::isTransferReply (reply) || ! ownsActiveRun())
         return;
     switch (TransferMessage::statusOf (reply))
     {
         case TransferMessage::objectInfo: receiveObjectInfo (reply); break;
         case TransferMessage::objectData: receiveObjectData (reply); break;
-        case TransferMessage::refused: receiveRefusal(); break;
+        case TransferMessage::refused: receiveRefusal (reply); break;
         default: break;
     }
 }
 
 void ProgBar::receiveObjectInfo (const juce::MemoryBlock& reply)
 {
-    fifo.objectType = TransferMessage::typeOf (reply);
-    fifo.currentNumber = TransferMessage::numberOf (reply);
-    fifo.announcedSize = TransferMessage::sizeOrOffsetOf (reply);
-
-    nameText = TransferMessage::cleanName (TransferMessage::rawNameOf (reply));
-    nameBlock.replaceAll (nameText.toRawUTF8(), (size_t) TransferMessage::nameLength);
-    fifo.joinedBytes.reset();
-
-    if (fifo.runMode != FIFO_Class::rangeRun && fifo.runMode != FIFO_Class::singleObjectRun)
+    // Only the answer to the request outstanding: the object asked for, not yet announced.
+    // A late or repeated announcement would start the object over, or another one.
+    auto& run = fifo.run;
+    if (run.infoTaken || ! run.isAt (TransferMessage::typeOf (reply), TransferMessage::numberOf (reply)))
         return;
-    fifo.total = fifo.announcedSize;
+    run.announcedSize = TransferMessage::sizeOrOffsetOf (reply);
+    run.nameText = TransferMessage::cleanName (TransferMessage::rawNameOf (reply));
+    run.nameBlock.replaceAll (run.nameText.toRawUTF8(), (size_t) TransferMessage::nameLength);
+    run.joinedBytes.reset();
+    run.infoTaken = true;
+
+    if (run.mode != FIFO_Class::rangeRun && run.mode != FIFO_Class::singleObjectRun)
+        return;
+    run.total = run.announcedSize;
     // An empty object has nothing to ask for: it is passed over.
-    if (fifo.total <= 0)
+    if (run.total <= 0)
     {
         finishObject (FIFO_Class::RunOutcome::incomplete);
         return;
     }
-    requestObjectChunk (0, juce::jmin (fifo.total, TransferMessage::maxChunkSize));
+    requestObjectChunk (0, juce::jmin (run.total, TransferMessage::maxChunkSize));
 }
 
 void ProgBar::receiveObjectData (const juce::MemoryBlock& reply)
 {
-    // Only the chunk that continues the object being received is joined: a stray reply for
+    // Only the chunk that continues the announced object is joined: a stray reply for
     // another object, or a late duplicate after a re-send, changes nothing.
+    auto& run = fifo.run;
     const int offset = TransferMessage::sizeOrOffsetOf (reply);
-    const int joined = (int) fifo.joinedBytes.getSize();
-    if (fifo.total <= 0 || TransferMessage::typeOf (reply) != fifo.objectType
-        || TransferMessage::numberOf (reply) != fifo.currentNumber || offset != joined)
+    const int joined = (int) run.joinedBytes.getSize();
+    if (! run.infoTaken || run.total <= 0 || ! run.isAt (TransferMessage::typeOf (reply), TransferMessage::numberOf (reply))
+        || offset != joined)
         return;
 
     const int chunkSize = TransferMessage::chunkSizeOf (reply);
-    fifo.chunkOffset = offset;
-    fifo.announcedSize = chunkSize;
+    run.chunkOffset = offset;
+    run.announcedSize = chunkSize;
     const auto decoded = TransferMessage::decodeDataOf (reply);
     const int decodedSize = (int) decoded.getSize();
-    const int added = juce::jmin (chunkSize, decodedSize, fifo.total - joined);
+    const int added = juce::jmin (chunkSize, decodedSize, run.total - joined);
     // A chunk cut short, or one that adds nothing, ends the object unstored.
     if (decodedSize + 2 <= chunkSize || added <= 0)
     {
         finishObject (FIFO_Class::RunOutcome::incomplete);
         return;
     }
-    fifo.joinedBytes.append (decoded.getData(), (size_t) added);
-    if ((int) fifo.joinedBytes.getSize() < fifo.total)
+    run.joinedBytes.append (decoded.getData(), (size_t) added);
+    if ((int) run.joinedBytes.getSize() < run.total)
     {
-        const int next = (int) fifo.joinedBytes.getSize();
-        requestObjectChunk (next, juce::jmin (TransferMessage::maxChunkSize, fifo.total - next));
+        const int next = (int) run.joinedBytes.getSize();
+        requestObjectChunk (next, juce::jmin (TransferMessage::maxChunkSize, run.total - next));
         return;
     }
-    const bool stored = storeReceivedObject (fifo.joinedBytes);
+    const bool stored = storeReceivedObject (run.joinedBytes);
     finishObject (stored ? FIFO_Class::RunOutcome::stored : FIFO_Class::RunOutcome::incomplete);
 }
 
 bool ProgBar::storeReceivedObject (const juce::MemoryBlock& object)
 {
-    auto* bank = transferBank (fifo.objectType);
-    if (bank == nullptr)
+    const auto& run = fifo.run;
+    auto* bank = transferBank (run.objectType);
+    // The name and size that stand in front of the object are those announced for it.
+    if (bank == nullptr || ! run.infoTaken || (int) object.getSize() != run.total)
         return false;
-    const juce::MemoryBlock head = fifo.objectType == algorithmType ? juce::MemoryBlock() : nameBlock;
+    const juce::MemoryBlock head = run.objectType == algorithmType ? juce::MemoryBlock() : run.nameBlock;
     bool stored = false;
     {
         // The input thread reads the banks when the instrument changes a channel's program.
         const juce::ScopedLock sl (state.stateLock);
-        stored = bank->storeEntry (fifo.currentNumber, head, object);
+        stored = bank->storeEntry (run.currentNumber, head, object);
     }
-    if (stored && ! delivered && fifo.runMode == FIFO_Class::rangeRun)
+    if (stored && run.mode == FIFO_Class::rangeRun)
     {
-        // The instrument does transfer: the numbers it refused so far are numbers it lacks.
-        delivered = true;
-        for (const auto& [t, n] : heldRefusals)
-            removeRefusedObject (t, n);
-        heldRefusals.clear();
+        ++objectsReceived;
+        if (! delivered)
+        {
+            // The instrument does transfer: the numbers it refused so far are numbers it lacks.
+            delivered = true;
+            for (const auto& [t, n] : heldRefusals)
+                removeRefusedObject (t, n);
+            heldRefusals.clear();
+        }
     }
     return stored;
 }
@@ -338,41 +383,49 @@ void ProgBar::removeRefusedObject (int t, int n)
             return;
         bank->removeEntryData (n);
     }
+    ++numbersRemoved;
+    if (std::find (typesRemovedFrom.begin(), typesRemovedFrom.end(), t) == typesRemovedFrom.end())
+        typesRemovedFrom.push_back (t);
     state.keepCacheAsideAtNextSave (t);
 }
 
-void ProgBar::receiveRefusal()
+void ProgBar::receiveRefusal (const juce::MemoryBlock& reply)
 {
-    nameText.clear();
+    // A refusal names what it refuses: one for a number the run has left behind (the
+    // answer to a re-sent request, say) must not cost the next number its entry.
+    auto& run = fifo.run;
+    if (! run.isAt (TransferMessage::typeOf (reply), TransferMessage::numberOf (reply)))
+        return;
+    run.nameText.clear();
     // A read-back that is refused keeps what the bank holds.
-    if (fifo.runMode == FIFO_Class::rangeRun && transferBank (fifo.objectType) != nullptr)
+    if (run.mode == FIFO_Class::rangeRun && transferBank (run.objectType) != nullptr)
     {
         if (delivered)
-            removeRefusedObject (fifo.objectType, fifo.currentNumber);
+            removeRefusedObject (run.objectType, run.currentNumber);
         else
-            heldRefusals.emplace_back (fifo.objectType, fifo.currentNumber);
+            heldRefusals.emplace_back (run.objectType, run.currentNumber);
     }
-    showProgress (fifo.currentNumber);
+    showProgress (run.currentNumber);
     finishObject (FIFO_Class::RunOutcome::refused);
 }
 
 void ProgBar::finishObject (FIFO_Class::RunOutcome singleOutcome)
 {
-    fifo.total = 0;
-    fifo.joinedBytes.reset();
-    if (fifo.runMode == FIFO_Class::singleObjectRun)
+    auto& run = fifo.run;
+    run.forgetObject();
+    if (run.mode == FIFO_Class::singleObjectRun)
     {
         fifo.endRun (singleOutcome);
         return;
     }
-    fifo.currentNumber += 1;
-    requestObject (fifo.objectType, fifo.currentNumber);
+    run.currentNumber += 1;
+    requestObject (run.objectType, run.currentNumber);
 }
 
 void ProgBar::receiveNextType()
 {
     fifo.endRun (FIFO_Class::RunOutcome::finished);
-    fifo.currentNumber = 0;
+    fifo.run.currentNumber = 0;
     const auto& chain = receiveAllChain();
     const auto* at = std::find (chain.begin(), chain.end(), type);
     if (! receiveAll || at == chain.end() || at + 1 == chain.end())
@@ -384,6 +437,9 @@ void ProgBar::receiveNextType()
             statusLabel.setText (refusedTransferText);
             return;
         }
+        // So does one that took numbers out of a bank; CANCEL then closes it.
+        if (reportRemovals())
+            return;
         cancelButton.notifyButtonListeners();
         return;
     }
@@ -393,47 +449,85 @@ void ProgBar::receiveNextType()
     startRange();
 }
 
+bool ProgBar::reportRemovals()
+{
+    if (numbersRemoved == 0)
+        return false;
+    juce::StringArray lines;
+    juce::File folder;
+    for (int t : typesRemovedFrom)
+    {
+        const auto kept = state.keepCacheAsideNow (t);
+        if (kept != juce::File())
+        {
+            lines.add (kept.getFileName());
+            folder = kept.getParentDirectory();
+        }
+    }
+    if (lines.isEmpty())
+        lines.add ("There was no earlier cache to keep.");
+    else
+    {
+        lines.insert (0, lines.size() == 1 ? "The old cache is kept as" : "The old caches are kept as");
+        lines.add ("in " + folder.getFullPathName());
+    }
+    const auto text = transferReportText (objectsReceived, numbersRemoved);
+    statusLabel.setText (text);
+    for (auto* c : std::initializer_list<juce::Component*> { &fromBox, &toBox, &fromLabel, &toLabel, &track, &fill })
+        c->setVisible (false);
+    const auto font = reportLines[0].labelFont();
+    for (size_t i = 0; i < reportLines.size(); ++i)
+    {
+        auto& line = reportLines[i];
+        const juce::String lineText = (int) i < lines.size() ? lines[(int) i] : juce::String();
+        line.setText (fitFromTheEnd (lineText, font, (float) line.getWidth()));
+        line.setVisible (lineText.isNotEmpty());
+    }
+    return true;
+}
+
 void ProgBar::showProgress (int n)
 {
     shown = juce::jlimit (juce::jmin (first, last), juce::jmax (first, last), n);
-    const int c = fifo.currentNumber;
+    const int c = fifo.run.currentNumber;
     // A range of one number is whole as soon as it starts.
     int width = last == first ? trackWidth : (int) ((juce::int64) trackWidth * (c - first) / (last - first));
     if (width < 0)
         width = 1;
     setFillWidth (juce::jmin (width, trackWidth));
-    if (nameText.isNotEmpty())
-        statusLabel.setText ("Receiving ID#: " + juce::String (c) + " " + nameText);
+    if (fifo.run.nameText.isNotEmpty())
+        statusLabel.setText ("Receiving ID#: " + juce::String (c) + " " + fifo.run.nameText);
     else
         statusLabel.setText ("Checking...  ID#: " + juce::String (c));
 }
 
 void ProgBar::checkForSilence()
 {
-    if (! fifo.runActive || cancelled)
+    if (! ownsActiveRun())
         return;
+    auto& run = fifo.run;
     const double now = fifo.now();
-    if (now < juce::jmax (fifo.lastRequestTime, fifo.getLastSignOfLife()) + FIFO_Class::answerTimeoutMs)
+    if (now < juce::jmax (run.lastRequestTime, fifo.getLastSignOfLife()) + FIFO_Class::answerTimeoutMs)
         return;
-    if (fifo.resendsOfRequest == 0)
+    if (run.resendsOfRequest == 0)
     {
-        const auto request = fifo.getOutstandingRequest();
+        const auto request = run.outstandingRequest;
         state.sendTransferRequest (request);
-        fifo.resendsOfRequest = 1;
+        fifo.run.resendsOfRequest = 1;
         return;
     }
     // Nothing is stored or removed for this number, and no further type follows.
-    fifo.total = 0;
-    fifo.joinedBytes.reset();
+    const int number = run.currentNumber;
     fifo.endRun (FIFO_Class::RunOutcome::noAnswer);
-    statusLabel.setText ("No answer from the instrument (ID#: " + juce::String (fifo.currentNumber) + ")");
+    statusLabel.setText ("No answer from the instrument (ID#: " + juce::String (number) + ")");
 }
 
 //==============================================================================
 void ProgBar::buttonClicked (WynBut* source, int)
 {
+    // CANCEL ends the run here and now: a reply still on its way finds nothing to continue.
     if (source == &cancelButton)
-        cancelled = true;
+        fifo.abandonRun (this);
     else if (source == &startButton && mode == receiveMode && ! readBack)
         startRange();
 }
@@ -441,7 +535,10 @@ void ProgBar::buttonClicked (WynBut* source, int)
 void ProgBar::paint (juce::Graphics& g)
 {
     g.fillAll (juce::Colour (veilColour));
-    // The dark bar is the track's bed: it stands behind the track, wherever that is.
+    // The dark bar is the track's bed: it stands behind the track, wherever that is, and
+    // goes with it when a report takes its place.
+    if (! track.isVisible())
+        return;
     g.setColour (juce::Colour (barColour));
     g.fillRoundedRectangle (track.getBounds().toFloat(), 10.0f);
 }

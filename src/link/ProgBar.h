@@ -18,7 +18,8 @@ class ObjBank;
     type, and shows how far it got. It covers its owner; the owner listens to its CANCEL.
 
     Its timer watches the run: when the instrument stays silent the outstanding request
-    goes out once more, and after a second silence the run stops. */
+    goes out once more, and after a second silence the run stops. The panel acts only on
+    the run it started (or the read-back it was given), and that run ends with it. */
 class ProgBar : public juce::Component,
                 public juce::ChangeListener,
                 public wynbutListener,
@@ -39,7 +40,7 @@ public:
     void handleReply (const juce::MemoryBlock& reply);
     void receiveObjectInfo (const juce::MemoryBlock& reply);
     void receiveObjectData (const juce::MemoryBlock& reply);
-    void receiveRefusal();
+    void receiveRefusal (const juce::MemoryBlock& reply);
     /** Stores the object of the current number; false when the type has no bank that a
         transfer stores into, or the bank refused it. */
     bool storeReceivedObject (const juce::MemoryBlock& object);
@@ -70,6 +71,8 @@ public:
     static std::pair<int, int> clampRange (int type, int from, int to);
 
     static constexpr int trackWidth = 384;
+    /** The report's lines: from under the status line down to above CANCEL. */
+    static constexpr int reportTop = 228, reportLineHeight = 18;
     static constexpr int watchPeriodMs = 250;
     static constexpr juce::uint32 veilColour = 0x88000000, barColour = 0xff050606;
     static constexpr juce::uint32 trackColour = 0xff767681, trackOnColour = 0xff9b9ba6;
@@ -82,10 +85,6 @@ public:
     int type = 0;
     bool receiveAll = false;
     int first = 0, last = 0, shown = 0;
-    juce::String nameText;
-    juce::MemoryBlock nameBlock;
-    /** Set by CANCEL: the watchdog leaves the run alone from then on. */
-    bool cancelled = false;
     /** Replies taken from the reply buffer so far. */
     int repliesHandled = 0;
     /** Whether the run (all its types, in a receive of all) has stored an object yet.
@@ -93,6 +92,10 @@ public:
         everything most likely refuses to transfer, and its banks keep what they had. */
     bool delivered = false;
     std::vector<std::pair<int, int>> heldRefusals; // type, number
+    /** What the whole receive did, for the report at its end: objects stored, numbers
+        taken out of a bank, and the types they were taken from. */
+    int objectsReceived = 0, numbersRemoved = 0;
+    std::vector<int> typesRemovedFrom;
 
     static constexpr const char* refusedTransferText = "The instrument refused the transfer: the bank keeps what it had.";
 
@@ -111,15 +114,23 @@ public:
     WynBut cancelButton { "CANCEL", 999, false, 16.0f, 20 };
     WynBut startButton { "START", 999, false, 16.0f, 20 };
     juce::TextButton focusSink;
+    /** The report of a receive that took numbers out of a bank, in the From and To boxes'
+        and the track's place. */
+    std::array<WynLabel, 6> reportLines;
 
 private:
     /** One object is over: the run goes on with the next number, or a single-object
         run ends with the outcome. */
     void finishObject (FIFO_Class::RunOutcome singleOutcome);
     ObjBank* transferBank (int type) const;
+    /** The run is this panel's and goes on. */
+    bool ownsActiveRun() const;
     /** Removes a refused number's entry (under stateLock); the bank's cache file is then
-        kept aside when it is next written. */
+        kept aside. */
     void removeRefusedObject (int type, int number);
+    /** Says, when the receive is over, how many objects came in, how many numbers were
+        taken out and where the old caches are kept; false when it took nothing out. */
+    bool reportRemovals();
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (ProgBar)
 };

@@ -247,6 +247,16 @@ bool ProgramFolder::rewriteFile (const juce::File& file, const juce::MemoryBlock
 
 juce::File ProgramFolder::keepDamagedFile (const juce::File& file, const juce::String& why)
 {
+    return placeAside (file, why, true);
+}
+
+juce::File ProgramFolder::keepCopyOf (const juce::File& file, const juce::String& why)
+{
+    return placeAside (file, why, false);
+}
+
+juce::File ProgramFolder::placeAside (const juce::File& file, const juce::String& why, bool move)
+{
     const auto folder = file.getParentDirectory();
     const auto name = keptPrefix (file, why) + juce::Time::getCurrentTime().formatted ("%Y-%m-%d-%H%M");
     auto kept = folder.getChildFile (name);
@@ -256,7 +266,7 @@ juce::File ProgramFolder::keepDamagedFile (const juce::File& file, const juce::S
             return {};
         kept = folder.getChildFile (name + "-" + juce::String (n));
     }
-    if (! file.moveFileTo (kept))
+    if (! (move ? file.moveFileTo (kept) : file.copyFileTo (kept)))
         return {};
 
     auto all = findDamagedFiles (file, why);

@@ -90,6 +90,12 @@ public:
         `why` names other copies kept the same way: "before-receive" for a cache file that a
         transfer's removals would otherwise overwrite. */
     static juce::File keepDamagedFile (const juce::File& file, const juce::String& why = "damaged");
+    /** Keeps a copy of the file under the name keepDamagedFile would give it, leaving the
+        file in place. The copy, or an invalid file when it could not be made. */
+    static juce::File keepCopyOf (const juce::File& file, const juce::String& why);
     /** The kept damaged files (or copies of `why`) of a file's name, oldest first. */
     static juce::Array<juce::File> findDamagedFiles (const juce::File& file, const juce::String& why = "damaged");
+
+private:
+    static juce::File placeAside (const juce::File& file, const juce::String& why, bool move);
 };

@@ -32,11 +32,9 @@ void RecTrn::buttonClicked (WynBut* source, int buttonId)
 {
     if (panel != nullptr && source == &panel->cancelButton)
     {
+        // The panel has ended its run already; what arrives in the 200 ms changes nothing.
         if (state.transferRouting)
-        {
-            state.getReplyBuffer().currentNumber = 0;
             startTimer (closeDelayMs);
-        }
         return;
     }
     if (source == closeButton)

@@ -350,7 +350,8 @@ void WriteSnd::startReadBack (int type)
     routingSet = true;
     readBackPanel->setFillWidth (1);
     readBackPanel->startTransfer (type, 2012, true);
-    state.requestStoredObject (isProgram() ? ObjectMessage::programCommand : ObjectMessage::multiCommand, writtenNumber);
+    state.requestStoredObject (isProgram() ? ObjectMessage::programCommand : ObjectMessage::multiCommand, writtenNumber,
+                               readBackPanel.get());
 }
 
 void WriteSnd::endReadBack()

@@ -51,16 +51,16 @@ TEST (FIFO_Class, EndingARunAnnouncesItAndKeepsTheReply)
     juce::CriticalSection lock;
     FIFO_Class fifo (lock);
     fifo.queueReply ("reply", 5);
-    fifo.runActive = true;
-    fifo.runMode = FIFO_Class::rangeRun;
-    fifo.total = 4096;
-    fifo.currentNumber = 9;
+    fifo.run.active = true;
+    fifo.run.mode = FIFO_Class::rangeRun;
+    fifo.run.total = 4096;
+    fifo.run.currentNumber = 9;
 
     ReplyWatcher watcher (fifo);
     fifo.endRun (FIFO_Class::RunOutcome::finished);
-    EXPECT_FALSE (fifo.runActive);
-    EXPECT_EQ (fifo.total, 0);
-    EXPECT_EQ (fifo.currentNumber, 9);
+    EXPECT_FALSE (fifo.run.active);
+    EXPECT_EQ (fifo.run.total, 0);
+    EXPECT_EQ (fifo.run.currentNumber, 9);
     EXPECT_EQ (fifo.getStateWord(), FIFO_Class::runEnded);
     EXPECT_TRUE (runMessageLoopUntil ([&] { return watcher.changes > 0; }, 2000));
     EXPECT_EQ (watcher.seen, std::vector<juce::String> { "reply" });

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <random>
 
@@ -133,6 +134,49 @@ TEST (IncomingMidi, ThreadedProgramChangeTakesTheBankSelect)
     link.deliver ({ 0xC3, 5 });
     const juce::ScopedLock sl (link.state->stateLock);
     EXPECT_EQ (link.state->lastProgramNumber[3], 5);
+}
+
+// The instrument's program changes against what the channel plays, whoever chose it: after
+// the window's own choice, the instrument's earlier program is a change again; the current
+// program repeated is none.
+TEST (IncomingMidi, ThreadedProgramChangeAgainstTheChannelsCurrentProgram)
+{
+    struct Step
+    {
+        bool fromWindow;
+        int program;
+    };
+    const struct
+    {
+        const char* what;
+        std::vector<Step> steps;
+        int row;
+        bool lastPosted;
+    } cases[] = {
+        { "back to the instrument's program after the window's choice", { { false, 5 }, { true, 7 }, { false, 5 } }, 5, true },
+        { "the instrument repeats the current program", { { false, 5 }, { false, 5 } }, 5, false },
+        { "the instrument sends the program the window chose", { { false, 5 }, { true, 9 }, { false, 9 } }, 9, false },
+        { "a new program after the window's choice", { { true, 9 }, { false, 12 } }, 12, true },
+    };
+    const int row = ControlMap::zoneRow (3, ControlMap::programSlot);
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.what);
+        SimulatorLink link;
+        for (const auto& step : c.steps)
+        {
+            link.takeEvents();
+            if (step.fromWindow)
+                link.state->setChannelProgramAndNotify (row, step.program, false);
+            else
+                link.deliver ({ 0xC3, (juce::uint8) step.program });
+        }
+        const auto events = link.takeEvents();
+        const bool posted = std::find (events.pairs.begin(), events.pairs.end(), pair (row, c.row)) != events.pairs.end();
+        EXPECT_EQ (posted, c.lastPosted);
+        const juce::ScopedLock sl (link.state->stateLock);
+        EXPECT_EQ (link.state->controlMap.getValue (row), c.row);
+    }
 }
 
 TEST (IncomingMidi, ThreadedSplitSysExInterleavedWithClockArrivesWhole)

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <deque>
+#include <map>
+
 namespace
 {
 juce::MemoryBlock withoutF0 (const Bytes& wire) { return { wire.data() + 1, wire.size() - 1 }; }
@@ -44,9 +47,9 @@ TEST (ProgBar, StartClampsFromAndToForTheType)
         EXPECT_EQ (panel.fromBox.getText(), juce::String (c.first));
         EXPECT_EQ (panel.toBox.getText(), juce::String (c.last));
         auto& fifo = state.getReplyBuffer();
-        EXPECT_EQ (fifo.firstNumber, c.first);
-        EXPECT_EQ (fifo.lastNumber, c.last);
-        EXPECT_EQ (fifo.runMode, FIFO_Class::rangeRun);
+        EXPECT_EQ (fifo.run.firstNumber, c.first);
+        EXPECT_EQ (fifo.run.lastNumber, c.last);
+        EXPECT_EQ (fifo.run.mode, FIFO_Class::rangeRun);
         EXPECT_FALSE (panel.startButton.isVisible());
         EXPECT_EQ (panel.cancelButton.getHomeBounds(), juce::Rectangle<int> (690, 340, 90, 30));
     }
@@ -71,7 +74,7 @@ TEST (ProgBar, SetUpShowsTheTypeAndItsRangeAndTransmitOnlyCaptions)
         EXPECT_EQ (panel.titleLabel.getText(), "Transmit FX Chains");
         const int sent = state.getReplyBuffer().requestsSent;
         panel.startButton.notifyButtonListeners();
-        EXPECT_FALSE (state.getReplyBuffer().runActive);
+        EXPECT_FALSE (state.getReplyBuffer().run.active);
         EXPECT_EQ (state.getReplyBuffer().requestsSent, sent);
         EXPECT_TRUE (panel.startButton.isVisible());
     }
@@ -99,8 +102,8 @@ TEST (ProgBar, ProgressFillAndStatusTexts)
     {
         panel.first = c.first;
         panel.last = c.last;
-        fifo.currentNumber = c.current;
-        panel.nameText = c.name;
+        fifo.run.currentNumber = c.current;
+        state.getReplyBuffer().run.nameText = c.name;
         panel.showProgress (c.current);
         EXPECT_EQ (panel.getFillWidth(), c.width) << c.status;
         EXPECT_EQ (panel.statusLabel.getText(), c.status);
@@ -126,15 +129,15 @@ TEST (ProgBar, ReceiveAllWalksTheChainAndClosesAfterSongs)
     std::vector<std::pair<int, juce::String>> types;
     std::vector<std::pair<int, int>> ranges;
     int requests = 0;
-    while (fifo.runActive && requests < 100000)
+    while (fifo.run.active && requests < 100000)
     {
-        if (types.empty() || types.back().first != fifo.objectType)
+        if (types.empty() || types.back().first != fifo.run.objectType)
         {
-            types.push_back ({ fifo.objectType, panel.titleLabel.getText() });
-            ranges.push_back ({ fifo.firstNumber, fifo.lastNumber });
+            types.push_back ({ fifo.run.objectType, panel.titleLabel.getText() });
+            ranges.push_back ({ fifo.run.firstNumber, fifo.run.lastNumber });
         }
         ++requests;
-        panel.handleReply (withoutF0 (SimTransferServer::refusal (fifo.objectType, fifo.currentNumber)));
+        panel.handleReply (withoutF0 (SimTransferServer::refusal (fifo.run.objectType, fifo.run.currentNumber)));
     }
     const std::vector<std::pair<int, juce::String>> chain {
         { 138, "Receive Programs" }, { 149, "Receive Algs" }, { 156, "Receive FX Chains" }, { 155, "Receive Multi" },
@@ -149,7 +152,7 @@ TEST (ProgBar, ReceiveAllWalksTheChainAndClosesAfterSongs)
     EXPECT_EQ (cancel.presses, 0);
     EXPECT_EQ (panel.statusLabel.getText(), ProgBar::refusedTransferText);
     EXPECT_TRUE (state.model.getBank (138)->exists (4096));
-    EXPECT_EQ (fifo.currentNumber, 0);
+    EXPECT_EQ (fifo.run.currentNumber, 0);
     state.saveStateAndClosePorts();
 }
 
@@ -170,15 +173,15 @@ TEST (ProgBar, RepliesGivenStraightToTheBufferAreCleanedAndBoundByTheAnnouncemen
     info[17] = 5;
     fifo.queueReply (info.data() + 1, info.size() - 1);
     ASSERT_TRUE (runMessageLoopUntil ([&] { return panel.repliesHandled == 1; }, 2000));
-    EXPECT_EQ (panel.nameText, "  d                 ");
-    EXPECT_EQ (fifo.total, 30);
+    EXPECT_EQ (state.getReplyBuffer().run.nameText, "  d                 ");
+    EXPECT_EQ (fifo.run.total, 30);
 
     // One chunk with more bytes than announced: only the announced 30 are kept.
     Bytes body (40, 0x11);
     const auto data = SimTransferServer::dataReply (138, 4100, 0, body.data(), body.size());
     fifo.queueReply (data.data() + 1, data.size() - 1);
     ASSERT_TRUE (runMessageLoopUntil ([&] { return panel.repliesHandled == 2; }, 2000));
-    EXPECT_FALSE (fifo.runActive);
+    EXPECT_FALSE (fifo.run.active);
     const auto entry = state.model.getBank (138)->copyEntry (4100);
     ASSERT_EQ (entry.getSize(), 50u);
     EXPECT_EQ (juce::String::fromUTF8 (static_cast<const char*> (entry.getData()), 20), "  d                 ");
@@ -230,4 +233,181 @@ TEST (ProgBar, ThreadedRoundTripOfTheUserRangesThroughTheCacheFiles)
     }
     for (const auto& f : ProgramFolder::getDataFolder().findChildFiles (juce::File::findFiles, false, "O_*.dat"))
         f.deleteFile();
+}
+
+namespace
+{
+/** The instrument for the event orders: the simulator's memory and answers, with the
+    requests the program sent kept in order and answered one at a time, as the cable would. */
+struct ScriptedWire
+{
+    ScriptedWire (MidiCntrState& s) : state (s), fifo (s.getReplyBuffer()) {}
+
+    /** Answers the request the last step sent, if it sent one. */
+    void takeRequest()
+    {
+        if (fifo.requestsSent == requestsSeen)
+            return;
+        requestsSeen = fifo.requestsSent;
+        const auto& r = fifo.run.outstandingRequest;
+        const Bytes request (static_cast<const juce::uint8*> (r.getData()), static_cast<const juce::uint8*> (r.getData()) + r.getSize());
+        const auto reply = server.answer (request, memory);
+        if (! reply.empty())
+            pending.push_back (reply);
+    }
+
+    MidiCntrState& state;
+    FIFO_Class& fifo;
+    SimObjectMemory memory;
+    SimTransferServer server;
+    std::deque<Bytes> pending;
+    int requestsSeen = 0;
+};
+} // namespace
+
+// A run over 4096-4099 (4097 in three chunks, 4098 refused), disturbed once at each of its
+// steps: a repeated reply, a stray information, data or refusal reply, CANCEL, the panel's
+// close, a new panel, a new panel that is started. After every step each entry is what it
+// was or the simulator's object byte for byte; after CANCEL or a close nothing more is
+// asked; a run left alone, or started again, ends with every object the simulator's.
+TEST (ProgBar, EveryEventOrderStoresOnlyWholeAnnouncedObjects)
+{
+    enum class Event { repeat, strayInfo, strayData, strayRefusal, cancel, close, newPanel, newPanelStarted };
+    const std::pair<Event, const char*> events[] = {
+        { Event::repeat, "repeated reply" }, { Event::strayInfo, "stray information" }, { Event::strayData, "stray data" },
+        { Event::strayRefusal, "stray refusal" }, { Event::cancel, "CANCEL" }, { Event::close, "close" },
+        { Event::newPanel, "new panel" }, { Event::newPanelStarted, "new panel started" },
+    };
+    constexpr int from = 4096, to = 4099, refusedNumber = 4098;
+    constexpr int stepsOfARun = 9; // replies: 2 + 4 + 1 + 2
+
+    TransferRig::NoCaches noCaches;
+    double clockMs = 1000.0;
+    MidiCntrState state;
+    state.transferRouting = true;
+    auto& fifo = state.getReplyBuffer();
+    fifo.setClock ([&] { return clockMs; });
+    auto& bank = *state.model.getBank (138);
+
+    for (const auto& [event, eventName] : events)
+        for (int at = 0; at <= stepsOfARun; ++at)
+        {
+            SCOPED_TRACE (juce::String (eventName) + " at step " + juce::String (at));
+            ScriptedWire wire (state);
+            wire.requestsSeen = fifo.requestsSent;
+            std::map<int, Bytes> old, object;
+            for (int n = from; n <= to; ++n)
+            {
+                juce::MemoryBlock entry (120, false);
+                for (size_t i = 0; i < entry.getSize(); ++i)
+                    static_cast<juce::uint8*> (entry.getData())[i] = (juce::uint8) ('A' + (n + (int) i) % 26);
+                bank.replaceEntry (n, entry);
+                old[n] = bytesOf (bank.copyEntry (n));
+                juce::MemoryBlock sim (n == 4097 ? 5020 : 20 + 100 + (size_t) n % 7, false);
+                for (size_t i = 0; i < sim.getSize(); ++i)
+                    static_cast<juce::uint8*> (sim.getData())[i] = (juce::uint8) (i < 20 ? 'a' + (n % 20) : (i * 7 + (size_t) n) & 0xFF);
+                wire.memory.store (138, n, sim);
+                object[n] = bytesOf (sim);
+            }
+            wire.memory.remove (138, refusedNumber);
+
+            auto everyEntryIsOldOrTheSimulators = [&] {
+                for (int n = from; n <= to; ++n)
+                {
+                    const auto entry = bytesOf (bank.copyEntry (n));
+                    if (! bank.exists (n))
+                        EXPECT_EQ (n, refusedNumber) << n << " removed";
+                    else
+                        EXPECT_TRUE (entry == old[n] || entry == object[n]) << n << " holds " << entry.size() << " other bytes";
+                }
+            };
+            auto everyEntryIsTheSimulators = [&] {
+                for (int n = from; n <= to; ++n)
+                    if (n == refusedNumber)
+                        EXPECT_FALSE (bank.exists (n));
+                    else
+                        EXPECT_EQ (bytesOf (bank.copyEntry (n)), object[n]) << n;
+            };
+
+            std::vector<std::unique_ptr<ProgBar>> panels;
+            auto openPanel = [&] (bool start) {
+                panels.push_back (std::make_unique<ProgBar> (state, 1024, 704));
+                auto& p = *panels.back();
+                p.startTransfer (138, 2012, false);
+                p.fromBox.setText (juce::String (from), false);
+                p.toBox.setText (juce::String (to), false);
+                if (start)
+                    p.startRange();
+                wire.takeRequest();
+            };
+            Bytes last;
+            auto deliver = [&] (const Bytes& reply) {
+                const juce::MemoryBlock buffered (reply.data() + 1, reply.size() - 1);
+                for (auto& p : panels)
+                {
+                    p->handleReply (buffered);
+                    wire.takeRequest();
+                }
+                last = reply;
+            };
+            auto deliverPending = [&] {
+                for (int i = 0; i < 100 && ! wire.pending.empty(); ++i)
+                {
+                    const auto reply = wire.pending.front();
+                    wire.pending.pop_front();
+                    deliver (reply);
+                    everyEntryIsOldOrTheSimulators();
+                }
+            };
+
+            openPanel (true);
+            int requestsAfterEvent = -1;
+            for (int step = 0; step <= stepsOfARun; ++step)
+            {
+                if (step == at)
+                {
+                    const int n = fifo.run.currentNumber;
+                    const Bytes junk (300, 0x55);
+                    switch (event)
+                    {
+                        case Event::repeat: if (! last.empty()) deliver (last); break;
+                        case Event::strayInfo: deliver (SimTransferServer::infoReply (138, n + 1, 40, "Stray")); break;
+                        case Event::strayData: deliver (SimTransferServer::dataReply (138, n + 1, 0, junk.data(), junk.size())); break;
+                        case Event::strayRefusal: deliver (SimTransferServer::refusal (138, n - 1)); break;
+                        case Event::cancel: panels.back()->cancelButton.notifyButtonListeners(); break;
+                        case Event::close: panels.clear(); break;
+                        case Event::newPanel: panels.clear(); openPanel (false); break;
+                        case Event::newPanelStarted: panels.clear(); openPanel (true); break;
+                    }
+                    everyEntryIsOldOrTheSimulators();
+                    requestsAfterEvent = fifo.requestsSent;
+                }
+                if (wire.pending.empty())
+                    continue;
+                deliver (wire.pending.front());
+                wire.pending.pop_front();
+                everyEntryIsOldOrTheSimulators();
+            }
+            // What is still on its way arrives; the watchdog looks twice.
+            deliverPending();
+            for (int i = 0; i < 2; ++i)
+            {
+                clockMs += 3001.0;
+                for (auto& p : panels)
+                {
+                    p->checkForSilence();
+                    wire.takeRequest();
+                }
+                deliverPending();
+            }
+
+            const bool stopped = event == Event::cancel || event == Event::close || event == Event::newPanel;
+            if (stopped && requestsAfterEvent >= 0)
+                EXPECT_EQ (fifo.requestsSent, requestsAfterEvent) << "requests after the run was stopped";
+            if (! stopped || at == stepsOfARun)
+                everyEntryIsTheSimulators();
+            panels.clear();
+        }
+    state.transferRouting = false;
+    state.saveStateAndClosePorts();
 }

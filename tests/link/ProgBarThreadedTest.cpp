@@ -1,6 +1,7 @@
 #include "support/Bytes.h"
 #include "support/TransferRig.h"
 #include "model/ObjBankFormat.h"
+#include "support/Artefacts.h"
 
 #include <functional>
 #include <map>
@@ -139,7 +140,7 @@ TEST (ProgBar, ThreadedScriptedRunsAgainstTheSimulator)
         run.setup (rig);
         rig.startRange (run.type, run.from, run.to);
         run.drive (rig);
-        EXPECT_FALSE (rig.fifo.runActive);
+        EXPECT_FALSE (rig.fifo.run.active);
         EXPECT_EQ (rig.fifo.getLastOutcome(), run.outcome);
 
         // Chunk sizes left open ("n@0+") are those of the simulator's own objects.
@@ -184,15 +185,35 @@ TEST (ProgBar, ThreadedACacheThatARunRemovedFromIsKeptAsideOnceAtItsNextWrite)
     ASSERT_TRUE (state.saveObjectCaches());
     EXPECT_TRUE (copies().isEmpty());
 
-    // A run that delivers 4096 and removes 4097: the file it replaces is kept, once.
+    // A run that delivers 4096 and removes 4097: the file it replaces is kept, once, when
+    // the run ends, and the panel stays to say what came in, what went and where the copy is.
     rig.server().setRefuseAll (false);
     rig.server().refuse (138, 4097);
     rig.startRange (138, 4096, 4097);
     ASSERT_TRUE (rig.waitForRunEnd());
     EXPECT_FALSE (rig.model().getBank (138)->exists (4097));
+    auto kept = copies();
+    ASSERT_EQ (kept.size(), 1);
+    auto& panel = *rig.panel;
+    EXPECT_EQ (panel.statusLabel.getText(), "Received 1 object; 1 number taken out of the bank.");
+    EXPECT_EQ (panel.reportLines[0].getText(), "The old cache is kept as");
+    EXPECT_EQ (panel.reportLines[1].getText(), kept[0].getFileName());
+    const auto folderLine = panel.reportLines[2].getText();
+    EXPECT_TRUE (folderLine == "in " + kept[0].getParentDirectory().getFullPathName()
+                 || (folderLine.startsWith ("...") && kept[0].getParentDirectory().getFullPathName().endsWith (folderLine.substring (3))))
+        << folderLine;
+    for (auto* label : { &panel.statusLabel, &panel.reportLines[0], &panel.reportLines[1], &panel.reportLines[2] })
+    {
+        EXPECT_TRUE (label->isVisible()) << label->getText();
+        EXPECT_LE (label->labelFont().getStringWidthFloat (label->getText()), (float) label->getWidth()) << label->getText();
+    }
+    EXPECT_FALSE (panel.reportLines[3].isVisible());
+    EXPECT_FALSE (panel.track.isVisible());
+    saveArtefactPicture (panel.createComponentSnapshot (panel.getLocalBounds(), true, 1.0f), "transfer-removals-report.png");
+
     ASSERT_TRUE (state.saveObjectCaches());
     ASSERT_TRUE (state.saveObjectCaches());
-    const auto kept = copies();
+    kept = copies();
     ASSERT_EQ (kept.size(), 1);
     juce::MemoryBlock keptBytes;
     ASSERT_TRUE (kept[0].loadFileAsData (keptBytes));
@@ -207,7 +228,7 @@ TEST (ProgBar, ThreadedReadBackRefusedRemovesNothing)
     const auto kept = namedObject ("Kept", 64, 2);
     rig.model().getBank (138)->replaceEntry (4097, kept);
     rig.panel->startTransfer (138, 2012, true);
-    rig.link.state->requestStoredObject (2, 4097);
+    rig.link.state->requestStoredObject (2, 4097, rig.panel.get());
     ASSERT_TRUE (rig.waitForRunEnd());
     EXPECT_EQ (rig.fifo.getLastOutcome(), Outcome::refused);
     EXPECT_EQ (rig.fifo.getRunsEnded(), 1);
@@ -233,14 +254,14 @@ TEST (ProgBar, ThreadedReadBackOutcomes)
         TransferRig rig;
         c.setup (rig);
         rig.panel->startTransfer (138, 2012, true);
-        rig.link.state->requestStoredObject (2, 4098);
+        rig.link.state->requestStoredObject (2, 4098, rig.panel.get());
         ASSERT_TRUE (rig.waitForRequests());
-        for (int i = 0; i < 2 && rig.fifo.runActive; ++i)
+        for (int i = 0; i < 2 && rig.fifo.run.active; ++i)
         {
-            runMessageLoopUntil ([&] { return ! rig.fifo.runActive; }, 300);
+            runMessageLoopUntil ([&] { return ! rig.fifo.run.active; }, 300);
             rig.stepClock (3001.0);
         }
-        EXPECT_FALSE (rig.fifo.runActive);
+        EXPECT_FALSE (rig.fifo.run.active);
         EXPECT_EQ (rig.fifo.getLastOutcome(), c.outcome);
         EXPECT_EQ (rig.model().getBank (138)->exists (4098), c.outcome == Outcome::stored);
     }

@@ -86,12 +86,12 @@ TEST (SysExWriters, WireBytesOfEveryWriter)
               s.sendObjectName (7, 2, 1, juce::String::charToString (0x85) + "A" + juce::String::charToString (0x9F)); },
           { withHeader (join ({ { 0x02, 0x00, 0x07, 0x01, 0x00, 0x00, 0x11 }, { 0x20, 'A', 0x20 }, blanks (13), { 0x00, 0x00, 0xF7 } })) } },
         { "name of number 0", [] (MidiCntrState& s) { s.sendObjectName (0, 2, 0, "Piano"); }, {} },
-        { "stored program request", [] (MidiCntrState& s) { s.requestStoredObject (2, 200); },
+        { "stored program request", [] (MidiCntrState& s) { s.requestStoredObject (2, 200, nullptr); },
           { withHeader ({ 0x5A, 0x20, 0x00, 0x0A, 0x01, 0x48, 0x01, 0xF7 }) } },
-        { "stored multi request", [] (MidiCntrState& s) { s.requestStoredObject (11, 5); },
+        { "stored multi request", [] (MidiCntrState& s) { s.requestStoredObject (11, 5, nullptr); },
           { withHeader ({ 0x5A, 0x20, 0x00, 0x1B, 0x01, 0x05, 0x00, 0xF7 }) } },
-        { "stored object of another kind", [] (MidiCntrState& s) { s.requestStoredObject (4, 5); }, {} },
-        { "stored object number 0", [] (MidiCntrState& s) { s.requestStoredObject (2, 0); }, {} },
+        { "stored object of another kind", [] (MidiCntrState& s) { s.requestStoredObject (4, 5, nullptr); }, {} },
+        { "stored object number 0", [] (MidiCntrState& s) { s.requestStoredObject (2, 0, nullptr); }, {} },
         { "setup part", [] (MidiCntrState& s) { s.requestSetupPart (17); }, { withHeader ({ 0x0B, 0x00, 0x00, 0x00, 0x02, 0x11, 0x00, 0xF7 }) } },
         { "program part 4 of a channel with no program loaded", [] (MidiCntrState& s) { s.loadedProgram[5] = -1; s.sendProgramPart4 (5); },
           { withHeader ({ 0x02, 0x00, 0x00, 0x05, 0x04, 0x00, 0x03, 0xF7 }) } },
@@ -108,12 +108,12 @@ TEST (SysExWriters, WireBytesOfEveryWriter)
 
     EXPECT_EQ (link.state.currentChannel, 5);
     auto& fifo = link.state.getReplyBuffer();
-    EXPECT_TRUE (fifo.runActive);
-    EXPECT_EQ (fifo.runMode, FIFO_Class::singleObjectRun);
-    EXPECT_EQ (fifo.objectType, 155); // the last run set up: multi 5
-    EXPECT_EQ (fifo.firstNumber, 5);
-    EXPECT_EQ (fifo.lastNumber, 5);
-    EXPECT_EQ (fifo.currentNumber, 5);
+    EXPECT_TRUE (fifo.run.active);
+    EXPECT_EQ (fifo.run.mode, FIFO_Class::singleObjectRun);
+    EXPECT_EQ (fifo.run.objectType, 155); // the last run set up: multi 5
+    EXPECT_EQ (fifo.run.firstNumber, 5);
+    EXPECT_EQ (fifo.run.lastNumber, 5);
+    EXPECT_EQ (fifo.run.currentNumber, 5);
     EXPECT_FALSE (link.state.transferRouting.load());
 }
 
@@ -201,7 +201,7 @@ TEST (SysExWriters, NothingLeavesAClosedLink)
     state.sendChannelSelectInProgramMode (0);
     state.sendObjectName (1, 2, 0, "x");
     state.sendProgramPart4 (0);
-    state.requestStoredObject (2, 1);
+    state.requestStoredObject (2, 1, nullptr);
     state.requestSetupPart (0);
     state.sendObjectMessage (FIFO_Class::buildMasterRequest());
     state.sendIdentityRequest();

@@ -39,7 +39,7 @@ TEST (TransferMessage, WireBytesOfTheRequests)
           { 0xF0, 0x07, 0x46, 0x03, 0x00, 0x5A, 0x00, 0x00, 0x1C, 0x01, 0x00, 0x40, 0x00, 0x00, 0x00, 0x00, 0x10, 0x00, 0xF7 } },
         { "the stored program request sends the builder's bytes",
           [&] {
-              const auto sent = recordSentBy (state, [&] { state.requestStoredObject (2, 4097); });
+              const auto sent = recordSentBy (state, [&] { state.requestStoredObject (2, 4097, nullptr); });
               return sent.size() == 1 ? sent[0] : Bytes();
           }(),
           bytesOf (TransferMessage::buildObjectRequest (138, 4097)) },

@@ -3,6 +3,7 @@
 #include "support/MessageLoop.h"
 #include "support/SimulatorLink.h"
 #include "support/Artefacts.h"
+#include "support/TransferRig.h"
 
 #include <gtest/gtest.h>
 
@@ -16,6 +17,41 @@ int transferRequestsSeen (SimulatedInstrument& sim)
     for (const auto& m : sim.getReceivedMessages())
         n += SimTransferServer::isRequest (m) ? 1 : 0;
     return n;
+}
+
+/** The transfer requests the simulator received from the given one on: "type:n" for an
+    object, "type:n@offset+size" for a chunk. */
+std::vector<std::string> transferRequestsFrom (SimulatedInstrument& sim, size_t from)
+{
+    std::vector<std::string> seen;
+    size_t index = 0;
+    for (const auto& m : sim.getReceivedMessages())
+    {
+        if (! SimTransferServer::isRequest (m) || index++ < from)
+            continue;
+        auto text = std::to_string (m[8] | (m[9] << 7)) + ":" + std::to_string (m[10] | (m[11] << 7));
+        if (m[6] == 0)
+            text += "@" + std::to_string (m[12] | (m[13] << 7) | (m[14] << 14)) + "+" + std::to_string (m[15] | (m[16] << 7) | (m[17] << 14));
+        seen.push_back (text);
+    }
+    return seen;
+}
+
+/** Lets the link and the simulator talk until every request has been answered and handled
+    and no new one follows. */
+void settle (SimulatorLink& link, int rounds = 40)
+{
+    auto& fifo = link.state->getReplyBuffer();
+    for (int i = 0; i < rounds; ++i)
+    {
+        const int sent = fifo.requestsSent;
+        ASSERT_TRUE (runMessageLoopUntil ([&] { return transferRequestsSeen (*link.sim) >= sent; }, 5000));
+        ASSERT_TRUE (link.sim->waitUntilDelivered (10000));
+        // The change message of the last reply.
+        runMessageLoopFor (50);
+        if (fifo.requestsSent == sent)
+            return;
+    }
 }
 } // namespace
 
@@ -114,7 +150,7 @@ TEST (RecTrn, ThreadedPanelInMidRunAfterSilenceAndClosedByCancel)
     for (int step = 0; step < 20; ++step)
     {
         ASSERT_TRUE (runMessageLoopUntil ([&] { return transferRequestsSeen (*link.sim) == fifo.requestsSent && server.heldBytes() > 0; }, 5000));
-        if (fifo.currentNumber == 4098 && fifo.total > 0)
+        if (fifo.run.currentNumber == 4098 && fifo.run.total > 0)
             break;
         const int handled = panel->repliesHandled;
         link.sim->releaseHeldReplyBytes (1 << 20);
@@ -143,14 +179,14 @@ TEST (RecTrn, ThreadedPanelInMidRunAfterSilenceAndClosedByCancel)
     EXPECT_EQ (fifo.requestsSent, sent + 1);
     clockMs = clockMs.load() + 3001.0;
     panel->checkForSilence();
-    EXPECT_FALSE (fifo.runActive);
+    EXPECT_FALSE (fifo.run.active);
     EXPECT_EQ (fifo.getLastOutcome(), FIFO_Class::RunOutcome::noAnswer);
     EXPECT_EQ (panel->statusLabel.getText(), "No answer from the instrument (ID#: 4098)");
     saveArtefactPicture (dialog.createComponentSnapshot (dialog.getLocalBounds(), true, 1.0f), "transfer-no-answer.png");
     EXPECT_FALSE (link.state->model.getBank (138)->exists (4098));
 
     panel->cancelButton.notifyButtonListeners();
-    EXPECT_EQ (fifo.currentNumber, 0);
+    EXPECT_EQ (fifo.run.currentNumber, 0);
     EXPECT_NE (dialog.getTransferPanel(), nullptr) << "the panel stays for 200 ms";
     clockMs = clockMs.load() + 10000.0;
     panel->checkForSilence();
@@ -159,4 +195,53 @@ TEST (RecTrn, ThreadedPanelInMidRunAfterSilenceAndClosedByCancel)
     EXPECT_FALSE (link.state->transferRouting.load());
     EXPECT_TRUE (dialog.getButton (0).isVisible());
     EXPECT_EQ (juce::Component::getNumCurrentlyModalComponents(), 0);
+}
+
+// All Objects at the cable's pace, CANCEL among the refusals of the empty user numbers, then
+// a new panel that is never started: nothing more goes out and no entry changes, however
+// long the new panel waits.
+TEST (RecTrn, ThreadedCancelAtTheCablesPaceLeavesNothingForTheNextPanel)
+{
+    TransferRig::NoCaches noCaches;
+    std::atomic<double> clockMs { 1000.0 };
+    SimulatorLink link;
+    auto& fifo = link.state->getReplyBuffer();
+    fifo.setClock ([&] { return clockMs.load(); });
+    link.sim->getTransferServer().setPace (SimTransferServer::Pace::cable);
+    const auto& programs = *link.state->model.getBank (138);
+
+    RecTrn dialog (*link.state);
+    dialog.showPanel (2012, 1024, 704);
+    dialog.getButton (1).notifyButtonListeners(); // All Objects
+    ASSERT_NE (dialog.getTransferPanel(), nullptr);
+    dialog.getTransferPanel()->startButton.notifyButtonListeners();
+    ASSERT_TRUE (runMessageLoopUntil ([&] { return fifo.run.currentNumber >= 4106; }, 60000));
+
+    const std::string bankBefore (programs.getBytes(), programs.getSize());
+    const size_t seenAtCancel = (size_t) transferRequestsSeen (*link.sim);
+    const int sentAtCancel = fifo.requestsSent;
+    dialog.getTransferPanel()->cancelButton.notifyButtonListeners();
+    ASSERT_TRUE (runMessageLoopUntil ([&] { return dialog.getTransferPanel() == nullptr; }, 3000));
+    settle (link);
+
+    dialog.getButton (2).notifyButtonListeners(); // Programs; START is not pressed
+    auto* panel = dialog.getTransferPanel();
+    ASSERT_NE (panel, nullptr);
+    for (int i = 0; i < 4; ++i)
+    {
+        clockMs = clockMs.load() + 3001.0;
+        panel->checkForSilence();
+        settle (link, 4);
+    }
+    auto after = transferRequestsFrom (*link.sim, seenAtCancel);
+    // What was asked for before CANCEL and reached the instrument after it is no request of ours.
+    if (sentAtCancel > (int) seenAtCancel)
+        after.erase (after.begin(), after.begin() + juce::jmin ((long) after.size(), (long) (sentAtCancel - (int) seenAtCancel)));
+    if (after.size() > 12)
+        after.resize (12);
+    EXPECT_EQ (after, std::vector<std::string> {}) << "requests after CANCEL";
+    EXPECT_EQ (fifo.requestsSent, sentAtCancel);
+    EXPECT_TRUE (std::string (programs.getBytes(), programs.getSize()) == bankBefore) << "the programs changed after CANCEL";
+    EXPECT_EQ (programs.getEntrySize (1), (int) link.sim->getObjectMemory().getObject (138, 1).getSize());
+    dialog.closeTransferPanel();
 }

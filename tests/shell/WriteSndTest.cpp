@@ -244,9 +244,9 @@ TEST (WriteSnd, WritingGoesOutAsTheNameMessageAndComesBackIntoTheBank)
         d.timerCallback();
         EXPECT_FALSE (d.isTimerRunning());
         EXPECT_TRUE (rig.state.transferRouting.load());
-        EXPECT_EQ (rig.fifo.runMode, FIFO_Class::singleObjectRun);
-        EXPECT_EQ (rig.fifo.objectType, type);
-        EXPECT_EQ (rig.fifo.currentNumber, 4096);
+        EXPECT_EQ (rig.fifo.run.mode, FIFO_Class::singleObjectRun);
+        EXPECT_EQ (rig.fifo.run.objectType, type);
+        EXPECT_EQ (rig.fifo.run.currentNumber, 4096);
 
         ASSERT_TRUE (runMessageLoopUntil ([&] { return d.phase == WriteSnd::Phase::reported; }, 10000));
         rig.deliver();

@@ -87,7 +87,7 @@ struct TransferRig
         return runMessageLoopUntil ([this] { return (int) requests().size() >= fifo.requestsSent; }, 5000);
     }
 
-    bool waitForRunEnd() { return runMessageLoopUntil ([this] { return ! fifo.runActive; }, 10000); }
+    bool waitForRunEnd() { return runMessageLoopUntil ([this] { return ! fifo.run.active; }, 10000); }
 
     /** Moves the clock on and lets the watchdog look. */
     void stepClock (double ms)
