@@ -327,14 +327,35 @@ void MidiCntrState::setChannelProgram (int program, int channel)
         return;
     loadedProgram[(size_t) channel] = program;
 
+    if (! fillZoneRowsFromProgram (channel, false))
+        return;
+    auto set = [this, channel] (int slot, int value) { controlMap.setValue (ControlMap::zoneRow (channel, slot), value); };
+    set (ControlMap::programSlot, program);
+    set (ControlMap::programBankSlot, program / 128);
+    set (ControlMap::programNumberSlot, program % 128);
+
+    auto row = [channel, this] (int slot) { return controlMap.getValue (ControlMap::zoneRow (channel, slot)); };
+    loadChannelFxChains (channel, row (ControlMap::insertFxChainSlot), row (ControlMap::aux1FxChainSlot), row (ControlMap::aux2FxChainSlot));
+}
+
+bool MidiCntrState::fillZoneRowsFromProgram (int channel, bool announce)
+{
+    const juce::ScopedLock sl (stateLock);
     const auto info = model.programEdit[channel]->getInfoBytes();
     if (info.size() < 30)
-        return;
+        return false;
 
     // Offsets in the info block are program byte numbers less 25.
     auto byte = [&info] (int programByte) { return (int) info[programByte - 25]; }; // 0 past the end
     auto word = [&byte] (int programByte) { return byte (programByte) * 256 + byte (programByte + 1); };
-    auto set = [this, channel] (int slot, int value) { controlMap.setValue (ControlMap::zoneRow (channel, slot), value); };
+    auto set = [this, channel, announce] (int slot, int value) {
+        const int row = ControlMap::zoneRow (channel, slot);
+        if (controlMap.getValue (row) == value)
+            return;
+        controlMap.setValue (row, value);
+        if (announce)
+            postControlValue (row, value);
+    };
 
     set (ControlMap::insertFxChainSlot, word (109));
     set (ControlMap::insertOutSlot, byte (108) & 1);
@@ -346,12 +367,7 @@ void MidiCntrState::setChannelProgram (int program, int channel)
     set (ControlMap::aux2OutSlot, byte (112) >> 7);
     set (ControlMap::panSlot, (juce::int8) byte (83));
     set (ControlMap::levelSlot, (juce::int8) byte (80));
-    set (ControlMap::programSlot, program);
-    set (ControlMap::programBankSlot, program / 128);
-    set (ControlMap::programNumberSlot, program % 128);
-
-    auto row = [channel, this] (int slot) { return controlMap.getValue (ControlMap::zoneRow (channel, slot)); };
-    loadChannelFxChains (channel, row (ControlMap::insertFxChainSlot), row (ControlMap::aux1FxChainSlot), row (ControlMap::aux2FxChainSlot));
+    return true;
 }
 
 void MidiCntrState::selectFxChain (int chain, int kind, int channel)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AddressBurst.h"
+#include "AwaitedAnswers.h"
 #include "ChannelCcTables.h"
 #include "ControlMap.h"
 #include "FIFO_Class.h"
@@ -63,8 +64,9 @@ public:
 
     // Ignore-input window -----------------------------------------------------
     /** For that long after a mode change, what the instrument sends is taken as its echo of
-        the change and dropped, except identity replies and transfer replies; its program
-        changes are held, the last one per channel, and applied when the window ends. */
+        the change and dropped, except identity replies, transfer replies and the answers to
+        the program's own requests for edit buffers and master blocks; its program changes
+        are held, the last one per channel, and applied when the window ends. */
     void ignoreInputFor (int milliseconds);
     void timerCallback() override;
     bool isIgnoringInput() const { return ignoreMidiInput.load(); }
@@ -125,8 +127,8 @@ public:
 
     /** Marks the instrument off-line, posts the off-line word and sends the universal identity request. */
     void sendIdentityRequest();
-    /** Names the device of an identity reply, marks the connection, transmits row 250
-        and posts the connected word. */
+    /** Names the device of an identity reply, marks the connection and posts the
+        connected word; it sends nothing. */
     void identifyDevice (const juce::uint8* reply, size_t size);
     /** Thread-safe copy of the connected device's name. */
     juce::String getConnectedDeviceName() const;
@@ -271,6 +273,8 @@ public:
     std::array<int, 16> loadedProgram {};
     /** Per channel the program byte of the last program change of the ignore window, -1 for none. */
     std::array<int, 16> heldProgramByte {};
+    /** The requests the program sent whose answers pass the ignore window (under stateLock). */
+    AwaitedAnswers awaitedAnswers;
 
     /** The controllers each channel's program assigns to its virtual parameters (under stateLock). */
     ChannelCcTables channelCcTables;
@@ -327,6 +331,13 @@ private:
     void updateChannelProgramFromMidi (int channel, int program);
     void handleSysEx (const juce::uint8* message, size_t size);
     void routeObjectMessageToModel (const juce::uint8* payload, size_t size);
+    /** Sets the channel's zone rows that its program's common bytes give (FX chains,
+        outputs, sends, pan, level) from its edit buffer; with `announce` each row that
+        changes posts its pair. False when the buffer holds no common block. */
+    bool fillZoneRowsFromProgram (int channel, bool announce);
+    /** After the instrument sent common bytes of the channel's program: its zone rows follow
+        them (posting what changed), and its FX chains when those changed. */
+    void takeProgramRowsFromEditBuffer (int channel);
 
     juce::Array<stateListener*> stateListeners;
     std::unique_ptr<MidiPortPair> portPair;

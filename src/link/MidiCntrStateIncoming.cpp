@@ -172,7 +172,8 @@ void MidiCntrState::handleSysEx (const juce::uint8* message, size_t size)
     const juce::uint8* payload = message + 1;
     const size_t payloadSize = size - 1;
     // In the window after a mode change only answers to what the program asked pass.
-    if (ignoreMidiInput)
+    const bool asked = awaitedAnswers.takeAnswer (payload, payloadSize, juce::Time::getMillisecondCounter());
+    if (ignoreMidiInput && ! asked)
     {
         const int command = payloadSize > 4 ? payload[4] : 0;
         if (command != TransferMessage::command && command != TransferMessage::infoCommand)
@@ -183,9 +184,26 @@ void MidiCntrState::handleSysEx (const juce::uint8* message, size_t size)
         getReplyBuffer().queueReply (payload, payloadSize);
         return;
     }
+    // Common bytes of a channel's program bring the mixer's rows of that channel along.
+    const int channel = payloadSize > 7 && payload[4] == ObjectMessage::programCommand ? payload[7] : -1;
+    auto commonCount = [&] { return channel >= 0 && channel < 16 ? model.programEdit[channel]->getCommonReplacementCount() : 0; };
+    const int commonBefore = commonCount();
     routeObjectMessageToModel (payload, payloadSize);
+    if (commonCount() != commonBefore)
+        takeProgramRowsFromEditBuffer (channel);
     if (payloadSize >= 10 && payload[4] == ObjectMessage::masterCommand && payload[8] == 3)
         syncProgramsFromMaster();
+}
+
+void MidiCntrState::takeProgramRowsFromEditBuffer (int channel)
+{
+    auto row = [channel, this] (int slot) { return controlMap.getValue (ControlMap::zoneRow (channel, slot)); };
+    auto chains = [&] { return std::array<int, 3> { row (ControlMap::insertFxChainSlot), row (ControlMap::aux1FxChainSlot), row (ControlMap::aux2FxChainSlot) }; };
+    const auto before = chains();
+    fillZoneRowsFromProgram (channel, true);
+    const auto after = chains();
+    if (after != before)
+        loadChannelFxChains (channel, after[0], after[1], after[2]);
 }
 
 void MidiCntrState::routeObjectMessageToModel (const juce::uint8* payload, size_t size)

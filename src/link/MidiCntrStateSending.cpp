@@ -53,6 +53,11 @@ void MidiCntrState::sendObjectMessage (const juce::MemoryBlock& prepared)
 {
     if (portPair == nullptr || prepared.getSize() < 4)
         return;
+    {
+        const juce::ScopedLock sl (stateLock);
+        awaitedAnswers.noteSent (static_cast<const juce::uint8*> (prepared.getData()), prepared.getSize(),
+                                 juce::Time::getMillisecondCounter());
+    }
     auto message = makeSysExHeader();
     message.append (static_cast<const char*> (prepared.getData()) + 4, prepared.getSize() - 4);
     portPair->sendSysExData (message);
@@ -75,7 +80,8 @@ void MidiCntrState::identifyDevice (const juce::uint8* reply, size_t size)
         if (result.connected)
             instrumentConnected = true;
     }
-    transmitControl (250, -1);
+    // Nothing is sent here: naming the instrument must not edit it (the Level of a channel
+    // set on every connection would overwrite what the musician made there).
     // Data 1 marks a real reply (sub-ID 2); an echoed request (a MIDI loop) carries 0, so
     // the screen does not claim a connection that is not there.
     const juce::uint32 isReply = SysExHeader::byteAt (reply, size, 4) == 0x02 ? 1u : 0u;

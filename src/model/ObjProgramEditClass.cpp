@@ -47,6 +47,23 @@ void ObjProgramEditClass::setLayerData (int l, const juce::MemoryBlock& block)
     announce (l);
 }
 
+void ObjProgramEditClass::setCommonBytes (int offset, const juce::MemoryBlock& block)
+{
+    {
+        const juce::ScopedLock sl (lock);
+        const int size = (int) programData.getSize();
+        const int end = juce::jmin (size, offset + (int) block.getSize());
+        if (offset < 0 || offset >= end)
+            return;
+        const auto* from = static_cast<const char*> (block.getData());
+        for (int i = offset; i < end; ++i)
+            if (i != ProgramLayout::layerCountByte && i != ProgramLayout::organModeByte)
+                programData[(size_t) i] = from[i - offset];
+        ++commonReplacements;
+    }
+    announce (changeCommon);
+}
+
 void ObjProgramEditClass::setArpData (const juce::MemoryBlock& block)
 {
     {
@@ -69,8 +86,13 @@ int ObjProgramEditClass::getLayerReplacementCount (int l) const
     return l >= 0 && l < numLayers ? layerReplacements[(size_t) l] : 0;
 }
 
+int ObjProgramEditClass::getCommonReplacementCount() const
+{
+    const juce::ScopedLock sl (lock);
+    return commonReplacements;
+}
+
 void ObjProgramEditClass::signalPart4() { announce (changePart4); }
-void ObjProgramEditClass::signalPart2() { announce (changePart2); }
 
 void ObjProgramEditClass::loadVirtualParameters()
 {

@@ -26,8 +26,8 @@ public:
     static constexpr int numLayers = 32;
 
     // Change codes (0-31: that layer was replaced).
+    static constexpr int changeCommon = 32;
     static constexpr int changePart4 = 33;
-    static constexpr int changePart2 = 35;
     static constexpr int changeArp = 36;
 
     explicit ObjProgramEditClass (const juce::CriticalSection& lock);
@@ -41,9 +41,13 @@ public:
     void setLayerData (int l, const juce::MemoryBlock& block);
     /** The bytes replace the arpeggiator block; change code 36. */
     void setArpData (const juce::MemoryBlock& block);
-    /** The instrument sent message part 4 (change code 33) or part 2 (35); nothing is stored. */
+    /** Common bytes the instrument sent (part 0 at offset 0, part 2 at 157) replace the
+        program bytes from `offset` on, inside the data; the layer count and the organ-mode
+        mark stay, since the layers and lists of this copy, and the window that edits it,
+        follow them. Change code 32. */
+    void setCommonBytes (int offset, const juce::MemoryBlock& block);
+    /** The instrument sent message part 4 (change code 33); nothing is stored. */
     void signalPart4();
-    void signalPart2();
 
     /** Rebuilds the virtual-parameter table from the program bytes: always emptied first,
         then filled from each list that is at least 20 bytes long. */
@@ -60,6 +64,8 @@ public:
         these with what it last saw misses none, whatever change code it reads. */
     int getArpReplacementCount() const;
     int getLayerReplacementCount (int l) const;
+    /** How often common bytes were received (setCommonBytes). */
+    int getCommonReplacementCount() const;
     /** Copies of layer l's bytes (empty outside 0-31), of the arpeggiator block and of the program bytes. */
     juce::MemoryBlock getLayerData (int l) const;
     juce::MemoryBlock getArpData() const;
@@ -142,6 +148,7 @@ protected:
     int changeCode = 0;
     juce::MemoryBlock programData;
     int arpReplacements = 0;
+    int commonReplacements = 0;
     std::array<int, numLayers> layerReplacements {};
 
 private:

@@ -21,6 +21,10 @@ public:
     static constexpr int layerCountByte = 60;
     static constexpr int organModeByte = 157;
     static constexpr int firstLayer = 249;
+    /** The common block travels in two parts of an edit-buffer answer: part 0 its first
+        157 bytes, part 2 the 92 up to the first layer. */
+    static constexpr int commonHeadSize = 157;
+    static constexpr int commonTailSize = firstLayer - commonHeadSize;
     static constexpr int layerSize = 318;
     static constexpr int maxLayers = 32;
     static constexpr int layerNameStart = 290;

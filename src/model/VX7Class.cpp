@@ -302,15 +302,23 @@ void VX7Class::receiveProgramPart (int channel, int part, int subPart, const juc
     if (channel < 0 || channel >= numChannels)
         return;
     auto* buffer = programEdit[channel];
+    // The common block comes in two parts, each taken only whole.
+    auto takeCommon = [&] (int offset, int length) {
+        const auto data = unpackFrom (message, size, headerSize);
+        if ((int) data.getSize() == length)
+            buffer->setCommonBytes (offset, data);
+    };
     switch (part)
     {
+        case 0:
+            takeCommon (0, ProgramLayout::commonHeadSize);
+            break;
         case 1:
             if (size == 376)
                 buffer->setLayerData (subPart, unpackFrom (message, size, headerSize));
             break;
         case 2:
-            if (size == 118)
-                buffer->signalPart2();
+            takeCommon (ProgramLayout::commonHeadSize, ProgramLayout::commonTailSize);
             break;
         case 4:
             buffer->signalPart4();

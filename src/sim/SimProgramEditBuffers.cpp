@@ -187,10 +187,10 @@ std::vector<std::vector<juce::uint8>> SimProgramEditBuffers::editBufferParts (in
 {
     const ProgramLayout p (program);
     std::vector<std::vector<juce::uint8>> parts;
-    parts.push_back (dataMessage (channel, 0, 0, slice (program, 0, commonPart0Size)));
+    parts.push_back (dataMessage (channel, 0, 0, slice (program, 0, ProgramLayout::commonHeadSize)));
     for (int l = 0; l < p.getLayerCount(); ++l)
         parts.push_back (dataMessage (channel, 1, l, slice (program, ProgramLayout::layerOffset (l), ProgramLayout::layerSize)));
-    parts.push_back (dataMessage (channel, 2, 0, slice (program, commonPart0Size, commonPart2Size)));
+    parts.push_back (dataMessage (channel, 2, 0, slice (program, ProgramLayout::commonHeadSize, ProgramLayout::commonTailSize)));
     parts.push_back (dataMessage (channel, 4, 0, p.copyVptEntries()));
     parts.push_back (dataMessage (channel, 5, 0, p.copyVptAssignments()));
     const int tail = p.getVptAssignmentsOffset() + p.getVptAssignmentsSize();

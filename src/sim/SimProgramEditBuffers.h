@@ -26,9 +26,6 @@ class SimObjectMemory;
 class SimProgramEditBuffers
 {
 public:
-    static constexpr int commonPart0Size = 157;
-    static constexpr int commonPart2Size = 92;
-
     SimProgramEditBuffers();
     ~SimProgramEditBuffers();
 

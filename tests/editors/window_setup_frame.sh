@@ -22,16 +22,6 @@ export VX9LT_SIM_RECORD="$record"
 ex=16; ey=64
 frame_click() { click_hub $(( ex + $1 )) $(( ey + $2 )); }
 zone_button() { frame_click $(( 114 + 52 * ($1 - 1) + 24 )) 145; }
-# click_until_more <regex> <hub x> <hub y>: clicks until the record holds one more such line (a
-# loaded machine may show the page late), up to five clicks 2 s apart.
-click_until_more() {
-    local before; before="$(count_lines "$1")"
-    for _ in 1 2 3 4 5; do
-        click_hub "$2" "$3"
-        for _ in $(seq 20); do [ "$(count_lines "$1")" -gt "$before" ] && return 0; sleep 0.1; done
-    done
-    wait_count "$1" $(( before + 1 ))
-}
 wait_zone_page() {
     for _ in $(seq 50); do take_probe; grep -q '^Volume' "$probe" && return 0; sleep 0.2; done
     cat "$probe"; fail "the Zone page did not open"

@@ -1,6 +1,7 @@
 #include "link/MidiCntrState.h"
 #include "model/BankBuilder.h"
 #include "model/ProgramBuilder.h"
+#include "link/SevenInEight.h"
 #include "support/RecordingOutputPort.h"
 
 #include <gtest/gtest.h>
@@ -259,4 +260,66 @@ TEST (ChannelProgramStartUp, EveryChannelStartsOnProgramOne)
     }
     EXPECT_FALSE (state.model.programBank->getName (1).isEmpty());
     state.saveStateAndClosePorts();
+}
+
+namespace
+{
+/** One part of a channel's program edit buffer as the instrument sends it: header, command
+    2, number 0, the channel, the part, sub-part 0, data operation, the bytes packed, F7. */
+std::vector<juce::uint8> programPart (int channel, int part, const juce::MemoryBlock& bytes, int from, int count)
+{
+    std::vector<juce::uint8> m { 0xF0, 0x07, 0x46, 0x03, 0x00, 0x02, 0, 0, (juce::uint8) channel, (juce::uint8) part, 0, 0x01 };
+    juce::MemoryBlock data ((size_t) count, true);
+    data.copyFrom (bytes.begin() + from, 0, (size_t) juce::jmin (count, (int) bytes.getSize() - from));
+    juce::MemoryBlock packed;
+    SevenInEight::appendPacked (data.getData(), data.getSize(), packed);
+    m.insert (m.end(), packed.begin(), packed.end());
+    m.push_back (0xF7);
+    return m;
+}
+} // namespace
+
+TEST_F (ChannelProgram, TheInstrumentsCommonBytesBringTheZoneRowsAlongAndPassTheModeChangeWindowWhenAskedFor)
+{
+    state.setChannelProgram (300, channel);
+    pairs();
+    // What the instrument holds after edits: the other program's common bytes.
+    const auto held = other().block();
+    auto answer = [&] {
+        for (const auto& m : { programPart (channel, 0, held, 0, 157), programPart (channel, 2, held, 157, 92) })
+            state.handleIncomingMidiMessage (nullptr, juce::MidiMessage (m.data(), (int) m.size()));
+    };
+
+    // After a mode change, parts nobody asked for are the instrument's own, and dropped.
+    state.ignoreInputFor (60000);
+    answer();
+    EXPECT_EQ (state.model.programEdit[channel]->getCommonReplacementCount(), 0);
+    EXPECT_EQ (zone (ControlMap::levelSlot), -6);
+    EXPECT_TRUE (pairs().empty());
+
+    // Asked for, they pass: the edit buffer and the rows follow, and each changed row is posted.
+    state.sendObjectMessage (FIFO_Class::buildProgramEditRequest (channel));
+    answer();
+    EXPECT_EQ (state.model.programEdit[channel]->getCommonReplacementCount(), 2);
+    EXPECT_EQ (state.model.programEdit[channel]->getOutPanMode(), 0) << "byte 80";
+    const std::pair<int, int> expected[] = { { 0, 0 }, { 1, 0 }, { 3, 1 }, { 4, 100 }, { 5, 0 }, { 6, 0 },
+                                             { 7, 120 }, { 8, 0 }, { 9, 32 }, { 10, 0 } };
+    std::vector<juce::uint64> posted;
+    for (auto [slot, value] : expected)
+    {
+        EXPECT_EQ (zone (slot), value) << "slot " << slot;
+        posted.push_back (LinkEvents::makeControlValuePair (16 * channel + slot, value));
+    }
+    EXPECT_EQ (pairs(), posted);
+    EXPECT_EQ (zone (ControlMap::programSlot), 300) << "the channel keeps its program";
+    // The chains changed with them: AUX 1's chain now fills FX list 2.
+    const auto vpt = state.model.programEdit[channel]->getVirtualParameters();
+    EXPECT_EQ (vpt.getListCount (1), 0);
+    EXPECT_EQ (vpt.getListCount (2), 1);
+
+    // The same bytes again change no row and post nothing.
+    state.sendObjectMessage (FIFO_Class::buildProgramEditRequest (channel));
+    answer();
+    EXPECT_TRUE (pairs().empty());
+    state.timerCallback();
 }

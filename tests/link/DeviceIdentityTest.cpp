@@ -14,15 +14,11 @@ Bytes reply (int familyLow, int familyHigh, int memberLow, int memberHigh)
              (juce::uint8) memberLow, (juce::uint8) memberHigh, 0x01, 0x00, 0x09, 0x00, 0xF7 };
 }
 
-/** What the link sends after each identity message: the Level of channel 16 set to -1
-    (a burst on MIDI channel 16 to 1, 0, 1, 0, 20 with 63, 127), then the master part 3 request. */
+/** What the link sends after each identity message: the master part 3 request alone (naming
+    the instrument edits nothing on it). */
 std::vector<Bytes> identityAnswer()
 {
-    std::vector<Bytes> m;
-    for (auto [controller, data] : { std::pair { 110, 1 }, { 111, 0 }, { 112, 1 }, { 113, 0 }, { 114, 20 }, { 118, 63 }, { 119, 127 } })
-        m.push_back ({ 0xBF, (juce::uint8) controller, (juce::uint8) data });
-    m.push_back ({ 0xF0, 0x07, 0x46, 0x03, 0x00, 0x04, 0x00, 0x00, 0x00, 0x03, 0x00, 0x00, 0xF7 });
-    return m;
+    return { { 0xF0, 0x07, 0x46, 0x03, 0x00, 0x04, 0x00, 0x00, 0x00, 0x03, 0x00, 0x00, 0xF7 } };
 }
 } // namespace
 
@@ -83,10 +79,10 @@ TEST (DeviceIdentity, ThreadedRepliesNameTheDeviceThroughTheInput)
         link.deliver (c.message);
         EXPECT_EQ (link.state->getConnectedDeviceName(), c.name);
         EXPECT_EQ (link.state->instrumentConnected.load(), c.connected);
-        // Every identity message is answered with the connected word, the Level burst and
-        // the master part 3 request; the word's data 1 tells a reply from an echo.
+        // Every identity message is answered with the connected word and the master part 3
+        // request; the word's data 1 tells a reply from an echo.
         EXPECT_EQ (link.takeEvents().words, (std::vector<juce::uint32> { c.isReply ? 0x03000100u : 0x03000000u }));
-        EXPECT_EQ (link.received (8), identityAnswer());
+        EXPECT_EQ (link.receivedUpToMarker(), identityAnswer());
     }
 }
 
@@ -99,14 +95,14 @@ TEST (DeviceIdentity, ThreadedAConnectedInstrumentStaysConnectedUntilTheNextRequ
     EXPECT_TRUE (link.state->instrumentConnected.load());
     EXPECT_EQ (link.state->getConnectedDeviceName(), "ORVANNE T8100");
 
-    ASSERT_EQ (link.received (16).size(), 16u); // the Level burst and master part 3 after each reply
+    ASSERT_EQ (link.received (2).size(), 2u); // master part 3 after each reply
     link.takeEvents();
     link.state->sendIdentityRequest();
     // The simulator answers the request: on-line again once master part 3 has been asked for.
-    const auto sent = link.received (25);
-    ASSERT_EQ (sent.size(), 25u);
-    EXPECT_EQ (sent[16], (std::vector<juce::uint8> { 0xF0, 0x7E, 0x7F, 0x06, 0x01, 0xF7 }));
-    EXPECT_EQ (std::vector<Bytes> (sent.begin() + 17, sent.end()), identityAnswer());
+    const auto sent = link.received (4);
+    ASSERT_EQ (sent.size(), 4u);
+    EXPECT_EQ (sent[2], (std::vector<juce::uint8> { 0xF0, 0x7E, 0x7F, 0x06, 0x01, 0xF7 }));
+    EXPECT_EQ (std::vector<Bytes> (sent.begin() + 3, sent.end()), identityAnswer());
     EXPECT_TRUE (link.state->instrumentConnected.load());
     EXPECT_EQ (link.state->getConnectedDeviceName(), "ORVANNE VX9 LT");
     EXPECT_EQ (link.takeEvents().words, (std::vector<juce::uint32> { 0x04000000u, 0x03000100u }));

@@ -1,5 +1,6 @@
 #include "link/FIFO_Class.h"
 #include "link/SysExAssembler.h"
+#include "sim/SimMasterObject.h"
 #include "support/MessageLoop.h"
 #include "support/SimulatorLink.h"
 #include "support/Bytes.h"
@@ -287,19 +288,28 @@ TEST (IncomingMidi, ThreadedTheIgnoreWindowDropsTheEchoButNotTheAnswersAndHoldsP
     link.deliver ({ 0xC1, 9 });
     EXPECT_EQ (link.state->controlMap.getValue (11), 1);
 
-    // What answers the program passes: the identity reply (which asks for the master
-    // block) and a transfer reply.
+    // A master block nobody asked for is the instrument's own: its programs are not taken.
+    const Bytes masterRequest { 0xF0, 0x07, 0x46, 0x03, 0x00, 0x04, 0x00, 0x00, 0x00, 0x03, 0x00, 0x00, 0xF7 };
+    const SimMasterObject unasked ([] (int channel) { return channel == 2 ? 7 : 1; });
+    link.state->transferRouting = false;
+    link.deliver (unasked.answer (masterRequest));
+    EXPECT_EQ (link.state->getChannelProgram (2), 1);
+
+    // What answers the program passes: the identity reply, the master block it asks for (the
+    // simulator plays program 5 on channel 3, which the link has not taken yet) and a
+    // transfer reply.
+    link.state->sendParameterSysEx (2, 0, 5);
     link.deliver (SimulatedInstrument::identityReply());
     EXPECT_NE (link.state->getConnectedDeviceName(), "");
-    EXPECT_FALSE (link.received (1).empty());
-    // The simulator's answer to that request comes inside the window too, and is dropped there.
-    juce::Thread::sleep (300);
+    EXPECT_TRUE (runMessageLoopUntil ([&] { return link.state->getChannelProgram (2) == 5; }, 5000))
+        << "the answer to the master request did not bring the channel's program in";
+    link.state->transferRouting = true;
     const auto refusal = SimTransferServer::refusal (138, 4096);
     link.deliver (refusal);
     EXPECT_EQ (bytesOf (fifo.getReply()), withoutFirstByte (refusal));
     auto events = link.takeEvents();
     EXPECT_EQ (events.words, (std::vector<juce::uint32> { word (LinkEvents::connected, 0, 1, 0) }));
-    EXPECT_TRUE (events.pairs.empty());
+    EXPECT_EQ (events.pairs, (std::vector<juce::uint64> { pair (16 * 2 + 11, 5) }));
 
     link.state->timerCallback(); // the window ends
     EXPECT_FALSE (link.state->isIgnoringInput());

@@ -91,8 +91,7 @@ TEST_F (EditBuffer, ReceivedPartsReplaceLayersAndTheArpeggiatorWithTheirChangeCo
     EXPECT_EQ (edit.getProgramData(), programBefore) << "the program bytes stay";
     EXPECT_EQ (model.programEdit[2]->getLayerData (1).getSize(), 0u) << "another channel's buffer stays";
 
-    // Part 2 of exactly 118 bytes (92 data bytes) and part 4 store nothing; part 6 is the arpeggiator.
-    model.handleObjectMessage (received (2, 3, 2, 0, filled (92, 1)));
+    // Part 4 stores nothing; part 6 is the arpeggiator.
     model.handleObjectMessage (received (2, 3, 4, 0, filled (5, 1)));
     const juce::uint8 arp[] = { 1, 2, 3, 0x80, 0xFF };
     model.handleObjectMessage (received (2, 3, 6, 0, juce::MemoryBlock (arp, sizeof (arp))));
@@ -105,12 +104,61 @@ TEST_F (EditBuffer, ReceivedPartsReplaceLayersAndTheArpeggiatorWithTheirChangeCo
     EXPECT_EQ (edit.getLayer (31)->getKeyZoneLow(), 7);
     EXPECT_EQ (edit.getLayer (31)->getLevel(), 0) << "a short received layer reads 0 past its end";
     EXPECT_EQ (edit.getChangeCode(), 31);
-    edit.signalPart2();
     edit.signalPart4();
 
     ASSERT_TRUE (runMessageLoopUntil ([&] { return ! changes.codes.empty() && changes.codes.back() == 33; }, 2000));
     // Broadcasts coalesce; each carries the code set last before it was delivered.
     EXPECT_EQ (edit.getChangeCode(), 33);
+}
+
+TEST_F (EditBuffer, TheCommonPartsReplaceTheCommonBytesButKeepTheLayout)
+{
+    ProgramBuilder two (2);
+    two.set (80, 0xFD).setLayer (0, 2, 11).setLayer (1, 2, 22);
+    edit.setProgramData (two.block());
+    const auto before = edit.getProgramData();
+    EditChangeCodes changes (edit);
+    auto byteAt = [&] (int i) { return (int) (juce::uint8) edit.getProgramData()[(size_t) i]; };
+
+    // Part 0, the first 157 bytes: taken whole, all but the layer count.
+    auto head = filled (157, 0x21);
+    head[80] = 7;
+    head[60] = 9;
+    model.handleObjectMessage (received (2, 3, 0, 0, filled (156, 0x22)));
+    model.handleObjectMessage (received (2, 3, 0, 0, filled (158, 0x23)));
+    EXPECT_EQ (edit.getProgramData(), before) << "a part of another size is not the common block";
+    model.handleObjectMessage (received (2, 3, 0, 0, head));
+    EXPECT_EQ (edit.getCommonReplacementCount(), 1);
+    EXPECT_EQ (edit.getChangeCode(), ObjProgramEditClass::changeCommon);
+    EXPECT_EQ (byteAt (80), 7);
+    EXPECT_EQ (byteAt (0), 0x21);
+    EXPECT_EQ (byteAt (156), 0x21);
+    EXPECT_EQ (edit.getLayerCount(), 2) << "the copy's layers follow its own count";
+    EXPECT_EQ (byteAt (157), (int) (juce::uint8) before[157]);
+
+    // Part 2, the 92 bytes up to the first layer (a message of exactly 118 bytes): all but the
+    // organ-mode mark, which chose the window that edits the copy.
+    auto tail = filled (92, 0x55);
+    tail[0] = 'x';
+    ASSERT_EQ (received (2, 3, 2, 0, tail).getSize(), 118u);
+    model.handleObjectMessage (received (2, 3, 2, 0, filled (91, 0x56)));
+    EXPECT_EQ (edit.getCommonReplacementCount(), 1);
+    model.handleObjectMessage (received (2, 3, 2, 0, tail));
+    EXPECT_EQ (edit.getCommonReplacementCount(), 2);
+    EXPECT_EQ (byteAt (158), 0x55);
+    EXPECT_EQ (byteAt (248), 0x55);
+    EXPECT_FALSE (edit.isOrganMode());
+    EXPECT_EQ (edit.getLayer (0)->getKeyZoneLow(), 11);
+    EXPECT_EQ (edit.getProgramData().getSize(), before.getSize());
+    EXPECT_EQ (edit.getLayerData (1), juce::MemoryBlock (before.begin() + 249 + 318, 318)) << "the layers stay";
+
+    // A buffer shorter than the part takes what fits; another channel's buffer is not touched.
+    edit.setProgramData (filled (100, 0));
+    model.handleObjectMessage (received (2, 3, 0, 0, head));
+    EXPECT_EQ (edit.getProgramData().getSize(), 100u);
+    EXPECT_EQ (byteAt (80), 7);
+    EXPECT_EQ (model.programEdit[4]->getCommonReplacementCount(), 0);
+    ASSERT_TRUE (runMessageLoopUntil ([&] { return ! changes.codes.empty() && changes.codes.back() == 32; }, 2000));
 }
 
 TEST_F (EditBuffer, FieldGettersAndTheFxChainSetters)

@@ -96,11 +96,12 @@ TEST (VX7Class, DispatchOfReceivedObjectMessages)
         { "channel outside 0-15", 2, 16, 1, 0, 1, 376, none, 0, 0 },
         { "request", 2, 3, 1, 5, 0, 376, none, 0, 0 },
         { "write", 2, 3, 1, 5, 3, 376, none, 0, 0 },
-        { "part 2", 2, 9, 2, 0, 1, 118, program, 9, 35 },
+        { "part 2", 2, 9, 2, 0, 1, 118, program, 9, 32 },
         { "part 2 of the wrong size", 2, 9, 2, 0, 1, 119, none, 0, 0 },
+        { "part 0, the common head", 2, 1, 0, 0, 1, 192, program, 1, 32 },
         { "part 4, any size", 2, 7, 4, 0, 1, 50, program, 7, 33 },
         { "arpeggiator settings", 2, 2, 6, 0, 1, 60, program, 2, 36 },
-        { "program part 0", 2, 1, 0, 0, 1, 200, none, 0, 0 },
+        { "program part 0 of the wrong size", 2, 1, 0, 0, 1, 200, none, 0, 0 },
         { "program part 5", 2, 1, 5, 0, 1, 200, none, 0, 0 },
         { "too short", 2, 7, 4, 0, 1, 12, none, 0, 0 },
         { "multi name", 11, 0, 0, 0, 1, 84, multi, 0, 16 },
@@ -130,6 +131,9 @@ TEST (VX7Class, DispatchOfReceivedObjectMessages)
         ModelWatch watch;
         auto& model = watch.model;
         const auto message = objectMessage (c.command, c.channel, c.part, c.subPart, c.operation, c.size);
+        // The common parts land in a program's bytes: each buffer holds one.
+        for (auto* buffer : model.programEdit)
+            buffer->setProgramData (juce::MemoryBlock (400, true));
         model.handleObjectMessage (message);
         deliverPendingChanges();
 
@@ -157,6 +161,12 @@ TEST (VX7Class, DispatchOfReceivedObjectMessages)
                 if (c.part == 6)
                 {
                     EXPECT_EQ (buffer->getArpData(), data);
+                }
+                if (c.part == 0 || c.part == 2)
+                {
+                    const auto bytes = buffer->getProgramData();
+                    const int at = c.part == 0 ? 0 : 157;
+                    EXPECT_EQ (juce::MemoryBlock (bytes.begin() + at + 61, 20), juce::MemoryBlock (data.begin() + 61, 20));
                 }
                 break;
             }

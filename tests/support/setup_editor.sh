@@ -23,6 +23,16 @@ click_until() {
     done
     wait_for_line "$1"
 }
+# click_until_more <regex> <hub x> <hub y>: clicks until the record holds one more such line (a
+# loaded machine may show the page late), up to five clicks 2 s apart.
+click_until_more() {
+    local before; before="$(count_lines "$1")"
+    for _ in 1 2 3 4 5; do
+        click_hub "$2" "$3"
+        for _ in $(seq 20); do [ "$(count_lines "$1")" -gt "$before" ] && return 0; sleep 0.1; done
+    done
+    wait_count "$1" $(( before + 1 ))
+}
 # open_editor: MULTI, then EDIT in the multi browser; waits for the Zone page.
 open_editor() {
     click_until '^playing-mode 2$' 205 34

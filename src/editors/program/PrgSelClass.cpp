@@ -172,6 +172,8 @@ void PrgSelClass::showAt (int ch, int x, int y, int width, int height)
     pageHeight = height;
     makePageCurrent (processor.getState(), programBrowserPageId);
     setBounds (x, y, width, height);
+    // Edits made in the editors reach the page's rows through the instrument's answer.
+    processor.getState().sendObjectMessage (FIFO_Class::buildProgramEditRequest (ch));
 }
 
 void PrgSelClass::hideSelector()

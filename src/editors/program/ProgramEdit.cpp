@@ -149,6 +149,7 @@ void ProgramEdit::refreshForChannel (int ch)
     ++numRefreshes;
     for (int l = 0; l < (int) layersSeen.size(); ++l)
         layersSeen[(size_t) l] = program.getLayerReplacementCount (l);
+    commonSeen = program.getCommonReplacementCount();
     const int category = program.getCategory();
     display->setContent (state.getChannelProgram (ch), category, program.getSubCategory(), program.getName(),
                          programCategoryName (category), "Ch. " + juce::String (ch + 1),
@@ -232,12 +233,14 @@ void ProgramEdit::changeListenerCallback (juce::ChangeBroadcaster* source)
     else if (source == processor.getState().model.programEdit[channel])
     {
         // Parts can arrive faster than change messages: the counts, not the code, tell
-        // whether new layers or a new arpeggiator block came since the window last looked.
+        // whether new layers, common bytes or a new arpeggiator block came since the
+        // window last looked.
         const auto& buffer = *processor.getState().model.programEdit[channel];
         if (layerList != nullptr && open && layersMovedSinceRefresh())
             refreshForChannel (channel);
-        if (buffer.getChangeCode() == 32)
+        if (open && buffer.getCommonReplacementCount() != commonSeen)
         {
+            commonSeen = buffer.getCommonReplacementCount();
             fxPanel->refreshFromModel (channel);
             if (commonPanel != nullptr)
                 commonPanel->refreshFromModel (channel);

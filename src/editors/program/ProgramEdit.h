@@ -103,6 +103,7 @@ private:
 
     /** The channel buffer's arpeggiator count when the editor last loaded. */
     int arpBlocksSeen = 0;
+    int commonSeen = 0;
     /** The channel buffer's layer replacement counts at the last refresh: several layers
         can arrive before one change message is handled, whatever code it then reads. */
     std::array<int, 32> layersSeen {};
