@@ -35,6 +35,7 @@ public:
     static constexpr const char* favoritesFileName = "Favorites.dat";
     /** The arrangement-bank view's own bank file. */
     static constexpr const char* presetBankFileName = "vx9ltPresetBank.dat";
+    static constexpr const char* libraryFileName = "Lib.vx9ltarrlib";
 
     static juce::File getPortSettingsFile();
     static juce::File getSettingsFile();
@@ -83,6 +84,17 @@ public:
         written, so it is never overwritten (false, noted as not saved). */
     static bool rewriteFile (const juce::File& file, const void* data, size_t size, const FileKind& kind);
     static bool rewriteFile (const juce::File& file, const juce::MemoryBlock& block, const FileKind& kind);
+
+    /** Whether a name is one that writeFileData gives the temporary file beside one of the
+        program's own files: "." + its name without extension + "_temp" + up to eight hex
+        digits (and the number the framework adds when that name is taken) + its extension,
+        as ".O_SetupData_temp3bc4dbe6.dat". */
+    static bool isOwnTemporaryFileName (const juce::String& fileName);
+    /** A temporary file that no save is still writing: untouched for this long. */
+    static constexpr int staleTemporarySeconds = 60;
+    /** Removes the program's own temporary files that a save killed before its rename left
+        in the program folder; a file of any other name stays. The number removed. */
+    static int removeStaleTemporaryFiles();
 
     /** Renames a damaged file to "<name>.damaged-<yyyy-mm-dd-hhmm>" beside it (with "-2",
         "-3", ... when that name is taken) and removes the oldest such files of that name
