@@ -100,7 +100,8 @@ public:
         "-3", ... when that name is taken) and removes the oldest such files of that name
         beyond keptDamagedFiles. The kept file, or an invalid file when it could not be moved.
         `why` names other copies kept the same way: "before-receive" for a cache file that a
-        transfer's removals would otherwise overwrite. */
+        transfer's removals would otherwise overwrite, "replaced" for a file whose entries
+        another running copy changed and this one writes over. */
     static juce::File keepDamagedFile (const juce::File& file, const juce::String& why = "damaged");
     /** The kept damaged files (or copies of `why`) of a file's name, oldest first. */
     static juce::Array<juce::File> findDamagedFiles (const juce::File& file, const juce::String& why = "damaged");
