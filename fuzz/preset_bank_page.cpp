@@ -23,12 +23,16 @@ namespace
 struct InputFileDialogs : FileDialogs
 {
     juce::File file;
-    bool chooseFileToOpen (const juce::String&, const juce::File&, const juce::String&, juce::File& chosen) override
+    std::unique_ptr<Shown> chooseFileToOpen (const juce::String&, const juce::File&, const juce::String&, Answer answer) override
     {
-        chosen = file;
-        return true;
+        answer (file);
+        return {};
     }
-    bool chooseFileToSave (const juce::String&, const juce::File&, const juce::String&, juce::File&) override { return false; }
+    std::unique_ptr<Shown> chooseFileToSave (const juce::String&, const juce::File&, const juce::String&, Answer answer) override
+    {
+        answer ({});
+        return {};
+    }
 };
 
 void check (bool holds)

@@ -34,8 +34,8 @@ LibClass::LibClass (const juce::File& file, PlugLTAudioProcessor* processorToUse
 LibClass::~LibClass()
 {
     // A failed write keeps the old file; in the program folder it is also named in the
-    // message about unsaved files.
-    list->saveLibrary (list->getLibraryFile());
+    // message about unsaved files. Another copy's entries in the file stay.
+    list->saveIntoLibraryFile();
 }
 
 juce::Point<int> LibClass::buttonPlace (int index, int w, int h)
@@ -81,14 +81,24 @@ void LibClass::reportLoad (WynFile::ChoiceResult result)
 {
     if (result == WynFile::ChoiceResult::failed)
         showMessage ("Not an arrangement library: " + list->getChosenFile().getFileName());
+    updateButtons();
 }
 
-bool LibClass::saveChosen()
+void LibClass::loadChosen()
 {
-    const auto result = list->chooseAndSaveLibrary();
-    if (result == WynFile::ChoiceResult::failed)
-        showMessage ("Could not save " + list->getChosenFile().getFileName());
-    return result == WynFile::ChoiceResult::done;
+    list->chooseAndLoadLibrary ([this] (WynFile::ChoiceResult result) { reportLoad (result); });
+}
+
+void LibClass::saveChosen (std::function<void()> afterSaving)
+{
+    list->chooseAndSaveLibrary ([this, afterSaving] (WynFile::ChoiceResult result) {
+        if (result == WynFile::ChoiceResult::failed)
+            showMessage ("Could not save " + list->getChosenFile().getFileName());
+        // A cancelled or failed save keeps the list: the user asked for it to be kept.
+        if (result == WynFile::ChoiceResult::done && afterSaving)
+            afterSaving();
+        updateButtons();
+    });
 }
 
 void LibClass::libButtonClicked (LibBut*, int id)
@@ -101,11 +111,11 @@ void LibClass::libButtonClicked (LibBut*, int id)
             if (list->rows > 0 && list->dirty)
                 opener.showQuestion ("Save changes?", "CANCEL", "YES", "NO", loadId);
             else
-                reportLoad (list->chooseAndLoadLibrary());
+                loadChosen();
             updateButtons();
             break;
         case saveId:
-            saveChosen();
+            saveChosen ({});
             updateButtons();
             break;
         case clearAllId:
@@ -170,9 +180,7 @@ void LibClass::textInputFinished (int dialogId, int buttonId)
                 updateButtons();
                 break;
             case clearAllId:
-                // A cancelled or failed save keeps the list: the user asked for it to be kept.
-                if (saveChosen())
-                    list->clearItems();
+                saveChosen ([this] { list->clearItems(); });
                 updateButtons();
                 break;
             case addCurrentId:
@@ -185,8 +193,7 @@ void LibClass::textInputFinished (int dialogId, int buttonId)
                 break;
             }
             case loadId:
-                if (saveChosen())
-                    reportLoad (list->chooseAndLoadLibrary());
+                saveChosen ([this] { loadChosen(); });
                 updateButtons();
                 break;
             default:
@@ -202,7 +209,7 @@ void LibClass::textInputFinished (int dialogId, int buttonId)
         }
         else if (dialogId == loadId)
         {
-            reportLoad (list->chooseAndLoadLibrary());
+            loadChosen();
             updateButtons();
         }
     }

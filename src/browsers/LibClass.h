@@ -2,6 +2,8 @@
 
 #include "ArrangementPage.h"
 
+#include <functional>
+
 class PlugLTAudioProcessor;
 
 /** The LIBRARY page of the library manager: the library's list on the left, the preview of
@@ -42,9 +44,12 @@ public:
 
 private:
     void showMessage (const juce::String& message) { opener.showMessage (message); }
-    /** Says so when a chosen file could not be read or written. */
+    /** Says so when a chosen file could not be read, and refreshes the buttons. */
     void reportLoad (WynFile::ChoiceResult result);
-    bool saveChosen();
+    /** The open dialog; a chosen library replaces the list. */
+    void loadChosen();
+    /** The save dialog; `afterSaving` runs only when the list was written. */
+    void saveChosen (std::function<void()> afterSaving);
     juce::Point<int> placeOfButton (int index, int width, int height) const override { return buttonPlace (index, width, height); }
 
     juce::File libraryFile;

@@ -82,22 +82,25 @@ void Plugin_Bank::libButtonClicked (LibBut*, int id)
     if (slot < 0 && id != loadBankId && id != saveBankId)
         return;
 
-    FileMan chooser;
     switch (id)
     {
         case loadBankId:
             // A file that is no bank changes nothing, and nothing is said.
-            if (chooser.browse (FileMan::openMode, bankOpenKind, {}) && PresetFiles::readBankPresetFile (*b, chooser.getChosenFile()))
-            {
-                list->dirty = false;
-                list->repaint();
-            }
-            updateButtons();
+            chooser.browse (FileMan::openMode, bankOpenKind, {}, [this, b] (bool chosen) {
+                if (chosen && PresetFiles::readBankPresetFile (*b, chooser.getChosenFile()))
+                {
+                    list->dirty = false;
+                    list->repaint();
+                }
+                updateButtons();
+            });
             break;
         case saveBankId:
-            if (chooser.browse (FileMan::saveMode, bankSaveKind, "Untitled"))
-                reportSave (PresetFiles::writeBankPresetFile (*b, chooser.getChosenFile(), PresetFiles::fxbForm), chooser.getChosenFile());
-            updateButtons();
+            chooser.browse (FileMan::saveMode, bankSaveKind, "Untitled", [this, b] (bool chosen) {
+                if (chosen)
+                    reportSave (PresetFiles::writeBankPresetFile (*b, chooser.getChosenFile(), PresetFiles::fxbForm), chooser.getChosenFile());
+                updateButtons();
+            });
             break;
         case applyId:
             processor->setCurrentProgram (slot);
@@ -118,16 +121,20 @@ void Plugin_Bank::libButtonClicked (LibBut*, int id)
         }
         case loadPresetId:
             // Stored only: the slot reaches the instrument when it is applied.
-            if (chooser.browse (FileMan::openMode, presetOpenKind, {}) && PresetFiles::readProgramPresetFile (*b, chooser.getChosenFile(), slot))
-            {
-                list->dirty = false;
-                list->repaint();
-            }
-            showPreview();
+            chooser.browse (FileMan::openMode, presetOpenKind, {}, [this, b, slot] (bool chosen) {
+                if (chosen && PresetFiles::readProgramPresetFile (*b, chooser.getChosenFile(), slot))
+                {
+                    list->dirty = false;
+                    list->repaint();
+                }
+                showPreview();
+            });
             break;
         case savePresetId:
-            if (chooser.browse (FileMan::saveMode, presetSaveKind, b->getRecordName (slot).trim()))
-                reportSave (PresetFiles::writeProgramPresetFile (*b, chooser.getChosenFile(), slot), chooser.getChosenFile());
+            chooser.browse (FileMan::saveMode, presetSaveKind, b->getRecordName (slot).trim(), [this, b, slot] (bool chosen) {
+                if (chosen)
+                    reportSave (PresetFiles::writeProgramPresetFile (*b, chooser.getChosenFile(), slot), chooser.getChosenFile());
+            });
             break;
         default:
             break;

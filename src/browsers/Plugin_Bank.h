@@ -2,6 +2,7 @@
 
 #include "ArrangementPage.h"
 #include "Plugin_File.h"
+#include "link/FileMan.h"
 
 class PlugBank;
 class PlugLTAudioProcessor;
@@ -45,6 +46,9 @@ private:
     /** Says so when a file could not be written; the writers leave the old file as it was. */
     void reportSave (bool written, const juce::File& file);
     juce::Point<int> placeOfButton (int index, int width, int height) const override { return buttonPlace (index, width, height); }
+
+    /** The page's file dialog: it closes with the page, unanswered. */
+    FileMan chooser;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (Plugin_Bank)
 };

@@ -13,18 +13,15 @@ Plugin_File::Plugin_File (PlugLTAudioProcessor* p)
 
     // Later builds show the bank in memory, so a bank that a host restored, or that another
     // running copy wrote into the file, is never replaced behind the musician's back.
-    if (processor != nullptr && processor->claimPresetBankFileRead()
-        && PresetFiles::readBankPresetFile (processor->getState().arrangementBank, bankFile))
+    if (processor != nullptr
+        && processor->getPresetBankFile().read (processor->getState().arrangementBank, bankFile, processor->claimPresetBankFileRead()))
         dirty = false;
 }
 
 Plugin_File::~Plugin_File()
 {
-    if (processor == nullptr)
-        return;
-    // A file standing there that is no bank file is kept aside rather than overwritten.
-    const auto content = PresetFiles::makeBankPresetFile (processor->getState().arrangementBank, PresetFiles::fxbForm);
-    if (ProgramFolder::rewriteFile (bankFile, content, PresetFiles::bankPresetFileKind()))
+    // Only the slots this copy changed go over what another copy may have written there.
+    if (processor != nullptr && processor->getPresetBankFile().write (processor->getState().arrangementBank, bankFile))
         dirty = false;
 }
 

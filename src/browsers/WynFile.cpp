@@ -4,11 +4,14 @@
 #include "kit/SkinImage.h"
 #include "link/FileMan.h"
 #include "link/PlugBank.h"
+#include "LibraryMerge.h"
 #include "link/ProgramFolder.h"
+#include "link/UnsavedFiles.h"
 
 #include <VX9Resources.h>
 
 #include <cstring>
+#include <utility>
 
 namespace
 {
@@ -48,6 +51,17 @@ juce::MemoryBlock makeBuiltInLibrary()
     }
     return library;
 }
+
+// Copies each entry a checked block holds into an item of its own.
+void makeItems (const juce::MemoryBlock& block, const std::vector<WynFile::ItemSpan>& spans,
+                std::vector<WynFile::LibraryItem>& entries)
+{
+    const auto* bytes = static_cast<const juce::uint8*> (block.getData());
+    entries.reserve (spans.size());
+    for (auto& s : spans)
+        entries.emplace_back (bytes + s.offset, s.length);
+}
+
 } // namespace
 
 WynFile::WynFile (const juce::File& file)
@@ -69,6 +83,7 @@ bool WynFile::loadLibraryFile (const juce::File& file)
     if (tooLarge || ! readLibrary (block))
         return false;
     dirty = false;
+    takeAsRead();
     rebuildRows();
     return true;
 }
@@ -77,7 +92,17 @@ void WynFile::loadDefaultLibrary()
 {
     readLibrary (builtInLibrary());
     dirty = false;
+    // As if the file held it: another copy that started without the file shows the same.
+    takeAsRead();
     rebuildRows();
+}
+
+void WynFile::takeAsRead()
+{
+    readItems = items;
+    origins.resize (items.size());
+    for (size_t i = 0; i < origins.size(); ++i)
+        origins[i] = (int) i;
 }
 
 bool WynFile::saveLibrary (const juce::File& file)
@@ -92,30 +117,67 @@ bool WynFile::saveLibrary (const juce::File& file)
     if (! ProgramFolder::rewriteFile (file, block, libraryKind))
         return false;
     dirty = false;
+    if (file == libraryFile)
+        takeAsRead();
     return true;
 }
 
-WynFile::ChoiceResult WynFile::choose (int mode)
+bool WynFile::saveIntoLibraryFile()
 {
-    FileMan chooser;
-    const bool open = mode == FileMan::openMode;
-    if (! chooser.browse (mode, open ? 9 : 109, open ? juce::String() : juce::String ("Untitled")))
-        return ChoiceResult::cancelled;
-    chosenFile = chooser.getChosenFile();
-    if (! open)
-        return saveLibrary (chosenFile) ? ChoiceResult::done : ChoiceResult::failed;
-    if (! loadLibraryFile (chosenFile))
-        return ChoiceResult::failed;
-    libraryFile = chosenFile;
-    return ChoiceResult::done;
+    if (items.empty())
+        return true;
+    // No library there (missing, too large, damaged): the list is written as it is.
+    std::vector<LibraryItem> theirs;
+    if (! parseLibrary (ProgramFolder::readFileData (libraryFile, fileLimit), theirs))
+        return saveLibrary (libraryFile);
+    auto merged = LibraryMerge::merge (readItems, items, origins, theirs);
+    if (merged.items.empty())
+        return true;
+    if (merged.overwritesOtherCopy && ProgramFolder::keepDamagedFile (libraryFile, "replaced") == juce::File())
+    {
+        UnsavedFiles::note (libraryFile);
+        return false;
+    }
+    // Written as this list would be; what it changes from now on is counted from itself, as
+    // the entries of the other copy are not in it.
+    auto mine = std::exchange (items, std::move (merged.items));
+    const bool written = saveLibrary (libraryFile);
+    items = std::move (mine);
+    if (written)
+        takeAsRead();
+    return written;
 }
 
-WynFile::ChoiceResult WynFile::chooseAndLoadLibrary() { return choose (FileMan::openMode); }
-WynFile::ChoiceResult WynFile::chooseAndSaveLibrary() { return choose (FileMan::saveMode); }
+void WynFile::choose (int mode, Chosen done)
+{
+    const bool open = mode == FileMan::openMode;
+    chooser.browse (mode, open ? 9 : 109, open ? juce::String() : juce::String ("Untitled"), [this, open, done] (bool picked) {
+        auto result = ChoiceResult::cancelled;
+        if (picked)
+        {
+            chosenFile = chooser.getChosenFile();
+            if (! open)
+                result = saveLibrary (chosenFile) ? ChoiceResult::done : ChoiceResult::failed;
+            else if (! loadLibraryFile (chosenFile))
+                result = ChoiceResult::failed;
+            else
+            {
+                libraryFile = chosenFile;
+                result = ChoiceResult::done;
+            }
+        }
+        if (done)
+            done (result);
+    });
+}
+
+void WynFile::chooseAndLoadLibrary (Chosen done) { choose (FileMan::openMode, std::move (done)); }
+void WynFile::chooseAndSaveLibrary (Chosen done) { choose (FileMan::saveMode, std::move (done)); }
 
 void WynFile::addItem (const juce::String& name, const juce::MemoryBlock& state)
 {
     items.push_back (makeLibraryItem (name, state));
+    origins.push_back (-1);
     dirty = true;
     rowMap.add (rows);
     ++rows;
@@ -126,6 +188,7 @@ void WynFile::clearItems()
 {
     dirty = true;
     items.clear();
+    origins.clear();
     rebuildRows();
 }
 
@@ -141,6 +204,8 @@ void WynFile::deleteSelectedItem()
         return;
     dirty = true;
     items.erase (items.begin() + entry);
+    if ((size_t) entry < origins.size())
+        origins.erase (origins.begin() + entry);
     rebuildRows();
 }
 
@@ -234,6 +299,16 @@ bool WynFile::isLibraryBlock (const juce::MemoryBlock& block)
     return findLibraryItems (block.getData(), block.getSize(), spans);
 }
 
+bool WynFile::parseLibrary (const juce::MemoryBlock& block, std::vector<LibraryItem>& entries)
+{
+    std::vector<ItemSpan> spans;
+    if (! findLibraryItems (block.getData(), block.getSize(), spans))
+        return false;
+    entries.clear();
+    makeItems (block, spans, entries);
+    return true;
+}
+
 bool WynFile::readLibrary (const juce::MemoryBlock& block)
 {
     std::vector<ItemSpan> spans;
@@ -242,10 +317,8 @@ bool WynFile::readLibrary (const juce::MemoryBlock& block)
     // The block is known whole: the old entries go first, so that the new ones are made in
     // the memory they leave rather than beside it.
     clearItems();
-    const auto* bytes = static_cast<const juce::uint8*> (block.getData());
-    items.reserve (spans.size());
-    for (auto& s : spans)
-        items.emplace_back (bytes + s.offset, s.length);
+    makeItems (block, spans, items);
+    origins.assign (items.size(), -1);
     return true;
 }
 

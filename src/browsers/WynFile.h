@@ -1,9 +1,11 @@
 #pragma once
 
 #include "kit/PendingControlEvents.h"
+#include "link/FileMan.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include <functional>
 #include <vector>
 
 /** The arrangement library and its scrolling list in one: an ordered list of entries (a
@@ -40,12 +42,24 @@ public:
         library is first kept aside as damaged. An empty list writes nothing and succeeds.
         False when the file could not be written: dirty then stays. */
     bool saveLibrary (const juce::File& file);
+    /** Writes the list into the file it was last loaded from, which another running copy of
+        the program may have written since: what this list changed since it was loaded goes
+        over what the file holds now (LibraryMerge); when that overwrites an entry the other
+        copy changed, the file is kept aside first (as "<name>.replaced-<date>"). A missing
+        file or one that is no library is written as saveLibrary does; an empty list (or an
+        empty outcome) writes nothing. */
+    bool saveIntoLibraryFile();
 
     enum class ChoiceResult { done, cancelled, failed };
+    /** What the caller does once the dialog was answered and the file read or written; it
+        never runs once the list is gone (the dialog closes with it). */
+    using Chosen = std::function<void (ChoiceResult)>;
     /** Open dialog of kind 9; a chosen library replaces the list and becomes the list's file. */
-    ChoiceResult chooseAndLoadLibrary();
+    void chooseAndLoadLibrary (Chosen done);
     /** Save dialog of kind 109 proposing "Untitled"; the list's file stays. */
-    ChoiceResult chooseAndSaveLibrary();
+    void chooseAndSaveLibrary (Chosen done);
+    /** Whether one of its dialogs is on screen. */
+    bool isChoosing() const { return chooser.isShowing(); }
     /** The file of the last dialog that chose one. */
     const juce::File& getChosenFile() const { return chosenFile; }
 
@@ -159,11 +173,22 @@ private:
     void post (int kind);
     void paintRow (juce::Graphics& g, int row, int y);
     int lastFirstRow() const { return juce::jmax (0, rows - visibleRows()); }
-    ChoiceResult choose (int mode);
+    void choose (int mode, Chosen done);
+
+    /** The list has become what the library file holds: what it changes from now on is
+        counted from here. */
+    void takeAsRead();
+    /** The entries of a library block; false (and nothing) when it is not one. */
+    static bool parseLibrary (const juce::MemoryBlock& block, std::vector<LibraryItem>& entries);
 
     std::vector<LibraryItem> items;
+    /** The entries as the library file held them when they were last loaded or saved, and
+        for each entry of the list the one of them it came from (-1: added since). */
+    std::vector<LibraryItem> readItems;
+    std::vector<int> origins;
     juce::File libraryFile;
     juce::File chosenFile;
+    FileMan chooser;
     juce::Image thumb;
     juce::Image rowImage;
 

@@ -67,27 +67,48 @@ juce::String FileMan::legalFileName (const juce::String& name)
     return kept;
 }
 
-bool FileMan::browse (int mode, int kind, const juce::String& defaultName)
+void FileMan::close()
 {
+    showing = 0;
+    shown.reset();
+}
+
+void FileMan::browse (int mode, int kind, const juce::String& defaultName, Done done)
+{
+    close();
     if (mode != openMode && mode != saveMode)
-        return false;
+    {
+        if (done)
+            done (false);
+        return;
+    }
     setKind (kind);
     const auto folder = ProgramFolder::getAppDataDirectory();
     const auto filter = patterns.joinIntoString (";");
-    juce::File chosen;
+    const int count = ++shownCount;
+    showing = count;
+    // The dialog belongs to this object, so an answer always finds it alive.
+    auto answer = [this, count, mode, done = std::move (done)] (const juce::File& chosen) {
+        // The answered dialog goes once the answer is handled (an answer given at once was
+        // never kept); one that the answer showed next stays.
+        std::unique_ptr<FileDialogs::Shown> answered;
+        if (showing == count)
+        {
+            showing = 0;
+            answered = std::move (shown);
+        }
+        const bool picked = chosen != juce::File();
+        if (picked)
+            chosenFile = mode == saveMode ? withDefaultExtension (chosen, patterns[0]) : chosen;
+        if (done)
+            done (picked);
+    };
 
+    std::unique_ptr<FileDialogs::Shown> dialog;
     if (mode == openMode)
-    {
-        if (! dialogs().chooseFileToOpen (title, folder, filter, chosen))
-            return false;
-        chosenFile = chosen;
-        return true;
-    }
-
-    // The proposed name is a name, never a path.
-    const auto proposed = folder.getChildFile (legalFileName (defaultName));
-    if (! dialogs().chooseFileToSave (title, proposed, filter, chosen))
-        return false;
-    chosenFile = withDefaultExtension (chosen, patterns[0]);
-    return true;
+        dialog = dialogs().chooseFileToOpen (title, folder, filter, std::move (answer));
+    else // the proposed name is a name, never a path
+        dialog = dialogs().chooseFileToSave (title, folder.getChildFile (legalFileName (defaultName)), filter, std::move (answer));
+    if (showing == count)
+        shown = std::move (dialog);
 }

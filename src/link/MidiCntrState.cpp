@@ -28,7 +28,9 @@ void MidiCntrState::initialise()
         heldProgramByte.fill (-1);
     }
 
-    // 2. Settings, then 32 spare entries so that every entry used below exists.
+    // 2. What a save killed before its rename left in the folder; then the settings and 32
+    // spare entries so that every entry used below exists.
+    ProgramFolder::removeStaleTemporaryFiles();
     loadOrSaveSettings (0);
     for (int i = 0; i < 32; ++i)
         settings.add ("0");

@@ -169,8 +169,13 @@ public:
     /** Writes the cache files of the program, setup, FX chain, key map, intonation, shift
         and velocity pattern, song and algorithm banks, in that order; false when one of
         them could not be written (its old file then stays). A cache file that does not hold a
-        whole bank is kept aside before it is replaced. */
+        whole bank is kept aside before it is replaced. Over a whole bank that another copy
+        of the program may have written, only what this copy changed is written (see
+        CacheMerge); an entry both copies changed is this copy's, the file kept aside first
+        (as "<name>.replaced-<date>"). */
     bool saveObjectCaches();
+    /** One bank's cache file, as saveObjectCaches writes it. */
+    static bool saveObjectCache (int type, const ObjBank& bank, const juce::File& file, bool keepBeforeReceive);
     /** A transfer removed entries from the bank of `type`: the next write of its cache file
         first keeps the file it replaces aside (as "<name>.before-receive-<date>"). */
     void keepCacheAsideAtNextSave (int type);

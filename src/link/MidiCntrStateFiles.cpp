@@ -3,6 +3,7 @@
 #include "ProgramFolder.h"
 #include "SettingsFile.h"
 #include "UnsavedFiles.h"
+#include "model/CacheMerge.h"
 
 // The settings, the favourites and the object caches on disk.
 
@@ -33,21 +34,62 @@ bool MidiCntrState::saveObjectCaches()
     bool allWritten = true;
     for (int type : writtenAtExit)
     {
-        const auto* bank = model.getBank (type);
+        auto* bank = model.getBank (type);
         const auto file = VX7Class::getCacheFile (type);
-        // What a transfer removed stays in the copy; a copy that cannot be made keeps the file.
-        bool keptAside = true;
-        if (cachesToKeepAside.test ((size_t) type) && file.existsAsFile() && file.getSize() > 0)
-            keptAside = ProgramFolder::keepDamagedFile (file, "before-receive") != juce::File();
-        if (keptAside)
+        const bool written = bank != nullptr && saveObjectCache (type, *bank, file, cachesToKeepAside.test ((size_t) type));
+        if (written)
+        {
             cachesToKeepAside.reset ((size_t) type);
-        else
-            UnsavedFiles::note (file);
-        allWritten = bank != nullptr && keptAside
-                     && ProgramFolder::rewriteFile (file, bank->getBytes(), bank->getSize(), VX7Class::cacheFileKind (type))
-                     && allWritten;
+            bank->markSaved();
+        }
+        allWritten = written && allWritten;
     }
     return allWritten;
+}
+
+bool MidiCntrState::saveObjectCache (int type, const ObjBank& bank, const juce::File& file, bool keepBeforeReceive)
+{
+    // A folder standing in the file's place is not the program's to move.
+    if (file.isDirectory())
+    {
+        UnsavedFiles::note (file);
+        return false;
+    }
+    const auto kind = VX7Class::cacheFileKind (type);
+    bool tooLarge = false;
+    const auto existing = ProgramFolder::readFileData (file, kind.limit, &tooLarge);
+    const bool holdsNothing = ! tooLarge && existing.isEmpty() && file.getSize() == 0;
+    const bool whole = ! tooLarge && ! existing.isEmpty() && kind.usable (existing);
+
+    // Another copy of the program on this folder may have written the file since this one
+    // read it: what this copy changed goes over what the file holds now, and a file that
+    // holds a whole bank while this copy changed nothing is left as it is.
+    if (whole && bank.getChangedEntries().empty() && ! keepBeforeReceive)
+        return true;
+    juce::MemoryBlock merged;
+    juce::String keptAs = keepBeforeReceive ? "before-receive" : "";
+    if (whole)
+    {
+        if (const auto result = CacheMerge::merge (bank, existing))
+        {
+            merged = result->block;
+            if (keptAs.isEmpty())
+                keptAs = result->damaged ? "damaged" : result->overwritesOtherCopy ? "replaced" : "";
+        }
+        else if (keptAs.isEmpty())
+            keptAs = "replaced";
+    }
+    else if (! holdsNothing && keptAs.isEmpty())
+        keptAs = "damaged";
+
+    // What the write would lose stays in a copy; a copy that cannot be made keeps the file.
+    if (keptAs.isNotEmpty() && ! holdsNothing && ProgramFolder::keepDamagedFile (file, keptAs) == juce::File())
+    {
+        UnsavedFiles::note (file);
+        return false;
+    }
+    return merged.isEmpty() ? ProgramFolder::writeFileData (file, bank.getBytes(), bank.getSize())
+                            : ProgramFolder::writeFileData (file, merged);
 }
 
 void MidiCntrState::keepCacheAsideAtNextSave (int type)

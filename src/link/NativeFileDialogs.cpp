@@ -2,20 +2,45 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
-bool NativeFileDialogs::chooseFileToOpen (const juce::String& title, const juce::File& start, const juce::String& patterns, juce::File& chosen)
+namespace
 {
-    juce::FileChooser chooser (title, start, patterns, true);
-    if (! chooser.browseForFileToOpen())
-        return false;
-    chosen = chooser.getResult();
-    return true;
+/** The chooser lives as long as this: its destruction closes the dialog (or ends the
+    desktop's chooser program) without an answer. */
+struct ShownChooser : FileDialogs::Shown
+{
+    ShownChooser (const juce::String& title, const juce::File& start, const juce::String& patterns)
+        : chooser (title, start, patterns, true)
+    {
+    }
+    juce::FileChooser chooser;
+};
+
+std::unique_ptr<FileDialogs::Shown> launch (const juce::String& title, const juce::File& start, const juce::String& patterns,
+                                            int flags, FileDialogs::Answer answer)
+{
+    auto shown = std::make_unique<ShownChooser> (title, start, patterns);
+    // The framework moves this callback out before it calls it, so the answer may destroy
+    // the chooser (a page that opens the next one, or goes).
+    shown->chooser.launchAsync (flags, [answer = std::move (answer)] (const juce::FileChooser& c) {
+        if (answer)
+            answer (c.getResult());
+    });
+    return shown;
+}
+} // namespace
+
+std::unique_ptr<FileDialogs::Shown> NativeFileDialogs::chooseFileToOpen (const juce::String& title, const juce::File& start,
+                                                                        const juce::String& patterns, Answer answer)
+{
+    return launch (title, start, patterns, juce::FileBrowserComponent::openMode | juce::FileBrowserComponent::canSelectFiles,
+                   std::move (answer));
 }
 
-bool NativeFileDialogs::chooseFileToSave (const juce::String& title, const juce::File& start, const juce::String& patterns, juce::File& chosen)
+std::unique_ptr<FileDialogs::Shown> NativeFileDialogs::chooseFileToSave (const juce::String& title, const juce::File& start,
+                                                                        const juce::String& patterns, Answer answer)
 {
-    juce::FileChooser chooser (title, start, patterns, true);
-    if (! chooser.browseForFileToSave (true))
-        return false;
-    chosen = chooser.getResult();
-    return true;
+    return launch (title, start, patterns,
+                   juce::FileBrowserComponent::saveMode | juce::FileBrowserComponent::canSelectFiles
+                       | juce::FileBrowserComponent::warnAboutOverwriting,
+                   std::move (answer));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "MidiCntrState.h"
+#include "PresetBankFile.h"
 
 #include <atomic>
 
@@ -87,6 +88,8 @@ public:
     /** True once in the processor's life, at the bank page's first build, unless a host
         gave a bank before it: only then does the page's own bank file replace the bank. */
     bool claimPresetBankFileRead();
+    /** The bank page's own bank file, as this copy last read or wrote it. */
+    PresetBankFile& getPresetBankFile() { return presetBankFile; }
 
     /** One host MIDI message turned into screen events; nothing reaches the instrument. */
     void handleHostMidiMessage (const juce::MidiMessage& message);
@@ -102,6 +105,7 @@ private:
     int parameterCount = ControlMap::numRows;
     std::atomic<bool> bankFromHost { false };
     std::atomic<bool> presetBankFileClaimed { false };
+    PresetBankFile presetBankFile;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (PlugLTAudioProcessor)
 };

@@ -77,6 +77,21 @@ juce::MemoryBlock PresetFiles::makeBankPresetFile (const PlugBank& bank, int for
 {
     juce::MemoryBlock chunk;
     bank.writeBankState (chunk);
+    return makeBankPresetFileOfChunk (chunk, form);
+}
+
+juce::MemoryBlock PresetFiles::makeBankPresetFile (const juce::MemoryBlock& slots, int form)
+{
+    juce::MemoryBlock chunk (PlugBank::bankTag, (size_t) PlugBank::bankTagLength);
+    chunk.append (PlugBank::versionText, (size_t) PlugBank::versionLength);
+    juce::MemoryBlock records ((size_t) PlugBank::bankSize, true);
+    records.copyFrom (slots.getData(), 0, juce::jmin (slots.getSize(), (size_t) PlugBank::bankSize));
+    chunk.append (records.getData(), records.getSize());
+    return makeBankPresetFileOfChunk (chunk, form);
+}
+
+juce::MemoryBlock PresetFiles::makeBankPresetFileOfChunk (const juce::MemoryBlock& chunk, int form)
+{
     if (form == bareChunkForm)
         return chunk;
     if (form != fxbForm)
@@ -130,6 +145,15 @@ bool PresetFiles::writeBankPresetFile (const PlugBank& bank, const juce::File& f
     if (content.getSize() < 10)
         return false;
     return ProgramFolder::replaceFileWithData (file, content);
+}
+
+juce::MemoryBlock PresetFiles::readBankPresetSlots (const juce::MemoryBlock& fileBytes)
+{
+    const int chunk = findBankPresetChunk (fileBytes.getData(), fileBytes.getSize());
+    if (chunk < 0)
+        return {};
+    return juce::MemoryBlock (static_cast<const juce::uint8*> (fileBytes.getData()) + chunk + PlugBank::bankTagLength + PlugBank::versionLength,
+                              (size_t) PlugBank::bankSize);
 }
 
 bool PresetFiles::readBankPresetFile (PlugBank& bank, const juce::File& file)

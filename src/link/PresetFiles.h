@@ -36,6 +36,10 @@ public:
 
     /** The whole bank as a file of the given form; empty for an unknown form. */
     static juce::MemoryBlock makeBankPresetFile (const PlugBank& bank, int form);
+    /** The same of the 64 slots' bytes (cut or zero-padded to 64 records). */
+    static juce::MemoryBlock makeBankPresetFile (const juce::MemoryBlock& slots, int form);
+    /** The 64 slots' bytes of a bank file's bytes (either form); empty when it is not one. */
+    static juce::MemoryBlock readBankPresetSlots (const juce::MemoryBlock& fileBytes);
     /** Where the bank chunk of a bank file (either form) starts, or -1 when it is not one. */
     static int findBankPresetChunk (const void* data, size_t size);
 
@@ -52,4 +56,7 @@ public:
     /** A file name for saving an arrangement under its name: no path separators and no
         characters that file names may not hold; "Arrangement" when nothing is left. */
     static juce::String proposedPresetFileName (const juce::String& arrangementName, const juce::String& extension);
+
+private:
+    static juce::MemoryBlock makeBankPresetFileOfChunk (const juce::MemoryBlock& chunk, int form);
 };

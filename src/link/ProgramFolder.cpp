@@ -2,6 +2,7 @@
 #include "SettingsFile.h"
 #include "UnsavedFiles.h"
 #include "model/ByteText.h"
+#include "model/ObjBankFormat.h"
 
 #include <algorithm>
 #include <cstring>
@@ -55,6 +56,17 @@ juce::String keptOrder (const juce::String& fileName, const juce::String& prefix
     return stamp + juce::String (number).paddedLeft ('0', 5);
 }
 
+/** The names of the files that the program itself writes into its folder. */
+juce::StringArray ownFileNames()
+{
+    juce::StringArray names { SettingsFile::getSettingsFileName(), ProgramFolder::portFileName, ProgramFolder::favoritesFileName,
+                              ProgramFolder::presetBankFileName, ProgramFolder::libraryFileName };
+    for (const auto& t : ObjBankFormat::types)
+        if (t.cacheFile[0] != 0)
+            names.add (t.cacheFile);
+    return names;
+}
+
 juce::String keptPrefix (const juce::File& file, const juce::String& why)
 {
     return file.getFileNameWithoutExtension() + "." + why + "-";
@@ -104,7 +116,7 @@ juce::File ProgramFolder::getFavoritesFile()
 
 juce::File ProgramFolder::getLibraryFile()
 {
-    return getDataFolder().getChildFile (juce::String ("Lib") + ".vx9ltarrlib");
+    return getDataFolder().getChildFile (libraryFileName);
 }
 
 juce::File ProgramFolder::getBankStateFile()
@@ -243,6 +255,44 @@ bool ProgramFolder::rewriteFile (const juce::File& file, const void* data, size_
 bool ProgramFolder::rewriteFile (const juce::File& file, const juce::MemoryBlock& block, const FileKind& kind)
 {
     return rewriteFile (file, block.getData(), block.getSize(), kind);
+}
+
+bool ProgramFolder::isOwnTemporaryFileName (const juce::String& fileName)
+{
+    for (const auto& own : ownFileNames())
+    {
+        const auto dot = own.lastIndexOfChar ('.');
+        const auto stem = "." + own.substring (0, dot) + "_temp", extension = own.substring (dot);
+        if (! fileName.startsWith (stem) || ! fileName.endsWith (extension) || fileName.length() < stem.length() + extension.length() + 1)
+            continue;
+        // Up to eight hex digits; then, when the framework found that name taken, a number
+        // (after "_" when the digits end in one).
+        const auto middle = fileName.substring (stem.length(), fileName.length() - extension.length());
+        int hex = 0;
+        while (hex < middle.length() && hex < 8 && juce::String ("0123456789abcdef").containsChar (middle[hex]))
+            ++hex;
+        auto rest = middle.substring (hex);
+        const bool underscore = rest.startsWithChar ('_');
+        if (underscore)
+            rest = rest.substring (1);
+        if (hex > 0 && rest.length() <= 6 && rest.containsOnly ("0123456789") && ! (underscore && rest.isEmpty()))
+            return true;
+    }
+    return false;
+}
+
+int ProgramFolder::removeStaleTemporaryFiles()
+{
+    const auto folder = locateDataFolder();
+    if (! folder.isDirectory())
+        return 0;
+    const auto now = juce::Time::getCurrentTime();
+    int removed = 0;
+    for (const auto& f : folder.findChildFiles (juce::File::findFiles, false, ".*"))
+        if (isOwnTemporaryFileName (f.getFileName()) && isPlainFile (f)
+            && (now - f.getLastModificationTime()).inSeconds() >= staleTemporarySeconds && f.deleteFile())
+            ++removed;
+    return removed;
 }
 
 juce::File ProgramFolder::keepDamagedFile (const juce::File& file, const juce::String& why)

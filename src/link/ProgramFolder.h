@@ -35,6 +35,7 @@ public:
     static constexpr const char* favoritesFileName = "Favorites.dat";
     /** The arrangement-bank view's own bank file. */
     static constexpr const char* presetBankFileName = "vx9ltPresetBank.dat";
+    static constexpr const char* libraryFileName = "Lib.vx9ltarrlib";
 
     static juce::File getPortSettingsFile();
     static juce::File getSettingsFile();
@@ -84,11 +85,23 @@ public:
     static bool rewriteFile (const juce::File& file, const void* data, size_t size, const FileKind& kind);
     static bool rewriteFile (const juce::File& file, const juce::MemoryBlock& block, const FileKind& kind);
 
+    /** Whether a name is one that writeFileData gives the temporary file beside one of the
+        program's own files: "." + its name without extension + "_temp" + up to eight hex
+        digits (and the number the framework adds when that name is taken) + its extension,
+        as ".O_SetupData_temp3bc4dbe6.dat". */
+    static bool isOwnTemporaryFileName (const juce::String& fileName);
+    /** A temporary file that no save is still writing: untouched for this long. */
+    static constexpr int staleTemporarySeconds = 60;
+    /** Removes the program's own temporary files that a save killed before its rename left
+        in the program folder; a file of any other name stays. The number removed. */
+    static int removeStaleTemporaryFiles();
+
     /** Renames a damaged file to "<name>.damaged-<yyyy-mm-dd-hhmm>" beside it (with "-2",
         "-3", ... when that name is taken) and removes the oldest such files of that name
         beyond keptDamagedFiles. The kept file, or an invalid file when it could not be moved.
         `why` names other copies kept the same way: "before-receive" for a cache file that a
-        transfer's removals would otherwise overwrite. */
+        transfer's removals would otherwise overwrite, "replaced" for a file whose entries
+        another running copy changed and this one writes over. */
     static juce::File keepDamagedFile (const juce::File& file, const juce::String& why = "damaged");
     /** Keeps a copy of the file under the name keepDamagedFile would give it, leaving the
         file in place. The copy, or an invalid file when it could not be made. */

@@ -1,4 +1,5 @@
 #include "ObjBank.h"
+#include "ByteHash.h"
 #include "ObjBankFormat.h"
 
 #include <cstring>
@@ -79,6 +80,7 @@ ObjBank::~ObjBank()
 
 void ObjBank::clear()
 {
+    changedEntries.clear();
     offsets.clear();
     data.reset();
     external = nullptr;
@@ -400,11 +402,12 @@ bool ObjBank::replaceEntry (int n, const void* bytes, size_t size)
     // Refused: no start tag, no next start tag to end the entry, or tags so close together
     // that the entry has no room for its own framing (a damaged block).
     const int offset = offsetOf (n);
-    const int framing = sizeSubtract - sizeAdd - hiddenTail;
-    if (offset == 0 || offsetOf (n + 1) == 0 || rawDistance (n) < framing)
+    const int framing = framingSize();
+    if (! hasPlace (n))
         return false;
     if (size > (size_t) std::numeric_limits<int>::max() / 2 - sizeOf())
         return false;
+    noteChange (n);
 
     // A payload too short to carry the hidden tail (an empty FX chain entry) gets one, so
     // that the stored bytes lie wholly inside the entry as the bank sees it.
@@ -451,8 +454,50 @@ void ObjBank::removeEntryData (int n)
     const int size = getEntrySize (n);
     if (size == 0 || (size_t) offsetOf (n) + (size_t) size > sizeOf())
         return;
+    noteChange (n);
     ownData().removeSection ((size_t) offsetOf (n), (size_t) size);
     shiftOffsets (n + 1, -size);
+}
+
+bool ObjBank::hasPlace (int n) const noexcept
+{
+    return offsetOf (n) != 0 && offsetOf (n + 1) != 0 && rawDistance (n) >= framingSize();
+}
+
+juce::MemoryBlock ObjBank::copyStoredBytes (int n) const
+{
+    if (! hasPlace (n))
+        return {};
+    const int stored = rawDistance (n) - framingSize();
+    if (stored <= 0 || (size_t) offsetOf (n) + (size_t) stored > sizeOf())
+        return {};
+    return juce::MemoryBlock (bytesOf() + offsetOf (n), (size_t) stored);
+}
+
+bool ObjBank::setStoredBytes (int n, const void* bytes, size_t size)
+{
+    if (! hasPlace (n) || size > (size_t) std::numeric_limits<int>::max() / 2 - sizeOf())
+        return false;
+    const int stored = rawDistance (n) - framingSize();
+    if ((size_t) offsetOf (n) + (size_t) stored > sizeOf())
+        return false;
+    noteChange (n);
+    auto& block = ownData();
+    if (stored > 0)
+        block.removeSection ((size_t) offsetOf (n), (size_t) stored);
+    if (size > 0)
+        block.insert (bytes, size, (size_t) offsetOf (n));
+    shiftOffsets (n + 1, (int) size - stored);
+    return true;
+}
+
+void ObjBank::noteChange (int n)
+{
+    if (changedEntries.count (n) == 0)
+    {
+        const auto before = copyStoredBytes (n);
+        changedEntries.emplace (n, hashOfBytes (before));
+    }
 }
 
 void ObjBank::shiftOffsets (int first, int delta)

@@ -2,6 +2,7 @@
 
 #include <juce_core/juce_core.h>
 
+#include <map>
 #include <vector>
 
 /** One bank of stored objects of one type: a single block in the bank format (see
@@ -79,6 +80,24 @@ public:
     /** Adds delta to every non-zero offset from number first on. */
     void shiftOffsets (int first, int delta);
 
+    /** Every byte entry n holds between its tags (an FX chain's tail included); empty when
+        it has none or its tags are missing. */
+    juce::MemoryBlock copyStoredBytes (int n) const;
+    /** Whether entry n and the number after it have their start tags, so that its bytes
+        can be replaced. */
+    bool hasPlace (int n) const noexcept;
+    /** Replaces every byte entry n holds between its tags; false (nothing changed) when it
+        has no place. */
+    bool setStoredBytes (int n, const void* bytes, size_t size);
+
+    // Changes since the last save -----------------------------------------------------------
+    /** The numbers whose bytes an edit changed since the bank was indexed or last saved,
+        each with the hash (hashOfBytes) of its stored bytes as they were before (what a cache file that
+        no other copy rewrote still holds). */
+    const std::map<int, juce::uint64>& getChangedEntries() const noexcept { return changedEntries; }
+    /** The bank as it is now is what the cache file holds of it. */
+    void markSaved() { changedEntries.clear(); }
+
     /** Entry numbers by filter mode, ascending:
         0 every number 1..limit; 1/0 existing 1-4095; 1/1 existing 4096..limit;
         1/100 every number 4096..limit; 2/c numbers 0..limit-1 whose category byte is c;
@@ -127,6 +146,11 @@ private:
     int findListedTag (int n, int start);
 
     int rawDistance (int n) const noexcept;
+    /** The bytes an entry's tags frame besides its stored bytes. */
+    int framingSize() const noexcept { return sizeSubtract - sizeAdd - hiddenTail; }
+    /** Keeps the hash of entry n's bytes before its first change since the last save. */
+    void noteChange (int n);
+    std::map<int, juce::uint64> changedEntries;
     /** The first position from start on where the search tag stands whole, or -1. */
     int findTagFrom (int start) const noexcept;
 

@@ -4,6 +4,7 @@
 #include "Factory_Multi_B_VX9LT.h"
 #include "ObjBankFormat.h"
 #include "ModalPopupMenuShower.h"
+#include "ProgramLayout.h"
 #include "ValueMenu.h"
 #include "link/ObjectMessage.h"
 #include "link/ProgramFolder.h"
@@ -13,6 +14,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string_view>
+#include <vector>
 
 VX7Class::VX7Class() : ownLock (std::make_unique<juce::CriticalSection>()), lock (*ownLock)
 {
@@ -158,6 +160,44 @@ ProgramFolder::FileKind VX7Class::cacheFileKind (int type)
     return { ProgramFolder::cacheFileLimit, [type] (const juce::MemoryBlock& bytes) { return isWholeBank (type, bytes); } };
 }
 
+bool VX7Class::isDamagedEntry (const ObjBank& bank, int n)
+{
+    const int type = bank.getType();
+    if (type != 138 && type != 155)
+        return false;
+    const auto stored = bank.copyStoredBytes (n);
+    if (stored.isEmpty())
+        return false;
+    const auto* bytes = static_cast<const juce::uint8*> (stored.getData());
+    const int size = (int) stored.getSize();
+    const int layout = type == 138 ? ProgramLayout::layersEndFor (ProgramLayout (stored).getLayerCount()) : ObjMultiClass::commonSize;
+    if (size < layout)
+        return true;
+    return ! std::all_of (bytes, bytes + ObjBankFormat::nameLength, [] (juce::uint8 b) { return b == 0 || (b >= 32 && b <= 126); });
+}
+
+int VX7Class::replaceDamagedEntries (ObjBank& bank)
+{
+    std::vector<int> damaged;
+    for (int n = 1; n < bank.getNumberLimit(); ++n)
+        if (isDamagedEntry (bank, n))
+            damaged.push_back (n);
+    if (damaged.empty())
+        return 0;
+    // The factory bank is indexed where it is embedded, only when there is something to replace.
+    const auto factory = factoryBytes (bank.getType());
+    ObjBank library;
+    library.indexBankInPlace (bank.getType(), factory.data, factory.size, bank.getNumberLimit() - 1);
+    int replaced = 0;
+    for (int n : damaged)
+    {
+        const auto entry = library.copyStoredBytes (n);
+        if (bank.setStoredBytes (n, entry.getData(), entry.getSize()))
+            ++replaced;
+    }
+    return replaced;
+}
+
 juce::MemoryBlock VX7Class::completeCutBank (int type, const juce::MemoryBlock& cut, const juce::MemoryBlock& factory)
 {
     const auto* info = ObjBankFormat::findType (type);
@@ -239,7 +279,12 @@ bool VX7Class::loadFactoryBanks (int type)
         fromCache = isUsableBank (type, block);
     }
     if (fromCache)
+    {
         bank->indexBank (type, std::move (block), info->highestIndexed);
+        // An entry of the cache that no program could show gives way to the factory's; the
+        // change keeps the file aside as damaged when the bank is saved.
+        replaceDamagedEntries (*bank);
+    }
     else
     {
         // The factory bank is read where it is embedded, and copied only when first changed.

@@ -386,6 +386,59 @@ TEST_F (LibraryPage, AFailedSaveIsSaidAndKeepsTheList)
     EXPECT_TRUE (list().dirty);
 }
 
+TEST_F (LibraryPage, APageThatGoesWhileItsDialogShowsTakesItAlong)
+{
+    struct Case
+    {
+        const char* what;
+        std::function<void (LibraryPage&)> open;
+    };
+    const Case cases[] = {
+        { "LOAD of a list without changes", [] (LibraryPage& t) {
+              t.list().dirty = false;
+              t.click (LibClass::loadId);
+          } },
+        { "SAVE", [] (LibraryPage& t) { t.click (LibClass::saveId); } },
+        { "the save before a LOAD", [] (LibraryPage& t) {
+              t.list().dirty = true;
+              t.click (LibClass::loadId);
+              t.answer (TextInputCont::okId);
+          } },
+        { "the load after the save before a LOAD", [] (LibraryPage& t) {
+              t.list().dirty = true;
+              t.click (LibClass::loadId);
+              t.answer (TextInputCont::okId);
+              const auto late = t.dialogs.pick;
+              t.dialogs.pick = libraryScratch ("saved-first.vx9ltarrlib");
+              t.dialogs.answerHeld();
+              EXPECT_TRUE (t.dialogs.pick.existsAsFile()) << "the save came first";
+              t.dialogs.pick = late;
+          } },
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.what);
+        defaultFile.deleteFile();
+        open();
+        list().addItem ("Kept", {});
+        dialogs.holdAnswers = true;
+        dialogs.answer = true;
+        dialogs.pick = libraryScratch ("late.vx9ltarrlib");
+        dialogs.pick.deleteFile();
+        c.open (*this);
+        ASSERT_TRUE (dialogs.isHolding());
+        EXPECT_TRUE (list().isChoosing());
+        page.reset();
+        EXPECT_FALSE (dialogs.isHolding()) << "the chooser closed with the page";
+        dialogs.answerHeld();
+        EXPECT_FALSE (dialogs.pick.exists()) << "no late answer wrote the chosen file";
+        WynFile reread { defaultFile };
+        ASSERT_TRUE (reread.loadLibraryFile (defaultFile)) << "the page's own file is whole";
+        EXPECT_EQ (WynFile::getItemName (reread.getItem (reread.getNumItems() - 1)), "Kept");
+        dialogs.holdAnswers = false;
+    }
+}
+
 TEST_F (LibraryPage, PaintsIntoArtefacts)
 {
     setChannelProgram (0, 42);

@@ -298,6 +298,35 @@ TEST_F (BankPage, PresetAndBankFilesThroughTheChoosers)
     }
 }
 
+TEST_F (BankPage, APageThatGoesWhileItsDialogShowsTakesItAlong)
+{
+    // The library manager closes (DONE, a quit, a termination signal) with a chooser on
+    // screen: the chooser closes with the page, and no answer reaches the page after it.
+    const auto file = ProgramFolder::getPresetBankFile();
+    for (int id : { 1211, 1209, 1222, 1220 })
+    {
+        SCOPED_TRACE (id);
+        open();
+        select (3);
+        bank().setRecordName (3, "Before the chooser");
+        dialogs.holdAnswers = true;
+        dialogs.answer = true;
+        dialogs.pick = bankPageScratch ("late-" + juce::String (id));
+        dialogs.pick.deleteFile();
+        const int shown = dialogs.opens + dialogs.saves;
+        click (id);
+        ASSERT_EQ (dialogs.opens + dialogs.saves, shown + 1);
+        ASSERT_TRUE (dialogs.isHolding());
+        const auto before = bank().getBankData();
+        close();
+        EXPECT_FALSE (dialogs.isHolding()) << "the chooser closed with the page";
+        dialogs.answerHeld();
+        EXPECT_EQ (bank().getBankData(), before);
+        EXPECT_FALSE (dialogs.pick.exists()) << "no late answer wrote the chosen file";
+        EXPECT_EQ (slotNameInFile (file, 3), "Before the chooser") << "the page's own file is whole";
+    }
+}
+
 TEST_F (BankPage, CommandsNeedASlotButTheBankOnes)
 {
     open();

@@ -367,6 +367,20 @@ TEST (WynFileSaving, AFailedSaveKeepsTheOldFileAndTheFlag)
     dir.setReadOnly (false);
 }
 
+/** What a chooser of the list gave once answered (the scripted dialogs answer at once). */
+static WynFile::ChoiceResult libraryChoice (WynFile& list, bool load)
+{
+    auto result = WynFile::ChoiceResult::failed;
+    bool answered = false;
+    auto done = [&] (WynFile::ChoiceResult r) { result = r; answered = true; };
+    if (load)
+        list.chooseAndLoadLibrary (done);
+    else
+        list.chooseAndSaveLibrary (done);
+    EXPECT_TRUE (answered);
+    return result;
+}
+
 TEST (WynFileSaving, ChoosersUseTheirKindsAndOnlyLoadMovesTheListsFile)
 {
     ScopedScriptedDialogs scripted;
@@ -376,14 +390,14 @@ TEST (WynFileSaving, ChoosersUseTheirKindsAndOnlyLoadMovesTheListsFile)
     list.loadDefaultLibrary();
 
     dialogs.answer = false;
-    EXPECT_EQ (list.chooseAndLoadLibrary(), WynFile::ChoiceResult::cancelled);
+    EXPECT_EQ (libraryChoice (list, true), WynFile::ChoiceResult::cancelled);
     EXPECT_EQ (dialogs.title, "Load Arrangements");
     EXPECT_EQ (dialogs.patterns, "*.vx9ltarrlib");
     EXPECT_EQ (list.getNumItems(), 3);
 
     dialogs.answer = true;
     dialogs.pick = scratchFile ("saved.vx9ltarrlib");
-    EXPECT_EQ (list.chooseAndSaveLibrary(), WynFile::ChoiceResult::done);
+    EXPECT_EQ (libraryChoice (list, false), WynFile::ChoiceResult::done);
     EXPECT_EQ (dialogs.title, "Save Arrangements");
     EXPECT_EQ (dialogs.start.getFileName(), "Untitled");
     EXPECT_EQ (bytesOfFile (dialogs.pick), bytesOf (WynFile::builtInLibrary()));
@@ -392,14 +406,14 @@ TEST (WynFileSaving, ChoosersUseTheirKindsAndOnlyLoadMovesTheListsFile)
     const auto other = scratchFile ("other.vx9ltarrlib");
     writeBytes (other, libraryOf ({ WynFile::makeLibraryItem ("Other", {}) }));
     dialogs.pick = other;
-    EXPECT_EQ (list.chooseAndLoadLibrary(), WynFile::ChoiceResult::done);
+    EXPECT_EQ (libraryChoice (list, true), WynFile::ChoiceResult::done);
     EXPECT_EQ (list.getLibraryFile(), other);
     ASSERT_EQ (list.getNumItems(), 1);
 
     const auto bad = scratchFile ("bad.vx9ltarrlib");
     writeBytes (bad, Bytes (3, 1));
     dialogs.pick = bad;
-    EXPECT_EQ (list.chooseAndLoadLibrary(), WynFile::ChoiceResult::failed);
+    EXPECT_EQ (libraryChoice (list, true), WynFile::ChoiceResult::failed);
     EXPECT_EQ (list.getChosenFile(), bad);
     EXPECT_EQ (list.getLibraryFile(), other) << "a file that is not a library does not become the list's";
 }

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <map>
 
 // One namespace for the whole file: its helpers share names with other tests' own.
@@ -210,6 +211,88 @@ TEST (DamagedProgramFolder, ObjectCache)
         EXPECT_TRUE (bytesOfFile (VX7Class::getCacheFile (155)) == clean.files.at (VX7Class::getCacheFile (155).getFileName()))
             << "the other caches are untouched";
     }
+    emptyFolder();
+}
+
+TEST (DamagedProgramFolder, NamelessEntriesGiveWayToTheFactorysAndStaleTemporaryFilesGo)
+{
+    const CleanRun clean;
+    clean.restore();
+    const auto programs = VX7Class::getCacheFile (138), setups = VX7Class::getCacheFile (155);
+
+    // Program 1 stored without its name (what a receive that lost the name stored), a user
+    // program the same way, and a setup cut within its common block.
+    auto damage = [] (const juce::File& file, int type, std::initializer_list<int> numbers, bool cut) {
+        ObjBank bank;
+        bank.indexBank (type, ProgramFolder::readFileData (file, ProgramFolder::cacheFileLimit), 8191);
+        const auto whole = bytesOf (bank.copyStoredBytes (1));
+        const Bytes bad = cut ? Bytes (whole.begin(), whole.begin() + 300) : Bytes (whole.begin() + 20, whole.end());
+        for (int n : numbers)
+            ASSERT_TRUE (bank.setStoredBytes (n, bad.data(), bad.size()));
+        // A whole entry beside them, to be found after the start as the cache has it.
+        auto marked = bytesOf (bank.copyStoredBytes (3));
+        std::memcpy (marked.data(), "Kept from the cache ", 20);
+        ASSERT_TRUE (bank.setStoredBytes (3, marked.data(), marked.size()));
+        put (file, bytesOf (bank.getData()));
+    };
+    damage (programs, 138, { 1, 4097 }, false);
+    damage (setups, 155, { 2 }, true);
+    const auto badPrograms = bytesOfFile (programs), badSetups = bytesOfFile (setups);
+
+    // Temporary files of killed saves, old and new, and files of other names.
+    const auto anHourAgo = juce::Time::getCurrentTime() - juce::RelativeTime::hours (1);
+    const juce::StringArray stale { ".O_SetupData_temp3bc4dbe6.dat", ".Favorites_temp12ab34c5_2.dat", ".Lib_temp00ff.vx9ltarrlib" };
+    const juce::StringArray kept { ".MySet_temp3bc4dbe6.vx9ltarrlib", "O_SetupData_temp3bc4dbe6.dat", ".O_SetupData_tempXYZ.dat",
+                                   ".O_ProgramData_temp7f2a9.dat" };
+    for (const auto& name : stale)
+        put (folder().getChildFile (name), Bytes (1000, 0x55));
+    for (const auto& name : kept)
+        put (folder().getChildFile (name), Bytes (10, 0x66));
+    for (const auto& name : stale)
+        ASSERT_TRUE (folder().getChildFile (name).setLastModificationTime (anHourAgo));
+    for (int i = 0; i < 3; ++i) // the last of them is one a save may be writing now
+        ASSERT_TRUE (folder().getChildFile (kept[i]).setLastModificationTime (anHourAgo));
+
+    juce::String factoryProgram, factorySetup;
+    {
+        const auto factory = VX7Class::factoryBytes (138);
+        ObjBank bank;
+        bank.indexBankInPlace (138, factory.data, factory.size, 8191);
+        factoryProgram = bank.getEntryName (1);
+        const auto setupFactory = VX7Class::factoryBytes (155);
+        ObjBank setupBank;
+        setupBank.indexBankInPlace (155, setupFactory.data, setupFactory.size, 8191);
+        factorySetup = setupBank.getEntryName (2);
+    }
+    {
+        MidiCntrState state;
+        for (const auto& name : stale)
+            EXPECT_FALSE (folder().getChildFile (name).exists()) << name;
+        for (const auto& name : kept)
+            EXPECT_TRUE (folder().getChildFile (name).exists()) << name;
+
+        EXPECT_EQ (state.model.programBank->bank.getEntryName (1), factoryProgram);
+        EXPECT_EQ (state.model.programEdit[0]->getName(), factoryProgram) << "the channels load the factory's program 1";
+        EXPECT_FALSE (state.model.programBank->bank.exists (4097));
+        EXPECT_EQ (state.model.setupBank->bank.getEntryName (2), factorySetup);
+        EXPECT_EQ (state.model.programBank->bank.getEntryName (3), "Kept from the cache ");
+        EXPECT_EQ (state.model.setupBank->bank.getEntryName (3), "Kept from the cache ");
+        state.saveStateAndClosePorts();
+    }
+    // Kept aside as damaged, as they were; the caches written again hold the factory's entries.
+    for (const auto& [file, bad] : { std::pair (programs, badPrograms), std::pair (setups, badSetups) })
+    {
+        const auto aside = ProgramFolder::findDamagedFiles (file);
+        ASSERT_EQ (aside.size(), 1) << file.getFileName();
+        EXPECT_TRUE (bytesOfFile (aside[0]) == bad) << file.getFileName();
+    }
+    ObjBank written;
+    written.indexBank (138, ProgramFolder::readFileData (programs, ProgramFolder::cacheFileLimit), 8191);
+    EXPECT_EQ (written.getEntryName (1), factoryProgram);
+    EXPECT_FALSE (written.exists (4097));
+    EXPECT_EQ (written.getEntryName (3), "Kept from the cache ");
+    for (const auto& name : kept)
+        folder().getChildFile (name).deleteFile();
     emptyFolder();
 }
 

@@ -177,6 +177,38 @@ TEST_F (ProgramFolderTest, RewritingKeepsAsideWhatTheProgramCouldNotUse)
     }
 }
 
+TEST (ProgramFolderNames, TheProgramsOwnTemporaryFilesAreKnownByTheirWholeName)
+{
+    const struct
+    {
+        const char* name;
+        bool own;
+    } cases[] = {
+        { ".O_SetupData_temp3bc4dbe6.dat", true },
+        { ".O_ProgramData_temp7f.dat", true },
+        { ".orvaipvx9lt_tempdeadbeef.dat", true },
+        { ".Favorites_temp12ab34c5_2.dat", true },   // the framework's number after a taken name
+        { ".vx9ltports_tempabc3.dat", true },
+        { ".vx9ltPresetBank_temp0.dat", true },
+        { ".Lib_temp00ff12.vx9ltarrlib", true },
+        { ".O_Song_Data_tempffffffff.dat", true },
+        { "O_SetupData_temp3bc4dbe6.dat", false },   // not hidden: nothing the writer makes
+        { ".O_SetupData_temp.dat", false },
+        { ".O_SetupData_tempXYZ.dat", false },
+        { ".O_SetupData_temp3BC4DBE6.dat", false },  // the writer's digits are lower case
+        { ".O_SetupData_temp123456789abc.dat", false },
+        { ".O_SetupData_temp3bc4_.dat", false },
+        { ".O_SetupData_temp3bc4dbe6.txt", false },
+        { ".MySet_temp3bc4dbe6.vx9ltarrlib", false }, // a library of the user's
+        { ".Lib_temp3bc4dbe6.fxb", false },
+        { "O_SetupData.dat", false },
+        { ".O_SetupData.dat", false },
+        { "preset bank.vx9ltarrbank", false },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ (ProgramFolder::isOwnTemporaryFileName (c.name), c.own) << c.name;
+}
+
 TEST (UnsavedFiles, NameTheFolderAndWhatWasNotSavedOnce)
 {
     UnsavedFiles::takeMessage();
