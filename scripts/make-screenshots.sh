@@ -152,6 +152,10 @@ eval "$(xdotool getwindowgeometry --shell "$manager")"
 xdotool mousemove $(( X + 180 )) $(( Y + 39 )) click 1
 sleep 1
 keep library
+# DONE closes the manager, which stands over the main window's bar.
+eval "$(xdotool getwindowgeometry --shell "$manager")"
+xdotool mousemove $(( X + 954 )) $(( Y + 745 )) click 1
+for _ in $(seq 150); do xdotool getwindowname "$manager" >/dev/null 2>&1 || break; sleep 0.1; done
 window=$main_window
 
 echo "== the program ended by $end"

@@ -91,8 +91,9 @@ mark_screen() {
 # after the other agree and hold more than one colour (a loaded machine paints late and in
 # pieces); the last picture goes to the file when one is named.
 wait_still() {
-    local file="${2:-$work/still.png}" last="" now
-    for _ in $(seq 25); do
+    local file="${2:-$work/still.png}" last="" now end=$(( SECONDS + 5 ))
+    # Bounded by the clock, not by a count of looks: on a loaded machine a look takes long.
+    while [ "$SECONDS" -le "$end" ]; do
         picture_of "$1" "$file"
         now="$(pixels_id "$file")"
         [ -n "$last" ] && [ "$now" = "$last" ] && [ "$(identify -format '%k' "$file")" -gt 1 ] && return 0
@@ -110,7 +111,8 @@ wait_changed() {
     if [ -n "${marked_picture:-}" ]; then
         local before
         before="$(pixels_id "$marked_picture")"
-        for _ in $(seq 25); do
+        local end=$(( SECONDS + 5 ))
+        while [ "$SECONDS" -le "$end" ]; do
             picture_of "$target" "$file"
             [ "$(pixels_id "$file")" != "$before" ] && break
             sleep 0.2
