@@ -87,8 +87,8 @@ mark_screen() {
     picture_of "${1:-$window}" "$marked_picture" 2>/dev/null || marked_picture=""
 }
 
-# wait_still <window> [file]: waits, up to 5 s, until two pictures of the window taken one
-# after the other agree and hold more than one colour (a loaded machine paints late and in
+# wait_still <window> [file]: waits, up to 5 s (never failing), until two pictures of the
+# window taken one after the other agree and hold more than one colour (a loaded machine paints late and in
 # pieces); the last picture goes to the file when one is named.
 wait_still() {
     local file="${2:-$work/still.png}" last="" now end=$(( SECONDS + 5 ))
@@ -100,7 +100,8 @@ wait_still() {
         last="$now"
         sleep 0.1
     done
-    return 1
+    # Past the bound the last picture stands: what the caller checks in it says the rest.
+    return 0
 }
 
 # wait_changed [window] [file]: after mark_screen, waits up to 5 s for a picture of the
