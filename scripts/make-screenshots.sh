@@ -3,15 +3,18 @@
 # BUILD (default build/) on a virtual display with the simulated instrument and a program
 # folder of its own, walks through the pages as a musician would and keeps a picture of
 # each in docs/images/ (PNG, scaled down to 760 pixels wide). Run it after ./test.sh's build,
-# and again whenever a page changes.
-#   scripts/make-screenshots.sh [BUILD]
+# and again whenever a page changes. The program is ended at the end by the bar's quit
+# button (END quit, the default) or by a termination signal (END term); it must end with
+# status 0. scripts/tsan-app-run.sh walks the same route with the ThreadSanitizer build.
+#   scripts/make-screenshots.sh [BUILD] [IMAGES FOLDER] [END]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root="$PWD"
 build="$(cd "${1:-build}" && pwd)"
 app="$build/VX9LT_artefacts/RelWithDebInfo/Orvanne VX9 LT"
 [ -x "$app" ] || { echo "no application at $app: build first (./test.sh)"; exit 1; }
-images="$root/docs/images"
+images="${2:-$root/docs/images}"
+end="${3:-quit}"
 mkdir -p "$images"
 
 . "$root/tests/support/x11.sh"
@@ -24,7 +27,6 @@ export VX9LT_SIM_RECORD="$record" VX9LT_NO_PLATFORM_MIDI=1
 # keep <name>: the window's picture as docs/images/<name>.png, scaled to 760 pixels wide
 # and reduced to 96 colours, which keeps the skin's text legible at a tenth of the bytes.
 keep() {
-    sleep 0.6
     screenshot "$window" "$artefacts/$1.png" >/dev/null
     convert "$artefacts/$1.png" -resize 760x +dither -colors 96 -strip "PNG8:$images/$1.png"
     echo "docs/images/$1.png"
@@ -40,7 +42,7 @@ tab() {
         PROGRAM) click_hub 104 34 ;; MULTI) click_hub 205 34 ;; MIXER) click_hub 326 34 ;;
         CONTROLS) click_hub 427 34 ;; MIDI) click_hub 517 34 ;; KEYS) click_hub 604 34 ;;
     esac
-    sleep 1
+    wait_still "$window" || true
 }
 # The program browser's EDIT and PARAMETERS, and its FAVORITES.
 browser_edit() { click_hub 575 334; }
@@ -150,7 +152,23 @@ eval "$(xdotool getwindowgeometry --shell "$manager")"
 xdotool mousemove $(( X + 180 )) $(( Y + 39 )) click 1
 sleep 1
 keep library
+# DONE closes the manager, which stands over the main window's bar.
+eval "$(xdotool getwindowgeometry --shell "$manager")"
+xdotool mousemove $(( X + 954 )) $(( Y + 745 )) click 1
+for _ in $(seq 150); do xdotool getwindowname "$manager" >/dev/null 2>&1 || break; sleep 0.1; done
 window=$main_window
+
+echo "== the program ended by $end"
+window=$main_window
+wait_still "$window" || true
+if [ "$end" = term ]; then
+    kill -TERM "$app_pid"
+else
+    # The caption's quit zone, 45 pixels into the caption buttons at the bar's right end.
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    click_at_border $(( 16 + WIDTH - 2 * $(border) - 92 + 45 )) 15
+fi
+wait_exit 60
 
 total="$(du -cb "$images"/*.png | tail -n 1 | cut -f 1)"
 echo "docs/images holds $(ls "$images"/*.png | wc -l) pictures, $total bytes"

@@ -1,19 +1,11 @@
 #include "KitFont.h"
 
-#include <future>
-
 namespace
 {
 juce::String lookUpKitFontFamily()
 {
     // Only the two families the faces are laid out for are asked after, not every family installed.
     return chooseKitFontFamily ([] (const juce::String& wanted) { return ! juce::Font::findAllTypefaceStyles (wanted).isEmpty(); });
-}
-
-std::shared_future<juce::String>& familyChoice()
-{
-    static std::shared_future<juce::String> choice;
-    return choice;
 }
 } // namespace
 
@@ -30,15 +22,12 @@ juce::String chooseKitFontFamily (const juce::StringArray& availableFamilies)
     return chooseKitFontFamily ([&availableFamilies] (const juce::String& family) { return availableFamilies.contains (family, true); });
 }
 
-void startChoosingKitFontFamily()
-{
-    if (! familyChoice().valid())
-        familyChoice() = std::async (std::launch::async, lookUpKitFontFamily).share();
-}
-
 const juce::String& kitFontFamily()
 {
-    static const juce::String family = familyChoice().valid() ? familyChoice().get() : lookUpKitFontFamily();
+    // Chosen here, on the message thread: the framework's list of typefaces is made for one
+    // thread, so a worker reading it would leave the window nothing to draw text with but a
+    // wait for that worker.
+    static const juce::String family = lookUpKitFontFamily();
     return family;
 }
 

@@ -10,14 +10,9 @@
     for; failing both, the framework's default sans. */
 juce::Font kitFont (float height, int styleFlags = juce::Font::plain);
 
-/** The family that kitFont uses, chosen once from the system's typefaces. */
+/** The family that kitFont uses, chosen once from the system's typefaces on first use.
+    Message thread. */
 const juce::String& kitFontFamily();
-
-/** Starts choosing that family on a worker thread: the framework reads every installed
-    font file the first time a typeface is asked for, which then overlaps with other work.
-    Until kitFontFamily has returned, nothing else may ask the framework for a typeface.
-    Message thread; a second call does nothing. */
-void startChoosingKitFontFamily();
 
 /** The choice itself, from a list of available family names or by asking after each. */
 juce::String chooseKitFontFamily (const juce::StringArray& availableFamilies);

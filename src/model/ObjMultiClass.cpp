@@ -189,24 +189,33 @@ int ObjMultiClass::getParameter (int zoneIndex, int parameterNumber, int objectI
     const int p = parameterNumber;
     switch (objectId)
     {
-        case 3: return common->getParameter (p);
         case 4: return zones[0]->getFirstZoneField (p);
         case 43: case 7: case 37: case 70: case 441: case 39: case 41: case 111: case 35: case 470:
             return zone.getParameter (objectId, p);
-        case 13: return common->getById (commonId (3000, p));
-        case 19: return common->getById (commonId (3100, p));
-        case 25: return common->getById (commonId (3200, p));
-        case 17: return common->getById (commonId (3300, p));
-        case 23: return common->getById (commonId (3400, p));
-        case 15: case 21: case 46: return common->getById (p);
-        case 27: return common->getAux1Override();
-        case 29: return common->getByte307();
-        case 31: return common->getAux2Override();
-        case 33: return common->getByte309();
-        case 271: return common->getAux1Modulation();
-        case 272: return common->getAux1Chain();
-        case 311: return common->getAux2Modulation();
-        case 312: return common->getAux2Chain();
+        default: return getCommonField (*common, p, objectId);
+    }
+}
+
+int ObjMultiClass::getCommonField (const MultiCommonFields& common, int parameterNumber, int objectId)
+{
+    const int p = parameterNumber;
+    switch (objectId)
+    {
+        case 3: return common.getParameter (p);
+        case 13: return common.getById (commonId (3000, p));
+        case 19: return common.getById (commonId (3100, p));
+        case 25: return common.getById (commonId (3200, p));
+        case 17: return common.getById (commonId (3300, p));
+        case 23: return common.getById (commonId (3400, p));
+        case 15: case 21: case 46: return common.getById (p);
+        case 27: return common.getAux1Override();
+        case 29: return common.getByte307();
+        case 31: return common.getAux2Override();
+        case 33: return common.getByte309();
+        case 271: return common.getAux1Modulation();
+        case 272: return common.getAux1Chain();
+        case 311: return common.getAux2Modulation();
+        case 312: return common.getAux2Chain();
         default: return 0;
     }
 }
@@ -220,22 +229,31 @@ void ObjMultiClass::setParameter (int zoneIndex, int parameterNumber, int object
     const int p = parameterNumber;
     switch (objectId)
     {
-        case 3: common->setParameter (p, value); break;
         case 43: zone.setZoneField (p, value); break;
         case 7: case 37: case 70: case 441: zone.setControllerField (p, value); break;
         case 39: case 41: case 111: zone.setSwitchField (p, value); break;
         case 35: zone.setRiffField (p, value); break;
-        case 17: common->setById (commonId (3300, p), value); break;
-        case 23: common->setById (commonId (3400, p), value); break;
-        case 15: case 21: case 46: common->setById (p, value); break;
-        case 27: common->setAux1Override (value); break;
-        case 29: common->setByte307 (value); break;
-        case 31: common->setAux2Override (value); break;
-        case 33: common->setByte309 (value); break;
-        case 271: common->setAux1Modulation (value); break;
-        case 272: common->setAux1Chain (value); break;
-        case 311: common->setAux2Modulation (value); break;
-        case 312: common->setAux2Chain (value); break;
+        default: setCommonField (*common, p, objectId, value); break;
+    }
+}
+
+void ObjMultiClass::setCommonField (MultiCommonFields& common, int parameterNumber, int objectId, int value)
+{
+    const int p = parameterNumber;
+    switch (objectId)
+    {
+        case 3: common.setParameter (p, value); break;
+        case 17: common.setById (commonId (3300, p), value); break;
+        case 23: common.setById (commonId (3400, p), value); break;
+        case 15: case 21: case 46: common.setById (p, value); break;
+        case 27: common.setAux1Override (value); break;
+        case 29: common.setByte307 (value); break;
+        case 31: common.setAux2Override (value); break;
+        case 33: common.setByte309 (value); break;
+        case 271: common.setAux1Modulation (value); break;
+        case 272: common.setAux1Chain (value); break;
+        case 311: common.setAux2Modulation (value); break;
+        case 312: common.setAux2Chain (value); break;
         default: break; // 4, 470, 13, 19, 25 and unknown ids are read only or name nothing
     }
 }

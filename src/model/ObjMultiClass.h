@@ -69,6 +69,10 @@ public:
     // Parameters by object id -------------------------------------------------------------
     int getParameter (int zoneIndex, int parameterNumber, int objectId) const;
     void setParameter (int zoneIndex, int parameterNumber, int objectId, int value);
+    /** The same for the common block's object ids (3, 13, 15, 17 ...; others read 0 and
+        store nothing), on a common block of any setup: plain data, any thread. */
+    static int getCommonField (const MultiCommonFields& common, int parameterNumber, int objectId);
+    static void setCommonField (MultiCommonFields& common, int parameterNumber, int objectId, int value);
 
     // Zone duplicate and delete ----------------------------------------------------------
     /** Appends a copy of zone z as the last zone; refused at 16 zones and for a zone

@@ -4,10 +4,9 @@
 #include "ShellSkin.h"
 #include "kit/KitFont.h"
 #include "link/MidiCntrState.h"
+#include "model/WorkAhead.h"
 
 #include "VX9Resources.h"
-
-#include <future>
 
 namespace
 {
@@ -35,18 +34,20 @@ juce::Image decodeBackground()
 }
 
 /** The picture being decoded for the next panel, or nothing. */
-std::shared_future<juce::Image>& backgroundDecode()
+WorkAhead<juce::Image>& backgroundDecode()
 {
-    static std::shared_future<juce::Image> decode;
+    static WorkAhead<juce::Image> decode;
     return decode;
 }
+
+/** How long a paint waits for the worker's picture before it decodes one itself: many times
+    what the decoding takes, so it only matters when the worker is starved. */
+constexpr int decodeWaitMs = 500;
 } // namespace
 
 void AboutPanel::startDecodingBackground()
 {
-    if (backgroundDecode().valid())
-        return;
-    backgroundDecode() = std::async (std::launch::async, [] { return decodeBackground(); }).share();
+    backgroundDecode().start (decodeBackground);
 }
 
 AboutPanel::AboutPanel (MidiCntrState& s, int intervalMs)
@@ -82,9 +83,10 @@ AboutPanel::AboutPanel (MidiCntrState& s, int intervalMs)
 AboutPanel::~AboutPanel()
 {
     stopTimer();
-    // A picture decoded for a panel that never showed is not kept for the next one.
+    // A picture decoded for a panel that never showed is not kept for the next one; a
+    // worker still decoding it is not waited for.
     if (! painted)
-        backgroundDecode() = {};
+        backgroundDecode().drop();
     scanPanel.reset();
 }
 
@@ -101,14 +103,7 @@ void AboutPanel::paint (juce::Graphics& g)
     if (! background.isValid())
     {
         // Held by this panel only: the picture goes with it.
-        auto& decode = backgroundDecode();
-        if (decode.valid())
-        {
-            background = decode.get();
-            decode = {};
-        }
-        else
-            background = decodeBackground();
+        background = backgroundDecode().take (decodeWaitMs, decodeBackground);
     }
     g.drawImageAt (background, (getWidth() - ShellSkin::aboutWidth) / 2, 0);
     if (! painted)

@@ -2,38 +2,30 @@
 #include "AboutPanel.h"
 #include "HubTestDrive.h"
 #include "MainComp.h"
-#include "kit/KitFont.h"
 #include "sim/SimulatorPorts.h"
 
-WindowPreparation::WindowPreparation (bool useSimulatedInstrument)
+WindowPreparation::WindowPreparation()
 {
+    // Plain pixels only: the worker makes no component, look-and-feel or font.
     AboutPanel::startDecodingBackground();
-    startChoosingKitFontFamily();
-    // The processor is the program's state, as a host builds it: nothing in it waits for
-    // the message thread, which meanwhile opens the display.
-    building = std::async (std::launch::async, [useSimulatedInstrument] {
-        if (useSimulatedInstrument)
-            SimulatorPorts::install();
-        auto made = std::make_unique<PlugLTAudioProcessor>();
-        if (useSimulatedInstrument)
-            SimulatorPorts::openWhenNoDeviceOpen (made->getState());
-        return made;
-    });
 }
 
-std::unique_ptr<PlugLTAudioProcessor> WindowPreparation::takeProcessor()
+std::unique_ptr<PlugLTAudioProcessor> HelloWorldWindow::makeProcessor (bool useSimulatedInstrument)
 {
-    return building.get();
+    // Built here, on the message thread: the processor holds the skin holders (components),
+    // a timer and the ports, none of which may be made on a worker.
+    if (useSimulatedInstrument)
+        SimulatorPorts::install();
+    auto made = std::make_unique<PlugLTAudioProcessor>();
+    if (useSimulatedInstrument)
+        SimulatorPorts::openWhenNoDeviceOpen (made->getState());
+    return made;
 }
 
 HelloWorldWindow::HelloWorldWindow (bool useSimulatedInstrument)
-    : WindowPreparation (useSimulatedInstrument),
-      juce::DocumentWindow ("Orvanne VX9 LT", juce::Colour (0xFF191919), 0, true),
-      processor (takeProcessor())
+    : juce::DocumentWindow ("Orvanne VX9 LT", juce::Colour (0xFF191919), 0, true),
+      processor (makeProcessor (useSimulatedInstrument))
 {
-    // The hub lays out text, so it waits for the fonts too.
-    kitFontFamily();
-
     auto* hub = new MainComp (*processor);
     setContentOwned (hub, true);
     hub->setWindow (this);

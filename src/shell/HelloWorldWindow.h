@@ -4,24 +4,16 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
-#include <future>
 #include <memory>
 
 /** What the window needs that does not need the display: started before the window's base
-    opens the display (a base constructed first), so that the processor loads its banks and
-    opens its ports, the splash's picture decodes and the installed fonts are read on other
-    threads while the display and the window are made. */
+    opens the display (a base constructed first), so that the splash's picture decodes on a
+    worker while the display and the window are made. */
 class WindowPreparation
 {
 protected:
-    explicit WindowPreparation (bool useSimulatedInstrument);
+    WindowPreparation();
     ~WindowPreparation() = default;
-
-    /** The processor once built; waits for it, and throws what building it threw. */
-    std::unique_ptr<PlugLTAudioProcessor> takeProcessor();
-
-private:
-    std::future<std::unique_ptr<PlugLTAudioProcessor>> building;
 };
 
 /** The one top-level window of the standalone program. */
@@ -32,6 +24,8 @@ public:
     ~HelloWorldWindow() override;
 
 private:
+    static std::unique_ptr<PlugLTAudioProcessor> makeProcessor (bool useSimulatedInstrument);
+
     std::unique_ptr<PlugLTAudioProcessor> processor;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (HelloWorldWindow)

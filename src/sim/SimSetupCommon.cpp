@@ -1,4 +1,5 @@
 #include "SimSetupCommon.h"
+#include "model/MultiCommonFields.h"
 #include "model/ObjMultiClass.h"
 
 namespace
@@ -56,12 +57,11 @@ juce::StringArray SimSetupCommon::apply (juce::MemoryBlock& setup, const SimMult
     const auto field = fieldOf (a);
     if (field.objectId == 0 || setup.getSize() < (size_t) ObjMultiClass::commonSize)
         return {};
-    const juce::CriticalSection lock;
-    ObjMultiClass multi (lock);
-    multi.loadSetupBytes (setup);
-    multi.setParameter (0, field.parameter, field.objectId, value);
-    const auto common = multi.getCommonBytes();
-    setup.copyFrom (common.getData(), 0, juce::jmin (common.getSize(), (size_t) ObjMultiClass::commonSize));
+    // As plain data: this is the simulator's thread, where no component may be made.
+    MultiCommonFields common;
+    common.setData (juce::MemoryBlock (setup.getData(), (size_t) ObjMultiClass::commonSize));
+    ObjMultiClass::setCommonField (common, field.parameter, field.objectId, value);
+    setup.copyFrom (common.getData().getData(), 0, (size_t) ObjMultiClass::commonSize);
     return { "setup-common " + juce::String (field.objectId) + " " + juce::String (field.parameter) + " "
-             + juce::String (multi.getParameter (0, field.parameter, field.objectId)) };
+             + juce::String (ObjMultiClass::getCommonField (common, field.parameter, field.objectId)) };
 }

@@ -6,8 +6,8 @@
 #include "model/ObjBank.h"
 #include "model/ObjMultiClass.h"
 #include "model/ZoneLayout.h"
-#include "model/subObjMltCommon.h"
-#include "model/subObjZone.h"
+#include "model/MultiCommonFields.h"
+#include "model/ZoneFields.h"
 
 namespace
 {
@@ -113,12 +113,12 @@ juce::StringArray SimulatedMultiBuffer::applyBurst (const SimMultiBursts::Addres
         return applyZoneArpBurst (start, length, address, value, memory());
     }
     const int field = SimMultiBursts::zoneFieldOf (address);
-    if (field == 0 || ! subObjZone::storesZoneField (field))
+    if (field == 0 || ! ZoneFields::storesZoneField (field))
         return {};
     const juce::ScopedLock sl (lock);
     loadFirstSetupWhenEmpty (memory());
     const int z = address[1];
-    const auto stored = editZone (z, false, [&] (subObjZone& zone) {
+    const auto stored = editZone (z, false, [&] (ZoneFields& zone) {
         zone.setZoneField (field, value);
         return zone.getZoneField (field);
     });
@@ -127,14 +127,15 @@ juce::StringArray SimulatedMultiBuffer::applyBurst (const SimMultiBursts::Addres
     return { "setup-zone " + juce::String (z) + " " + juce::String (field) + " " + juce::String (*stored) };
 }
 
-std::optional<int> SimulatedMultiBuffer::editZone (int z, bool located, const std::function<int (subObjZone&)>& edit)
+std::optional<int> SimulatedMultiBuffer::editZone (int z, bool located, const std::function<int (ZoneFields&)>& edit)
 {
     const auto [start, length] = zoneRange (z);
     if (length == 0)
         return {};
-    // Through the model's own layout of the zone; a field's width never changes a zone's length.
-    subObjZone zone;
-    zone.setData (juce::MemoryBlock (static_cast<const char*> (setup.getData()) + start, length), subObjZone::Reorder::none);
+    // Through the model's own layout of the zone, as plain data (this is the simulator's
+    // thread); a field's width never changes a zone's length.
+    ZoneFields zone;
+    zone.setData (juce::MemoryBlock (static_cast<const char*> (setup.getData()) + start, length), ZoneFields::Reorder::none);
     if (located && ! zone.isLocated())
         return {};
     const int stored = edit (zone);
@@ -152,15 +153,15 @@ juce::StringArray SimulatedMultiBuffer::applyAssignmentBurst (SimAssignmentBurst
     const int p = target.parameter;
     if (target.kind == Kind::common)
     {
-        if (setup.getSize() < (size_t) subObjMltCommon::blockSize)
+        if (setup.getSize() < (size_t) MultiCommonFields::blockSize)
             return {};
-        subObjMltCommon common;
-        common.setData (juce::MemoryBlock (setup.getData(), (size_t) subObjMltCommon::blockSize));
+        MultiCommonFields common;
+        common.setData (juce::MemoryBlock (setup.getData(), (size_t) MultiCommonFields::blockSize));
         common.setParameter (p, value);
-        setup.copyFrom (common.getData().getData(), 0, (size_t) subObjMltCommon::blockSize);
+        setup.copyFrom (common.getData().getData(), 0, (size_t) MultiCommonFields::blockSize);
         return { name + " " + juce::String (p) + " " + juce::String (common.getParameter (p)) };
     }
-    const auto stored = editZone (z, true, [&] (subObjZone& zone) {
+    const auto stored = editZone (z, true, [&] (ZoneFields& zone) {
         if (target.kind == Kind::controller)
         {
             zone.setControllerField (p, value);

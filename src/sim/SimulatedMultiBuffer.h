@@ -15,7 +15,7 @@
 
 class ObjMultiClass;
 class SimObjectMemory;
-class subObjZone;
+class ZoneFields;
 
 /** The simulated instrument's multi edit buffer: it holds the current multi and answers
     the requests for its parts (command 11) as the instrument does: part 0 the name and
@@ -70,7 +70,7 @@ public:
 
     /** The zones in which the edit buffer and this multi (read as the edit buffer reads a
         setup) differ: those whose bytes differ and those that only one of them has. Empty
-        when both hold the same zones. */
+        when both hold the same zones. Message thread: it reads through a model object. */
     juce::Array<int> differingZones (const ObjMultiClass& edited) const;
 
     /** What byte 67 of a whole setup's bytes says (0 when it is shorter), at most 16. */
@@ -101,7 +101,7 @@ private:
     juce::StringArray applyAssignmentBurst (SimAssignmentBursts::Target target, int zone, int value);
     /** Runs the edit on a copy of zone z and puts the bytes back; the edit's result, or
         nothing when the multi lacks the zone (or, when `located`, its layout is not found). */
-    std::optional<int> editZone (int z, bool located, const std::function<int (subObjZone&)>& edit);
+    std::optional<int> editZone (int z, bool located, const std::function<int (ZoneFields&)>& edit);
     /** Until a multi select names another, the instrument plays setup 1. */
     void loadFirstSetupWhenEmpty (const SimObjectMemory& memory);
 

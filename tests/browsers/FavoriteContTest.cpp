@@ -120,12 +120,18 @@ TEST (FavoriteCont, SlotsRecallReassignOrOnlyMoveTheHighlight)
             b.pressSlot (5);
         EXPECT_EQ (b.take(), c.events);
         if (c.selectedId > 0)
+        {
             EXPECT_EQ (b.browser.grid->selectedId, c.selectedId);
+        }
         else
+        {
             EXPECT_EQ (b.browser.grid->selectedRow, -1);
+        }
         EXPECT_EQ (b.lit(), c.lit);
         if (c.held)
+        {
             EXPECT_EQ (b.popup().getAssignSlot(), 5);
+        }
     }
 }
 

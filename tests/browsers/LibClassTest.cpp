@@ -161,7 +161,9 @@ TEST_F (LibraryPage, CommandsAskTheirQuestions)
         EXPECT_EQ (panel().getDialogId(), c.id);
         EXPECT_EQ (panel().editor.isVisible(), c.editor);
         if (c.editor)
+        {
             EXPECT_EQ (panel().getText(), c.text);
+        }
         EXPECT_EQ (dialogs.opens, 0);
     }
 }

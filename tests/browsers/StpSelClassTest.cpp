@@ -226,12 +226,16 @@ TEST (StpSelClass, ShowMultiFillsTheDisplayAndTheOverview)
         auto& zones = *b.browser.zones;
         const int shown = juce::jmin (ZonesArray::rowCount, edit.getZoneCount());
         if (c.rows >= 0)
+        {
             EXPECT_EQ (shown, c.rows);
+        }
         for (int r = 0; r < ZonesArray::rowCount; ++r)
         {
             EXPECT_EQ (zones.getLowBox (r).isVisible(), r < shown) << r;
             if (r < shown)
+            {
                 EXPECT_EQ (zones.getProgramBox (r).getValue(), edit.getParameter (r, 93, 43)) << r;
+            }
         }
     }
     EXPECT_EQ (edit.getZoneCount(), 5) << "multi 1";

@@ -213,9 +213,13 @@ TEST (WynFileCodec, BlocksThatAreNotLibrariesAreNotRead)
         EXPECT_EQ (list.rows, c.entries);
         EXPECT_EQ (list.getSelectedItem(), c.read ? -1 : 1) << "a rejected file leaves the selection too";
         if (c.read)
+        {
             EXPECT_EQ (bytesOf (list.getItem (1)), bytesOf (patternItem (40, 2)));
+        }
         else
+        {
             EXPECT_EQ (WynFile::getItemName (list.getItem (0)), "Kept one");
+        }
         EXPECT_EQ (bytesOfFile (file), c.block) << "reading changes no file";
     }
     WynFile list { scratchFile ("unused") };

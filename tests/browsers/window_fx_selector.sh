@@ -56,10 +56,10 @@ echo "== a program, EDIT, the Insert chain box"
 edit_program_3 'Insert FX'
 read -r ix iy <<<"$(centre_of 'Insert FX')"
 # One click: the press already asks for the selector, a second would land on its list.
+mark_screen "$window"
 xdotool mousemove "$ix" "$iy" click 1
 for _ in $(seq 30); do take_probe; grep -q '^Insert FX' "$probe" || break; sleep 0.2; done
 ! grep -q '^Insert FX' "$probe" || fail "the FX chain selector did not open over the editor"
-sleep 0.3
 screenshot "$window" "$artefacts/fx-selector.png"
 read -r gx gy _ <<<"$(grid_field 3)"
 eval "$(xdotool getwindowgeometry --shell "$window")"

@@ -38,15 +38,16 @@ answer_chooser() {
     local chooser
     chooser="$(vx9_find_window "^$1\$" 100)"
     [ -n "$chooser" ] || fail "no file chooser \"$1\" appeared"
-    sleep 0.5
+    wait_still "$chooser" || true
     eval "$(xdotool getwindowgeometry --shell "$chooser")"
     # The file-name box runs along the chooser's foot.
     xdotool mousemove $(( X + 300 )) $(( Y + HEIGHT - 64 )) click 1
     sleep 0.2
     xdotool key ctrl+a
     xdotool type --delay 20 "$2"
+    mark_screen "$chooser"
     xdotool key Return
-    sleep 0.5
+    wait_changed "$chooser"
     xdotool key Return
     for _ in $(seq 150); do xdotool getwindowname "$chooser" >/dev/null 2>&1 || return 0; sleep 0.1; done
     fail "the file chooser \"$1\" did not close"
@@ -67,7 +68,6 @@ find_manager
 echo "manager $manager at $MX,$MY size ${MW}x${MH}"
 [ "$MX" = "$main_x" ] && [ "$MY" = 0 ] || fail "the manager stands at $MX,$MY, not at $main_x,0"
 [ "$MW" = "$main_w" ] && [ "$MH" = "$main_h" ] || fail "the manager is ${MW}x${MH}, not ${main_w}x${main_h}"
-sleep 0.5
 screenshot "$manager" "$artefacts/library-manager-open.png"
 shot="$artefacts/library-manager-open.png"
 [ "$(manager_pixel "$shot" 600 12)" = "10 10 10" ] || fail "no caption strip at the top"
@@ -76,8 +76,8 @@ shot="$artefacts/library-manager-open.png"
 [ "$(convert "$shot" -crop 200x26+40+64 +repage -format '%k' info:)" -gt 2 ] || fail "the first row shows no name"
 
 echo "== row 1 previews EDM; APPLY sends program mode and its 16 selects"
+mark_screen "$manager"
 click_row 0
-sleep 0.5
 screenshot "$manager" "$artefacts/library-manager-preview.png"
 [ "$(convert "$artefacts/library-manager-preview.png" -crop 340x520+364+60 +repage -format '%k' info:)" -gt 8 ] \
     || fail "no preview beside the list"
@@ -88,23 +88,26 @@ edm=(42 542 631 600 521 1373 508 507 1267 937 1501 1502 1503 1469 1228 1346)
 for ch in $(seq 0 15); do wait_record "program $ch ${edm[$ch]}" 1; done
 
 echo "== SET CURRENT on row 6 (slot 5) proposes Untitled; OK stores it under a name"
+mark_screen "$manager"
 click_row 5
-sleep 0.3
+wait_changed "$manager"
+mark_screen "$manager"
 press_page_button $set_current_y
-sleep 0.5
 screenshot "$manager" "$artefacts/library-manager-set-current.png"
 [ "$(convert "$artefacts/library-manager-set-current.png" -crop 280x24+372+114 +repage -format '%k' info:)" -gt 1 ] \
     || fail "the panel shows no proposed name"
 type_into_panel "Stage Left"
+mark_screen "$manager"
 press_ok
-sleep 0.4
+wait_changed "$manager"
 
 echo "== RENAME it"
+mark_screen "$manager"
 press_page_button $rename_y
-sleep 0.4
+wait_changed "$manager"
 type_into_panel "Encore"
+mark_screen "$manager"
 press_ok
-sleep 0.4
 screenshot "$manager" "$artefacts/library-manager-renamed.png"
 
 echo "== SAVE PRESET of it, LOAD PRESET into row 10 (slot 9)"
@@ -113,32 +116,36 @@ answer_chooser 'Save VST Program' "$work/encore.fxp"
 # The file lands once the chooser has closed: up to 5 s on a loaded machine.
 for _ in $(seq 50); do [ "$(stat -c %s "$work/encore.fxp" 2>/dev/null || echo 0)" = 389 ] && break; sleep 0.1; done
 [ "$(stat -c %s "$work/encore.fxp" 2>/dev/null || echo 0)" = 389 ] || fail "SAVE PRESET wrote no 389-byte program file"
+mark_screen "$manager"
 click_row 9
-sleep 0.3
+wait_changed "$manager"
 press_page_button 90
+mark_screen "$manager"
 answer_chooser 'Load VST Program' "$work/encore.fxp"
-sleep 0.4
 screenshot "$manager" "$artefacts/library-manager-loaded-preset.png"
 
 echo "== LOAD BANK of a hostile file changes no row"
 before_rows="$(list_digest "$artefacts/library-manager-loaded-preset.png")"
 { printf 'CcnK'; head -c 4000 /dev/zero | tr '\0' 'x'; } > "$work/hostile.fxb"
 press_page_button 10
+mark_screen "$manager"
 answer_chooser 'Load Arrangement Bank' "$work/hostile.fxb"
-sleep 0.4
 screenshot "$manager" "$artefacts/library-manager-hostile-bank.png"
 [ "$(list_digest "$artefacts/library-manager-hostile-bank.png")" = "$before_rows" ] || fail "a hostile bank file changed the rows"
 
 echo "== APPLY the stored slot: the live programs come back (EDM's, stored by SET CURRENT)"
+mark_screen "$manager"
 click_row 0
-sleep 0.2
+wait_changed "$manager"
 # Another arrangement first, so that the stored slot's selects are seen again.
+mark_screen "$manager"
 click_row 1
-sleep 0.3
+wait_changed "$manager"
 press_page_button $apply_y
 wait_record 'program 0 54' 1
+mark_screen "$manager"
 click_row 5
-sleep 0.3
+wait_changed "$manager"
 before="$(grep -cx 'program 0 42' "$record" || true)"
 press_page_button $apply_y
 wait_record 'program 0 42' $(( before + 1 ))
@@ -146,7 +153,7 @@ wait_record 'program 15 1346' 2
 
 echo "== the note player: a click and z play note 36 on channel 1"
 click_manager 200 14
-sleep 0.3
+wait_still "$manager" || true
 xdotool key z
 wait_record '90 24 64' 1
 
@@ -157,18 +164,19 @@ for _ in $(seq 150); do [ -f "$bank_file" ] && break; sleep 0.1; done
 [ -f "$bank_file" ] || fail "leaving the bank page wrote no bank file"
 [ "$(slot_name_in_file 5)" = "Encore" ] || fail "the bank file names slot 5 \"$(slot_name_in_file 5)\", not Encore"
 [ "$(slot_name_in_file 9)" = "Encore" ] || fail "the bank file names slot 9 \"$(slot_name_in_file 9)\", not Encore"
-sleep 0.5
 screenshot "$manager" "$artefacts/library-manager-library.png"
 [ "$(convert "$artefacts/library-manager-library.png" -crop 200x26+40+64 +repage -format '%k' info:)" -gt 2 ] \
     || fail "the library's first entry shows no name"
+mark_screen "$manager"
 click_manager 70 39
-sleep 0.5
+wait_changed "$manager"
 rm -f "$bank_file"
 click_manager 180 39
 for _ in $(seq 150); do [ -f "$bank_file" ] && break; sleep 0.1; done
 [ "$(slot_name_in_file 5)" = "Encore" ] || fail "back on PRESET BANK the name was lost"
+mark_screen "$manager"
 click_manager 70 39
-sleep 0.4
+wait_changed "$manager"
 
 echo "== a drag of the caption strip by (40, 30) moves the window by (40, 30)"
 manager_geometry
@@ -198,10 +206,9 @@ start_app "$work/appdata"
 find_window 'Orvanne VX9 LT'
 wait_hub_size
 wait_record 'playing-mode 1' $(( modes + 1 ))
-sleep 0.5
+wait_still "$window" || true
 click_hub 36 36
 find_manager
-sleep 0.5
 screenshot "$manager" "$artefacts/library-manager-after-restart.png"
 rm -f "$bank_file"
 click_manager 180 39

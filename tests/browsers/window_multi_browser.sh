@@ -22,16 +22,18 @@ expect_after() {
 favourite_entry() { od -An -tu1 -j"$(( 3 * $1 ))" -N3 "$folder/Favorites.dat" | tr -s ' ' | sed 's/^ //'; }
 # hold_at <hub x> <hub y>: a press held past the favourites' hold time.
 hold_at() {
+    mark_screen
     xdotool mousemove $(screen_of "$1" "$2") mousedown 1
-    sleep 1.2
+    sleep 1.2 # the hold itself
     xdotool mouseup 1
-    sleep 0.4
+    wait_changed
 }
 # The value chooser: INC n times, then a press beside its panel closes it.
 chooser_inc() {
-    for _ in $(seq "$1"); do click_hub $(( 744 + 214 )) 618; sleep 0.15; done
+    for _ in $(seq "$1"); do mark_screen; click_hub $(( 744 + 214 )) 618; wait_changed; done
+    mark_screen
     click_hub 300 400
-    sleep 0.4
+    wait_changed
 }
 # Slot s of a popup stands at (12 + 224 * (s % 4), 34 + 110 * (s / 4)); its face is pressed here.
 slot_x() { echo $(( 12 + 224 * ($1 % 4) + 107 )); }
@@ -43,8 +45,8 @@ folder="$work/appdata/PlugLT VX9 LT"
 start_in_program_mode 1 "$work/appdata"
 
 echo "== the MULTI tab"
+mark_screen "$window"
 expect_after 'playing-mode 2' click_hub 205 34
-sleep 0.5
 screenshot "$window" "$artefacts/multi-browser.png"
 [ "$(region_colours "$artefacts/multi-browser.png" 40 88 240 544)" -gt 1 ] || fail "the setup list is flat"
 # Rows at a 34-pixel pitch: the line under the first row is not its middle.
@@ -54,8 +56,8 @@ screenshot "$window" "$artefacts/multi-browser.png"
 [ "$(region_colours "$artefacts/multi-browser.png" 306 238 600 28)" -gt 1 ] || fail "no first overview row"
 
 echo "== the row of multi 3 and its five zones"
+mark_screen "$window"
 expect_after 'multi 3' multi_click 120 $(( 24 + 2 * 34 + 17 ))
-sleep 0.4
 screenshot "$window" "$artefacts/multi-browser-3.png"
 # Row r of the overview stands at y 9 + 28 r inside it; the fifth row holds a zone.
 [ "$(region_colours "$artefacts/multi-browser-3.png" 330 $(( 238 + 9 + 28 * 4 )) 560 22)" -gt 1 ] || fail "the fifth zone row is empty"
@@ -65,8 +67,9 @@ type_twelve() { multi_click 803 34; multi_click 863 34; multi_click 923 142; }
 expect_after 'multi 12' type_twelve
 
 echo "== FAVORITES, a hold on slot 1, multi 5 in the value chooser"
+mark_screen "$window"
 multi_click 90 608
-sleep 0.4
+wait_changed "$window"
 hold_at $(( 16 + $(slot_x 1) )) $(( 64 + $(slot_y 1) ))
 chooser_inc 5
 for _ in $(seq 150); do [ -f "$folder/Favorites.dat" ] && break; sleep 0.1; done
@@ -81,9 +84,10 @@ expect_after 'multi 5' multi_click "$(slot_x 1)" "$(slot_y 1)"
 echo "== a program favourite in slot 2 of the program browser"
 multi_click 942 558 # the popup's CLOSE
 expect_after 'playing-mode 1' click_hub 104 34
-sleep 0.5
+wait_still "$window" || true
+mark_screen "$window"
 program_click 866 518
-sleep 0.4
+wait_changed "$window"
 hold_at $(( 16 + $(slot_x 2) )) $(( 126 + $(slot_y 2) ))
 chooser_inc 3
 read -r kind high low <<<"$(favourite_entry 2)"
@@ -94,18 +98,18 @@ program_click 942 558
 
 echo "== slot 2 pressed in the multi browser's popup"
 expect_after 'playing-mode 2' click_hub 205 34
-sleep 0.5
+wait_still "$window" || true
+mark_screen "$window"
 multi_click 90 608
-sleep 0.4
 screenshot "$window" "$artefacts/multi-favourites-before.png"
 modes_before="$(record_count 'playing-mode 1')"
+mark_screen "$window"
 expect_after "program 0 $favourite" multi_click "$(slot_x 2)" "$(slot_y 2)"
 wait_record 'playing-mode 1' $(( modes_before + 1 ))
 # Program mode is recorded before the program.
 mode_line="$(grep -nx 'playing-mode 1' "$record" | tail -1 | cut -d: -f1)"
 program_line="$(grep -nx "program 0 $favourite" "$record" | tail -1 | cut -d: -f1)"
 [ "$mode_line" -lt "$program_line" ] || fail "the program came before program mode"
-sleep 0.4
 screenshot "$window" "$artefacts/multi-program-favourite.png"
 # The PROGRAM tab's lamp lights: its box looks different from before.
 tab_crop() { convert "$1" -crop "95x22+$(( 4 + 58 ))+$(( 4 + 24 ))" +repage "$2"; }

@@ -38,8 +38,9 @@ echo "== the page at its places"
 echo "== ORGAN, then its third row"
 organ_third="$(awk -F'|' '$1 ~ /^[0-9]+ *$/ && $3+0 == 4 { n++; if (n == 3) { print $1+0; exit } }' "$catalogue")"
 [ -n "$organ_third" ] || fail "no third organ program in the catalogue"
+mark_screen "$window"
 browser_click 559 353
-sleep 0.3
+wait_changed "$window"
 choose_expecting "$organ_third" browser_click 150 $(( 24 + 2 * 34 + 17 ))
 screenshot "$window" "$artefacts/program-browser-organ.png"
 
@@ -52,14 +53,14 @@ wheel_up() { xdotool mousemove $(screen_of $(( 16 + 740 )) $(( 126 + 83 ))) clic
 choose_expecting 13 wheel_up
 
 echo "== FAVORITES, a hold on slot 0, a pick in the chooser"
+mark_screen "$window"
 browser_click 866 518
-sleep 0.4
 screenshot "$window" "$artefacts/favourites-popup.png"
 [ ! -e "$folder/Favorites.dat" ] || fail "a favourites file before the first store"
 xdotool mousemove $(screen_of $(( 16 + 119 )) $(( 126 + 86 ))) mousedown 1
 sleep 1.2
+mark_screen "$window"
 xdotool mouseup 1
-sleep 0.4
 screenshot "$window" "$artefacts/favourites-chooser.png"
 # The chooser's INC three times, then a press left of its panel closes it.
 for _ in 1 2 3; do click_hub $(( 744 + 214 )) 618; sleep 0.15; done
@@ -71,24 +72,25 @@ favourite=$(( high * 256 + low ))
 [ "$kind" = 0 ] && [ "$favourite" -gt 0 ] || fail "entry 0 is not a program: $kind $high $low"
 echo "slot 0 holds program $favourite"
 [ "$(tail -c 93 "$folder/Favorites.dat" | tr -d '\0' | wc -c)" = 0 ] || fail "other entries were written"
-sleep 0.3
 screenshot "$window" "$artefacts/favourites-stored.png"
 [ "$(region_colours "$artefacts/favourites-stored.png" 40 172 190 80)" -gt 1 ] || fail "slot 0 shows no face"
 
 echo "== CLOSE, FAVORITES again, slot 0 recalls the program"
+mark_screen "$window"
 browser_click 942 558
-sleep 0.3
+wait_changed "$window"
 choose_expecting 12 type_twelve
+mark_screen "$window"
 browser_click 866 518
-sleep 0.3
+wait_changed "$window"
 choose_expecting "$favourite" browser_click 119 86
 
 echo "== after a restart slot 0 still shows it"
 kill -TERM "$app_pid"
 wait_exit
 start_in_program_mode 2 "$work/appdata"
+mark_screen "$window"
 browser_click 866 518
-sleep 0.4
 screenshot "$window" "$artefacts/favourites-after-restart.png"
 [ "$(region_colours "$artefacts/favourites-after-restart.png" 40 172 190 80)" -gt 1 ] || fail "slot 0 lost its face"
 [ "$(region_colours "$artefacts/favourites-after-restart.png" 264 172 190 80)" = 1 ] || fail "slot 1 shows a face"

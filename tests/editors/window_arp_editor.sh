@@ -32,10 +32,10 @@ probe_has 'Out Gain'
 sleep 2.5
 # The editor's origin: Out Gain stands at (320, 68) of it.
 read -r ex ey <<<"$(probe_field 'Out Gain' 3 | awk '{ print $1 - 320, $2 - 68 }')"
+mark_screen "$window"
 xdotool mousemove $(( ex + 540 )) $(( ey + 24 )) click 1
 probe_has 'arp Beats'
 wait_for_line '^F0 07 46 03 00 02 00 00 00 06 00 00 F7$'
-sleep 0.3
 screenshot "$window" "$artefacts/arp-editor-classic.png"
 [ "$(probe_field 'arp Mode' 5)" = "Classic" ] || fail "the page does not show the classic mode: $(probe_field 'arp Mode' 5)"
 state_x="$(probe_field 'arp State' 3 | awk '{ print $1 }')"
@@ -76,12 +76,11 @@ grep -q $'\tgrid\t' "$probe" || fail "the preset list did not open"
 grid="$(awk -F '\t' '$2 == "grid" { print $3; exit }' "$probe")"
 read -r gx gy gwid ghei <<<"$grid"
 [ "$gwid $ghei" = "360 544" ] || fail "the preset list is $gwid x $ghei"
-sleep 0.3
 screenshot "$window" "$artefacts/arp-editor-presets.png"
 # Scroll to the end (68 presets, 16 rows shown): preset 66 stands on screen row 13.
 xdotool mousemove $(( gx + 150 )) $(( gy + 200 ))
 for _ in $(seq 60); do xdotool click 5; done
-sleep 0.3
+wait_still "$window" || true
 xdotool mousemove $(( gx + 150 )) $(( gy + 13 * 34 + 17 )) click 1
 wait_for_line '^address 0 1 0 10 0 2 66$'
 probe_until 'arp Number Steps' 20
@@ -89,11 +88,11 @@ probe_until 'arp Number Steps' 20
 awk '/^address 0 1 0 10 0 2 66$/ { seen = 1 } seen && /^F0 07 46 03 00 02 00 00 00 06 00 00 F7$/ { found = 1 } END { exit ! found }' "$record" \
     || fail "no part-6 request after the pick"
 # A press beside the list closes it.
+mark_screen "$window"
 xdotool mousemove $(( gx - 100 )) $(( gy + 100 )) click 1
 for _ in $(seq 25); do take_probe; grep -q $'\tgrid\t' "$probe" || break; sleep 0.4; done
 ! grep -q $'\tgrid\t' "$probe" || fail "the preset list did not close"
 probe_has 'Note lane 20'
-sleep 0.3
 screenshot "$window" "$artefacts/arp-editor-steps.png"
 [ "$(probe_field 'arp Preset box' 4)" = 66 ] || fail "the preset box does not show 66"
 
@@ -104,7 +103,7 @@ xdotool mousemove "$nx" "$ny" mousedown 1
 for step in 4 8 12 16 20 24 28 32; do xdotool mousemove "$nx" $(( ny - step )); sleep 0.05; done
 xdotool mouseup 1
 wait_for_line '^address 0 1 0 6 2 34 '
-sleep 0.3
+wait_still "$window" || true
 take_probe
 v="$(probe_field 'Note lane 3' 4)"
 [ "$v" != "$before" ] || fail "the note did not change from $before"

@@ -33,7 +33,6 @@ echo "== the selector's edit request"
 echo selector-edit >>"$commands"
 for _ in $(seq 30); do take_probe; grep -q $'\tgrid\t' "$probe" || break; sleep 0.2; done
 ! grep -q $'\tgrid\t' "$probe" || { cat "$probe"; fail "the selector is still shown"; }
-sleep 0.3
 screenshot "$window" "$artefacts/fx-edit.png"
 # The dark page, the display's face at the page's corner, CLOSE 70 and 50 in from the far corner.
 [ "$(hub_pixel "$artefacts/fx-edit.png" 500 400)" = "25 25 25" ] || fail "the page is not 0xff191919: $(hub_pixel "$artefacts/fx-edit.png" 500 400)"
@@ -42,8 +41,9 @@ close_x=$(( 16 + page_w - 70 )) close_y=$(( 64 + page_h - 50 ))
 [ "$(region_colours "$artefacts/fx-edit.png" "$close_x" "$close_y" 60 36)" -gt 4 ] || fail "no CLOSE at the corner"
 
 echo "== CLOSE"
+mark_screen "$window"
 click_hub $(( close_x + 30 )) $(( close_y + 18 ))
-sleep 0.5
+wait_changed "$window"
 take_probe
 ! grep -q $'\tgrid\t' "$probe" || fail "the selector came back"
 ! grep -q '^Insert FX' "$probe" || fail "a page stayed open"

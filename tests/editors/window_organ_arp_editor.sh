@@ -30,11 +30,11 @@ sleep 1
 click_hub 575 334
 probe_has "16'"
 # The organ-mode editor stands at (16, 64) of the hub, its ARP button at (450, 14, 80, 36).
+mark_screen "$window"
 click_hub $(( 16 + 450 + 40 )) $(( 64 + 14 + 18 ))
 probe_has 'arp Latch'
 wait_for_line '^F0 07 46 03 00 02 00 00 00 06 00 00 F7$'
 probe_until 'arp Mode' 0
-sleep 0.3
 screenshot "$window" "$artefacts/organ-arp-editor.png"
 
 echo "== a press on Latch, a pick in the value chooser"
@@ -53,7 +53,6 @@ read -r latch_left <<<"$(probe_field 'arp Latch' 3 | awk '{ print $1 }')"
 [ "$cx" -gt "$latch_left" ] || fail "the chooser list ($cx) is not over the page right of Latch ($latch_left)"
 chosen="$(awk -F '\t' '$2 == "chooser" { print $4; exit }' "$probe")"
 [ "$chosen" = "$before" ] || fail "the chooser selects $chosen, Latch holds $before"
-sleep 0.3
 screenshot "$window" "$artefacts/organ-arp-chooser.png"
 # One 30-pixel row per value from 0 on.
 xdotool mousemove $(( cx + 100 )) $(( cy + 30 * pick + 15 )) click 1
@@ -68,7 +67,6 @@ probe_until 'arp Latch' "$pick"
 text="$(probe_field 'arp Latch' 5)"
 [ -n "$text" ] && [ "$text" != "$pick" ] || fail "Latch shows \"$text\" for $pick"
 echo "Latch $pick: $text"
-sleep 0.3
 screenshot "$window" "$artefacts/organ-arp-picked.png"
 kill -TERM "$app_pid"
 wait_exit

@@ -18,12 +18,13 @@ table_click() { click_hub $(( 16 + $1 )) $(( 64 + $2 )); sleep 0.2; }
 cell() { probe_field "Parameter table r$1 c$2" 5; }
 # The value chooser's keys, from its panel's left edge at hub x 744 (the hub is 1024 wide).
 chooser_key() {
+    mark_screen
     case "$1" in
         ENTER) click_hub $(( 744 + 184 + 30 )) $(( 694 + 20 )) ;;
         0) click_hub $(( 744 + 30 + 48 + 20 )) $(( 694 + 20 )) ;;
         *) click_hub $(( 744 + 30 + 48 * (($1 - 1) % 3) + 20 )) $(( 550 + 48 * (($1 - 1) / 3) + 20 )) ;;
     esac
-    sleep 0.15
+    wait_changed
 }
 wait_table() {
     for _ in $(seq 50); do take_probe; [ -n "$(probe_field 'Parameter table r0 c0' 3)" ] && return 0; sleep 0.2; done
@@ -44,8 +45,8 @@ edit_row_2() {
     [ "$(region_colours "$artefacts/$name.png" 100 120 774 540)" -gt 20 ] || fail "the grid is flat"
     [ "$(region_colours "$artefacts/$name.png" 100 100 774 14)" -gt 2 ] || fail "no column headers"
     read -r x y <<<"$(centre_of 'Parameter table r2 c4')"
+    mark_screen
     xdotool mousemove "$x" "$y" click 1
-    sleep 0.5
     screenshot "$window" "$artefacts/$name-chooser.png"
     for digit in $(echo "$c" | grep -o .); do chooser_key "$digit"; done
     chooser_key ENTER
@@ -65,7 +66,7 @@ echo "== a program with virtual parameters, INFO from the browser"
 # The second program of the list has five rows.
 click_hub 200 $(( 126 + 24 + 34 + 17 ))
 wait_record 'program 0 2' 1
-sleep 0.3
+wait_still "$window" || true
 click_hub $(( 16 + 618 + 43 )) $(( 126 + 190 + 18 ))
 wait_table
 edit_row_2 20 parameter-table

@@ -32,7 +32,7 @@ echo "$rows layer rows"
 echo "== drag Out Gain up"
 drag_up 'Out Gain'
 wait_for_line '^address 0 1 0 1 0 20 '
-sleep 0.3
+wait_still "$window" || true
 take_probe
 v="$(probe_field 'Out Gain' 4)"
 [ "$(probe_field 'Out Gain' 5)" = "$v dB" ] || fail "Out Gain shows \"$(probe_field 'Out Gain' 5)\" for $v"
@@ -67,16 +67,17 @@ screenshot "$window" "$artefacts/program-editor-edited.png"
 echo "== click Insert FX, pick a chain"
 read -r ix iy <<<"$(centre_of 'Insert FX')"
 read -r ex ey <<<"$(probe_field 'Out Gain' 3 | awk '{ print $1 - 320, $2 - 68 }')"
+mark_screen "$window"
 xdotool mousemove "$ix" "$iy" click 1
 for _ in $(seq 30); do take_probe; grep -q '^Insert FX' "$probe" || break; sleep 0.2; done
-sleep 0.3
 screenshot "$window" "$artefacts/program-editor-fx-selector.png"
 ! grep -q '^Insert FX' "$probe" || { cat "$probe"; fail "the FX chain selector did not open over the editor"; }
 grid="$(awk -F '\t' '$2 == "grid" { print $3; exit }' "$probe")"
 [ -n "$grid" ] || { cat "$probe"; fail "the FX chain selector shows no list"; }
 read -r rx ry <<<"$(echo "$grid" | awk '{ print $1 + 120, $2 + 17 + 34 }')"
+mark_screen "$window"
 xdotool mousemove "$rx" "$ry" click 1
-sleep 0.4
+wait_changed "$window"
 xdotool mousemove "$rx" "$ry" click --repeat 2 --delay 80 1
 for _ in $(seq 30); do take_probe; grep -q '^Insert FX' "$probe" && break; sleep 0.2; done
 grep -q '^Insert FX' "$probe" || fail "the pick did not return to the editor"

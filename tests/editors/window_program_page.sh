@@ -35,7 +35,7 @@ echo "first controller control $knob ($(probe_field "$knob" 2))"
 echo "== drag Level up"
 drag_up 'Level'
 wait_for_line '^address 0 1 0 1 0 20 '
-sleep 0.3
+wait_still "$window" || true
 take_probe
 v="$(probe_field 'Level' 4)"
 last="$(grep '^address ' "$record" | tail -n 1)"

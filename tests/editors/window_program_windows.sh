@@ -33,7 +33,7 @@ import_layer() {
         for _ in $(seq 50); do xdotool search --onlyvisible --name '^menu$' >/dev/null 2>&1 || break; sleep 0.1; done
         if xdotool search --onlyvisible --name '^menu$' >/dev/null 2>&1; then
             xdotool key Escape
-            sleep 0.3
+            wait_no_menu
             continue
         fi
         # The dialog: a list shows and the editor's boxes do not.
@@ -50,10 +50,10 @@ import_layer() {
 start_in_program_mode 1 "$work/appdata" --simulator-pace=instant
 
 echo "== a normal program, EDIT"
+mark_screen "$window"
 edit_program_3 'Out Gain'
 layers="$(count_caption layer)"
 [ "$layers" -ge 2 ] || { cat "$probe"; fail "program 3 shows $layers layers, the test needs two"; }
-sleep 1
 screenshot "$window" "$artefacts/program-windows-editor.png"
 [ "$(grep -cx "$request" "$record")" = 1 ] || fail "the record holds $(grep -cx "$request" "$record") edit-buffer requests, not one"
 # The small display at (40, 4) of the editor shows the program's name.
@@ -94,10 +94,10 @@ for _ in $(seq 40); do
 done
 differ "$work/rows-info.png" "$work/rows-after.png" || fail "CLOSE did not close the parameter table window"
 echo "== WRITE in front of the editor"
+mark_screen "$window"
 click_hub 671 88
 for _ in $(seq 50); do take_probe; [ "$(count_caption grid)" -ge 1 ] && break; sleep 0.2; done
 [ "$(count_caption grid)" -ge 1 ] || fail "the write dialog did not open"
-sleep 0.3
 screenshot "$window" "$artefacts/program-windows-write.png"
 # The dialog's dark panel from (50, 50) of the dialog covers the editor's layer rows.
 rows_of "$artefacts/program-windows-write.png" "$work/rows-write.png"
@@ -108,8 +108,8 @@ for _ in $(seq 50); do take_probe; grep -q '^Out Gain' "$probe" && [ "$(count_ca
 grep -q '^Out Gain' "$probe" || fail "CANCEL did not bring the editor back"
 
 echo "== IMPORT LAYER, Copy to Layer 2"
+mark_screen "$window"
 import_layer 2 "$artefacts/program-windows-menu.png"
-sleep 0.3
 screenshot "$window" "$artefacts/program-windows-copy-dialog.png"
 grid="$(awk -F '\t' '$2 == "grid" { print $3; exit }' "$probe")"
 read -r gx gy _ <<<"$grid"
@@ -162,13 +162,13 @@ eval "$(xdotool getwindowgeometry --shell "$window")"
 click_at_border $(( 16 + WIDTH - 8 - 92 + 28 )) 15
 for _ in $(seq 50); do eval "$(xdotool getwindowgeometry --shell "$window")"; [ "$WIDTH" = "$dw" ] && break; sleep 0.1; done
 [ "$WIDTH" = "$dw" ] || fail "the window did not go full screen"
-sleep 0.5
+wait_still "$window" || true
 import_layer 1 "$artefacts/program-windows-full-menu.png"
+mark_screen "$window"
 xdotool mousemove $(( $(awk -F '\t' '$2 == "grid" { split($3, b, " "); print b[1] + 120; exit }' "$probe") )) \
     $(( $(awk -F '\t' '$2 == "grid" { split($3, b, " "); print b[2] + 17 + 34 * '"$found"'; exit }' "$probe") )) click 1
 for _ in $(seq 30); do take_probe; grep -q '^copy layer 1' "$probe" && break; sleep 0.2; done
 grep -q '^copy layer 1' "$probe" || fail "choosing a program at full screen showed no layers"
-sleep 0.3
 screenshot "$window" "$artefacts/program-windows-full-copy-dialog.png"
 grid_right="$(awk -F '\t' '$2 == "grid" { split($3, b, " "); print b[1] + b[3]; exit }' "$probe")"
 layers_left="$(awk -F '\t' '$1 == "copy layer 1" { split($3, b, " "); print b[1]; exit }' "$probe")"

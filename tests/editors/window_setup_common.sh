@@ -28,7 +28,7 @@ start_in_program_mode 1 "$work/appdata" --simulator-pace=instant
 
 echo "== MULTI, EDIT, COMMON"
 open_editor
-sleep 0.5
+wait_still "$window" || true
 opened=$(wc -l <"$record")
 tab_click 2
 wait_for_line "$master_request"
@@ -40,7 +40,6 @@ zone_at=$(after_line "$opened" "$(zone_request 0)")
     || fail "COMMON did not ask for the head, the master object and zone 0 in that order ($head_at $master_at $zone_at)"
 probe_until Tempo 120
 [ "$(probe_field 'Clock Source' 4)" = 0 ] || fail "the multi's clock is not internal"
-sleep 0.5
 screenshot "$window" "$artefacts/setup-common-page.png"
 read -r tx ty _ _ <<<"$(probe_field Tempo 3)"
 [ "$(( tx - X - 4 ))" = $(( page_x + 20 + 70 )) ] && [ "$(( ty - Y - 4 ))" = $(( page_y + 20 + 114 )) ] \
@@ -75,7 +74,7 @@ echo "== MULTI FX: five columns"
 tab_click 3
 wait_for_line "$fx_request"
 probe_until_shown "AUX 1 5"
-sleep 0.5
+wait_still "$window" || true
 take_probe
 for k in 1 2 3 4 5; do
     [ -n "$(probe_field "Allocation $k" 3)" ] && [ -n "$(probe_field "AUX 2 $k" 3)" ] || fail "column $k is not shown"

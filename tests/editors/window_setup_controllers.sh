@@ -86,7 +86,7 @@ mode_round() {
 }
 # boxes_follow_mode: after the answer, the row shows Scale exactly in MIDI CC.
 boxes_follow_mode() {
-    sleep 1
+    wait_still "$window" || true
     take_probe
     case "$(probe_field 'Slider 2 Mode' 4)" in
         0) for box in Destination Scale Offset Curve "Entry Position" "Exit Value"; do
@@ -119,10 +119,11 @@ sleep 0.5
 echo "== KNOB: the scroller dragged and released"
 open_tab 9 "Knob 1 Mode"
 top_before="$(hub_top 'Knob 2 Mode')"
+mark_screen "$window"
 xdotool mousemove $(screen_of $(( page_x + 795 + 22 )) $(( page_y + 100 ))) mousedown 1
 for step in 1 2 3 4 5 6; do xdotool mousemove $(screen_of $(( page_x + 817 )) $(( page_y + 100 + 20 * step ))); sleep 0.1; done
 xdotool mouseup 1
-sleep 0.8
+wait_changed "$window"
 take_probe
 top_after="$(hub_top 'Knob 2 Mode')"
 moved=$(( top_before - top_after ))
@@ -132,8 +133,9 @@ screenshot "$window" "$artefacts/setup-knob-scrolled.png"
 echo "== SWITCH: a wheel turn on the scroller"
 open_tab 7 "Variation Sw. Mode"
 top_before="$(hub_top 'Arp Sw. Mode')"
+mark_screen "$window"
 xdotool mousemove $(screen_of $(( page_x + 817 )) $(( page_y + 200 ))); sleep 0.2; xdotool click 4
-sleep 0.8
+wait_changed "$window"
 take_probe
 top_after="$(hub_top 'Arp Sw. Mode')"
 [ "$(( top_before - top_after ))" = 20 ] || fail "a wheel notch moved the switch rows by $(( top_before - top_after )), not 20"

@@ -37,8 +37,8 @@ echo "== 1. MULTI, EDIT on multi 1"
 click_until_more '^playing-mode 2$' 205 34
 # A change of playing mode leaves the program deaf to the instrument for a moment.
 sleep 2.5
+mark_screen "$window"
 edit_multi
-sleep 0.5
 screenshot "$window" "$artefacts/setup-frame.png"
 shot="$artefacts/setup-frame.png"
 # The display at (294, 14), the 280 x 130 backdrop centred on it: black at its corners.
@@ -92,11 +92,11 @@ wait_count "$master_request" $(( masters_before + 1 ))
 screenshot "$window" "$artefacts/setup-frame-common.png"
 
 echo "== 5. ARP"
+mark_screen "$window"
 tab_click 10
 for _ in $(seq 50); do take_probe; grep -q '^arp State' "$probe" && break; sleep 0.2; done
 grep -q '^arp State' "$probe" || { cat "$probe"; fail "the arpeggiator editor did not open"; }
 ! grep -q '^Volume' "$probe" || fail "the Zone page is still shown under the arpeggiator editor"
-sleep 0.5
 screenshot "$window" "$artefacts/setup-frame-arp.png"
 # It covers the frame: no zone button and no tab shows through.
 [ "$(hub_pixel "$artefacts/setup-frame-arp.png" $(( ex + 114 + 24 )) $(( ey + 145 )))" \
@@ -118,7 +118,7 @@ keypad 2 1   # 6
 keypad 1 1   # 5
 keypad 2 3   # Enter
 wait_record 'multi 65' 1
-sleep 0.5
+wait_still "$window" || true
 edit_multi
 wait_count '^setup-zone-stored 0 [0-9]+ converted$' 1
 # Zone 0 asked for again: nothing is sent back a second time.
@@ -144,7 +144,6 @@ dialog_list() {
 for _ in $(seq 50); do take_probe; [ -n "$(dialog_list)" ] && break; sleep 0.2; done
 [ -n "$(dialog_list)" ] || { grep grid "$probe"; fail "the write dialog did not open"; }
 number="$(dialog_list | cut -f 4)"
-sleep 0.3
 screenshot "$window" "$artefacts/setup-frame-write-dialog.png"
 readback='^F0 07 46 03 00 5A '
 readbacks_before="$(count_lines "$readback")"
@@ -163,11 +162,11 @@ screenshot "$window" "$artefacts/setup-frame-written.png"
 echo "== 8. EDIT, CLOSE: the multi browser in multi mode"
 edit_multi
 playing_before="$(count_lines '^address 0 12 0 0 0 11 2$')"
+mark_screen "$window"
 frame_click $(( fw - 67 + 30 )) $(( fh - 46 + 18 ))
 wait_count '^address 0 12 0 0 0 11 2$' $(( playing_before + 1 ))
 for _ in $(seq 50); do take_probe; grep -q '^Volume' "$probe" || break; sleep 0.2; done
 ! grep -q '^Volume' "$probe" || fail "the editor did not close"
-sleep 0.5
 screenshot "$window" "$artefacts/setup-frame-closed.png"
 [ "$(region_colours "$artefacts/setup-frame-closed.png" 40 88 240 544)" -gt 1 ] || fail "the multi browser's list is not back"
 

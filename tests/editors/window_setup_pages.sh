@@ -19,8 +19,8 @@ export VX9LT_SIM_RECORD="$record"
 start_in_program_mode 1 "$work/appdata"
 
 echo "== MULTI, EDIT: the Zone page"
+mark_screen "$window"
 open_editor
-sleep 1
 screenshot "$window" "$artefacts/setup-zone-page.png"
 read -r vx vy vw vh <<<"$(probe_field Volume 3)"
 [ "$(( vx - X - 4 ))" = $(( page_x + 30 + 78 )) ] && [ "$(( vy - Y - 4 ))" = $(( page_y + 10 + 112 )) ] \
@@ -45,19 +45,23 @@ wait_record "setup-zone 0 26 $volume" 1
 echo "Volume $volume reached the simulator's zone 0"
 
 echo "== MIX at the cable's pace: the chain's bar, then none"
+# The bar stands while the chain runs: it is pictured as soon as the page changed, not once
+# the window is still.
+mark_screen "$window"
 tab_click 1
-sleep 0.3
-screenshot "$window" "$artefacts/setup-mix-chain.png"
+wait_for_line "$(zone_request 1)"
+picture_of "$window" "$artefacts/setup-mix-chain.png"
 for z in 1 2 3 4; do wait_for_line "$(zone_request "$z")"; done
-for _ in $(seq 30); do take_probe; grep -q '^Status 5' "$probe" && break; sleep 0.2; done
-sleep 1.5
-screenshot "$window" "$artefacts/setup-mix-page.png"
 # The bar lays a dark veil over the whole frame: the Mix page's first frame title changes.
 bar_row() { convert "$1" -crop "700x300+$(( 4 + page_x ))+$(( 4 + page_y ))" +repage "$2"; }
+# bar_gone <png>: the page's rows differ from the chain's picture (chain.png) in more than 1000 pixels.
+bar_gone() {
+    bar_row "$1" "$work/after.png"
+    changed="$(compare -metric AE "$work/chain.png" "$work/after.png" null: 2>&1 || true)"
+    [ "${changed%%.*}" -gt 1000 ]
+}
 bar_row "$artefacts/setup-mix-chain.png" "$work/chain.png"
-bar_row "$artefacts/setup-mix-page.png" "$work/after.png"
-changed="$(compare -metric AE "$work/chain.png" "$work/after.png" null: 2>&1 || true)"
-[ "${changed%%.*}" -gt 1000 ] || fail "the chain's bar did not cover the page and go ($changed pixels changed)"
+shoot_until "$artefacts/setup-mix-page.png" "the chain's bar did not cover the page and go" bar_gone "$artefacts/setup-mix-page.png"
 [ "$(count_lines "$(zone_request 5)")" = 0 ] || fail "a zone beyond the multi's five was asked for"
 take_probe
 grep -q '^Status 1' "$probe" || fail "no Status box on the Mix page"
@@ -86,15 +90,12 @@ echo "== a silent instrument: MIX, and the bar goes after 3 s"
 : >"$record"
 start_in_program_mode 1 "$work/appdata" --simulator-setup-parts=silent
 open_editor
+asked_before="$(count_lines "$(zone_request 0)")"
 tab_click 1
-sleep 0.5
-screenshot "$window" "$artefacts/setup-mix-silent-chain.png"
-sleep 3.5
-screenshot "$window" "$artefacts/setup-mix-silent-after.png"
+wait_count "$(zone_request 0)" $(( asked_before + 1 ))
+picture_of "$window" "$artefacts/setup-mix-silent-chain.png"
 bar_row "$artefacts/setup-mix-silent-chain.png" "$work/chain.png"
-bar_row "$artefacts/setup-mix-silent-after.png" "$work/after.png"
-changed="$(compare -metric AE "$work/chain.png" "$work/after.png" null: 2>&1 || true)"
-[ "${changed%%.*}" -gt 1000 ] || fail "the bar did not go after the silence ($changed pixels changed)"
+shoot_until "$artefacts/setup-mix-silent-after.png" "the bar did not go after the silence" bar_gone "$artefacts/setup-mix-silent-after.png"
 [ "$(count_lines "$(zone_request 1)")" = 0 ] || fail "the chain went on without an answer"
 [ "$(count_lines "$(zone_request 0)")" -le 2 ] || fail "zone 0 was asked for again and again"
 kill -TERM "$app_pid"

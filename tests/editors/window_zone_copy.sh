@@ -23,7 +23,7 @@ start_in_program_mode 1 "$work/appdata" --simulator-pace=instant
 
 echo "== 1. MULTI, EDIT, IMPORT ZONE"
 open_editor
-sleep 0.5
+wait_still "$window" || true
 edited_program="$(probe_field 'Program Assign' 5)"
 for _ in 1 2 3 4 5; do
     click_hub $(( ex + 580 + 50 )) $(( ey + 14 + 19 ))
@@ -35,7 +35,6 @@ for _ in 1 2 3 4 5; do
 done
 [ "$(count_caption grid)" -ge 1 ] && ! grep -q '^Volume' "$probe" || { cat "$probe"; fail "IMPORT ZONE opened no dialog"; }
 [ "$(count_caption 'Key Zone Low')" = 0 ] || fail "the overview shows before a multi is chosen"
-sleep 0.3
 screenshot "$window" "$artefacts/zone-copy-dialog.png"
 shot="$artefacts/zone-copy-dialog.png"
 read -r gx gy gw gh <<<"$(awk -F '\t' '$2 == "grid" { print $3; exit }' "$probe")"
@@ -54,7 +53,6 @@ done
 [ -n "$found" ] || { cat "$probe"; fail "no multi of two zones or more among the list's rows 2-7"; }
 zones="$(count_caption 'Key Zone Low')"
 echo "row $(( found + 1 )) of the list: a multi of $zones zones shown"
-sleep 0.3
 screenshot "$window" "$artefacts/zone-copy-source.png"
 shot="$artefacts/zone-copy-source.png"
 read -r ox oy _ <<<"$(nth_field 'Program Assign' 1 3)"
@@ -88,8 +86,9 @@ screenshot "$window" "$artefacts/zone-copy-copied.png"
 [ "$(region_colours "$artefacts/zone-copy-copied.png" $(( ex + 362 )) 606 439 24)" -gt 2 ] || fail "the status line is empty"
 
 echo "== 4. zone button 2, another row"
+mark_screen "$window"
 click_hub $(( ex + 342 + 38 + 18 )) $(( 40 + 15 ))
-sleep 0.3
+wait_changed "$window"
 read -r cx cy <<<"$(nth_centre 'Key Zone Low' 1)"
 xdotool mousemove "$cx" "$cy" click 1
 wait_for_line "$(zone_store 1)"
@@ -116,7 +115,7 @@ wait_count "$(zone_request 0)" $(( asks + 1 ))
 for _ in $(seq 50); do take_probe; grep -q '^Volume' "$probe" && break; sleep 0.2; done
 grep -q '^Volume' "$probe" || { cat "$probe"; fail "the Zone page did not come back"; }
 [ "$(count_caption grid)" = 0 ] || fail "the dialog's list still shows"
-sleep 0.5
+wait_still "$window" || true
 take_probe
 screenshot "$window" "$artefacts/zone-copy-editor-again.png"
 [ "$(probe_field 'Key Zone Low' 4)" = "$low" ] && [ "$(probe_field 'Key Zone High' 4)" = "$high" ] \

@@ -236,8 +236,12 @@ TEST (LCD_Comp, PaintsTheFixedColoursOfBothFaces)
         const int amber = countNear (image, texts[LCD_Comp::largeCategory].area, juce::Colour (LCD_Comp::categoryColour))
                           + countNear (image, texts[LCD_Comp::largeLine3].area, juce::Colour (LCD_Comp::categoryColour));
         if (style == 0)
+        {
             EXPECT_GT (amber, 20);
+        }
         else
+        {
             EXPECT_EQ (amber, 0);
+        }
     }
 }

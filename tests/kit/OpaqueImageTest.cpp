@@ -79,5 +79,7 @@ TEST (OpaqueImage, AnythingElseIsLeftToTheFramework)
     const auto whole = decoded (png);
     for (size_t cut = 0; cut < png.getSize(); ++cut)
         if (const auto part = decodeOpaqueImage (png.getData(), cut); part.isValid())
+        {
             ASSERT_EQ (largestPixelDifference (part, whole), 0) << "cut at " << cut;
+        }
 }

@@ -95,7 +95,9 @@ TEST (PagePicture, APageIsPaintedOnceAndThenOnlyWhatItsControlsRepaint)
         const auto moved = host.painted();
         EXPECT_EQ (largestPixelDifference (moved, paintedInPlace (page, host)), 0);
         if (! opaque)
+        {
             EXPECT_EQ (moved.getPixelAt (20, 20).getAlpha(), 0);
+        }
 
         page.setSize (100, 60);
         EXPECT_EQ (largestPixelDifference (host.painted(), paintedInPlace (page, host)), 0);

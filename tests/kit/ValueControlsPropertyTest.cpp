@@ -126,11 +126,17 @@ TEST (ValueControlsProperty, ControlsReportOnlyValuesOfTheirRangeAndKeepTheirOwn
             const int kind = ControlEvents::kindOf (e), v = ControlEvents::valueOf (e);
             SCOPED_TRACE ("type " + std::to_string (type) + " kind " + std::to_string (kind));
             if (kind == 1 || kind == 7)
+            {
                 EXPECT_TRUE (fitsRange (v, minimum, maximum)) << v;
+            }
             else if (kind == 6 && type == 13)
+            {
                 EXPECT_TRUE (fitsRange (v, minimum, maximum)) << v;
+            }
             else
+            {
                 EXPECT_TRUE (kind == 4 || kind == 6) << kind;
+            }
         }
     }
     EXPECT_GT (reports, 100);

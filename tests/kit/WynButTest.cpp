@@ -177,7 +177,9 @@ TEST (WynBut, PaintsBoxBorderAndCaptionInTheColoursOfItsState)
             EXPECT_TRUE (near (top, border.getARGB(), 3)) << top.toDisplayString (true);
         }
         else
+        {
             EXPECT_TRUE (near (top, look.border)) << top.toDisplayString (true);
+        }
         EXPECT_EQ (image.getPixelAt (45, 0).getAlpha(), 0); // nothing above the box's border
         EXPECT_TRUE (near (image.getPixelAt (6, 12), 0xFF292929));
         int captionPixels = 0;

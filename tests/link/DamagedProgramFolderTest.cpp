@@ -127,10 +127,14 @@ TEST (DamagedProgramFolder, SettingsFile)
             // What the run used: the whole entries of a file cut short, the defaults for the rest.
             const int held = d == Damage::cutInHalf ? entriesOf (bad).size() : 0;
             if (d == Damage::cutInHalf)
+            {
                 ASSERT_TRUE (held > 6 && held < 44) << held;
+            }
             for (int i = 19; i < SettingsFile::entriesRead; ++i) // (10-18 and 42 are rewritten at start)
                 if (i != 42)
+                {
                     EXPECT_EQ (state.settings[i], i < held ? clean.settings[i] : defaults[i]) << "entry " << i;
+                }
             EXPECT_EQ (state.settings[6], held > 6 ? "777" : "");
             EXPECT_EQ (state.settings[47], "1");
             state.saveStateAndClosePorts();
@@ -143,7 +147,9 @@ TEST (DamagedProgramFolder, SettingsFile)
         const bool keptAside = d != Damage::empty && d != Damage::cutInHalf;
         ASSERT_EQ (kept.size(), keptAside ? 1 : 0);
         if (keptAside)
+        {
             EXPECT_TRUE (bytesOfFile (kept[0]) == bad) << "kept as it was";
+        }
     }
     emptyFolder();
 }
@@ -177,7 +183,9 @@ TEST (DamagedProgramFolder, PortFile)
         const auto kept = ProgramFolder::findDamagedFiles (file);
         ASSERT_EQ (kept.size(), d == Damage::empty ? 0 : 1);
         if (d != Damage::empty)
+        {
             EXPECT_TRUE (bytesOfFile (kept[0]) == bad) << "kept as it was";
+        }
     }
     emptyFolder();
 }
@@ -207,7 +215,9 @@ TEST (DamagedProgramFolder, ObjectCache)
         const auto kept = ProgramFolder::findDamagedFiles (file);
         ASSERT_EQ (kept.size(), d == Damage::empty ? 0 : 1);
         if (d != Damage::empty)
+        {
             EXPECT_TRUE (bytesOfFile (kept[0]) == bad) << "kept as it was";
+        }
         EXPECT_TRUE (bytesOfFile (VX7Class::getCacheFile (155)) == clean.files.at (VX7Class::getCacheFile (155).getFileName()))
             << "the other caches are untouched";
     }

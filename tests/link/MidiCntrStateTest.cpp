@@ -170,7 +170,9 @@ TEST (MidiCntrState, IgnoreWindowRestartsOnASecondCall)
     // Past the end of the first window, still inside the second.
     runMessageLoopUntil ([&] { return now() - first >= 340; }, 1000);
     if (now() - second < 290)
+    {
         EXPECT_TRUE (state.isIgnoringInput());
+    }
     EXPECT_TRUE (runMessageLoopUntil ([&] { return ! state.isIgnoringInput(); }, 2000));
     EXPECT_GE (now() - first, 340); // it outlived the first window
     state.saveStateAndClosePorts();

@@ -168,7 +168,9 @@ TEST_F (Processor, OnlyAChangeOfModeOpensTheIgnoreWindow)
         const auto sent = sentBy ([&] { processor.setPlayingMode (c.mode); });
         EXPECT_EQ (state.isIgnoringInput(), c.opens);
         if (c.opens)
+        {
             EXPECT_EQ (state.getTimerInterval(), c.ms);
+        }
         EXPECT_EQ (state.playingMode, c.mode);
         EXPECT_FALSE (sent.empty()) << "the mode goes out either way";
     }

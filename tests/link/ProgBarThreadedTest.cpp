@@ -158,9 +158,13 @@ TEST (ProgBar, ThreadedScriptedRunsAgainstTheSimulator)
         {
             const auto e = run.entries.find (n);
             if (e != run.entries.end() && ! e->second.has_value())
+            {
                 EXPECT_FALSE (bank.exists (n)) << n;
+            }
             else
+            {
                 EXPECT_EQ (bytesOf (bank.copyEntry (n)), bytesOf (e != run.entries.end() ? *e->second : memory.getObject (run.type, n))) << n;
+            }
         }
     }
 }

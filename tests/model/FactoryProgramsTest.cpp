@@ -42,9 +42,13 @@ TEST (FactoryPrograms, AreWholeProgramsThatTheReadersAgreeOn)
             // An unnamed layer (the placeholder or blanks) shows its key map's name instead.
             const auto name = programs.getLayerName (n, l);
             if (name.trim().isEmpty() || name == "LayerNameHere0123456")
+            {
                 EXPECT_TRUE (keyMaps.exists (programs.getLayerKeyMap2 (n, l))) << "layer " << l;
+            }
             else
+            {
                 EXPECT_FALSE (name.trim().isEmpty());
+            }
         }
         if (programs.isOrganMode (n))
         {

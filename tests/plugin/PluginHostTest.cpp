@@ -61,7 +61,9 @@ void checkPlugIn (juce::AudioPluginFormat& format, const juce::String& identifie
     ASSERT_EQ (first->getNumPrograms(), 64);
     const auto names = programNames (*first);
     if (namesFromPlugIn)
+    {
         EXPECT_EQ (names[5], "Hosted 5                ");
+    }
     else
     {
         // LV2 hosts take the program names from the bundle's presets, written at build

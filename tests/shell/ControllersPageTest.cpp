@@ -204,7 +204,9 @@ TEST (ControllersPage, WheelsShowOnTheirChannelsDisplayAndThePageParks)
     page.showModWheel (-1, 1);
     for (int c = 0; c < 16; ++c)
         if (c != 4)
+        {
             EXPECT_EQ (page.displays[(size_t) c]->getControllerValue (ChannelCntrClass::pitchWheel), restingPitch) << c;
+        }
 
     page.showPage();
     EXPECT_EQ (rig.state().currentPage, 111);

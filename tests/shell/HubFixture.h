@@ -82,7 +82,9 @@ protected:
     static void press (juce::Component& page, const juce::String& caption)
     {
         if (! pressChildButton (page, caption))
+        {
             ADD_FAILURE() << "no button " << caption;
+        }
     }
 
     PlugLTAudioProcessor processor;

@@ -352,7 +352,9 @@ TEST_F (Hub, EveryTextFitsItsBoxAndEveryControlItsPageOnEveryPageAtBothSizes)
                 if (isExcused)
                     excused.insert (fault.what);
                 else
+                {
                     ADD_FAILURE() << fault.describe;
+                }
             }
             if (hub->itemChooser != nullptr)
                 hub->itemChooser->hideChooser();

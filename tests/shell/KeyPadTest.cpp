@@ -85,7 +85,9 @@ TEST (KeyPad, KeysJoinSideBySideInTheirColours)
         EXPECT_EQ (key->findColour (juce::TextButton::textColourOffId).getARGB(), 0xFF000000u) << key->getButtonText();
         // Letters are labelled in capitals whatever caps says.
         if (key->getButtonText().length() == 1 && juce::CharacterFunctions::isLetter (key->getButtonText()[0]))
+        {
             EXPECT_TRUE (juce::CharacterFunctions::isUpperCase (key->getButtonText()[0])) << key->getButtonText();
+        }
     }
     EXPECT_EQ (pad.getWidth(), 600);
     EXPECT_EQ (pad.getHeight(), 400);

@@ -157,7 +157,9 @@ TEST_P (StartUp, OpensTheInstrumentBeforeTheSimulatorAndSaysWhichItTalksTo)
         juce::MemoryBlock after;
         MidiCntrState::getPortSettingsFile().loadFileAsData (after);
         if (MidiCntrState::parsePortFile (after, in, out))
+        {
             EXPECT_NE (in, SimulatedInstrument::portName);
+        }
     }
 }
 

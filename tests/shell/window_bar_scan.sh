@@ -21,17 +21,6 @@ same_pixels() { [ "$(compare -metric AE "$1" "$2" null: 2>&1 || true)" = 0 ]; }
 # port_names <folder>: the input and output names of the port file, one a line.
 port_names() { tr '\017\020\021' '\n\n\n' <"$1/vx9ltports.dat" | head -n 2; }
 settings_entries() { grep -o '\^|' "$1/orvaipvx9lt.dat" | wc -l; }
-# shoot_until <png> <what failed> <test...>: screenshots the window until the test holds, within 10 s.
-shoot_until() {
-    local png="$1" what="$2"
-    shift 2
-    for _ in $(seq 40); do
-        screenshot "$window" "$png" >/dev/null
-        "$@" && return 0
-        sleep 0.25
-    done
-    fail "$what"
-}
 footer_has_text() { [ "$(white_pixels "$1" 26 743 500 14)" -gt 20 ]; }
 input_box_has_name() { [ "$(white_pixels "$1" 244 289 300 30)" -gt 20 ]; }
 browser_shown() { [ "$(region_colours "$1" 56 150 310 544)" -gt 1 ]; }
@@ -103,7 +92,7 @@ for attempt in 1 2 3 4 5; do
     done
     if xdotool search --onlyvisible --name '^menu$' >/dev/null 2>&1; then
         xdotool key Escape
-        sleep 0.3
+        wait_no_menu
         continue
     fi
     for _ in $(seq 50); do
@@ -135,7 +124,6 @@ for _ in $(seq 50); do
 done
 echo "full screen: ${WIDTH}x${HEIGHT} at $X,$Y"
 [ "$WIDTH" = "$dw" ] && [ "$HEIGHT" = "$dh" ] || fail "the window is ${WIDTH}x${HEIGHT}, not the display's ${dw}x${dh}"
-sleep 0.3
 screenshot "$window" "$artefacts/bar-full-screen.png" >/dev/null
 click_at_border "$(caption_x 28)" 15
 for _ in $(seq 50); do
@@ -146,7 +134,7 @@ done
 [ "$WIDTH" = 1024 ] && [ "$HEIGHT" = 768 ] || fail "the window is ${WIDTH}x${HEIGHT} after full screen, not 1024x768"
 
 echo "== quit"
-sleep 0.3
+wait_still "$window" || true
 click_at_border "$(caption_x 45)" 15
 for _ in $(seq 50); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.1; done
 wait_exit
@@ -164,7 +152,6 @@ wait_hub_size
 for _ in $(seq 50); do [ -f "$bare/PlugLT VX9 LT/vx9ltports.dat" ] && break; sleep 0.1; done
 cp "$bare/PlugLT VX9 LT/vx9ltports.dat" "$work/ports-at-start.dat"
 # The splash waits a second, then the scan's three requests take 200 ms each.
-sleep 1.5
 shoot_until "$artefacts/scan-help.png" "no help panel at (514, 129)" help_panel_shown "$artefacts/scan-help.png"
 echo "help panel shown after $(( ($(date +%s%N) - started) / 1000000 )) ms"
 [ "$(white_pixels "$artefacts/scan-help.png" 224 94 200 20)" -gt 20 ] || fail "the help panel has no heading"

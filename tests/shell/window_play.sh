@@ -15,7 +15,6 @@ start_app "$work/play"
 find_window 'Orvanne VX9 LT'
 wait_hub_size
 wait_record 'playing-mode 1' 1
-sleep 0.3
 
 # wait_record_prefix <prefix> <count>: the record holds at least count lines starting so, within 10 s.
 wait_record_prefix() {
@@ -52,30 +51,35 @@ drag_hub() {
 echo "== the note player"
 # The program browser opens after the mode is set: wait until it stands, so that the
 # click lands on the footer's player and not on a page still coming to the front.
-for _ in $(seq 40); do
-    screenshot "$window" "$work/settled.png" >/dev/null
-    [ "$(region_colours "$work/settled.png" 56 150 310 544)" -gt 1 ] && break
-    sleep 0.25
-done
-sleep 0.5
+browser_shown() { [ "$(region_colours "$1" 56 150 310 544)" -gt 1 ]; }
+shoot_until "$work/settled.png" "the program browser did not open" browser_shown "$work/settled.png"
+wait_still "$window"
 timeout 5 xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
-click_hub 500 750
-sleep 0.5
-xdotool keydown z
+# The player takes the keys once its box has the focus: a key that went nowhere (the click
+# not yet taken) is let go, and the box clicked again.
+for _ in 1 2 3 4 5; do
+    click_hub 500 750
+    xdotool keydown z
+    for _ in $(seq 20); do grep -q '^90 24 64$' "$record" && break 2; sleep 0.1; done
+    xdotool keyup z
+done
 wait_record_prefix '90 24 64$' 1
-sleep 0.3
-screenshot "$window" "$artefacts/player.png"
+player_white() {
+    convert "$1" -crop "200x20+$(( 4 + 416 ))+$(( 4 + 740 ))" +repage -fuzz 10% -fill black +opaque white -fill white -opaque white -format '%[fx:int(mean*w*h)]' info:
+}
+player_shows_status() { [ "$(player_white "$1")" -gt 10 ]; }
+shoot_until "$artefacts/player.png" "the player's box shows no status text while z is held" player_shows_status "$artefacts/player.png"
+echo "the player's status shows $(player_white "$artefacts/player.png") white pixels"
 xdotool keyup z
 wait_record '80 24 00' 1
 grep -n '^90 24 64$\|^80 24 00$' "$record" | head -n 2 | tail -n 1 | grep -q '80 24 00' || fail "the note-off came before the note-on"
-white="$(convert "$artefacts/player.png" -crop "200x20+$(( 4 + 416 ))+$(( 4 + 740 ))" +repage -fuzz 10% -fill black +opaque white -fill white -opaque white -format '%[fx:int(mean*w*h)]' info:)"
-echo "the player's status shows $white white pixels"
-[ "$white" -gt 10 ] || fail "the player's box shows no status text while z is held"
 
 echo "== the drawer opened by its tab"
+drawer_open() { [ "$(brightness "$1" 160 700)" -gt 170 ]; }
+drawer_closed() { [ "$(brightness "$1" 160 700)" -lt 170 ]; }
 click_hub 604 34
-sleep 0.5
-screenshot "$window" "$artefacts/keys.png"
+shoot_until "$artefacts/keys.png" "no bright white key at (160, 700)" drawer_open "$artefacts/keys.png"
+wait_still "$window" "$artefacts/keys.png"
 [ "$(brightness "$artefacts/keys.png" 160 700)" -gt 170 ] || fail "no bright white key at (160, 700)"
 [ "$(brightness "$artefacts/keys.png" 197 450)" -lt 80 ] || fail "no dark black key at (197, 450)"
 # Hub y 676 is y 300 of white key 0, which the drawer places at y 315 + 61: velocity 68.
@@ -85,7 +89,7 @@ wait_record '80 24 00' 2
 echo "== the drawer's channel menu and octave strip"
 # The channel label at drawer (878, 20, 84, 24); the menu answers the arrow keys.
 click_hub 934 347
-sleep 0.8
+wait_menu
 screenshot "$window" "$artefacts/keys-channel-menu.png"
 xdotool key Down Down Down Down Down Return
 wait_record 'F0 07 46 03 00 40 04 F7' 1
@@ -97,30 +101,28 @@ click_hub 377 347
 wait_record '84 7F 00' 1
 click_hub 156 676
 wait_record '94 00 44' 1
-sleep 0.3
+wait_record '84 00 00' 1
 screenshot "$window" "$artefacts/keys-octave-0.png"
 click_hub 604 34
-sleep 0.5
-screenshot "$window" "$artefacts/keys-closed.png"
-[ "$(brightness "$artefacts/keys-closed.png" 160 700)" -lt 170 ] || fail "the drawer did not close"
+shoot_until "$artefacts/keys-closed.png" "the drawer did not close" drawer_closed "$artefacts/keys-closed.png"
+wait_still "$window" "$artefacts/keys-closed.png"
 
 echo "== the drawer pulled up from the footer"
 # Released 200 points above the footer's top (more than 170): the drawer opens at y 315.
 drag_hub 100 750 0 -200
-sleep 0.5
-screenshot "$window" "$artefacts/keys-from-footer.png"
-[ "$(brightness "$artefacts/keys-from-footer.png" 160 700)" -gt 170 ] || fail "the footer drag did not open the drawer at 315"
+shoot_until "$artefacts/keys-from-footer.png" "the footer drag did not open the drawer at 315" drawer_open "$artefacts/keys-from-footer.png"
+wait_still "$window" "$artefacts/keys-from-footer.png"
 [ "$(hub_pixel "$artefacts/keys-from-footer.png" 500 330)" != "$(hub_pixel "$artefacts/keys-closed.png" 500 330)" ] \
     || fail "row 330 shows the page behind, not the drawer's header band"
 click_hub 604 34
-sleep 0.5
-screenshot "$window" "$work/keys-closed-again.png"
-[ "$(brightness "$work/keys-closed-again.png" 160 700)" -lt 170 ] || fail "the KEYS tab did not close the pulled-up drawer"
+shoot_until "$work/keys-closed-again.png" "the KEYS tab did not close the pulled-up drawer" drawer_closed "$work/keys-closed-again.png"
 
 echo "== the mixer"
+# The mixer stands once its last strip's outline is drawn.
+mixer_shown() { near_colour "$1" $(( 21 + 61 * 15 )) 300 91 91 91 24; }
 click_hub 326 34
-sleep 0.8
-screenshot "$window" "$artefacts/mixer.png"
+shoot_until "$artefacts/mixer.png" "the mixer did not open" mixer_shown "$artefacts/mixer.png"
+wait_still "$window" "$artefacts/mixer.png"
 for i in $(seq 0 15); do
     near_colour "$artefacts/mixer.png" $(( 21 + 61 * i )) 300 91 91 91 24 \
         || fail "strip $i's left edge at x $(( 21 + 61 * i )) is $(hub_pixel "$artefacts/mixer.png" $(( 21 + 61 * i )) 300), not the outline"
@@ -133,25 +135,28 @@ wait_record_prefix 'address 1 ' 1
 echo "== a channel button"
 click_hub 172 104
 wait_record 'F0 07 46 03 00 40 02 F7' 1
-sleep 0.8
-screenshot "$window" "$artefacts/mixer-channel-3.png"
-[ "$(region_colours "$artefacts/mixer-channel-3.png" 56 150 310 544)" -gt 1 ] || fail "the program browser did not open for channel 3"
+# The strips go: strip 15's outline is no more where the browser stands.
+mixer_gone() { ! mixer_shown "$1" && browser_shown "$1"; }
+shoot_until "$artefacts/mixer-channel-3.png" "the program browser did not open for channel 3" mixer_gone "$artefacts/mixer-channel-3.png"
+wait_still "$window" "$artefacts/mixer-channel-3.png"
 
 echo "== the controllers page"
 click_hub 427 34
-sleep 0.8
-screenshot "$window" "$artefacts/controls.png"
 # The window's hub is 760 high, its page 696: the controls stand 6 pixels down the page (not
 # 20) and the first row of displays 361 (not 382), so that the last row stays on the page.
-near_colour "$artefacts/controls.png" 120 97 168 168 168 6 || fail "no title bar grey at (120, 97): $(hub_pixel "$artefacts/controls.png" 120 97)"
+title_bar_grey() { near_colour "$1" 120 97 168 168 168 6; }
+shoot_until "$artefacts/controls.png" "no title bar grey at (120, 97)" title_bar_grey "$artefacts/controls.png"
+wait_still "$window" "$artefacts/controls.png"
 crop() { convert "$1" -crop "230x80+$(( 4 + 33 ))+$(( 4 + 425 ))" +repage "$2"; }
 crop "$artefacts/controls.png" "$work/display-before.png"
 drag_hub 123 265 0 -50
 wait_record_prefix 'B0 18' 1
-sleep 0.5
-screenshot "$window" "$artefacts/controls-moved.png"
-crop "$artefacts/controls-moved.png" "$work/display-after.png"
-changed="$(compare -metric AE "$work/display-before.png" "$work/display-after.png" null: 2>&1 || true)"
+display_changed() {
+    crop "$1" "$work/display-after.png"
+    changed="$(compare -metric AE "$work/display-before.png" "$work/display-after.png" null: 2>&1 || true)"
+    [ "${changed%%.*}" -gt 0 ]
+}
+shoot_until "$artefacts/controls-moved.png" "display 1 did not show the fader's controller" display_changed "$artefacts/controls-moved.png"
 echo "display 1 changed in $changed pixels"
 [ "${changed%%.*}" -gt 0 ] || fail "display 1 did not show the fader's controller"
 

@@ -41,7 +41,6 @@ if grep -qx 'playing-mode 1' "$record" 2>/dev/null; then
 else
     [ "$(hub_pixel "$artefacts/window-splash.png" 60 34)" != "41 41 41" ] || fail "the splash does not cover the application bar"
 fi
-sleep 1.2
 screenshot "$window" "$artefacts/window-smoke.png"
 
 for _ in $(seq 100); do grep -qx 'F0 7E 7F 06 01 F7' "$record" 2>/dev/null && break; sleep 0.1; done
@@ -49,7 +48,6 @@ grep -qx 'F0 7E 7F 06 01 F7' "$record" || { cat "$record"; fail "the simulated i
 
 echo "== the splash closes itself and selects program mode"
 wait_record 'playing-mode 1' 1
-sleep 0.3
 screenshot "$window" "$artefacts/hub-program.png"
 [ "$(region_colours "$artefacts/hub-program.png" 56 150 310 544)" -gt 1 ] || fail "the program browser's grid is flat"
 [ "$(region_colours "$artefacts/hub-program.png" 16 64 984 62)" -gt 1 ] || fail "the mixer strip is not shown"
@@ -60,9 +58,9 @@ wait_record 'F0 07 46 03 00 20 00 00 03 F7' 1
 wait_record 'program 0 3' 1
 
 echo "== the mode tabs"
+mark_screen "$window"
 click_hub 205 34
 wait_record 'playing-mode 2' 1
-sleep 0.3
 screenshot "$window" "$artefacts/hub-multi.png"
 [ "$(region_colours "$artefacts/hub-multi.png" 16 64 984 62)" -gt 1 ] || fail "the multi browser does not fill the page area"
 # Where the mixer strip stood the multi browser shows now.
@@ -71,9 +69,9 @@ strip_crop "$artefacts/hub-program.png" "$work/strip-program.png"
 strip_crop "$artefacts/hub-multi.png" "$work/strip-multi.png"
 changed="$(compare -metric AE "$work/strip-program.png" "$work/strip-multi.png" null: 2>&1 || true)"
 [ "${changed%%.*}" -gt 1000 ] || fail "the strip area did not change for the multi browser ($changed pixels)"
+mark_screen "$window"
 click_hub 104 34
 wait_record 'playing-mode 1' 2
-sleep 0.3
 screenshot "$window" "$artefacts/hub-program-again.png"
 [ "$(region_colours "$artefacts/hub-program-again.png" 16 64 984 62)" -gt 1 ] || fail "the mixer strip is not back above the browser"
 
@@ -119,7 +117,6 @@ sum="$(md5sum <"$damaged/orvaipvx9lt.dat")"
 start_app "$work/damaged"
 find_window 'Orvanne VX9 LT'
 echo "window after $(( ($(date +%s%N) - started) / 1000000 )) ms"
-sleep 1
 screenshot "$window" "$artefacts/window-smoke-damaged-settings.png"
 kill -TERM "$app_pid"
 wait_exit
@@ -165,7 +162,6 @@ main_window="$window"
 # The caption's quit zone, 45 pixels into the caption buttons at the bar's right end.
 click_at_border $(( 16 + WIDTH - 2 * $(border) - 92 + 45 )) 15
 find_window 'Files not saved'
-sleep 0.5
 screenshot "$window" "$artefacts/window-smoke-not-saved.png"
 kill -0 "$app_pid" 2>/dev/null || fail "the program quit before the message was read"
 # Without a window manager the dialog takes the keyboard only once focused.

@@ -32,13 +32,14 @@ start_app "$work/appdata"
 find_window 'Orvanne VX9 LT'
 wait_hub_size
 wait_record 'playing-mode 1' 1
-sleep 0.3
+wait_still "$window" || true
 
 echo "== the MIDI tab, RECEIVE DATA, Programs"
+mark_screen "$window"
 click_hub 517 34
-sleep 0.5
+wait_changed "$window"
+mark_screen "$window"
 click_hub 304 562
-sleep 0.5
 screenshot "$window" "$artefacts/transfer-dialog.png"
 # The dialog hides the MIDI page under it: its dark framed panel, and the window's own grey
 # around it.
@@ -90,16 +91,17 @@ for _ in $(seq 100); do
 done
 grep -q $'\tlabel\t.*\tThe instrument refused the transfer: the bank keeps what it had\.$' "$probe" \
     || { cat "$probe"; fail "the panel does not say that the instrument refused"; }
-sleep 0.5
 screenshot "$window" "$artefacts/transfer-refused.png"
 # The panel is still up, its fill across the whole track.
 [ "$(hub_pixel "$artefacts/transfer-refused.png" 700 376)" = "55 166 200" ] || fail "the panel closed after a refused run"
 refused="$(grep -c '^F0 07 46 03 00 5A 20' "$record" || true)"
 # CANCEL, in START's place, closes the panel; then CLOSE.
+mark_screen "$window"
 click_hub 735 419
-sleep 0.8
+wait_changed "$window"
+mark_screen "$window"
 click_hub 710 319
-sleep 0.5
+wait_changed "$window"
 unset VX9LT_SIM_RECORD
 kill -TERM "$app_pid"
 wait_exit

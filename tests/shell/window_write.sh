@@ -29,8 +29,9 @@ dialog_list() {
 # key <x> <y> <width>: clicks the keypad key at that place of the keypad, which stands at
 # (dx - 242, 153) of the dialog: 200 left of the rename panel's middle, 20 above its bottom.
 key() {
+    mark_screen
     click_hub $(( dx - 226 + $1 + $3 / 2 )) $(( 153 + $2 + 11 ))
-    sleep 0.25
+    wait_changed
 }
 
 start_in_program_mode 1 "$work/appdata" --simulator-pace=instant
@@ -45,7 +46,6 @@ for _ in $(seq 50); do take_probe; [ -n "$(dialog_list)" ] && break; sleep 0.2; 
 line="$(dialog_list)"
 [ -n "$line" ] || { grep grid "$probe"; fail "the write dialog's list is not at ($(( dx + 160 )), 88) of the dialog"; }
 [ "$(echo "$line" | cut -f 4)" = 4096 ] || fail "the dialog proposes $(echo "$line" | cut -f 4), not 4096"
-sleep 0.3
 screenshot "$window" "$artefacts/write-dialog.png"
 # The display's backdrop: black around the display at (dx - 150, 120) of the dialog.
 [ "$(hub_pixel "$artefacts/write-dialog.png" $(( dx - 180 )) 75)" = "0 0 0" ] || fail "no black backdrop around the display"
@@ -53,10 +53,11 @@ screenshot "$window" "$artefacts/write-dialog.png"
 [ "$(region_colours "$artefacts/write-dialog.png" $(( dx + 180 )) 63 100 20)" -gt 2 ] || fail "no \"Destination:\" over the list"
 
 echo "== RENAME, Keyboard"
+mark_screen "$window"
 click_hub $(( dx - 82 )) 246
-sleep 0.5
+wait_changed "$window"
+mark_screen "$window"
 click_hub $(( dx - 26 )) 165
-sleep 0.5
 screenshot "$window" "$artefacts/write-keypad.png"
 [ "$(hub_pixel "$artefacts/write-keypad.png" $(( dx - 6 )) 248)" = "0 0 0" ] || fail "no keypad under the rename panel"
 [ "$(region_colours "$artefacts/write-keypad.png" $(( dx - 226 )) 153 440 88)" -gt 4 ] || fail "the keypad shows no keys"
@@ -86,14 +87,14 @@ sleep 0.3
 # 51 pixels into the panel, which stands at (dx - 134, 130).
 rename_panel_shown() { [ "$(hub_pixel "$1" $(( dx - 83 )) 165)" = "34 20 20" ]; }
 echo "== RENAME, a name typed, Escape: the panel closes and the name stays"
+mark_screen "$window"
 click_hub $(( dx - 82 )) 246
-sleep 0.5
 screenshot "$window" "$work/rename-open.png"
 rename_panel_shown "$work/rename-open.png" || fail "RENAME shows no rename panel"
 xdotool key ctrl+a
 xdotool type --delay 40 "Lost"
+mark_screen "$window"
 xdotool key Escape
-sleep 0.5
 screenshot "$window" "$artefacts/write-rename-escape.png"
 rename_panel_shown "$artefacts/write-rename-escape.png" && fail "Escape leaves the rename panel open"
 echo "== RENAME, the name typed again, Return takes it as the keypad's Enter does"
@@ -101,8 +102,8 @@ click_hub $(( dx - 82 )) 246
 sleep 0.5
 xdotool key ctrl+a
 xdotool type --delay 40 "Test Write"
+mark_screen "$window"
 xdotool key Return
-sleep 0.5
 screenshot "$window" "$artefacts/write-rename-return.png"
 rename_panel_shown "$artefacts/write-rename-return.png" && fail "Return leaves the rename panel open"
 

@@ -86,9 +86,13 @@ TEST (SimRecordFile, TheSimulatorRecordsWhatItReceivesOnlyWhenTheVariableNamesAF
         }
         sim->uninstall();
         if (! named)
+        {
             EXPECT_FALSE (file.exists());
+        }
         else
+        {
             EXPECT_EQ (juce::StringArray::fromLines (file.loadFileAsString().trimEnd()),
                        juce::StringArray ({ "F0 7E 7F 06 01 F7", "B1 0A 40", "controller 1 10 64" }));
+        }
     }
 }

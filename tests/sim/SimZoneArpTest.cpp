@@ -82,9 +82,11 @@ TEST (SimZoneArp, ABlockTakenFromAZonePutsBackWholeAndTheModelReadsEveryLaneOfIt
         for (int n = 0; n < last; ++n)
             ASSERT_EQ (page.byteAt (n), sim.byteAt (n)) << "zone " << z << " byte " << n;
         if (chain)
+        {
             EXPECT_GT (ArpDataReader::laneStart (ArpDataReader::beat, c) + c,
                        model->getZone (z)->getRiffStart() - model->getZone (z)->getArpBase())
                 << "the beat lane reaches into the riff block";
+        }
     }
     EXPECT_TRUE (SimZoneArp::blockOf (juce::MemoryBlock (200, true)).isEmpty()) << "a zone that does not walk";
 }
@@ -106,7 +108,9 @@ TEST (SimZoneArp, FieldsTempoAndLanesOfAZoneLandAtTheirBytesAndNothingElseMoves)
     {
         EXPECT_EQ (m.apply (e.address, e.value), juce::StringArray (e.line)) << e.line;
         if (e.dataByte >= 0)
+        {
             EXPECT_EQ (ArpDataReader (m.arpBlock (e.address[1])).byteAt (e.dataByte), e.value & 0xFF) << e.line;
+        }
     }
     EXPECT_EQ (ArpDataReader (m.arpBlock (2)).signedByteAt (52 + 3), 9);
     EXPECT_EQ (m.setup().getSize(), before.getSize()) << "no zone changed its length";

@@ -32,7 +32,9 @@ inline Messages recordSentBy (MidiCntrState& state, const std::function<void()>&
     if (! m.empty() && m.back() == marker)
         m.pop_back();
     else
+    {
         ADD_FAILURE() << "marker not seen";
+    }
     return m;
 }
 

@@ -82,6 +82,14 @@ public:
         return { { w.begin(), w.end() }, { p.begin(), p.end() } };
     }
 
+    /** Lets everything the link sent reach the simulator, and every answer of the simulator
+        reach the link: what its thread does then cannot land in the middle of what follows. */
+    void settle()
+    {
+        receivedUpToMarker();
+        ASSERT_TRUE (sim->waitUntilDelivered (5000));
+    }
+
     /** The messages the simulator received from the link once `count` have come (or the timeout). */
     std::vector<Bytes> received (size_t count)
     {

@@ -40,8 +40,8 @@ start_app() {
 }
 
 # start_in_program_mode <count> <appdata folder> [option...]: starts the program, waits for
-# its window at the hub's size and for its count-th selection of program mode on record
-# (the splash's close), then half a second more for the page to settle. Needs record.
+# its window at the hub's size, for its count-th selection of program mode on record (the
+# splash's close) and for the page behind it to be painted and still. Needs record.
 start_in_program_mode() {
     local count="$1"
     shift
@@ -49,7 +49,7 @@ start_in_program_mode() {
     find_window 'Orvanne VX9 LT'
     wait_hub_size
     wait_record 'playing-mode 1' "$count"
-    sleep 0.5
+    wait_still "$window"
 }
 
 # find_window <title>: the id of the first window so named, within 10 s, in $window.
@@ -69,23 +69,89 @@ find_window() {
     fail "no window \"$1\" appeared"
 }
 
-# screenshot <window> <file>: the window's picture, which must hold more than one colour.
-screenshot() {
-    # The first paint may come late on a loaded machine: wait for it, up to 5 s.
-    for _ in $(seq 20); do
-        eval "$(xdotool getwindowgeometry --shell "$1")"
-        import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$2"
-        colours="$(identify -format '%k' "$2")"
-        [ "$colours" -gt 1 ] && break
-        sleep 0.25
+# picture_of <window> <file>: the window's picture as it is now, once.
+# Leaves X, Y, WIDTH and HEIGHT as they were.
+picture_of() {
+    local geometry
+    geometry="$(xdotool getwindowgeometry --shell "$1" | awk -F= '$1 == "X" { x = $2 } $1 == "Y" { y = $2 } $1 == "WIDTH" { w = $2 } $1 == "HEIGHT" { h = $2 } END { print w "x" h "+" x "+" y }')"
+    import -window root -crop "$geometry" +repage "$2"
+}
+# pixels_id <png>: a digest of the picture's pixels (not of the file, which holds dates).
+pixels_id() { identify -format '%#' "$1" 2>/dev/null || true; }
+
+# mark_screen [window]: keeps the window's picture as it is now (before an action), so that
+# the next screenshot of it waits for the picture the action changed.
+mark_screen() {
+    marked_picture="$work/marked-screen.png"
+    # A window not (or no longer) there leaves no mark: the screenshot only waits for a still one.
+    picture_of "${1:-$window}" "$marked_picture" 2>/dev/null || marked_picture=""
+}
+
+# wait_still <window> [file]: waits, up to 5 s (never failing), until two pictures of the
+# window taken one after the other agree and hold more than one colour (a loaded machine paints late and in
+# pieces); the last picture goes to the file when one is named.
+wait_still() {
+    local file="${2:-$work/still.png}" last="" now end=$(( SECONDS + 5 ))
+    # Bounded by the clock, not by a count of looks: on a loaded machine a look takes long.
+    while [ "$SECONDS" -le "$end" ]; do
+        picture_of "$1" "$file"
+        now="$(pixels_id "$file")"
+        [ -n "$last" ] && [ "$now" = "$last" ] && [ "$(identify -format '%k' "$file")" -gt 1 ] && return 0
+        last="$now"
+        sleep 0.1
     done
+    # Past the bound the last picture stands: what the caller checks in it says the rest.
+    return 0
+}
+
+# wait_changed [window] [file]: after mark_screen, waits up to 5 s for a picture of the
+# window other than the marked one (an action whose answer changes nothing costs that wait
+# only), then until it is still (wait_still); without a mark, only the latter.
+wait_changed() {
+    local target="${1:-$window}" file="${2:-$work/changed.png}"
+    if [ -n "${marked_picture:-}" ]; then
+        local before
+        before="$(pixels_id "$marked_picture")"
+        local end=$(( SECONDS + 5 ))
+        while [ "$SECONDS" -le "$end" ]; do
+            picture_of "$target" "$file"
+            [ "$(pixels_id "$file")" != "$before" ] && break
+            sleep 0.2
+        done
+        rm -f "$marked_picture"
+        marked_picture=""
+    fi
+    wait_still "$target" "$file" || true
+}
+
+# screenshot <window> <file>: the window's picture once it is painted and still (after
+# mark_screen: once it changed, as wait_changed), which must hold more than one colour.
+# Leaves X, Y, WIDTH and HEIGHT set to the window's.
+screenshot() {
+    wait_changed "$1" "$2"
+    eval "$(xdotool getwindowgeometry --shell "$1")"
+    colours="$(identify -format '%k' "$2")"
     echo "screenshot $2 (${WIDTH}x${HEIGHT}) holds $colours colours"
     [ "$colours" -gt 1 ] || fail "the window is one flat colour"
 }
 
-# wait_exit: waits up to 10 s for the program to end, which it must do with status 0.
+# shoot_until <png> <what failed> <test...>: pictures the window into the file until the
+# test (a command that reads it) holds, within 10 s; fails with the message otherwise.
+shoot_until() {
+    local png="$1" what="$2"
+    shift 2
+    for _ in $(seq 40); do
+        picture_of "$window" "$png"
+        "$@" && return 0
+        sleep 0.25
+    done
+    fail "$what"
+}
+
+# wait_exit [seconds]: waits up to 10 s (or the seconds given) for the program to end,
+# which it must do with status 0.
 wait_exit() {
-    for _ in $(seq 100); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.1; done
+    for _ in $(seq $(( ${1:-10} * 10 ))); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.1; done
     if kill -0 "$app_pid" 2>/dev/null; then fail "the application did not quit"; fi
     status=0
     wait "$app_pid" || status=$?
@@ -96,7 +162,6 @@ wait_exit() {
 # wait_hub_size: waits up to 5 s for the window to take the hub's 1024 x 768 (a loaded
 # machine may show it before it takes its size); leaves X, Y, WIDTH and HEIGHT set.
 wait_hub_size() {
-    sleep 0.3
     for _ in $(seq 50); do
         eval "$(xdotool getwindowgeometry --shell "$window")"
         [ "$WIDTH" = 1024 ] && [ "$HEIGHT" = 768 ] && break
@@ -197,6 +262,31 @@ menu_geometry() {
         sleep 0.2
     done
     echo "$now"
+}
+
+# wait_menu: waits up to 10 s for an open popup menu (a loaded machine shows it late) and
+# until two looks at it agree; its id in $menu, its "x y height" in $menu_at.
+wait_menu() {
+    local last="" now
+    menu=""
+    for _ in $(seq 100); do
+        menu="$(xdotool search --onlyvisible --name '^menu$' 2>/dev/null | head -n 1 || true)"
+        if [ -n "$menu" ]; then
+            now="$( (xdotool getwindowgeometry --shell "$menu" 2>/dev/null || true) | awk -F= '/^X=/ { x = $2 } /^Y=/ { y = $2 } /^HEIGHT=/ { h = $2 } END { print x, y, h }')"
+            if [ -n "$last" ] && [ "$now" = "$last" ] && [ "$now" != "  " ]; then menu_at="$now"; return 0; fi
+            last="$now"
+        fi
+        sleep 0.1
+    done
+    fail "no menu opened"
+}
+# wait_no_menu: waits up to 10 s until no popup menu shows.
+wait_no_menu() {
+    for _ in $(seq 100); do
+        [ -z "$(xdotool search --onlyvisible --name '^menu$' 2>/dev/null | head -n 1 || true)" ] && return 0
+        sleep 0.1
+    done
+    fail "the menu did not close"
 }
 
 # find_manager: the library manager's window (the program's untitled visible window other

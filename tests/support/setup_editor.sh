@@ -36,7 +36,7 @@ click_until_more() {
 # open_editor: MULTI, then EDIT in the multi browser; waits for the Zone page.
 open_editor() {
     click_until '^playing-mode 2$' 205 34
-    sleep 0.5
+    wait_still "$window" || true
     click_until "$(zone_request 0)" $(( 16 + 310 )) $(( 64 + 148 ))
     for _ in $(seq 50); do take_probe; grep -q '^Volume' "$probe" && break; sleep 0.2; done
     grep -q '^Volume' "$probe" || { cat "$probe"; fail "the Zone page did not open"; }

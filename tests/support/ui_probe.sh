@@ -21,6 +21,11 @@ wait_for_line() {
     for _ in $(seq 100); do grep -qE "$1" "$record" 2>/dev/null && return 0; sleep 0.1; done
     tail -n 40 "$record"; fail "the simulated instrument did not record a line like \"$1\""
 }
+# probe_until_line <extended regex>: probes until a line of the probe matches (10 s).
+probe_until_line() {
+    for _ in $(seq 40); do take_probe; grep -qE "$1" "$probe" && return 0; sleep 0.25; done
+    cat "$probe"; fail "no probe line like \"$1\""
+}
 # probe_until <id> <value>: probes until the control shows the value (10 s).
 probe_until() {
     for _ in $(seq 20); do take_probe; [ "$(probe_field "$1" 4)" = "$2" ] && return 0; sleep 0.4; done

@@ -186,9 +186,13 @@ TEST (ArpLanes, ValuesClampAndColumnsDrawTheirBars)
         const int inner = b.width > 2 ? b.left + b.width - 2 : b.left + 1;
         EXPECT_EQ (image.getPixelAt (inner, y), b.inside) << b.kind << " " << b.value;
         if (b.left + b.width + 1 < 53)
+        {
             EXPECT_EQ (image.getPixelAt (b.left + b.width + 1, y), black) << b.kind << " " << b.value;
+        }
         if (b.left > 2)
+        {
             EXPECT_EQ (image.getPixelAt (b.left - 2, y), black) << b.kind << " " << b.value;
+        }
     }
 }
 

@@ -49,7 +49,9 @@ TEST (LayerList, RowsAndScrollBarFollowTheLayerCount)
         EXPECT_EQ (visibleRows (list), c.rows);
         EXPECT_EQ (list.scrollBar.isVisible(), c.bar);
         if (c.bar)
+        {
             EXPECT_EQ (list.scrollBar.maximum, c.maximum);
+        }
         EXPECT_EQ (list.scrollOffset, 0);
         EXPECT_EQ (list.rows[1]->getY(), 50);
     }

@@ -144,13 +144,17 @@ TEST (ProgramPanels, EveryBoxSendsItsBurstAndTheInstrumentKeepsIt)
 
         const auto bursts = burstsOf (link.receivedUpToMarker());
         if (c.sent == nothing)
+        {
             EXPECT_TRUE (bursts.empty());
+        }
         else
         {
             ASSERT_EQ (bursts.size(), 1u);
             const int sent = c.sent == boxValue ? box.getValue() : c.sent;
             if (c.sent == boxValue)
+            {
                 EXPECT_NE (box.getValue(), valueBefore);
+            }
             EXPECT_EQ (bursts[0], (SentBurst { panelChannel, c.address, sent }));
         }
         const auto buffer = state.model.programEdit[panelChannel]->getProgramData();
@@ -165,7 +169,9 @@ TEST (ProgramPanels, EveryBoxSendsItsBurstAndTheInstrumentKeepsIt)
         for (const auto& [position, value] : c.simAfter)
             EXPECT_EQ (byteOf (simCopy, position), value) << "instrument byte " << position;
         if (c.how == Edit::drag)
+        {
             EXPECT_EQ (byteOf (simCopy, 80), box.getValue() & 0xFF);
+        }
         runMessageLoopFor (2);
         common.pending.clear();
         fx.pending.clear();

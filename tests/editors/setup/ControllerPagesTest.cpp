@@ -129,6 +129,8 @@ TEST (ControllerPages, AChooserRequestGoesUpWithItsRowAndBox)
     frame.showPage (0, 4);
     auto* page = dynamic_cast<ControllerPage*> (frame.assignmentPage.get());
     ASSERT_NE (page, nullptr);
+    // The page asked for its zone: the answer lands before the field is set, not after.
+    rig.settle();
     rig.multi().setParameter (0, 1107, 39, 0);
     page->refreshValues (0);
     BroadcastCounter pageMessages (*page);
@@ -255,7 +257,9 @@ TEST (ControllerPages, TheRibbonsSectionCountStoresAndShowsTheSections)
     runMessageLoopFor (5);
     EXPECT_EQ (shown(), (std::vector<bool> { true, false, false }));
 
-    // Sections read the common block and controller 11 + section of zone 0.
+    // Sections read the common block and controller 11 + section of zone 0 (set once
+    // whatever the simulator answered has landed).
+    rig.settle();
     rig.multi().setParameter (0, 36, 3, 77);
     rig.multi().setParameter (0, 130, 37, 44);
     rig.multi().setParameter (1, 130, 37, 45);
@@ -303,8 +307,12 @@ TEST (ControllerPages, ThePagesNoTabOpensAreShownByTheFrame)
                 colours.insert (image.getPixelAt (x, y).getARGB());
         // The pads page is its background only; the others show their boxes.
         if (id == 9)
+        {
             EXPECT_EQ (colours, (std::set<juce::uint32> { 0xFF191919 }));
+        }
         else
+        {
             EXPECT_GT (colours.size(), 20u);
+        }
     }
 }

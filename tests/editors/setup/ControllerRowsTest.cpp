@@ -61,6 +61,9 @@ TEST (ControllerRows, ModesChooseTheBoxesShownAndTheCaptionsDrawn)
     for (const auto& c : cases)
     {
         SCOPED_TRACE ("kind " + std::to_string ((int) c.kind) + ", mode " + std::to_string (c.mode));
+        // The zone the last case asked for comes back on the simulator's thread: it lands
+        // before the mode is set, not between the set and the refresh.
+        rig.settle();
         auto row = makeRowUnderTest (c.kind, rig.state.get(), c.index);
         // A new row shows only its mode boxes until it is loaded.
         EXPECT_EQ (visibleBoxes (*row), (c.kind == RowKind::slider ? Names { "Mode" } : Names { "Mode", "Type" }));

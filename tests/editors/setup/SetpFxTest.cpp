@@ -204,11 +204,15 @@ TEST (SetpFX, EditsGoToTheirAddressesAndTheInstrumentKeepsThem)
     ASSERT_TRUE (runMessageLoopUntil ([&] { return rig.multi().getParameter (0, 0, 272) == 8191; }, 5000));
     for (const auto& c : cases)
         if (c.objectId != 0)
+        {
             EXPECT_EQ (rig.multi().getParameter (0, c.parameter, c.objectId), c.sent.value) << c.what;
+        }
     page.refresh();
     for (const auto& c : cases)
         if (c.objectId != 0)
+        {
             EXPECT_EQ (page.boxAt (c.row, c.column).getValue(), c.sent.value) << c.what;
+        }
 }
 
 TEST (SetpFX, ARefreshLoadsTheZonesColumnsAndLeavesTheLayout)

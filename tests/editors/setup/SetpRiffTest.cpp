@@ -41,9 +41,13 @@ TEST (SetpRiff, ActiveAndTempoSourceChooseWhatShows)
         page.refreshValues (1);
         EXPECT_EQ (page.riffActive, c.active == 1);
         if (c.active == 0)
+        {
             EXPECT_EQ (visibleRiffBoxes (page), (std::vector<int> { R::active, R::song }));
+        }
         else
+        {
             EXPECT_EQ ((int) visibleRiffBoxes (page).size(), c.tempoShown ? R::boxCount : R::boxCount - 1);
+        }
         EXPECT_EQ (page.box (R::tempo).isVisible(), c.tempoShown);
         for (auto* strip : { page.triggerKeys.get(), page.releaseKeys.get(), page.rootKey.get() })
             EXPECT_EQ (strip->isVisible(), c.active == 1);

@@ -152,7 +152,9 @@ TEST_F (ZoneCopyDialog, ACopiedZoneReachesTheTargetOfTheBufferAndTheInstrumentOr
         EXPECT_EQ (simulatorZone (c.target), expected) << "the instrument holds what the editor holds";
         for (int z = 0; z < c.editedZones; ++z)
             if (z != c.target)
+            {
                 EXPECT_EQ (edited.getZoneBytes (z), before[(size_t) z]) << "only the target zone, not " << z;
+            }
 
         // The same row again sends again.
         EXPECT_EQ (sentDuring ([&] { clickRow (c.row); }), std::vector<Bytes> { zoneCopyMessage (c.target, expected) });
