@@ -79,13 +79,42 @@ for lamp in "760 302" "760 392"; do
     read -r r g b <<<"$(hub_pixel "$artefacts/midi-setup.png" $lamp)"
     (( r > 200 && g < 60 && b < 60 )) || fail "the lamp at $lamp is $r $g $b, not red"
 done
+echo "-- a slow click on each box, then Escape: nothing changes"
+# A list opens under its box, so the release of the press that opened it falls on the box and
+# chooses nothing, however late it comes; the 600 ms are the user's slow click.
+requests_before="$(grep -cx 'F0 7E 7F 06 01 F7' "$record" || true)"
+for box_y in 304 394; do
+    xdotool mousemove $(screen_of 500 $box_y)
+    xdotool mousedown 1
+    geometry="$(menu_geometry || true)"
+    [ -n "$geometry" ] && [ "$geometry" != "  " ] || { xdotool mouseup 1; fail "the list of the box at y $box_y did not open"; }
+    read -r mx my mh <<<"$geometry"
+    (( my >= Y + 4 + box_y + 20 )) || { xdotool mouseup 1; fail "the list of the box at y $box_y opened at screen y $my, not under the box"; }
+    sleep 0.6
+    xdotool mouseup 1
+    [ "$box_y" = 304 ] && import -window root -crop "1024x768+0+0" +repage "$artefacts/midi-setup-slow-click.png"
+    xdotool search --onlyvisible --name '^menu$' >/dev/null 2>&1 || fail "the slow click's release closed the list of the box at y $box_y"
+    xdotool key Escape
+    for _ in $(seq 50); do
+        xdotool search --onlyvisible --name '^menu$' >/dev/null 2>&1 || break
+        sleep 0.1
+    done
+    xdotool search --onlyvisible --name '^menu$' >/dev/null 2>&1 && fail "Escape left the list of the box at y $box_y open"
+done
+take_probe
+[ "$(nth_field footer 1 5)" = "VX9 LT SIMULATOR: ON-LINE" ] || fail "after the slow clicks the footer reads \"$(nth_field footer 1 5)\""
+screenshot "$window" "$artefacts/midi-setup-after-escape.png" >/dev/null
+for lamp in "760 302" "760 392"; do
+    read -r r g b <<<"$(hub_pixel "$artefacts/midi-setup-after-escape.png" $lamp)"
+    (( r > 200 && g < 60 && b < 60 )) || fail "after the slow clicks the lamp at $lamp is $r $g $b, not red"
+done
+# A port chosen, even the same one, would have asked for the identity again.
+[ "$(grep -cx 'F0 7E 7F 06 01 F7' "$record" || true)" = "$requests_before" ] || fail "a dismissed list changed a port"
+
 echo "-- the output list: its second item chosen"
-# Two items, NONE and the simulator: the second is in the lower half. The list opens on the
-# press and, as every menu of the framework does, takes the item under the pointer at the
-# release once it has been open a quarter of a second; a loaded machine may take a quick
-# click's release that late and choose NONE, which opened under the press. So the button is
-# held while the pointer goes to the item and let go there. A press that missed (the menu
-# still open) or took NONE is tried again, up to five times.
+# Two items, NONE and the simulator: the second is the lower one of the list under the box.
+# The button is held while the pointer goes to the item and let go there, as a drag through
+# a menu chooses. A press that missed (the menu still open) is tried again, up to five times.
 for attempt in 1 2 3 4 5; do
     xdotool mousemove $(screen_of 500 394)
     sleep 0.1
