@@ -104,6 +104,11 @@ sleep 0.5
 
 echo "== quit in mid-run: the run ends as CANCEL ends it and the program quits, keeping what came"
 echo "refuse-transfers off" >>"$commands"
+# CLOSE went back to the browser: the MIDI tab again, whose page asks for the identity.
+identities="$(grep -cx 'F0 7E 7F 06 01 F7' "$record" || true)"
+click_hub 517 34
+wait_record 'F0 7E 7F 06 01 F7' $(( identities + 1 ))
+sleep 0.3
 click_hub 304 562
 sleep 0.5
 click_hub 190 169
