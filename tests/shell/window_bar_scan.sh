@@ -47,6 +47,33 @@ help_panel_shown() {
 # The caption zones sit at hub x (16 + hub width - 92) + 0, 20 and 37 onwards.
 caption_x() { eval "$(xdotool getwindowgeometry --shell "$window")"; echo $(( 16 + WIDTH - 2 * $(border) - 92 + $1 )); }
 
+# drag_edge <x> <y> <dx> <dy>: drags the window's border at window (x, y) by (dx, dy), in steps.
+drag_edge() {
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    local x0=$(( X + $1 )) y0=$(( Y + $2 )) w0=$WIDTH h0=$HEIGHT
+    xdotool mousemove $x0 $y0
+    xdotool mousedown 1
+    for step in 1 2 3 4 5; do
+        xdotool mousemove $(( x0 + $3 * step / 5 )) $(( y0 + $4 * step / 5 ))
+        sleep 0.05
+    done
+    xdotool mouseup 1
+    # The window takes its new size, or keeps its old one where it may not shrink further.
+    for _ in $(seq 20); do
+        eval "$(xdotool getwindowgeometry --shell "$window")"
+        [ "$WIDTH" != "$w0" ] || [ "$HEIGHT" != "$h0" ] && break
+        sleep 0.1
+    done
+}
+# footer_on_bottom <where> <border>: the footer stands 28 pixels above the hub's bottom edge,
+# inside the window's border (4 pixels, 1 at full screen).
+footer_on_bottom() {
+    take_probe
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    local top; top="$(nth_field footer 1 3 | awk '{ print $2 }')"
+    [ "$(( top + 28 ))" = "$(( Y + HEIGHT - $2 ))" ] || fail "at $1 the footer stands at screen y $top, not 28 above the hub's bottom edge $(( Y + HEIGHT - $2 ))"
+}
+
 echo "== the bar and the footer on line"
 record="$work/record.txt"
 export VX9LT_SIM_RECORD="$record"
@@ -166,6 +193,7 @@ echo "full screen: ${WIDTH}x${HEIGHT} at $X,$Y"
 [ "$WIDTH" = "$dw" ] && [ "$HEIGHT" = "$dh" ] || fail "the window is ${WIDTH}x${HEIGHT}, not the display's ${dw}x${dh}"
 sleep 0.3
 screenshot "$window" "$artefacts/bar-full-screen.png" >/dev/null
+footer_on_bottom "full screen" 1
 click_at_border "$(caption_x 28)" 15
 for _ in $(seq 50); do
     eval "$(xdotool getwindowgeometry --shell "$window")"
@@ -173,6 +201,23 @@ for _ in $(seq 50); do
     sleep 0.1
 done
 [ "$WIDTH" = 1024 ] && [ "$HEIGHT" = 768 ] || fail "the window is ${WIDTH}x${HEIGHT} after full screen, not 1024x768"
+footer_on_bottom "1024 x 768" 4
+
+echo "== the window's edges: no smaller than 1024 x 768, and larger with the footer on its bottom edge"
+drag_edge $(( 1024 - 2 )) 400 -200 0
+drag_edge 500 $(( 768 - 2 )) 0 -200
+eval "$(xdotool getwindowgeometry --shell "$window")"
+[ "$WIDTH" = 1024 ] && [ "$HEIGHT" = 768 ] || fail "the window was made ${WIDTH}x${HEIGHT}, below 1024x768"
+drag_edge $(( 1024 - 2 )) 400 256 0
+drag_edge 500 $(( 768 - 2 )) 0 256
+eval "$(xdotool getwindowgeometry --shell "$window")"
+[ "$WIDTH" = 1280 ] && [ "$HEIGHT" = 1024 ] || fail "the window was made ${WIDTH}x${HEIGHT}, not 1280x1024"
+footer_on_bottom "1280 x 1024" 4
+screenshot "$window" "$artefacts/bar-1280x1024.png" >/dev/null
+drag_edge $(( 1280 - 2 )) 400 -256 0
+drag_edge 500 $(( 1024 - 2 )) 0 -256
+eval "$(xdotool getwindowgeometry --shell "$window")"
+[ "$WIDTH" = 1024 ] && [ "$HEIGHT" = 768 ] || fail "the window is ${WIDTH}x${HEIGHT}, not 1024x768 again"
 
 echo "== quit"
 sleep 0.3
