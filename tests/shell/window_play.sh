@@ -140,8 +140,8 @@ echo "== the controllers page"
 click_hub 427 34
 sleep 0.8
 screenshot "$window" "$artefacts/controls.png"
-# The window's hub is 760 high, its page 696: the controls stand 6 pixels down the page (not
-# 20) and the first row of displays 361 (not 382), so that the last row stays on the page.
+# The window's hub is 760 high, its page 676: the controls stand at the page's top (not 20
+# down) and the first row of displays at 352 (not 382), so that the last row stays on the page.
 near_colour "$artefacts/controls.png" 120 97 168 168 168 6 || fail "no title bar grey at (120, 97): $(hub_pixel "$artefacts/controls.png" 120 97)"
 crop() { convert "$1" -crop "230x80+$(( 4 + 33 ))+$(( 4 + 425 ))" +repage "$2"; }
 crop "$artefacts/controls.png" "$work/display-before.png"
@@ -153,6 +153,19 @@ crop "$artefacts/controls-moved.png" "$work/display-after.png"
 changed="$(compare -metric AE "$work/display-before.png" "$work/display-after.png" null: 2>&1 || true)"
 echo "display 1 changed in $changed pixels"
 [ "${changed%%.*}" -gt 0 ] || fail "display 1 did not show the fader's controller"
+
+echo "== the controllers page at full screen"
+read -r dw dh <<<"$(xdpyinfo | awk '/dimensions:/ { split($2, d, "x"); print d[1], d[2] }')"
+click_at_border $(( 16 + 1016 - 92 + 28 )) 15
+for _ in $(seq 50); do
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    [ "$WIDTH" = "$dw" ] && break
+    sleep 0.1
+done
+[ "$WIDTH" = "$dw" ] || fail "the window did not go full screen"
+sleep 0.5
+screenshot "$window" "$artefacts/controls-full-screen.png"
+click_at_border $(( 16 + dw - 2 - 92 + 28 )) 15
 unset VX9LT_SIM_RECORD
 
 kill -TERM "$app_pid"
