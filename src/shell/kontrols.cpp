@@ -95,13 +95,12 @@ void kontrols::addressControls (int c)
 
 kontrols::VerticalPlaces kontrols::verticalPlaces (int height)
 {
-    // The panel and the four rows of 80-pixel displays take 672 pixels; a page of 751 or
+    // The panel and the four rows of 80-pixel displays take 672 pixels; a page of 746 or
     // more leaves the gaps above the panel, under it and between the rows at 20, 10, 16, 16
-    // and 12. A shorter page narrows every gap alike, so that the last row stays on it,
-    // above the footer's status text.
+    // and 12. A shorter page narrows every gap alike, so that the last row stays on it.
     static constexpr int displayHeight = 80, gaps[5] = { 20, 10, 16, 16, 12 };
     static constexpr int allGaps = gaps[0] + gaps[1] + gaps[2] + gaps[3] + gaps[4];
-    const int spare = juce::jlimit (0, allGaps, height - footerTextReach - backgroundHeight - 4 * displayHeight);
+    const int spare = juce::jlimit (0, allGaps, height - backgroundHeight - 4 * displayHeight);
     VerticalPlaces places {};
     places.yOffset = gaps[0] * spare / allGaps;
     int y = places.yOffset + backgroundHeight;

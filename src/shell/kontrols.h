@@ -30,9 +30,6 @@ public:
 
     static constexpr int contentWidth = 950, backgroundHeight = 352;
     static constexpr int entries = 9;
-    /** The hub's footer line reaches over the page's bottom edge: its status text begins this
-        many pixels above it, and the last row of displays ends there at the latest. */
-    static constexpr int footerTextReach = 5;
 
     /** Where the page's rows stand for its height: the controls' offset down the page and the
         tops of the four rows of displays. */

@@ -11,7 +11,7 @@ namespace
 struct ControllersRig
 {
     // Tall enough for every row at its full gaps.
-    ControllersRig() { page.setPageBounds (16, 64, 992, 751); }
+    ControllersRig() { page.setPageBounds (16, 64, 992, 746); }
 
     MidiCntrState& state() { return processor.getState(); }
     Messages sentBy (const std::function<void()>& action) { return recordSentBy (state(), action); }
@@ -68,14 +68,13 @@ TEST (ControllersPage, ControlsSitInColumnsAndAddressTheirRows)
     EXPECT_EQ (page.displays[0]->getX(), -25);
 }
 
-// A page shorter than 751 (the hub's 684 at 1024 x 768) narrows the gaps, never the
-// displays: the last row stays on the page, above the footer's text, and no row touches the
-// panel or the row above.
+// A page shorter than 746 (the hub gives 676 in a window of 1024 x 768) narrows the gaps, never
+// the displays: the last row stays on the page and no row touches the panel or the row above.
 TEST (ControllersPage, AShorterPageKeepsEveryDisplayRowOnIt)
 {
     ControllersRig rig;
     auto& page = rig.page;
-    for (const int height : { 684, 704, 750, 751, 900 })
+    for (const int height : { 684, 704, 745, 746, 900 })
     {
         SCOPED_TRACE (height);
         page.setPageBounds (16, 64, 992, height);
@@ -91,8 +90,8 @@ TEST (ControllersPage, AShorterPageKeepsEveryDisplayRowOnIt)
             EXPECT_EQ (display.getHeight(), 80) << r;
             above = display.getBottom();
         }
-        EXPECT_LE (above, height - kontrols::footerTextReach);
-        if (height >= 751)
+        EXPECT_LE (above, height);
+        if (height >= 746)
         {
             EXPECT_EQ (places.displayRows, (std::array<int, 4> { 382, 478, 574, 666 }));
         }

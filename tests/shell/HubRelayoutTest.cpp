@@ -164,7 +164,7 @@ TEST_F (Hub, ADoubleClickInTheMultiBrowserChoosesTheMultiAndKeepsTheBrowserInMul
 TEST_F (Hub, TheControllersPageStandsInOnePlaceOnOpeningAndAfterEveryRelayout)
 {
     dismissSplash();
-    for (const int pageHeight : { 684, 700, 704, 745, 746, 800, 940, 1116, 1200 })
+    for (const int pageHeight : { 676, 684, 700, 704, 745, 746, 800, 940, 1116, 1200 })
     {
         SCOPED_TRACE (pageHeight);
         hub->setSize (1024, pageHeight + 84);
@@ -180,10 +180,9 @@ TEST_F (Hub, TheControllersPageStandsInOnePlaceOnOpeningAndAfterEveryRelayout)
         const auto opened = page.getBounds();
         const auto openedPlaces = displayPlaces();
         EXPECT_EQ (opened, juce::Rectangle<int> (16, 64, 992, pageHeight));
-        // The footer's status text starts 3 pixels down the footer.
-        const int footerText = hub->footer->getY() + 3 - opened.getY();
+        const int footerTop = hub->footer->getY() - opened.getY();
         for (const auto& display : openedPlaces)
-            EXPECT_LE (display.getBottom(), footerText) << "a display under the footer's text";
+            EXPECT_LE (display.getBottom(), footerTop) << "a display under the footer";
 
         // The drawer pulled up and closed again lays the pages out twice.
         hub->showPage (keyboardDrawerPageId, true);
@@ -196,7 +195,9 @@ TEST_F (Hub, TheControllersPageStandsInOnePlaceOnOpeningAndAfterEveryRelayout)
     }
 }
 
-// The footer stands on the hub's bottom edge, where it stands at 1024 x 768, at every size.
+// The footer stands on the hub's bottom edge, where it stands at 1024 x 768, at every size:
+// the hubs of windows of 1024 x 768 and 1280 x 1024 inside their 4-pixel border, and of a
+// full screen of 1920 x 1200 inside its 1-pixel one.
 TEST_F (Hub, TheFooterStandsOnTheBottomEdgeAtEverySize)
 {
     dismissSplash();
@@ -205,8 +206,8 @@ TEST_F (Hub, TheFooterStandsOnTheBottomEdgeAtEverySize)
         int width, height;
         juce::Rectangle<int> footer;
     };
-    for (const auto& row : { Row { 1024, 768, { 16, 740, 1028, 20 } }, Row { 1280, 1024, { 16, 996, 1028, 20 } },
-                             Row { 1920, 1200, { 16, 1172, 1028, 20 } }, Row { 1024, 768, { 16, 740, 1028, 20 } } })
+    for (const auto& row : { Row { 1016, 760, { 16, 740, 1028, 20 } }, Row { 1272, 1016, { 16, 996, 1028, 20 } },
+                             Row { 1918, 1198, { 16, 1178, 1028, 20 } }, Row { 1016, 760, { 16, 740, 1028, 20 } } })
     {
         hub->setSize (row.width, row.height);
         EXPECT_EQ (hub->footer->getBounds(), row.footer) << row.width << " x " << row.height;

@@ -65,13 +65,13 @@ drag_edge() {
         sleep 0.1
     done
 }
-# footer_on_bottom <where> <border>: the footer stands 28 pixels above the hub's bottom edge,
+# footer_on_bottom <where> <border>: the footer stands on the hub's bottom edge (20 high),
 # inside the window's border (4 pixels, 1 at full screen).
 footer_on_bottom() {
     take_probe
     eval "$(xdotool getwindowgeometry --shell "$window")"
     local top; top="$(nth_field footer 1 3 | awk '{ print $2 }')"
-    [ "$(( top + 28 ))" = "$(( Y + HEIGHT - $2 ))" ] || fail "at $1 the footer stands at screen y $top, not 28 above the hub's bottom edge $(( Y + HEIGHT - $2 ))"
+    [ "$(( top + 20 ))" = "$(( Y + HEIGHT - $2 ))" ] || fail "at $1 the footer stands at screen y $top, not on the hub's bottom edge $(( Y + HEIGHT - $2 ))"
 }
 
 echo "== the bar and the footer on line"

@@ -140,8 +140,8 @@ echo "== the controllers page"
 click_hub 427 34
 sleep 0.8
 screenshot "$window" "$artefacts/controls.png"
-# The window's hub is 760 high, its page 676: the controls stand at the page's top (not 20
-# down) and the first row of displays at 352 (not 382), so that the last row stays on the page.
+# The window's hub is 760 high, its page 676: the controls stand a pixel down the page (not
+# 20) and the first row of displays at 353 (not 382), so that the last row stays on the page.
 near_colour "$artefacts/controls.png" 120 97 168 168 168 6 || fail "no title bar grey at (120, 97): $(hub_pixel "$artefacts/controls.png" 120 97)"
 crop() { convert "$1" -crop "230x80+$(( 4 + 33 ))+$(( 4 + 425 ))" +repage "$2"; }
 crop "$artefacts/controls.png" "$work/display-before.png"
