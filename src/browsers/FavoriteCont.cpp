@@ -235,7 +235,9 @@ void FavoriteCont::paint (juce::Graphics& g)
     g.drawText ("Favorites", 24, 0, 200, 30, juce::Justification::centredLeft, true);
     g.setColour (juce::Colour (0xFF858383));
     g.setFont (kitFont (15.0f));
-    g.drawText (lastSaveFailed() ? unsavedText : hintText, 180, 0, 300, 30, juce::Justification::centredLeft, true);
+    // The header row is free to the popup's right edge; the hint needs more than 300.
+    g.drawText (lastSaveFailed() ? unsavedText : hintText, 180, 0, juce::jmax (300, getWidth() - 196), 30,
+                juce::Justification::centredLeft, true);
 }
 
 void FavoriteCont::timerCallback()

@@ -8,6 +8,7 @@ TextInputCont::TextInputCont()
         b->addListener (this);
     }
     okButton.setVisible (true);
+    setWantsKeyboardFocus (true);
     editor.setMultiLine (false);
     // A proposed name is replaced by what the user types, not added to.
     editor.setSelectAllWhenFocused (true);
@@ -94,6 +95,17 @@ void TextInputCont::answerLater (LibBut& button)
     });
 }
 
+bool TextInputCont::keyPressed (const juce::KeyPress& key)
+{
+    if (key.isKeyCode (juce::KeyPress::returnKey))
+        answerLater (okButton);
+    else if (key.isKeyCode (juce::KeyPress::escapeKey))
+        answerLater (cancelButton.isVisible() || noButton.isVisible() ? cancelButton : okButton);
+    else
+        return false;
+    return true;
+}
+
 void TextInputCont::paint (juce::Graphics& g)
 {
     g.fillAll (juce::Colour (backgroundColour));
@@ -144,7 +156,9 @@ TextInputCont& TextInputOpener::open (bool withEditor)
 void TextInputOpener::showQuestion (const juce::String& message, const juce::String& cancelCaption,
                                     const juce::String& okCaption, const juce::String& noCaption, int dialogId)
 {
-    open (false).show (message, "", cancelCaption, okCaption, noCaption, dialogId);
+    auto& p = open (false);
+    p.show (message, "", cancelCaption, okCaption, noCaption, dialogId);
+    p.grabKeyboardFocus();
 }
 
 void TextInputOpener::showTextEntry (const juce::String& message, const juce::String& text,

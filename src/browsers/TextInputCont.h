@@ -10,8 +10,8 @@
 
 /** The library pages' modal panel: a question with up to three answers, or a line of text
     to enter. It reports the answer with the id of the last question shown and never hides
-    itself: the listener does, with hidePanel. In the editor Return answers as OK does and
-    Escape, with the text put back, as Cancel does, when those buttons are shown. */
+    itself: the listener does, with hidePanel. Return answers as OK does and Escape (in the
+    editor with the text put back) as Cancel does, when those buttons are shown. */
 class TextInputCont : public juce::Component,
                       public LibButListener,
                       public juce::ChangeBroadcaster
@@ -41,6 +41,9 @@ public:
     static int firstButtonX (int width, bool threeButtons);
 
     void libButtonClicked (LibBut* source, int buttonId) override;
+    /** Outside the editor, as a question or a message: Return answers as OK does, Escape as
+        Cancel does, or as OK when that is the only answer. */
+    bool keyPressed (const juce::KeyPress& key) override;
     void paint (juce::Graphics& g) override;
     void resized() override;
 

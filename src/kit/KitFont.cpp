@@ -40,7 +40,8 @@ void drawLineAtBaseline (juce::Graphics& g, const juce::String& text, const juce
 {
     if (text.isEmpty() || maxWidth <= 0)
         return;
+    // The blanks that pad a name would stand before the ellipsis of a cut one.
     juce::GlyphArrangement glyphs;
-    glyphs.addCurtailedLineOfText (font, text, (float) x, (float) baseline, (float) maxWidth, true);
+    glyphs.addCurtailedLineOfText (font, text.trimEnd(), (float) x, (float) baseline, (float) maxWidth, true);
     glyphs.draw (g);
 }

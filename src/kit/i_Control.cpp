@@ -114,6 +114,8 @@ void i_Control::showForBox (int width, int height, OrvCont* newBox)
     setAlwaysOnTop (true);
     shown = true;
     setVisible (true);
+    if (isShowing())
+        grabKeyboardFocus();
     box = newBox;
     if (box == nullptr)
         return;
@@ -174,6 +176,19 @@ void i_Control::mouseDown (const juce::MouseEvent& e)
 {
     if (e.eventComponent == this && e.x < panelLeft())
         hideChooser();
+}
+
+bool i_Control::keyPressed (const juce::KeyPress& key)
+{
+    if (! shown)
+        return false;
+    if (key.isKeyCode (juce::KeyPress::escapeKey))
+        hideChooser();
+    else if (key.isKeyCode (juce::KeyPress::returnKey))
+        handleKey (enterKey);
+    else
+        return false;
+    return true;
 }
 
 void i_Control::buttonClicked (WynBut* source, int buttonId)

@@ -74,6 +74,8 @@ public:
     void paint (juce::Graphics& g) override;
     void resized() override;
     void mouseDown (const juce::MouseEvent& e) override;
+    /** Escape closes the chooser as a click beside its panel does; Return is the keypad's ENTER. */
+    bool keyPressed (const juce::KeyPress& key) override;
 
 private:
     void changeListenerCallback (juce::ChangeBroadcaster* source) override;

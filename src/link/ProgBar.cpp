@@ -80,6 +80,9 @@ ProgBar::ProgBar (MidiCntrState& s, int width, int height) : state (s), fifo (s.
     placeBoxLabel (toLabel, "To ID#", 508);
     placeNumberBox (fromBox, 408);
     placeNumberBox (toBox, 508);
+    // Return and Escape in a number box are the panel's: START and CANCEL.
+    fromBox.setEscapeAndReturnKeysConsumed (false);
+    toBox.setEscapeAndReturnKeysConsumed (false);
     track.setBounds (400, 300, trackWidth, 24);
     fill.setBounds (400, 300, 0, 24);
     for (auto* c : std::initializer_list<juce::Component*> { &titleLabel, &statusLabel, &fromLabel, &toLabel, &fromBox, &toBox, &track, &fill })
@@ -530,6 +533,18 @@ void ProgBar::buttonClicked (WynBut* source, int)
         fifo.abandonRun (this);
     else if (source == &startButton && mode == receiveMode && ! readBack)
         startRange();
+}
+
+bool ProgBar::keyPressed (const juce::KeyPress& key)
+{
+    // As the button would: a hidden one is not there to press, and the key goes on up.
+    auto* button = key.isKeyCode (juce::KeyPress::escapeKey)   ? &cancelButton
+                   : key.isKeyCode (juce::KeyPress::returnKey) ? &startButton
+                                                               : nullptr;
+    if (button == nullptr || ! button->isVisible())
+        return false;
+    button->notifyButtonListeners();
+    return true;
 }
 
 void ProgBar::paint (juce::Graphics& g)

@@ -7,6 +7,7 @@
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include <array>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -53,6 +54,14 @@ public:
     void buttonClicked (WynBut* source, int buttonId) override;
     void timerCallback() override { checkForSilence(); }
     void paint (juce::Graphics& g) override;
+    /** Escape presses CANCEL and Return START, when they are shown. */
+    bool keyPressed (const juce::KeyPress& key) override;
+    /** While the panel holds the window, only what its owner lets through takes the mouse. */
+    bool canModalEventBeSentToComponent (const juce::Component* target) override
+    {
+        return target != nullptr && reachableWhileShown != nullptr && reachableWhileShown (*target);
+    }
+    std::function<bool (const juce::Component&)> reachableWhileShown;
 
     void setFillWidth (int width);
     int getFillWidth() const;
@@ -113,7 +122,8 @@ public:
     Bar track { trackColour, trackOnColour }, fill { fillColour, fillOnColour };
     WynBut cancelButton { "CANCEL", 999, false, 16.0f, 20 };
     WynBut startButton { "START", 999, false, 16.0f, 20 };
-    juce::TextButton focusSink;
+    /** Holds the focus off the number boxes; a plain component, so that Return reaches the panel. */
+    juce::Component focusSink;
     /** The report of a receive that took numbers out of a bank, in the From and To boxes'
         and the track's place. */
     std::array<WynLabel, 6> reportLines;

@@ -33,6 +33,8 @@ HelloWorldWindow::HelloWorldWindow (bool useSimulatedInstrument)
         SimulatorPorts::setTestDrive (std::make_shared<HubTestDrive> (*hub));
     setTitleBarHeight (0);
     setResizable (true, false);
+    // Below 1024 x 768 the bar's tabs run over the logo and the pages are cut on both sides.
+    setResizeLimits (1024, 768, 32768, 32768);
     setVisible (true);
     setBounds (0, 0, 1024, 768);
 }

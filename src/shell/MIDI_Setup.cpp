@@ -17,6 +17,13 @@ MIDI_Setup::MIDI_Setup (MidiCntrState& s) : state (s)
         addAndMakeVisible (b);
     }
     transmitButton.setVisible (false);
+    const std::pair<juce::Component*, int> boxes[] = { { &inputBox, inputBoxY }, { &outputBox, outputBoxY }, { &thirdBox, thirdBoxY } };
+    for (auto [box, y] : boxes)
+    {
+        box->setInterceptsMouseClicks (false, false);
+        box->setBounds (boxX, y, boxWidth, boxHeight);
+        addChildComponent (box);
+    }
 }
 
 void MIDI_Setup::setDeviceLists (const juce::StringArray& inputs, const juce::StringArray& outputs)
@@ -67,11 +74,11 @@ int MIDI_Setup::listCodeAt (int x, int y)
 {
     if (x <= 234 || x >= 784)
         return 0;
-    if (y > 220 && y < 260)
+    if (y > inputBoxY && y < inputBoxY + boxHeight)
         return inputListCode;
-    if (y > 400 && y < 440)
+    if (y > thirdBoxY && y < thirdBoxY + boxHeight)
         return thirdListCode;
-    if (y > 310 && y < 350)
+    if (y > outputBoxY && y < outputBoxY + boxHeight)
         return outputListCode;
     return 0;
 }
@@ -87,13 +94,13 @@ void MIDI_Setup::choosePort (int code)
     const auto& names = code == outputListCode ? outputNames : inputNames;
     if (names.size() < 2)
         return;
+    const int current = code == inputListCode ? inputSelection : code == thirdListCode ? thirdSelection : outputSelection;
     juce::PopupMenu menu;
     for (int i = 0; i < names.size(); ++i)
-        menu.addItem (i + 1, names[i]);
+        menu.addItem (i + 1, names[i], true, i == current);
 
     const auto look = makePopupMenuLook();
-    // At the pointer, where the press was.
-    ModalPopupMenuShower screen;
+    ModalPopupMenuShower screen (code == inputListCode ? &inputBox : code == thirdListCode ? &thirdBox : &outputBox);
     auto& shower = menuShower != nullptr ? *menuShower : static_cast<PopupMenuShower&> (screen);
     const int chosen = shower.showAndWait (menu, *look);
     if (chosen < 1 || chosen > names.size())

@@ -38,8 +38,9 @@ public:
 
     /** The list a press at (x, y) opens: 300, 301 or 302, or 0 outside the boxes. */
     static int listCodeAt (int x, int y);
-    /** Opens the list of that code (nothing for fewer than two entries); a chosen entry
-        becomes the list's selection and is reported with its index. */
+    /** Opens the list of that code under its box, the current entry ticked (nothing for
+        fewer than two entries); a chosen entry becomes the list's selection and is
+        reported with its index. */
     void choosePort (int code);
     /** Where the lists are shown; null shows them on the screen at this page. */
     void setMenuShower (PopupMenuShower* shower) { menuShower = shower; }
@@ -52,6 +53,7 @@ public:
     /** The device boxes and their lamps, in the page's space. */
     static constexpr int boxX = 234, boxWidth = 550, boxHeight = 40, inputBoxY = 220, outputBoxY = 310;
     static juce::Rectangle<int> lampArea (int boxY) { return { 744, boxY + 10, 32, 16 }; }
+    static constexpr int thirdBoxY = 400;
 
     MidiCntrState& state;
     juce::StringArray inputNames { "NONE" }, outputNames { "NONE" };
@@ -68,6 +70,9 @@ private:
 
     TypedListenerList<MIDI_SetupListener> listeners;
     PopupMenuShower* menuShower = nullptr;
+    /** Invisible stand-ins for the painted boxes, under which their lists open: away from
+        the press, so that its release can never choose an entry. */
+    juce::Component inputBox, outputBox, thirdBox;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MIDI_Setup)
 };

@@ -316,7 +316,7 @@ void MainComp::layoutPages()
     // The pages shown again below write their PageIds; a layout moves pages but does not
     // change which page is current, so the drawer opens over the page without touching them.
     const int current = state.currentPage, previous = state.previousPage;
-    const int w = getWidth(), h = getHeight(), pageHeight = h - 84;
+    const int w = getWidth(), h = getHeight(), pageHeight = getPageHeight();
     const auto area = getPageArea();
     appBar->setBounds (16, 0, w, 64);
     appBar->captionButtons->setBounds (w - 92, 4, 54, 22);
@@ -361,7 +361,7 @@ void MainComp::layoutPages()
         writeDialog->setSize (w, h);
     if (midiSetupOpen && midiSetup != nullptr)
         midiSetup->setSize (w, pageHeight);
-    footer->setBounds (16, 740, 1028, 20);
+    footer->setBounds (footerBounds (h));
     keepFooterInView();
     if (keyboard->isVisible())
         keyboard->setBounds (16, keyboard->getY(), keyboardDrawerWidth (w), 460);

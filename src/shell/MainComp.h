@@ -76,6 +76,12 @@ public:
     void layoutSidePanels();
     /** Where pages open: (16, 64, width - 32, height - 64). */
     juce::Rectangle<int> getPageArea() const;
+    /** The height of the pages that stand on the footer's line (mixer, controllers, multi
+        browser): the page area less the footer's 20 pixels, on opening and on every layout. */
+    int getPageHeight() const { return getHeight() - 84; }
+    /** The footer's place: on the hub's bottom edge, at (16, 740) in a window of 1024 x 768,
+        whose hub is 760 high inside its border. */
+    static juce::Rectangle<int> footerBounds (int hubHeight) { return { 16, hubHeight - 20, 1028, 20 }; }
     void layoutPages();
     /** The library manager's place: the main window's x, y 0 and size, or in the plug-in
         form those of the editor's top-level window. */

@@ -216,7 +216,7 @@ void MainComp::showMixerPage (bool open)
     {
         hideProgramEditors();
         const auto area = getPageArea();
-        getMixer().setPageBounds (area.getX(), area.getY(), area.getWidth(), area.getHeight());
+        getMixer().setPageBounds (area.getX(), area.getY(), area.getWidth(), getPageHeight());
         getMixer().showPage();
     }
     else if (mixer != nullptr)
@@ -245,7 +245,7 @@ void MainComp::showControllersPage (bool open)
     controllersOpen = true;
     const auto area = getPageArea();
     controllers->selectChannel (0);
-    controllers->setPageBounds (area.getX(), area.getY(), area.getWidth(), area.getHeight());
+    controllers->setPageBounds (area.getX(), area.getY(), area.getWidth(), getPageHeight());
     controllers->showPage();
     controllers->refreshAll();
 }

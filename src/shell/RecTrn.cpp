@@ -2,6 +2,7 @@
 #include "kit/PageButtons.h"
 #include "link/MidiCntrState.h"
 #include "kit/FeelAndLook.h"
+#include "kit/WinMovCan.h"
 
 RecTrn::RecTrn (MidiCntrState& s) : state (s)
 {
@@ -12,6 +13,7 @@ RecTrn::RecTrn (MidiCntrState& s) : state (s)
     addCommandButton (*this, buttons, *this, "FX Chains", 156, { 120, 190, 140, 30 }, 16.0f);
     addCommandButton (*this, buttons, *this, "Key Maps", 133, { 120, 240, 140, 30 }, 16.0f);
     setOpaque (true);
+    setWantsKeyboardFocus (true);
 }
 
 RecTrn::~RecTrn()
@@ -26,6 +28,16 @@ void RecTrn::showPanel (int m, int width, int height)
     mode = m;
     setBounds (0, 64, width, height);
     setVisible (true);
+    if (isShowing())
+        grabKeyboardFocus();
+}
+
+bool RecTrn::keyPressed (const juce::KeyPress& key)
+{
+    if (! key.isKeyCode (juce::KeyPress::escapeKey) || panel != nullptr)
+        return false;
+    closeButton->notifyButtonListeners();
+    return true;
 }
 
 void RecTrn::buttonClicked (WynBut* source, int buttonId)
@@ -56,6 +68,13 @@ void RecTrn::openTransferPanel (int type, int m)
     panel->setAlwaysOnTop (true);
     panel->setFillWidth (1);
     panel->cancelButton.addListener (this);
+    // The bar's quit still quits in mid-run: the window's end closes this dialog, which
+    // ends the run as CANCEL does, and what came in is written with the caches.
+    panel->reachableWhileShown = [] (const juce::Component& c) {
+        const auto* caption = dynamic_cast<const WinMovCan*> (&c);
+        return caption != nullptr && caption->quitDirectly
+               && WinMovCan::zoneCode (true, caption->getMouseXYRelative().x) == WinMovCan::quitCode;
+    };
     panel->enterModalState (true);
     panel->startTransfer (type, m, false);
     closeButton->setVisible (false);

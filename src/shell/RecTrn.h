@@ -30,6 +30,8 @@ public:
     /** The end of CANCEL's 200 ms: routing off, CLOSE back, the panel gone. */
     void timerCallback() override;
     void closeTransferPanel();
+    /** Escape presses CLOSE while no transfer panel is open (the panel takes its own keys). */
+    bool keyPressed (const juce::KeyPress& key) override;
     void paint (juce::Graphics& g) override;
 
     /** The dark framed panel behind the buttons and the transfer panel's controls. */

@@ -18,6 +18,7 @@ constexpr int writeStatusY = 320;
 WriteSnd::WriteSnd (MidiCntrState& s, int kind, int number, int ch)
     : state (s), objectKind (kind), objectNumber (number), channel (ch)
 {
+    setWantsKeyboardFocus (true);
     display = std::make_unique<LCD_Comp> (LCD_Comp::smallStyle, 216, 48);
     display->lineThreeX = 120;
     display->setPositionAndScale (-150, 10, 1.0f);
@@ -100,6 +101,8 @@ void WriteSnd::showAt (int x, int width, int kind)
     selectFirstFreeNumber();
     setVisible (true);
     keepInFront (*this);
+    if (isShowing())
+        grabKeyboardFocus();
 }
 
 int WriteSnd::firstFreeNumber (const ObjBank& b)
@@ -217,11 +220,25 @@ void WriteSnd::applyName (const juce::String& text)
     display->setName (text);
 }
 
+bool WriteSnd::keyPressed (const juce::KeyPress& key)
+{
+    if (key.isKeyCode (juce::KeyPress::escapeKey))
+        buttonClicked (renamePanel != nullptr ? renamePanel->cancelButton.get() : cancelButton, 0);
+    else if (key.isKeyCode (juce::KeyPress::returnKey) && renamePanel == nullptr)
+        buttonClicked (writeButton, 0);
+    else
+        return false;
+    return true;
+}
+
 void WriteSnd::closeRename()
 {
     renamePanel.reset();
     renaming = false;
     keyPad->setVisible (false);
+    // The keys come back to the dialog from the editor that went.
+    if (isShowing())
+        grabKeyboardFocus();
 }
 
 void WriteSnd::toggleKeyPad()

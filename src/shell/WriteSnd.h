@@ -60,6 +60,8 @@ public:
     void buttonClicked (WynBut* source, int buttonId) override;
     void changeListenerCallback (juce::ChangeBroadcaster* source) override;
     void timerCallback() override;
+    /** Escape presses CANCEL (the rename panel's while renaming), Return WRITE while not renaming. */
+    bool keyPressed (const juce::KeyPress& key) override;
     void paint (juce::Graphics& g) override;
 
     bool isProgram() const { return objectKind == programKind; }

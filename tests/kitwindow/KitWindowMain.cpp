@@ -14,6 +14,9 @@
 #if JUCE_LINUX
  #include <X11/Xlib.h>
  #include <unistd.h>
+ // Xlib's event names would rename the framework's KeyPress in the sources built after this one.
+ #undef KeyPress
+ #undef KeyRelease
 #endif
 
 std::vector<KitWindowControl>& kitWindowControls()

@@ -68,8 +68,8 @@ TEST (ControllersPage, ControlsSitInColumnsAndAddressTheirRows)
     EXPECT_EQ (page.displays[0]->getX(), -25);
 }
 
-// A page shorter than 746 (the hub's 704 and 684 at 1024 x 768) narrows the gaps, never the
-// displays: the last row stays on the page and no row touches the panel or the row above.
+// A page shorter than 746 (the hub gives 676 in a window of 1024 x 768) narrows the gaps, never
+// the displays: the last row stays on the page and no row touches the panel or the row above.
 TEST (ControllersPage, AShorterPageKeepsEveryDisplayRowOnIt)
 {
     ControllersRig rig;

@@ -8,6 +8,7 @@
 #include "editors/setup/Stp_Copy.h"
 #include "kit/OrvCont.h"
 #include "shell/KeyBrd.h"
+#include "shell/kontrols.h"
 
 namespace hub_relayout_test
 {
@@ -155,5 +156,60 @@ TEST_F (Hub, ADoubleClickInTheMultiBrowserChoosesTheMultiAndKeepsTheBrowserInMul
         EXPECT_EQ (state.controlMap.getValue (2305), 2);
         hub->closeAllPages();
         deliver();
+    }
+}
+
+// The controllers page gets one height on opening and on every layout after it, and its four
+// rows of channel displays stand on the page, clear of the footer's status line, at any size.
+TEST_F (Hub, TheControllersPageStandsInOnePlaceOnOpeningAndAfterEveryRelayout)
+{
+    dismissSplash();
+    for (const int pageHeight : { 676, 684, 700, 704, 745, 746, 800, 940, 1116, 1200 })
+    {
+        SCOPED_TRACE (pageHeight);
+        hub->setSize (1024, pageHeight + 84);
+        hub->showPage (controllersPageId, true);
+        deliver();
+        auto& page = *hub->controllers;
+        const auto displayPlaces = [&page] {
+            std::vector<juce::Rectangle<int>> places;
+            for (auto& display : page.displays)
+                places.push_back (display->getBounds());
+            return places;
+        };
+        const auto opened = page.getBounds();
+        const auto openedPlaces = displayPlaces();
+        EXPECT_EQ (opened, juce::Rectangle<int> (16, 64, 992, pageHeight));
+        const int footerTop = hub->footer->getY() - opened.getY();
+        for (const auto& display : openedPlaces)
+            EXPECT_LE (display.getBottom(), footerTop) << "a display under the footer";
+
+        // The drawer pulled up and closed again lays the pages out twice.
+        hub->showPage (keyboardDrawerPageId, true);
+        hub->showPage (keyboardDrawerPageId, false);
+        deliver();
+        EXPECT_EQ (page.getBounds(), opened);
+        EXPECT_EQ (displayPlaces(), openedPlaces);
+        hub->showPage (controllersPageId, false);
+        deliver();
+    }
+}
+
+// The footer stands on the hub's bottom edge, where it stands at 1024 x 768, at every size:
+// the hubs of windows of 1024 x 768 and 1280 x 1024 inside their 4-pixel border, and of a
+// full screen of 1920 x 1200 inside its 1-pixel one.
+TEST_F (Hub, TheFooterStandsOnTheBottomEdgeAtEverySize)
+{
+    dismissSplash();
+    struct Row
+    {
+        int width, height;
+        juce::Rectangle<int> footer;
+    };
+    for (const auto& row : { Row { 1016, 760, { 16, 740, 1028, 20 } }, Row { 1272, 1016, { 16, 996, 1028, 20 } },
+                             Row { 1918, 1198, { 16, 1178, 1028, 20 } }, Row { 1016, 760, { 16, 740, 1028, 20 } } })
+    {
+        hub->setSize (row.width, row.height);
+        EXPECT_EQ (hub->footer->getBounds(), row.footer) << row.width << " x " << row.height;
     }
 }

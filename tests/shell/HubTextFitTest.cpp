@@ -30,6 +30,8 @@
 #include "shell/RecTrn.h"
 #include "shell/WriteSnd.h"
 #include "shell/kontrols.h"
+#include "support/DrawnTextRecorder.h"
+#include "kit/KitPaintCache.h"
 
 #include <set>
 #include <typeinfo>
@@ -245,6 +247,34 @@ std::vector<Fault> faultsOf (const juce::Component& page, const juce::Component&
     return faults;
 }
 
+/** The lines of text that the hub and its pages paint themselves, as they reach the screen:
+    each cut at the edge of what it is drawn in, cut short with an ellipsis, or with blanks
+    left before its ellipsis is a fault. */
+std::vector<Fault> drawnTextFaults (juce::Component& hub)
+{
+    kitPaintCachesEnabled() = false;
+    juce::Image image (juce::Image::ARGB, hub.getWidth(), hub.getHeight(), true);
+    DrawnTextRecorder recorder (image);
+    {
+        juce::Graphics g (recorder);
+        hub.paintEntireComponent (g, false);
+    }
+    kitPaintCachesEnabled() = true;
+    std::vector<Fault> faults;
+    for (const auto& line : recorder.lines())
+    {
+        const auto where = " (font " + juce::String (line.glyphs.front().fontHeight, 1) + " at "
+                           + line.glyphs.front().origin.toInt().toString() + ")";
+        if (line.blankBeforeEllipsis())
+            faults.push_back ({ "drawn \"" + line.text + "\"", "\"" + line.text + "\" keeps blanks before its ellipsis" + where });
+        else if (line.endsInEllipsis())
+            faults.push_back ({ "drawn \"" + line.text + "\"", "\"" + line.text + "\" is cut short" + where });
+        else if (line.cutAtAnEdge())
+            faults.push_back ({ "drawn \"" + line.text + "\"", "\"" + line.text + "\" is cut at the edge of what it is drawn in" + where });
+    }
+    return faults;
+}
+
 /** Where the instrument's own numbers leave no room, each with its reason. */
 struct Exception
 {
@@ -284,6 +314,16 @@ TEST_F (Hub, EveryTextFitsItsBoxAndEveryControlItsPageOnEveryPageAtBothSizes)
     auto editor = [&] { return hub->multiEditor.get(); };
     std::vector<State> states = {
         { "program browser", [&] { state.playingMode = 1; hub->showPage (122, true, 11, 0, 1); }, [&] { return hub->programBrowser.get(); } },
+        { "program browser at Stage 77 Warm", [&] { state.playingMode = 1; hub->showPage (122, true, 11, 0, 37); },
+          [&] { return hub->programBrowser.get(); } },
+        { "favourites",
+          [&] {
+              state.playingMode = 1;
+              hub->showPage (122, true, 11, 0, 1);
+              deliver();
+              hub->programBrowser->openFavorites();
+          },
+          [&] { return hub->programBrowser.get(); } },
         { "program page", [&] { hub->showProgramParameters (true, 0, 1); }, [&] { return hub->programPage.get(); } },
         { "mixer", [&] { hub->showPage (113, true); }, [&] { return hub->mixer.get(); } },
         { "multi browser", [&] { hub->showPage (123, true, 114, 0, 1); }, [&] { return hub->multiBrowser.get(); } },
@@ -331,7 +371,7 @@ TEST_F (Hub, EveryTextFitsItsBoxAndEveryControlItsPageOnEveryPageAtBothSizes)
     for (const auto& [name, id] : setupPages)
         states.push_back ({ name, setupPage (id), editor });
 
-    std::set<juce::String> excused;
+    std::set<juce::String> excused, reportedDrawn;
     for (const auto size : { juce::Point<int> (1024, 768), juce::Point<int> (1920, 1200) })
         for (const auto& s : states)
         {
@@ -344,7 +384,11 @@ TEST_F (Hub, EveryTextFitsItsBoxAndEveryControlItsPageOnEveryPageAtBothSizes)
             auto* page = s.page();
             ASSERT_NE (page, nullptr);
             EXPECT_TRUE (page->isVisible());
-            for (const auto& fault : faultsOf (*page, *hub))
+            auto faults = faultsOf (*page, *hub);
+            for (auto& fault : drawnTextFaults (*hub))
+                if (reportedDrawn.insert (fault.describe).second)
+                    faults.push_back (fault);
+            for (const auto& fault : faults)
             {
                 const bool isExcused = std::any_of (exceptions.begin(), exceptions.end(), [&] (const Exception& e) {
                     return juce::String (s.name).startsWith (e.page) && fault.what.contains (e.what);
@@ -386,4 +430,38 @@ TEST (KitTextFit, TheCheckSeesACutCaptionAndAChildOutOfItsPage)
     ASSERT_EQ (faults.size(), 2u);
     EXPECT_EQ (faults[0].what, "text \"STRINGS/PAD\"");
     EXPECT_TRUE (faults[1].what.startsWith ("outside")) << faults[1].describe;
+}
+
+// The drawn-text check reads what a component paints itself: a name cut short with blanks
+// before its ellipsis, a longer one cut short, one running past the component's edge, and
+// one that fits, which it leaves alone.
+TEST (KitTextFit, TheCheckSeesDrawnTextsCutShortOrAtAnEdge)
+{
+    using namespace hub_text_fit;
+    struct Painter : juce::Component
+    {
+        void paint (juce::Graphics& g) override
+        {
+            g.setColour (juce::Colours::white);
+            g.setFont (kitFont (12.0f));
+            const int width = (int) std::ceil (kitFont (12.0f).getStringWidthFloat ("Stage 77 Warm"));
+            g.drawText ("Stage 77 Warm      Pad", 0, 0, width + 14, 16, juce::Justification::centredLeft, true);
+            g.drawText ("Concert Grand Main", 0, 20, 60, 16, juce::Justification::centredLeft, true);
+            g.drawText ("Full Drawbars", 80, 40, 200, 16, juce::Justification::centredLeft, false);
+            g.drawText ("Fits", 0, 60, 60, 16, juce::Justification::centredLeft, false);
+        }
+    };
+    juce::Component hub;
+    hub.setSize (400, 300);
+    Painter page;
+    page.setBounds (10, 10, 140, 100);
+    hub.addAndMakeVisible (page);
+    std::vector<juce::String> found;
+    for (const auto& fault : drawnTextFaults (hub))
+        found.push_back (fault.describe.upToFirstOccurrenceOf (" (font", false, false));
+    ASSERT_EQ (found.size(), 3u) << found.size();
+    EXPECT_TRUE (found[0].contains ("keeps blanks before its ellipsis")) << found[0];
+    EXPECT_TRUE (found[1].contains ("is cut short")) << found[1];
+    EXPECT_TRUE (found[2].startsWith ("\"Full Drawba")) << found[2];
+    EXPECT_TRUE (found[2].contains ("cut at the edge")) << found[2];
 }

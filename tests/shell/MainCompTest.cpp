@@ -207,7 +207,8 @@ TEST_F (Hub, ClosedPagesReturnToWhereTheyCameFrom)
     hub->showProgramParameters (false, 0, 1);
     EXPECT_TRUE (hub->mixerOpen);
     EXPECT_TRUE (hub->getMixer().isVisible());
-    EXPECT_EQ (hub->getMixer().getBounds(), hub->getPageArea());
+    // On the footer's line, as every layout after puts it.
+    EXPECT_EQ (hub->getMixer().getBounds(), hub->getPageArea().withHeight (hub->getPageHeight()));
 
     // A closed program editor returns to the browser of the current channel.
     state.currentChannel = 6;

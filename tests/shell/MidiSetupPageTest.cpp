@@ -96,6 +96,25 @@ TEST_F (MidiSetupPage, AChoiceIsKeptAndReportedADismissalChangesNothing)
     }
 }
 
+// The list opens under its box, away from the press, with the port in use ticked.
+TEST_F (MidiSetupPage, EachListTicksItsCurrentPortOnly)
+{
+    struct Row
+    {
+        int code, input, third, output, ticked;
+    };
+    for (const auto row : { Row { 300, 2, 0, 1, 3 }, Row { 301, 2, 1, 3, 2 }, Row { 302, 2, 1, 3, 4 }, Row { 302, 0, 0, 0, 1 } })
+    {
+        shower.ticked.clear();
+        page.inputSelection = row.input;
+        page.thirdSelection = row.third;
+        page.outputSelection = row.output;
+        page.choosePort (row.code);
+        ASSERT_EQ (shower.ticked.size(), 1u) << row.code;
+        EXPECT_EQ (shower.ticked[0], std::vector<int> { row.ticked }) << row.code;
+    }
+}
+
 TEST_F (MidiSetupPage, AListOfOnlyNoneOpensNoMenu)
 {
     page.setDeviceLists ({}, {});

@@ -36,6 +36,33 @@ help_panel_shown() {
 # The caption zones sit at hub x (16 + hub width - 92) + 0, 20 and 37 onwards.
 caption_x() { eval "$(xdotool getwindowgeometry --shell "$window")"; echo $(( 16 + WIDTH - 2 * $(border) - 92 + $1 )); }
 
+# drag_edge <x> <y> <dx> <dy>: drags the window's border at window (x, y) by (dx, dy), in steps.
+drag_edge() {
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    local x0=$(( X + $1 )) y0=$(( Y + $2 )) w0=$WIDTH h0=$HEIGHT
+    xdotool mousemove $x0 $y0
+    xdotool mousedown 1
+    for step in 1 2 3 4 5; do
+        xdotool mousemove $(( x0 + $3 * step / 5 )) $(( y0 + $4 * step / 5 ))
+        sleep 0.05
+    done
+    xdotool mouseup 1
+    # The window takes its new size, or keeps its old one where it may not shrink further.
+    for _ in $(seq 20); do
+        eval "$(xdotool getwindowgeometry --shell "$window")"
+        [ "$WIDTH" != "$w0" ] || [ "$HEIGHT" != "$h0" ] && break
+        sleep 0.1
+    done
+}
+# footer_on_bottom <where> <border>: the footer stands on the hub's bottom edge (20 high),
+# inside the window's border (4 pixels, 1 at full screen).
+footer_on_bottom() {
+    take_probe
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    local top; top="$(nth_field footer 1 3 | awk '{ print $2 }')"
+    [ "$(( top + 20 ))" = "$(( Y + HEIGHT - $2 ))" ] || fail "at $1 the footer stands at screen y $top, not on the hub's bottom edge $(( Y + HEIGHT - $2 ))"
+}
+
 echo "== the bar and the footer on line"
 record="$work/record.txt"
 export VX9LT_SIM_RECORD="$record"
@@ -68,13 +95,42 @@ for lamp in "760 302" "760 392"; do
     read -r r g b <<<"$(hub_pixel "$artefacts/midi-setup.png" $lamp)"
     (( r > 200 && g < 60 && b < 60 )) || fail "the lamp at $lamp is $r $g $b, not red"
 done
+echo "-- a slow click on each box, then Escape: nothing changes"
+# A list opens under its box, so the release of the press that opened it falls on the box and
+# chooses nothing, however late it comes; the 600 ms are the user's slow click.
+requests_before="$(grep -cx 'F0 7E 7F 06 01 F7' "$record" || true)"
+for box_y in 304 394; do
+    xdotool mousemove $(screen_of 500 $box_y)
+    xdotool mousedown 1
+    geometry="$(menu_geometry || true)"
+    [ -n "$geometry" ] && [ "$geometry" != "  " ] || { xdotool mouseup 1; fail "the list of the box at y $box_y did not open"; }
+    read -r mx my mh <<<"$geometry"
+    (( my >= Y + 4 + box_y + 20 )) || { xdotool mouseup 1; fail "the list of the box at y $box_y opened at screen y $my, not under the box"; }
+    sleep 0.6
+    xdotool mouseup 1
+    [ "$box_y" = 304 ] && import -window root -crop "1024x768+0+0" +repage "$artefacts/midi-setup-slow-click.png"
+    xdotool search --onlyvisible --name '^menu$' >/dev/null 2>&1 || fail "the slow click's release closed the list of the box at y $box_y"
+    xdotool key Escape
+    for _ in $(seq 50); do
+        xdotool search --onlyvisible --name '^menu$' >/dev/null 2>&1 || break
+        sleep 0.1
+    done
+    xdotool search --onlyvisible --name '^menu$' >/dev/null 2>&1 && fail "Escape left the list of the box at y $box_y open"
+done
+take_probe
+[ "$(nth_field footer 1 5)" = "VX9 LT SIMULATOR: ON-LINE" ] || fail "after the slow clicks the footer reads \"$(nth_field footer 1 5)\""
+screenshot "$window" "$artefacts/midi-setup-after-escape.png" >/dev/null
+for lamp in "760 302" "760 392"; do
+    read -r r g b <<<"$(hub_pixel "$artefacts/midi-setup-after-escape.png" $lamp)"
+    (( r > 200 && g < 60 && b < 60 )) || fail "after the slow clicks the lamp at $lamp is $r $g $b, not red"
+done
+# A port chosen, even the same one, would have asked for the identity again.
+[ "$(grep -cx 'F0 7E 7F 06 01 F7' "$record" || true)" = "$requests_before" ] || fail "a dismissed list changed a port"
+
 echo "-- the output list: its second item chosen"
-# Two items, NONE and the simulator: the second is in the lower half. The list opens on the
-# press and, as every menu of the framework does, takes the item under the pointer at the
-# release once it has been open a quarter of a second; a loaded machine may take a quick
-# click's release that late and choose NONE, which opened under the press. So the button is
-# held while the pointer goes to the item and let go there. A press that missed (the menu
-# still open) or took NONE is tried again, up to five times.
+# Two items, NONE and the simulator: the second is the lower one of the list under the box.
+# The button is held while the pointer goes to the item and let go there, as a drag through
+# a menu chooses. A press that missed (the menu still open) is tried again, up to five times.
 for attempt in 1 2 3 4 5; do
     xdotool mousemove $(screen_of 500 394)
     sleep 0.1
@@ -125,6 +181,7 @@ done
 echo "full screen: ${WIDTH}x${HEIGHT} at $X,$Y"
 [ "$WIDTH" = "$dw" ] && [ "$HEIGHT" = "$dh" ] || fail "the window is ${WIDTH}x${HEIGHT}, not the display's ${dw}x${dh}"
 screenshot "$window" "$artefacts/bar-full-screen.png" >/dev/null
+footer_on_bottom "full screen" 1
 click_at_border "$(caption_x 28)" 15
 for _ in $(seq 50); do
     eval "$(xdotool getwindowgeometry --shell "$window")"
@@ -132,6 +189,23 @@ for _ in $(seq 50); do
     sleep 0.1
 done
 [ "$WIDTH" = 1024 ] && [ "$HEIGHT" = 768 ] || fail "the window is ${WIDTH}x${HEIGHT} after full screen, not 1024x768"
+footer_on_bottom "1024 x 768" 4
+
+echo "== the window's edges: no smaller than 1024 x 768, and larger with the footer on its bottom edge"
+drag_edge $(( 1024 - 2 )) 400 -200 0
+drag_edge 500 $(( 768 - 2 )) 0 -200
+eval "$(xdotool getwindowgeometry --shell "$window")"
+[ "$WIDTH" = 1024 ] && [ "$HEIGHT" = 768 ] || fail "the window was made ${WIDTH}x${HEIGHT}, below 1024x768"
+drag_edge $(( 1024 - 2 )) 400 256 0
+drag_edge 500 $(( 768 - 2 )) 0 256
+eval "$(xdotool getwindowgeometry --shell "$window")"
+[ "$WIDTH" = 1280 ] && [ "$HEIGHT" = 1024 ] || fail "the window was made ${WIDTH}x${HEIGHT}, not 1280x1024"
+footer_on_bottom "1280 x 1024" 4
+screenshot "$window" "$artefacts/bar-1280x1024.png" >/dev/null
+drag_edge $(( 1280 - 2 )) 400 -256 0
+drag_edge 500 $(( 1024 - 2 )) 0 -256
+eval "$(xdotool getwindowgeometry --shell "$window")"
+[ "$WIDTH" = 1024 ] && [ "$HEIGHT" = 768 ] || fail "the window is ${WIDTH}x${HEIGHT}, not 1024x768 again"
 
 echo "== quit"
 wait_still "$window" || true

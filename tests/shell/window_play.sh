@@ -142,8 +142,8 @@ wait_still "$window" "$artefacts/mixer-channel-3.png"
 
 echo "== the controllers page"
 click_hub 427 34
-# The window's hub is 760 high, its page 696: the controls stand 6 pixels down the page (not
-# 20) and the first row of displays 361 (not 382), so that the last row stays on the page.
+# The window's hub is 760 high, its page 676: the controls stand a pixel down the page (not
+# 20) and the first row of displays at 353 (not 382), so that the last row stays on the page.
 title_bar_grey() { near_colour "$1" 120 97 168 168 168 6; }
 shoot_until "$artefacts/controls.png" "no title bar grey at (120, 97)" title_bar_grey "$artefacts/controls.png"
 wait_still "$window" "$artefacts/controls.png"
@@ -160,6 +160,24 @@ shoot_until "$artefacts/controls-moved.png" "display 1 did not show the fader's 
 echo "display 1 changed in $changed pixels"
 [ "${changed%%.*}" -gt 0 ] || fail "display 1 did not show the fader's controller"
 
+echo "== the controllers page at full screen"
+read -r dw dh <<<"$(xdpyinfo | awk '/dimensions:/ { split($2, d, "x"); print d[1], d[2] }')"
+click_at_border $(( 16 + 1016 - 92 + 28 )) 15
+for _ in $(seq 50); do
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    [ "$WIDTH" = "$dw" ] && break
+    sleep 0.1
+done
+[ "$WIDTH" = "$dw" ] || fail "the window did not go full screen"
+wait_still "$window" "$artefacts/controls-full-screen.png"
+click_at_border $(( 16 + dw - 2 - 92 + 28 )) 15
+for _ in $(seq 50); do
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    [ "$WIDTH" != "$dw" ] && break
+    sleep 0.1
+done
+[ "$WIDTH" != "$dw" ] || fail "the window did not leave full screen"
+
 echo "== MULTI, the mixer, a channel button: the browser under the channel row, its lamp on ALL"
 # lamp_lit <png> <hub x> <hub y>: the 26 x 24 area there holds a blue lamp's light.
 lamp_lit() {
@@ -169,20 +187,22 @@ lamp_lit() {
 }
 # PROGRAM brings the browser back; its (0, 0) is hub (16, 126): ORGAN at (516, 336), ALL at
 # (400, 288), their lamps at the right.
+mark_screen
 click_hub 107 34
-sleep 0.8
+wait_changed
 click_hub $(( 16 + 516 + 40 )) $(( 126 + 336 + 17 ))
-sleep 0.5
-screenshot "$window" "$artefacts/browser-organ.png"
-lamp_lit "$artefacts/browser-organ.png" $(( 16 + 516 + 60 )) $(( 126 + 336 + 5 )) || fail "ORGAN's lamp is out after its press"
+organ_lit() { lamp_lit "$1" $(( 16 + 516 + 60 )) $(( 126 + 336 + 5 )); }
+shoot_until "$artefacts/browser-organ.png" "ORGAN's lamp is out after its press" organ_lit "$artefacts/browser-organ.png"
 click_hub 225 34
 wait_record 'playing-mode 2' 1
+mark_screen
 click_hub 326 34
-sleep 0.8
+wait_changed
 click_hub 172 104
-sleep 0.8
-screenshot "$window" "$artefacts/multi-mixer-channel-3.png"
 shot="$artefacts/multi-mixer-channel-3.png"
+browser_shown() { [ "$(region_colours "$1" 56 150 310 544)" -gt 1 ] && [ "$(region_colours "$1" 22 70 980 58)" -gt 50 ]; }
+shoot_until "$shot" "the program browser did not open for channel 3 in multi mode, or the band above it is blank" browser_shown "$shot"
+wait_still "$window" "$shot"
 [ "$(region_colours "$shot" 56 150 310 544)" -gt 1 ] || fail "the program browser did not open for channel 3 in multi mode"
 [ "$(region_colours "$shot" 22 70 980 58)" -gt 50 ] || fail "the band above the browser is blank in multi mode"
 lamp_lit "$shot" $(( 16 + 400 + 42 )) $(( 126 + 288 + 5 )) || fail "ALL's lamp is out while the list shows every program"

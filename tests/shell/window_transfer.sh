@@ -2,7 +2,8 @@
 # Receives programs from the simulated instrument at the cable's pace through the real
 # window: the MIDI tab, RECEIVE DATA, "Programs", To 4110, START; a picture in mid-run; the
 # panel closes by itself. Then the instrument refuses every transfer ("refuse-transfers on"
-# in its command file): the same range ends with the panel saying so; CANCEL, CLOSE and quit.
+# in its command file): the same range ends with the panel saying so; CANCEL and CLOSE; then
+# a third run, in whose middle the bar's quit button ends the program.
 # The programs cache written at quit must hold the simulator's user programs 4096-4103 byte
 # for byte and nothing at 4104-4110, and no copy of it was kept.
 set -euo pipefail
@@ -102,8 +103,33 @@ wait_changed "$window"
 mark_screen "$window"
 click_hub 710 319
 wait_changed "$window"
+
+echo "== quit in mid-run: the run ends as CANCEL ends it and the program quits, keeping what came"
+echo "refuse-transfers off" >>"$commands"
+# CLOSE went back to the browser: the MIDI tab again, whose page asks for the identity.
+identities="$(grep -cx 'F0 7E 7F 06 01 F7' "$record" || true)"
+click_hub 517 34
+wait_record 'F0 7E 7F 06 01 F7' $(( identities + 1 ))
+wait_still "$window"
+mark_screen "$window"
+click_hub 304 562
+wait_changed "$window"
+click_hub 190 169
+wait_pixel "$work/setup-quit.png" 700 376 "118 118 129" "the transfer panel's track"
+click_hub 548 336
+xdotool key ctrl+a
+xdotool type --delay 50 4110
+click_hub 735 419
+for _ in $(seq 100); do
+    [ "$(grep -c '^F0 07 46 03 00 5A 20' "$record" || true)" -ge $(( refused + 3 )) ] && break
+    sleep 0.1
+done
+[ "$(grep -c '^F0 07 46 03 00 5A 20' "$record" || true)" -ge $(( refused + 3 )) ] || fail "the third run did not start"
+screenshot "$window" "$artefacts/transfer-quit.png"
+eval "$(xdotool getwindowgeometry --shell "$window")"
+# The quit zone of the caption buttons, at hub x (16 + width - 92) + 37 onwards.
+click_at_border $(( 16 + WIDTH - 2 * $(border) - 92 + 45 )) 15
 unset VX9LT_SIM_RECORD
-kill -TERM "$app_pid"
 wait_exit
 
 echo "== the programs cache"
