@@ -52,3 +52,9 @@ HelloWorldWindow::~HelloWorldWindow()
     processor.reset();
     SimulatorPorts::remove();
 }
+
+void HelloWorldWindow::closeButtonPressed()
+{
+    if (auto* app = juce::JUCEApplicationBase::getInstance())
+        app->systemRequestedQuit();
+}
