@@ -2,6 +2,15 @@
 # compiled again: the shared code links the link, the model and the shell (and through
 # them juce_modules); only the framework's plug-in client sources are compiled here.
 
+# The LV2 form is built on Linux only: its manifest is written at build time by a helper
+# program that loads the plug-in, which a cross build cannot run as a Linux program.
+if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
+    set(VX9_PLUGIN_FORMATS VST3 LV2)
+else()
+    set(VX9_PLUGIN_FORMATS VST3)
+endif()
+
+if("LV2" IN_LIST VX9_PLUGIN_FORMATS)
 # The LV2 manifest helper loads the plug-in, which builds the processor and with it reads
 # and writes the program folder: it runs with a folder of its own. The framework's rules
 # call the helper by the target name juce_lv2_helper, so this target stands in for it.
@@ -11,6 +20,7 @@ configure_file(${CMAKE_SOURCE_DIR}/tools/lv2-manifest-helper.sh.in
                FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 add_executable(juce_lv2_helper IMPORTED)
 set_target_properties(juce_lv2_helper PROPERTIES IMPORTED_LOCATION ${CMAKE_BINARY_DIR}/tools/lv2-manifest-helper.sh)
+endif()
 
 set(VX9_LV2_URI "https://orvanne.example/plugins/vx9lt")
 
@@ -30,8 +40,9 @@ juce_add_plugin(VX9LTPlugin
     EDITOR_WANTS_KEYBOARD_FOCUS TRUE
     VST3_CATEGORIES Fx Tools
     LV2URI "${VX9_LV2_URI}"
-    FORMATS VST3 LV2)
+    FORMATS ${VX9_PLUGIN_FORMATS})
 
+if("LV2" IN_LIST VX9_PLUGIN_FORMATS)
 # The framework's LV2 wrapper sized a block from the count that begins a host's state text
 # before it read a byte ("-1." asked for 2^64 - 1 bytes and ended the host). A copy of that one
 # file, patched at build time to check the text first, stands in for it.
@@ -47,6 +58,7 @@ add_custom_command(OUTPUT ${VX9_LV2_WRAPPER_PATCHED}
 get_target_property(VX9_LV2_WRAPPER_SOURCES juce_audio_plugin_client_LV2 INTERFACE_SOURCES)
 list(TRANSFORM VX9_LV2_WRAPPER_SOURCES REPLACE ".*/juce_audio_plugin_client_LV2\\.cpp$" ${VX9_LV2_WRAPPER_PATCHED})
 set_target_properties(juce_audio_plugin_client_LV2 PROPERTIES INTERFACE_SOURCES "${VX9_LV2_WRAPPER_SOURCES}")
+endif()
 
 target_sources(VX9LTPlugin PRIVATE ${CMAKE_SOURCE_DIR}/src/plugin/PluginEntry.cpp)
 target_compile_definitions(VX9LTPlugin PUBLIC
@@ -59,7 +71,7 @@ target_compile_definitions(VX9LTPlugin PUBLIC
     JUCE_MODULE_AVAILABLE_juce_audio_processors=1 JUCE_MODULE_AVAILABLE_juce_audio_plugin_client=1)
 target_link_libraries(VX9LTPlugin PUBLIC vx9ui)
 
-foreach(format VST3 LV2)
+foreach(format ${VX9_PLUGIN_FORMATS})
     # The framework and the program inside the plug-in stay private to it, so that a host
     # built on the same framework keeps its own copy.
     target_link_options(VX9LTPlugin_${format} PRIVATE -Wl,--exclude-libs,ALL)

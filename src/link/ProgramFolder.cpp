@@ -203,24 +203,34 @@ juce::MemoryBlock ProgramFolder::readFileStart (const juce::File& file, size_t c
     return block;
 }
 
-bool ProgramFolder::writeFileData (const juce::File& file, const void* data, size_t size)
+bool ProgramFolder::replaceFile (const juce::File& file, const void* data, size_t size)
 {
+    // The framework renames over whatever stands at the target. On Windows it does so with
+    // ReplaceFileW, which takes a folder for the file it replaces: the folder and all it
+    // holds would be gone. Nothing is ever written where a folder stands.
+    if (file.isDirectory())
+        return false;
     auto parent = file.getParentDirectory();
     if (! parent.isDirectory() && ! parent.createDirectory())
-        return noteUnsaved (file);
+        return false;
 
     juce::TemporaryFile temp (file, juce::TemporaryFile::useHiddenFile);
     {
         juce::FileOutputStream out (temp.getFile());
         if (! out.openedOk())
-            return noteUnsaved (file);
+            return false;
         if (size > 0 && ! out.write (data, size))
-            return noteUnsaved (file);
+            return false;
         out.flush();
         if (out.getStatus().failed())
-            return noteUnsaved (file);
+            return false;
     }
-    return temp.overwriteTargetFileWithTemporary() || noteUnsaved (file);
+    return temp.overwriteTargetFileWithTemporary();
+}
+
+bool ProgramFolder::writeFileData (const juce::File& file, const void* data, size_t size)
+{
+    return replaceFile (file, data, size) || noteUnsaved (file);
 }
 
 bool ProgramFolder::writeFileData (const juce::File& file, const juce::MemoryBlock& block)

@@ -61,8 +61,11 @@ public:
     static bool fileHolds (const juce::File& file, const void* data, size_t size);
 
     /** Writes the bytes to a temporary file beside `file` and renames it over the old one,
-        so a failed write leaves the old file as it was. True when the bytes were written;
-        a failure in the program folder is noted for the message that says so (UnsavedFiles). */
+        so a failed write leaves the old file as it was; a folder standing at `file` is
+        refused, never replaced. True when the bytes were written. */
+    static bool replaceFile (const juce::File& file, const void* data, size_t size);
+    /** Writes as replaceFile does; a failure in the program folder is noted for the message
+        that says so (UnsavedFiles). */
     static bool writeFileData (const juce::File& file, const void* data, size_t size);
     static bool writeFileData (const juce::File& file, const juce::MemoryBlock& block);
     static bool replaceFileWithData (const juce::File& file, const juce::MemoryBlock& block);

@@ -46,3 +46,9 @@ HelloWorldWindow::~HelloWorldWindow()
     processor.reset();
     SimulatorPorts::remove();
 }
+
+void HelloWorldWindow::closeButtonPressed()
+{
+    if (auto* app = juce::JUCEApplicationBase::getInstance())
+        app->systemRequestedQuit();
+}

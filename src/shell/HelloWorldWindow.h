@@ -23,6 +23,10 @@ public:
     explicit HelloWorldWindow (bool useSimulatedInstrument);
     ~HelloWorldWindow() override;
 
+    /** The system closing the window (Alt+F4, the taskbar, a program asking it to close) is
+        a request to quit, as the bar's quit button is. */
+    void closeButtonPressed() override;
+
 private:
     static std::unique_ptr<PlugLTAudioProcessor> makeProcessor (bool useSimulatedInstrument);
 

@@ -1,4 +1,5 @@
 #include "JUCEHelloWorldApplication.h"
+#include "WindowsSession.h"
 #include "link/MidiDevices.h"
 #include "link/UnsavedFiles.h"
 #include "sim/SimulatorPorts.h"
@@ -22,6 +23,7 @@ void JUCEHelloWorldApplication::initialise (const juce::String& commandLine)
     if (juce::SystemStats::getEnvironmentVariable ("VX9LT_NO_PLATFORM_MIDI", {}).isNotEmpty())
         MidiDevices::setPlatformDevicesEnabled (false);
     terminationWatcher = std::make_unique<TerminationWatcher> ([this] { quitOnSignal(); });
+    wineRepaintPump = WineRepaintPump::startIfUnderWine();
     mainWindow = std::make_unique<HelloWorldWindow> (simulated);
     if (simulated && options.contains ("--simulator-pace=instant"))
         SimulatorPorts::setInstantTransfers (true);
@@ -32,12 +34,23 @@ void JUCEHelloWorldApplication::initialise (const juce::String& commandLine)
 
 void JUCEHelloWorldApplication::shutdown()
 {
-    mainWindow.reset();
+    // However the program came to end (on Windows also the message loop's own quit), the
+    // window's going writes the files; what could not be saved is said on the error stream.
+    if (mainWindow != nullptr)
+        closeWindowAndReportToErrorStream();
     terminationWatcher.reset();
+    wineRepaintPump.reset();
 }
 
 void JUCEHelloWorldApplication::systemRequestedQuit()
 {
+    // A Windows session that is ending asks here and may end the program as soon as this
+    // returns: the files are written now, as for a termination signal.
+    if (WindowsSession::isEnding())
+    {
+        quitOnSignal();
+        return;
+    }
     if (quitting)
     {
         quit();
@@ -57,13 +70,18 @@ void JUCEHelloWorldApplication::systemRequestedQuit()
 
 void JUCEHelloWorldApplication::quitOnSignal()
 {
-    // Whoever sent the signal waits for no dialog (a session manager logging out): what could
-    // not be saved, also what a dialog already on screen says, goes to the error stream.
+    // Whoever sent the signal waits for no dialog (a session manager logging out).
+    closeWindowAndReportToErrorStream();
+    quitting = true;
+    quit();
+}
+
+void JUCEHelloWorldApplication::closeWindowAndReportToErrorStream()
+{
+    // What could not be saved, also what a dialog already on screen says.
     mainWindow.reset();
     const auto message = (unsavedMessage + "\n\n" + UnsavedFiles::takeMessage()).trim();
     if (message.isNotEmpty())
         std::cerr << UnsavedFiles::getTitle() << ". " << message << std::endl;
     unsavedMessage.clear();
-    quitting = true;
-    quit();
 }

@@ -3,6 +3,7 @@
 #include "AlertSaveFailureReporter.h"
 #include "HelloWorldWindow.h"
 #include "TerminationWatcher.h"
+#include "WineRepaintPump.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -24,13 +25,17 @@ public:
         the program says what could not be saved, if anything, and quits once that is read.
         A second request while the message shows quits at once. */
     void systemRequestedQuit() override;
-    /** A termination signal: the window goes (its hub writes the files), what could not be
-        saved is written to the standard error stream, and the program quits at once. */
+    /** A termination signal, or the end of the Windows session: the window goes (its hub
+        writes the files), what could not be saved is written to the standard error stream,
+        and the program quits at once. */
     void quitOnSignal();
 
 private:
+    void closeWindowAndReportToErrorStream();
+
     std::unique_ptr<HelloWorldWindow> mainWindow;
     std::unique_ptr<TerminationWatcher> terminationWatcher;
+    std::unique_ptr<WineRepaintPump> wineRepaintPump;
     AlertSaveFailureReporter saveFailureReporter;
     bool quitting = false;
     /** What the "Files not saved" dialog on screen says. */

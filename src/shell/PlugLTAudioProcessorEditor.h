@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AlertSaveFailureReporter.h"
+#include "WineRepaintPump.h"
 #include "link/PlugLTAudioProcessor.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
@@ -39,6 +40,8 @@ private:
     std::unique_ptr<juce::ResizableCornerComponent> corner;
     AlertSaveFailureReporter alertReporter { this };
     SaveFailureReporter& saveFailureReporter;
+    /** A host under Wine paints the editor only with it. */
+    std::unique_ptr<WineRepaintPump> wineRepaintPump = WineRepaintPump::startIfUnderWine();
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (PlugLTAudioProcessorEditor)
 };

@@ -1,6 +1,7 @@
 #include "UiProbe.h"
 #include "AppFoot.h"
 #include "kit/Message_Box.h"
+#include "link/ProgramFolder.h"
 #include "kit/OrvCont.h"
 #include "kit/WynLabel.h"
 #include "kit/WynGrid.h"
@@ -86,9 +87,6 @@ bool UiProbe::writeIfAsked (juce::Component& root)
     const auto name = juce::SystemStats::getEnvironmentVariable ("VX9LT_UI_PROBE", {});
     if (name.isEmpty() || ! juce::File::isAbsolutePath (name))
         return false;
-    const juce::File target (name);
-    const auto aside = target.getSiblingFile (target.getFileName() + ".writing");
-    if (! aside.replaceWithText (describeShownControls (root).joinIntoString ("\n") + "\n", false, false, "\n"))
-        return false;
-    return aside.moveFileTo (target);
+    const auto text = describeShownControls (root).joinIntoString ("\n") + "\n";
+    return ProgramFolder::replaceFile (juce::File (name), text.toRawUTF8(), text.getNumBytesAsUTF8());
 }

@@ -1,13 +1,12 @@
 #include "HeadlessLink.h"
+#include "link/EnvironmentVariables.h"
 #include "link/MidiDevices.h"
-
-#include <cstdlib>
 
 HeadlessLink::Folder::Folder (const juce::String& name)
     : appData (juce::File::getSpecialLocation (juce::File::tempDirectory).getChildFile (name))
 {
     appData.createDirectory();
-    setenv ("VX9LT_APPDATA", appData.getFullPathName().toRawUTF8(), 1);
+    EnvironmentVariables::set ("VX9LT_APPDATA", appData.getFullPathName());
     MidiDevices::setPlatformDevicesEnabled (false);
 }
 

@@ -2,6 +2,7 @@
 // what it can from the file, the file written at quit is sound, and what the program could
 // not use is kept aside rather than overwritten.
 
+#include "link/EnvironmentVariables.h"
 #include "link/MidiCntrState.h"
 #include "link/ProgramFolder.h"
 #include "link/SettingsFile.h"
@@ -348,12 +349,12 @@ TEST (DamagedProgramFolder, FolderThatCannotBeMadeIsNamedInTheMessage)
     const auto notAFolder = appData.getChildFile ("not-a-folder");
     ASSERT_TRUE (notAFolder.replaceWithText ("a file where the folder should be"));
     UnsavedFiles::takeMessage();
-    setenv ("VX9LT_APPDATA", notAFolder.getFullPathName().toRawUTF8(), 1);
+    EnvironmentVariables::set ("VX9LT_APPDATA", notAFolder.getFullPathName());
     {
         MidiCntrState state;
         state.saveStateAndClosePorts();
     }
-    setenv ("VX9LT_APPDATA", appData.getFullPathName().toRawUTF8(), 1);
+    EnvironmentVariables::set ("VX9LT_APPDATA", appData.getFullPathName());
     notAFolder.deleteFile();
 
     const auto message = UnsavedFiles::takeMessage();

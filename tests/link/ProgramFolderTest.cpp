@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 
 namespace
 {
@@ -207,6 +208,37 @@ TEST (ProgramFolderNames, TheProgramsOwnTemporaryFilesAreKnownByTheirWholeName)
     };
     for (const auto& c : cases)
         EXPECT_EQ (ProgramFolder::isOwnTemporaryFileName (c.name), c.own) << c.name;
+}
+
+// Every write that replaces a file refuses a folder standing in its place, empty or not,
+// and leaves it and what it holds as they were (on Windows a rename over it would succeed).
+TEST_F (ProgramFolderTest, AFolderWhereTheFileGoesIsNeverReplaced)
+{
+    const auto bytes = folderText ("new");
+    struct Writer { const char* what; std::function<bool (const juce::File&)> write; };
+    const Writer writers[] = {
+        { "replaceFile", [&] (const juce::File& f) { return ProgramFolder::replaceFile (f, bytes.getData(), bytes.getSize()); } },
+        { "writeFileData", [&] (const juce::File& f) { return ProgramFolder::writeFileData (f, bytes); } },
+        { "replaceFileWithData", [&] (const juce::File& f) { return ProgramFolder::replaceFileWithData (f, bytes); } },
+        { "rewriteFile", [&] (const juce::File& f) { return ProgramFolder::rewriteFile (f, bytes, SettingsFile::fileKind()); } },
+    };
+    for (const auto& w : writers)
+        for (bool holdsAFile : { false, true })
+        {
+            SCOPED_TRACE (juce::String (w.what) + (holdsAFile ? ", folder holding a file" : ", empty folder"));
+            const auto target = dir.getChildFile ("orvaipvx9lt.dat");
+            ASSERT_TRUE (target.createDirectory());
+            const auto inside = target.getChildFile ("inside.txt");
+            if (holdsAFile)
+                ASSERT_TRUE (inside.replaceWithText ("kept"));
+            EXPECT_FALSE (w.write (target));
+            EXPECT_TRUE (target.isDirectory());
+            if (holdsAFile)
+                EXPECT_EQ (inside.loadFileAsString(), "kept");
+            EXPECT_EQ (dir.findChildFiles (juce::File::findFilesAndDirectories | juce::File::ignoreHiddenFiles, false).size(), 1);
+            EXPECT_TRUE (dir.findChildFiles (juce::File::findFiles, false, "*temp*").isEmpty());
+            ASSERT_TRUE (target.deleteRecursively());
+        }
 }
 
 TEST (UnsavedFiles, NameTheFolderAndWhatWasNotSavedOnce)

@@ -7,10 +7,12 @@
 #include <gtest/gtest.h>
 #include <juce_audio_processors/juce_audio_processors.h>
 
-#if defined(VX9_VST3_BUNDLE) && defined(VX9_LV2_BUNDLE)
+#if defined(VX9_VST3_BUNDLE)
 namespace
 {
+#if defined(VX9_LV2_BUNDLE)
 const char* const lv2Uri = "https://orvanne.example/plugins/vx9lt";
+#endif
 
 std::unique_ptr<juce::AudioPluginInstance> load (juce::AudioPluginFormat& format, const juce::String& identifier)
 {
@@ -101,6 +103,7 @@ void checkPlugIn (juce::AudioPluginFormat& format, const juce::String& identifie
     EXPECT_EQ (after, state) << "the same 64 records";
 }
 
+#if defined(VX9_LV2_BUNDLE)
 /** The framework's LV2 host keeps a state as Turtle text, the plug-in's own state a string
     literal in it: the literal's text, or -1 when there is none. */
 juce::Range<int> stateTextRange (const juce::String& turtle)
@@ -119,6 +122,7 @@ juce::String stateTextOf (juce::AudioPluginInstance& p)
     const auto range = stateTextRange (turtle);
     return range.getStart() < 0 ? juce::String() : turtle.substring (range.getStart(), range.getEnd());
 }
+#endif
 } // namespace
 
 TEST (PluginHost, Vst3ThroughTheFrameworksHost)
@@ -127,6 +131,7 @@ TEST (PluginHost, Vst3ThroughTheFrameworksHost)
     checkPlugIn (format, VX9_VST3_BUNDLE, true);
 }
 
+#if defined(VX9_LV2_BUNDLE)
 TEST (PluginHost, Lv2ThroughTheFrameworksHost)
 {
     juce::LV2PluginFormat format;
@@ -189,6 +194,7 @@ TEST (PluginHost, Lv2HostileStateTextLeavesTheBank)
     withText (defaultChunk.toBase64Encoding());
     EXPECT_EQ (stateTextOf (*plugin), defaultChunk.toBase64Encoding());
 }
+#endif
 #else
 TEST (PluginHost, BuiltOnlyOutsideSanitizerBuilds)
 {

@@ -1,10 +1,10 @@
+#include "link/EnvironmentVariables.h"
 #include "sim/SimRecordFile.h"
 #include "sim/SimulatedInstrument.h"
 #include "support/MessageLoop.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 
 namespace
 {
@@ -75,9 +75,9 @@ TEST (SimRecordFile, TheSimulatorRecordsWhatItReceivesOnlyWhenTheVariableNamesAF
     for (bool named : { false, true })
     {
         if (named)
-            setenv ("VX9LT_SIM_RECORD", file.getFullPathName().toRawUTF8(), 1);
+            EnvironmentVariables::set ("VX9LT_SIM_RECORD", file.getFullPathName());
         auto sim = SimulatedInstrument::install();
-        unsetenv ("VX9LT_SIM_RECORD");
+        EnvironmentVariables::unset ("VX9LT_SIM_RECORD");
         {
             auto output = sim->openOutput (0);
             ASSERT_NE (output, nullptr);

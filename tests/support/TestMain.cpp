@@ -1,3 +1,4 @@
+#include "link/EnvironmentVariables.h"
 #include "link/MidiDevices.h"
 
 #include <gtest/gtest.h>
@@ -12,7 +13,7 @@ int main (int argc, char** argv)
     auto folder = juce::File::getSpecialLocation (juce::File::tempDirectory)
                       .getChildFile ("vx9lt-test-" + juce::String::toHexString (juce::Random::getSystemRandom().nextInt64()));
     folder.createDirectory();
-    setenv ("VX9LT_APPDATA", folder.getFullPathName().toRawUTF8(), 1);
+    EnvironmentVariables::set ("VX9LT_APPDATA", folder.getFullPathName());
     MidiDevices::setPlatformDevicesEnabled (false);
 
     int result = 0;

@@ -26,8 +26,9 @@ bool writeImage (const juce::File& folder, const char* fileName, const juce::Ima
     juce::MemoryBlock old;
     if (file.existsAsFile() && file.loadFileAsData (old) && old == encoded.getMemoryBlock())
         return true;
-    // Written aside and renamed over the old file.
-    if (! file.replaceWithData (encoded.getData(), encoded.getDataSize()))
+    // Written aside and renamed over the old file; on Windows that rename would also take
+    // a folder standing there for the file.
+    if (file.isDirectory() || ! file.replaceWithData (encoded.getData(), encoded.getDataSize()))
     {
         std::fprintf (stderr, "vx9_skingen: cannot write %s\n", file.getFullPathName().toRawUTF8());
         return false;

@@ -1,0 +1,30 @@
+#include "WindowsSession.h"
+
+#include <juce_core/juce_core.h>
+
+// Compiled on its own, outside the unity batches: the Windows header's macros stay here.
+#if JUCE_WINDOWS
+ #define WIN32_LEAN_AND_MEAN
+ #define NOMINMAX
+ #include <windows.h>
+#endif
+
+bool WindowsSession::isWine()
+{
+   #if JUCE_WINDOWS
+    // Wine's own ntdll has this export; Windows' has not.
+    const auto ntdll = GetModuleHandleW (L"ntdll.dll");
+    return ntdll != nullptr && GetProcAddress (ntdll, "wine_get_version") != nullptr;
+   #else
+    return false;
+   #endif
+}
+
+bool WindowsSession::isEnding()
+{
+   #if JUCE_WINDOWS
+    return GetSystemMetrics (SM_SHUTTINGDOWN) != 0;
+   #else
+    return false;
+   #endif
+}
