@@ -132,7 +132,9 @@ TEST (iPrgSelClass, BankAndCategoryButtonsFilterWithOneLit)
         b.browser.setFilter (f.mode, f.value);
         EXPECT_EQ (b.litButtons(), f.lit != nullptr ? 1 : 0);
         if (f.lit != nullptr)
+        {
             EXPECT_TRUE (b.button (f.lit).getToggleState());
+        }
     }
 }
 

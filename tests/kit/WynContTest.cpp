@@ -241,7 +241,9 @@ TEST (WynCont, DrawbarStandsRaisedByItsValue)
             handleRows += lit (image, handleX, y) ? 1 : 0;
         EXPECT_GE (handleRows, (handleTop + drawbarHandleLength - 6 - juce::jmax (12, handleTop + 6)) * 7 / 10) << "the handle below the shaft";
         if (handleTop - 3 > 12)
+        {
             EXPECT_FALSE (lit (image, handleX, handleTop - 3)) << "nothing of the handle above the shaft's end";
+        }
         for (int y = handleTop + drawbarHandleLength + 5; y < 148; ++y)
             EXPECT_FALSE (lit (image, shaftX, y)) << "nothing below the handle at " << y;
         if (value == 4)

@@ -43,7 +43,9 @@ TEST (BackgroundMidiSender, ThreadedRestsWithoutWakingAndSendsAtOnceWhenHandedWo
     ASSERT_GE (before, 0) << "the sender's thread was not found by its name";
 #endif
     if (before >= 0)
+    {
         EXPECT_LE (after - before, 1) << "the sender woke with nothing queued";
+    }
 
     const double handedAt = juce::Time::getMillisecondCounterHiRes();
     sender.addBuffer (notesAt ({ { 60, 0 } }), handedAt, 1000.0);

@@ -403,7 +403,9 @@ TEST (ProgBar, EveryEventOrderStoresOnlyWholeAnnouncedObjects)
 
             const bool stopped = event == Event::cancel || event == Event::close || event == Event::newPanel;
             if (stopped && requestsAfterEvent >= 0)
+            {
                 EXPECT_EQ (fifo.requestsSent, requestsAfterEvent) << "requests after the run was stopped";
+            }
             if (! stopped || at == stepsOfARun)
                 everyEntryIsTheSimulators();
             panels.clear();

@@ -230,11 +230,15 @@ TEST_F (ProgramFolderTest, AFolderWhereTheFileGoesIsNeverReplaced)
             ASSERT_TRUE (target.createDirectory());
             const auto inside = target.getChildFile ("inside.txt");
             if (holdsAFile)
+            {
                 ASSERT_TRUE (inside.replaceWithText ("kept"));
+            }
             EXPECT_FALSE (w.write (target));
             EXPECT_TRUE (target.isDirectory());
             if (holdsAFile)
+            {
                 EXPECT_EQ (inside.loadFileAsString(), "kept");
+            }
             EXPECT_EQ (dir.findChildFiles (juce::File::findFilesAndDirectories | juce::File::ignoreHiddenFiles, false).size(), 1);
             EXPECT_TRUE (dir.findChildFiles (juce::File::findFiles, false, "*temp*").isEmpty());
             ASSERT_TRUE (target.deleteRecursively());
