@@ -16,7 +16,7 @@ checker="${VX9_CACHE_CHECK:-$(dirname "$app")/tests/vx9_cache_check}"
 # wait_pixel <file> <x> <y> <"r g b"> <what>: screenshots until the hub pixel shows the colour, 10 s.
 wait_pixel() {
     for _ in $(seq 40); do
-        screenshot "$window" "$1" >/dev/null
+        picture_of "$window" "$1"
         [ "$(hub_pixel "$1" "$2" "$3")" = "$4" ] && return 0
         sleep 0.25
     done

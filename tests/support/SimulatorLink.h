@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -13,11 +14,15 @@
 inline std::vector<std::vector<juce::uint8>> simulatorReceivedUpToMarker (SimulatedInstrument& sim, MidiCntrState& state)
 {
     const std::vector<juce::uint8> marker { 0xBF, 0x01, 0x55 };
+    // A marker an earlier call waited for may still stand last in the list: only one more
+    // than there were says that this call's marker came.
+    const auto countMarkers = [&] (const std::vector<std::vector<juce::uint8>>& m) { return std::count (m.begin(), m.end(), marker); };
+    const auto before = countMarkers (sim.getReceivedMessages());
     state.sendModWheel (16, 0x55);
     for (int i = 0; i < 500; ++i)
     {
         const auto m = sim.getReceivedMessages();
-        if (! m.empty() && m.back() == marker)
+        if (! m.empty() && m.back() == marker && countMarkers (m) > before)
             return { m.begin(), m.end() - 1 };
         sim.waitForReceivedMessages (m.size() + 1, 10);
     }
