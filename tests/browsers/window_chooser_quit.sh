@@ -40,10 +40,11 @@ open_chooser() {
     main_window="$window"
     click_hub 36 36
     find_manager
-    sleep 0.5
+    wait_still "$manager"
     if [ "$1" = library ]; then
+        mark_screen "$manager"
         click_manager 180 39
-        sleep 0.5
+        wait_changed "$manager"
     fi
     press_page_button "$2"
 }
@@ -91,8 +92,9 @@ for c in "${cases[@]}"; do
         if [ "$quit" = bar ]; then
             # The main window lies under the manager: raised, its bar's quit zone takes the click.
             window="$main_window"
+            mark_screen "$window"
             xdotool windowraise "$window"
-            sleep 0.3
+            wait_changed "$window"
             eval "$(xdotool getwindowgeometry --shell "$window")"
             click_at_border $(( 16 + WIDTH - 2 * $(border) - 92 + 45 )) 15
         else
@@ -113,7 +115,7 @@ for c in "bank 50 Save Arrangement Bank" "library 10 Load Arrangements"; do
     open_chooser "$page" "$y"
     chooser="$(vx9_find_window "^$title\$" 100)"
     [ -n "$chooser" ] || fail "no file chooser \"$title\" appeared"
-    sleep 0.5
+    wait_still "$chooser"
     [ "$page" = bank ] && screenshot "$chooser" "$artefacts/chooser-quit-framework-chooser.png"
     kill -TERM "$app_pid"
     wait_exit

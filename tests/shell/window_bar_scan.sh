@@ -29,9 +29,10 @@ lamps_swapped() {
     crop_hub "$1" 236 29 9 9 "$work/multi-on.png"
     same_pixels "$work/program-off.png" "$work/multi-off.png" && same_pixels "$work/multi-on.png" "$work/program-on.png"
 }
+# The splash's own blue stands there too: the panel's heading tells them apart.
 help_panel_shown() {
     read -r r g b <<<"$(hub_pixel "$1" 514 129)"
-    (( b > r && r < 60 && b < 90 && b > 20 ))
+    (( b > r && r < 60 && b < 90 && b > 20 )) && [ "$(white_pixels "$1" 224 94 200 20)" -gt 20 ]
 }
 # The caption zones sit at hub x (16 + hub width - 92) + 0, 20 and 37 onwards.
 caption_x() { eval "$(xdotool getwindowgeometry --shell "$window")"; echo $(( 16 + WIDTH - 2 * $(border) - 92 + $1 )); }
