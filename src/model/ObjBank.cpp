@@ -48,10 +48,10 @@ namespace
                                                                 juce::uint8 anchor, juce::uint64& mask)
     {
         const __m256i firsts = _mm256_set1_epi8 ((char) first), anchors = _mm256_set1_epi8 ((char) anchor);
-        const auto* bytesEnd = bytes + end;
-        const auto* p = bytes + i;
-        for (; p + 64 + 9 <= bytesEnd; p += 64)
+        // Counted in offsets, not pointers: an empty bank's bytes may be null.
+        for (; i + 64 + 9 <= end; i += 64)
         {
+            const auto* p = bytes + i;
             const __m256i low = _mm256_and_si256 (_mm256_cmpeq_epi8 (_mm256_loadu_si256 ((const __m256i*) p), firsts),
                                                   _mm256_cmpeq_epi8 (_mm256_loadu_si256 ((const __m256i*) (p + 9)), anchors));
             const __m256i high = _mm256_and_si256 (_mm256_cmpeq_epi8 (_mm256_loadu_si256 ((const __m256i*) (p + 32)), firsts),
@@ -60,9 +60,8 @@ namespace
             if (_mm256_testz_si256 (low, low) && _mm256_testz_si256 (high, high))
                 continue;
             mask = (juce::uint64) (juce::uint32) _mm256_movemask_epi8 (low) | ((juce::uint64) (juce::uint32) _mm256_movemask_epi8 (high) << 32);
-            return (int) (p - bytes);
+            return i;
         }
-        i = (int) (p - bytes);
         mask = 0;
         return i;
     }
