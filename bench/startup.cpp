@@ -2,11 +2,14 @@
 // factory library, every image) against an empty framework window built the same way.
 // Every run is a fresh process, so nothing is warm but the file cache. It needs a display:
 //     xvfb-run -a build/bench/bench_startup [runs]
-// It prints each kind's median in milliseconds and their ratio: to the first paint into the
-// window's back buffer, and to the first pixel on the screen watched from outside through
-// the display (the aim: 1.3 or less, on the second: a paint forced before the message loop
-// runs reaches the screen only later); the message thread's time from the splash's close to the program browser's first paint (aim:
-// one frame, 16 ms), and its time behind the still splash before that; and the resident
+// Each child starts as the program does: its window is painted by the message loop, never
+// ahead of it. The two kinds start in turn (application, empty, application, ...), so a
+// change in the machine's load falls on both. It prints each kind's median in milliseconds
+// and their ratio: to the window's first paint into its back buffer, and to the first pixel
+// on the screen watched from outside through the display (the aim: 1.3 or less); the
+// message thread's time from the splash's close to the program browser's first paint (aim:
+// one frame, 16 ms), by its CPU clock and by the wall clock with the count of runs under a
+// frame, and its time behind the still splash before that; and the resident
 // memory a few seconds after start (aim: 35 MB); and, after that, the times a second the
 // process's threads went to sleep and woke at rest (voluntary context switches; aim: 1.05
 // times the empty window's).
@@ -92,6 +95,8 @@ public:
     void paint (juce::Graphics&) override
     {
         const double now = threadMilliseconds();
+        if (firstPaintWall < 0.0)
+            firstPaintWall = juce::Time::getMillisecondCounterHiRes();
         if (hub == nullptr)
             return;
         if (hub->aboutOpen)
@@ -103,6 +108,8 @@ public:
         }
     }
 
+    /** The wall clock at the window's first paint; -1 before it. */
+    double firstPaint() const { return firstPaintWall; }
     /** The message thread's milliseconds from the splash's close to the browser's first paint. */
     double freeze() const { return splashClosed >= 0.0 && firstBrowserPaint >= 0.0 ? firstBrowserPaint - splashClosed : -1.0; }
     /** The same by the wall clock. */
@@ -125,7 +132,7 @@ private:
 
     MainComp* hub;
     double lastSplashPaint = -1.0, splashClosed = -1.0, firstBrowserPaint = -1.0;
-    double splashClosedWall = -1.0, firstBrowserPaintWall = -1.0;
+    double splashClosedWall = -1.0, firstBrowserPaintWall = -1.0, firstPaintWall = -1.0;
 };
 
 /** The framework's own window with the main window's settings and an empty content. */
@@ -144,8 +151,8 @@ public:
     }
 };
 
-/** The child: a framework application, as the program is, that builds one window, paints
-    it once, prints the milliseconds since the parent started it and quits. Being an
+/** The child: a framework application, as the program is, that builds one window, lets the
+    message loop paint it, prints the milliseconds from its start to that paint and quits. Being an
     application also gives it the framework's own handling of the display's errors. */
 class StartupChild : public juce::JUCEApplication
 {
@@ -173,14 +180,13 @@ public:
         watch = std::make_unique<PaintWatch> (dynamic_cast<MainComp*> (window->getContentComponent()));
         window->addAndMakeVisible (*watch);
         watch->setBounds (window->getLocalBounds());
-        peer->performAnyPendingRepaintsNow();
-        firstPaint = juce::Time::getMillisecondCounterHiRes() - startedAt;
-        juce::Timer::callAfterDelay (settleMilliseconds, [this] {
+        juce::Timer::callAfterDelay (settleMilliseconds, [this, startedAt] {
             resident = residentMegabytes();
             atRest = wakeupsSoFar();
-            juce::Timer::callAfterDelay (restMilliseconds, [this] {
+            juce::Timer::callAfterDelay (restMilliseconds, [this, startedAt] {
                 const auto after = wakeupsSoFar();
                 const double perSecond = (double) (after - atRest) * 1000.0 / restMilliseconds;
+                const double firstPaint = watch->firstPaint() >= 0.0 ? watch->firstPaint() - startedAt : -1.0;
                 std::printf ("%.3f %.3f %.3f %.3f %.1f %.3f\n", firstPaint, watch->freeze(), resident, watch->behindSplash(), perSecond,
                              watch->freezeWall());
                 std::fflush (stdout);
@@ -198,7 +204,7 @@ public:
 private:
     std::unique_ptr<juce::DocumentWindow> window;
     std::unique_ptr<PaintWatch> watch;
-    double firstPaint = 0.0, resident = 0.0;
+    double resident = 0.0;
     long long atRest = 0;
 };
 
@@ -209,18 +215,31 @@ juce::JUCEApplicationBase* createStartupChild()
 
 #if JUCE_LINUX
 /** Watches the display from outside the child: the milliseconds from its start to the
-    first pixel that is not black on a window it shows (rows across every new viewable
-    top-level window, read every 2 ms); -1 when none shows within 20 s or there is no display. */
+    first pixel that its window shows and the screen did not show there before it started
+    (rows across every new viewable top-level window, read every 2 ms); -1 when none shows
+    within 20 s or there is no display. The framework's windows have no background of their
+    own, so a window just mapped shows what was under it (the display's root pattern) until
+    the program paints: only a change is the program's pixel. */
 class PixelWatch
 {
 public:
-    PixelWatch() : display (XOpenDisplay (nullptr))
+    PixelWatch()
     {
-        if (display != nullptr)
-            known = topLevelWindows();
+        // A display that refuses a connection for a moment (a child still leaving) is asked again.
+        for (int attempt = 0; attempt < 50 && display == nullptr; ++attempt)
+            if ((display = XOpenDisplay (nullptr)) == nullptr)
+                juce::Thread::sleep (10);
+        if (display == nullptr)
+            return;
+        known = topLevelWindows();
+        const int screen = DefaultScreen (display);
+        before = XGetImage (display, DefaultRootWindow (display), 0, 0, (unsigned) DisplayWidth (display, screen),
+                            (unsigned) DisplayHeight (display, screen), AllPlanes, ZPixmap);
     }
     ~PixelWatch()
     {
+        if (before != nullptr)
+            XDestroyImage (before);
         if (display != nullptr)
             XCloseDisplay (display);
     }
@@ -259,20 +278,33 @@ private:
         auto previous = XSetErrorHandler ([] (Display*, XErrorEvent*) { return 0; });
         XWindowAttributes a {};
         bool shows = false;
-        if (XGetWindowAttributes (display, w, &a) != 0 && a.map_state == IsViewable && a.width > 8 && a.height > 8)
+        int left = 0, top = 0;
+        Window child = 0;
+        if (XGetWindowAttributes (display, w, &a) != 0 && a.map_state == IsViewable && a.width > 8 && a.height > 8
+            && XTranslateCoordinates (display, w, DefaultRootWindow (display), 0, 0, &left, &top, &child) != 0)
             for (int row = 1; row < 8 && ! shows; ++row)
-                if (auto* image = XGetImage (display, w, 0, a.height * row / 8, (unsigned) a.width, 1, AllPlanes, ZPixmap))
+            {
+                const int y = a.height * row / 8;
+                if (auto* image = XGetImage (display, w, 0, y, (unsigned) a.width, 1, AllPlanes, ZPixmap))
                 {
                     for (int x = 0; x < a.width && ! shows; ++x)
-                        shows = (XGetPixel (image, x, 0) & 0xFFFFFF) != 0;
+                        shows = (XGetPixel (image, x, 0) & 0xFFFFFF) != (screenBefore (left + x, top + y) & 0xFFFFFF);
                     XDestroyImage (image);
                 }
+            }
         XSync (display, False);
         XSetErrorHandler (previous);
         return shows;
     }
 
-    Display* display;
+    /** What the screen showed at a point before the child started; black off the screen. */
+    unsigned long screenBefore (int x, int y) const
+    {
+        return before != nullptr && x >= 0 && y >= 0 && x < before->width && y < before->height ? XGetPixel (before, x, y) : 0;
+    }
+
+    Display* display = nullptr;
+    XImage* before = nullptr;
     std::set<Window> known;
 };
 #endif
@@ -281,6 +313,13 @@ double median (std::vector<double> v)
 {
     std::sort (v.begin(), v.end());
     return v.empty() ? 0.0 : (v.size() % 2 == 1 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2.0);
+}
+
+/** A kind's median in milliseconds with the range of its runs, for one line of the report. */
+void printMilliseconds (const char* label, const std::vector<double>& v)
+{
+    const auto [low, high] = std::minmax_element (v.begin(), v.end());
+    std::printf ("  %-12s %8.1f ms   (%.1f-%.1f)\n", label, median (v), v.empty() ? 0.0 : *low, v.empty() ? 0.0 : *high);
 }
 
 struct Start
@@ -325,7 +364,8 @@ int main (int argc, char** argv)
         std::fprintf (stderr, "bench_startup needs a display: xvfb-run -a %s\n", argv[0]);
         return 2;
     }
-    const int runs = argc > 1 ? juce::jmax (1, juce::String (argv[1]).getIntValue()) : 7;
+    // Fifteen, so that the splash's count of runs under a frame says "every time".
+    const int runs = argc > 1 ? juce::jmax (1, juce::String (argv[1]).getIntValue()) : 15;
     // The application's files go to a folder of its own, never the user's.
     const auto folder = juce::File::createTempFile ("vx9lt-bench");
     folder.createDirectory();
@@ -340,7 +380,13 @@ int main (int argc, char** argv)
     for (int i = 0; i < runs + 1; ++i)
     {
         // The first pair warms the file cache and is not counted.
-        const auto a = timeStart (self, "app"), e = timeStart (self, "empty");
+        auto a = timeStart (self, "app"), e = timeStart (self, "empty");
+        // A pair whose screen could not be watched is started again, a few times at most.
+        for (int again = 0; again < 3 && (a.firstPixel < 0.0 || e.firstPixel < 0.0) && a.firstPaint >= 0.0 && e.firstPaint >= 0.0; ++again)
+        {
+            a = timeStart (self, "app");
+            e = timeStart (self, "empty");
+        }
         if (a.firstPaint < 0.0 || e.firstPaint < 0.0)
         {
             std::fprintf (stderr, "a start failed\n");
@@ -365,23 +411,26 @@ int main (int argc, char** argv)
     folder.deleteRecursively();
     const double ma = median (app), me = median (empty);
     std::printf ("start-up to the first painted window (its first paint, into the window's back buffer), median of %d runs\n", runs);
-    std::printf ("  application  %8.1f ms\n  empty window %8.1f ms\n  ratio        %8.2f (the aim stands on the screen's figure)\n",
-                 ma, me, me > 0.0 ? ma / me : 0.0);
+    printMilliseconds ("application", app);
+    printMilliseconds ("empty window", empty);
+    std::printf ("  ratio        %8.2f (the aim stands on the screen's figure)\n", me > 0.0 ? ma / me : 0.0);
     const double pa = median (appPixel), pe = median (emptyPixel);
     std::printf ("start-up to the first pixel on the screen, watched from outside (the start of the child to the first\n"
-                 "pixel that is not black on its window), median of %d runs\n", runs);
-    if (pa < 0.0 || pe < 0.0)
+                 "pixel its window shows that the screen did not show there before), median of %d runs\n", runs);
+    if (*std::min_element (appPixel.begin(), appPixel.end()) < 0.0 || *std::min_element (emptyPixel.begin(), emptyPixel.end()) < 0.0)
         std::printf ("  (in some run no pixel showed, or the display could not be read)\n");
-    std::printf ("  application  %8.1f ms\n  empty window %8.1f ms\n  ratio        %8.2f (aim: 1.3 or less)\n", pa, pe,
-                 pe > 0.0 ? pa / pe : 0.0);
+    printMilliseconds ("application", appPixel);
+    printMilliseconds ("empty window", emptyPixel);
+    std::printf ("  ratio        %8.2f (aim: 1.3 or less)\n", pe > 0.0 ? pa / pe : 0.0);
     const double mf = median (freeze);
     std::printf ("the message thread's CPU time from the splash's close to the program browser's first paint, median\n");
     if (*std::min_element (freeze.begin(), freeze.end()) < 0.0)
         std::printf ("  (in some run the browser did not follow the splash)\n");
     std::printf ("  application  %8.1f ms\n  one frame    %8.1f ms\n  ratio        %8.2f (aim: 1 or less)\n", mf, 16.0, mf / 16.0);
     const auto overAFrame = std::count_if (freezeWall.begin(), freezeWall.end(), [] (double ms) { return ms < 0.0 || ms >= 16.0; });
-    std::printf ("  by the wall clock %.1f ms, ratio %.2f; %d of %d runs under 16 ms (aim: all)\n", median (freezeWall),
-                 median (freezeWall) / 16.0, runs - (int) overAFrame, runs);
+    const auto [wallLow, wallHigh] = std::minmax_element (freezeWall.begin(), freezeWall.end());
+    std::printf ("  by the wall clock %.1f ms (%.1f-%.1f), ratio %.2f; %d of %d runs under 16 ms (aim: all)\n", median (freezeWall),
+                 *wallLow, *wallHigh, median (freezeWall) / 16.0, runs - (int) overAFrame, runs);
     std::printf ("  and before it, behind the still splash (its last paint to its close) %.1f ms\n", median (behind));
     const double ra = median (appMemory), re = median (emptyMemory);
     std::printf ("resident memory %.1f s after the first paint, median\n", settleMilliseconds / 1000.0);
