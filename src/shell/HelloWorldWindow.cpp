@@ -37,6 +37,13 @@ HelloWorldWindow::HelloWorldWindow (bool useSimulatedInstrument)
     setResizeLimits (1024, 768, 32768, 32768);
     setVisible (true);
     setBounds (0, 0, 1024, 768);
+    // The splash is painted on the message loop's first turn, not at the display's next
+    // frame tick, up to a frame later. Where a window manager maps the window later, the
+    // display asks for the paint again when it does.
+    juce::MessageManager::callAsync ([hub = juce::Component::SafePointer<MainComp> (hub)] {
+        if (hub != nullptr)
+            hub->paintNow();
+    });
 }
 
 HelloWorldWindow::~HelloWorldWindow()

@@ -44,6 +44,20 @@
 // The hub's construction, its teardown and its layout; its pages, its routing and its
 // handlers are defined in the MainComp*.cpp files beside this one.
 
+namespace
+{
+/** Sends what the window's last paint drew to the screen now. On X11 a paint's pixels wait
+    in the connection's buffer until the program next asks the display something; a question
+    (the keys' state) sends them, so the splash shows before the work behind it starts.
+    Elsewhere a paint reaches the screen by itself. */
+void sendPaintToScreen()
+{
+#if JUCE_LINUX
+    juce::ModifierKeys::getCurrentModifiersRealtime();
+#endif
+}
+} // namespace
+
 
 //==============================================================================
 MainComp::MainComp (PlugLTAudioProcessor& p)
@@ -90,9 +104,11 @@ MainComp::MainComp (PlugLTAudioProcessor& p)
         AboutPanel::startDecodingBackground();
         aboutOpen = true;
         aboutPanel = std::make_unique<AboutPanel> (state, 1000);
-        // While the splash is up, the pages that show when it closes are built.
+        // While the splash is up, the pages that show when it closes are built: after its
+        // first paint has reached the screen (this runs inside that paint).
         aboutPanel->onFirstPaint = [hub = juce::Component::SafePointer<MainComp> (this)] {
             juce::MessageManager::callAsync ([hub] {
+                sendPaintToScreen();
                 if (hub != nullptr)
                     hub->buildPagesBehindSplash();
             });
@@ -214,8 +230,19 @@ public:
 };
 } // namespace
 
+void MainComp::paintNow()
+{
+    if (auto* peer = getPeer())
+    {
+        peer->performAnyPendingRepaintsNow();
+        sendPaintToScreen();
+    }
+}
+
 void MainComp::finishStartUp()
 {
+    // The first page shows at once, not at the display's next frame tick.
+    paintNow();
     // By then the splash and the scratch pictures of the pages built behind it are gone,
     // and the first page has painted. A host's heap is the host's to manage.
     if (window == nullptr || freedMemoryTimer != nullptr)

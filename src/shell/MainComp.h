@@ -203,9 +203,12 @@ public:
     ChMixerComp& getMixer();
     /** Builds what shows when the splash closes, while it is still up. */
     void buildPagesBehindSplash();
-    /** After the splash has closed: in the program's own window, a second later, hands the
-        memory that start-up freed back to the system. */
+    /** After the splash has closed: paints the first page at once; in the program's own
+        window, a second later, hands the memory that start-up freed back to the system. */
     void finishStartUp();
+    /** Paints what waits to be painted now, rather than at the display's next frame tick,
+        and sends it to the screen. */
+    void paintNow();
     std::unique_ptr<juce::Timer> freedMemoryTimer;
     std::unique_ptr<kontrols> controllers;
     bool controllersOpen = false;
