@@ -45,8 +45,7 @@ void MidiCntrState::initialise()
     buildControlMap();
 
     // 5. The object banks, each from its cache file or the factory data.
-    for (int type : VX7Class::loadOrder)
-        model.loadFactoryBanks (type);
+    model.loadBanks();
 
     // 6. Setup 1 into the multi edit buffer.
     model.setupBank->copySetupTo (1, *model.multiEdit);

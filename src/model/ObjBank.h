@@ -16,6 +16,10 @@ class ObjBank
 public:
     ObjBank();
     ~ObjBank();
+    ObjBank (const ObjBank&) = default;
+    ObjBank& operator= (const ObjBank&) = default;
+    ObjBank (ObjBank&&) = default;
+    ObjBank& operator= (ObjBank&&) = default;
 
     /** Empties the offsets and the data (the search tag stays). */
     void clear();

@@ -9,6 +9,7 @@
 #include "link/ObjectMessage.h"
 #include "link/ProgramFolder.h"
 #include "link/SevenInEight.h"
+#include "WorkAhead.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -251,9 +252,49 @@ juce::MemoryBlock VX7Class::completeCutBank (int type, const juce::MemoryBlock& 
 
 bool VX7Class::loadFactoryBanks (int type)
 {
-    const auto* info = ObjBankFormat::findType (type);
     auto* bank = getBank (type);
-    if (info == nullptr || bank == nullptr || info->highestIndexed == 0)
+    return bank != nullptr && loadBankInto (type, *bank);
+}
+
+namespace
+{
+WorkAhead<VX7Class::LoadedBanks>& banksAhead()
+{
+    static WorkAhead<VX7Class::LoadedBanks> work;
+    return work;
+}
+
+/** How long the banks are waited for before they are filled here: many times what filling
+    them takes, so it only matters when the worker is starved. */
+constexpr int banksWaitMs = 500;
+} // namespace
+
+VX7Class::LoadedBanks VX7Class::loadBanksApart()
+{
+    LoadedBanks banks;
+    for (size_t i = 0; i < banks.size(); ++i)
+        loadBankInto (loadOrder[i], banks[i]);
+    return banks;
+}
+
+void VX7Class::startLoadingBanks()
+{
+    banksAhead().start (loadBanksApart);
+}
+
+void VX7Class::loadBanks()
+{
+    auto banks = banksAhead().take (banksWaitMs, loadBanksApart);
+    // A bank the loading filled carries its type; one it passed over leaves the model's as it is.
+    for (size_t i = 0; i < banks.size(); ++i)
+        if (auto* bank = getBank (loadOrder[i]); bank != nullptr && banks[i].getType() == loadOrder[i])
+            *bank = std::move (banks[i]);
+}
+
+bool VX7Class::loadBankInto (int type, ObjBank& bank)
+{
+    const auto* info = ObjBankFormat::findType (type);
+    if (info == nullptr || info->highestIndexed == 0)
         return false;
 
     // A cache that does not hold a bank of this type is passed over (and left in place
@@ -267,7 +308,7 @@ bool VX7Class::loadFactoryBanks (int type)
         // A cache that holds the factory bank unchanged (as a run that edited nothing writes
         // it) is read where the factory bank is embedded, not kept twice.
         const auto factory = factoryBytes (type);
-        bank->indexBankInPlace (type, factory.data, factory.size, info->highestIndexed);
+        bank.indexBankInPlace (type, factory.data, factory.size, info->highestIndexed);
         return true;
     }
     auto block = startsLikeABank ? readCacheFile (type) : juce::MemoryBlock();
@@ -280,16 +321,16 @@ bool VX7Class::loadFactoryBanks (int type)
     }
     if (fromCache)
     {
-        bank->indexBank (type, std::move (block), info->highestIndexed);
+        bank.indexBank (type, std::move (block), info->highestIndexed);
         // An entry of the cache that no program could show gives way to the factory's; the
         // change keeps the file aside as damaged when the bank is saved.
-        replaceDamagedEntries (*bank);
+        replaceDamagedEntries (bank);
     }
     else
     {
         // The factory bank is read where it is embedded, and copied only when first changed.
         const auto factory = factoryBytes (type);
-        bank->indexBankInPlace (type, factory.data, factory.size, info->highestIndexed);
+        bank.indexBankInPlace (type, factory.data, factory.size, info->highestIndexed);
     }
     return fromCache;
 }

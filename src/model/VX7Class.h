@@ -21,6 +21,8 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include <array>
+#include <iterator>
 #include <memory>
 #include <optional>
 
@@ -54,6 +56,16 @@ public:
         a usable bank, else from the factory data, and indexes it. A cache cut short gives
         its whole entries and the factory data the rest. True when the cache was used. */
     bool loadFactoryBanks (int type);
+    /** The same for a bank apart from any model: plain data in, plain data out. */
+    static bool loadBankInto (int type, ObjBank& bank);
+    /** The eight banks of the loading order, each filled as loadFactoryBanks fills it. */
+    using LoadedBanks = std::array<ObjBank, std::size (loadOrder)>;
+    static LoadedBanks loadBanksApart();
+    /** Starts loadBanksApart on a worker, so that the next loadBanks finds the banks filled
+        (the program starts it before it opens the display). Message thread. */
+    static void startLoadingBanks();
+    /** Fills the eight banks: with the worker's when it has them within a bound, else here. */
+    void loadBanks();
     /** The bank of an object type; null for types without one. */
     ObjBank* getBank (int type);
     const ObjBank* getBank (int type) const;

@@ -2,11 +2,14 @@
 #include "AboutPanel.h"
 #include "HubTestDrive.h"
 #include "MainComp.h"
+#include "model/VX7Class.h"
 #include "sim/SimulatorPorts.h"
 
 WindowPreparation::WindowPreparation()
 {
-    // Plain pixels only: the worker makes no component, look-and-feel or font.
+    // Plain data only: the workers make no component, look-and-feel or font. The banks
+    // first, which the processor needs before the splash needs its picture.
+    VX7Class::startLoadingBanks();
     AboutPanel::startDecodingBackground();
 }
 

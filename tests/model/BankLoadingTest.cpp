@@ -124,6 +124,24 @@ TEST_F (BankLoading, StartUpFillsTheBanksInOrder)
     EXPECT_EQ (&state.model.getLock(), &state.stateLock);
 }
 
+// The program starts loading the banks on a worker before it opens the display; the
+// processor then takes them whole, as loading them in place would have filled them.
+TEST_F (BankLoading, BanksLoadedAheadOnAWorkerAreTheBanksLoadedInPlace)
+{
+    writeCache (168, BankBuilder::arps().upTo (3).with (1, BankBuilder::payload ("My Arp", 80)).block());
+    MidiCntrState inPlace;
+    VX7Class::startLoadingBanks();
+    MidiCntrState ahead;
+    for (int type : VX7Class::loadOrder)
+    {
+        SCOPED_TRACE (type);
+        EXPECT_EQ (ahead.model.getBank (type)->getType(), type);
+        EXPECT_EQ (ahead.model.getBank (type)->getData(), inPlace.model.getBank (type)->getData());
+        EXPECT_EQ (ahead.model.getBank (type)->offsetOf (1), inPlace.model.getBank (type)->offsetOf (1));
+    }
+    EXPECT_EQ (ahead.model.arpBank.bank.getEntryName (1).trimEnd(), "My Arp");
+}
+
 // A cache cut short keeps the entries that it holds whole and takes the rest from the factory
 // bank, so that what is written back is a whole bank again.
 TEST_F (BankLoading, ACacheCutShortIsMadeWholeFromTheFactoryBank)
