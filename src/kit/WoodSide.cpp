@@ -16,12 +16,16 @@ void WoodSide::paint (juce::Graphics& g)
 {
     if (getWidth() <= 0 || getHeight() <= 0)
         return;
-    if (stretched.getWidth() != getWidth() || stretched.getHeight() != getHeight())
-    {
-        stretched = juce::Image (juce::Image::RGB, getWidth(), getHeight(), true);
-        juce::Graphics sg (stretched);
-        sg.setColour (juce::Colours::black);
-        sg.drawImage (panel, 0, 0, getWidth(), getHeight(), 0, 0, ScrollKeysSkin::sidePanelWidth, ScrollKeysSkin::sidePanelHeight);
-    }
+    prepare (getWidth(), getHeight());
     g.drawImageAt (stretched, 0, 0);
+}
+
+void WoodSide::prepare (int width, int height)
+{
+    if (width <= 0 || height <= 0 || (stretched.getWidth() == width && stretched.getHeight() == height))
+        return;
+    stretched = juce::Image (juce::Image::RGB, width, height, true);
+    juce::Graphics sg (stretched);
+    sg.setColour (juce::Colours::black);
+    sg.drawImage (panel, 0, 0, width, height, 0, 0, ScrollKeysSkin::sidePanelWidth, ScrollKeysSkin::sidePanelHeight);
 }

@@ -14,6 +14,9 @@ public:
 
     void paint (juce::Graphics& g) override;
 
+    /** Stretches the picture for a panel of that size ahead of its first paint at it. */
+    void prepare (int width, int height);
+
 private:
     juce::uint8 side;
     juce::Image panel;

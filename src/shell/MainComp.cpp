@@ -200,11 +200,17 @@ void MainComp::buildPagesBehindSplash()
         juce::Image pixel (juce::Image::RGB, 1, 1, false);
         juce::Graphics pg (pixel);
         paint (pg);
+        // The side panels stand beside the pages from the splash's close on.
+        for (auto* side : { leftPanel.get(), rightPanel.get() })
+            side->prepare (16, getHeight());
     }
     juce::MessageManager::callAsync ([hub = juce::Component::SafePointer<MainComp> (this)] {
         if (hub == nullptr || hub->programBrowser != nullptr)
             return;
         hub->getProgramBrowser();
+        // The list it opens with, so that the names painted ahead are those it shows.
+        const int channel = hub->state.currentChannel - 1;
+        hub->listPrograms (channel, hub->state.getChannelProgram (channel));
         // Its face and controls are painted once out of sight too, at the size it opens at,
         // on the next turn, so that its first show after the splash only draws pictures.
         juce::MessageManager::callAsync ([hub] {

@@ -201,6 +201,8 @@ public:
     std::unique_ptr<ChMixerComp> mixer;
     bool mixerOpen = false;
     ChMixerComp& getMixer();
+    /** The program browser lists every program, for that channel, with that one chosen. */
+    void listPrograms (int channel, int program);
     /** Builds what shows when the splash closes, while it is still up. */
     void buildPagesBehindSplash();
     /** After the splash has closed: paints the first page at once; in the program's own

@@ -72,14 +72,19 @@ void MainComp::showProgramBrowser (bool open, int channel, int program)
             programBrowser->hideSelector();
         return;
     }
-    getProgramBrowser();
-    programBrowser->addListener (this);
-    programBrowser->grid->setEventChannel (channel);
-    programBrowser->setFilter (4, 0);
-    programBrowser->grid->selectById (program, false);
+    getProgramBrowser().addListener (this);
+    listPrograms (channel, program);
     const auto area = getPageArea();
     programBrowserOpen = true;
     programBrowser->showAt (channel, area.getX(), area.getY() + 62, area.getWidth(), area.getHeight() - 62);
+}
+
+void MainComp::listPrograms (int channel, int program)
+{
+    auto& browser = getProgramBrowser();
+    browser.grid->setEventChannel (channel);
+    browser.setFilter (4, 0);
+    browser.grid->selectById (program, false);
 }
 
 void MainComp::showProgramParameters (bool open, int channel, int program)

@@ -1,6 +1,7 @@
 // A page's face made once and then blitted: composed ahead of its first paint, and composed
 // straight into an opaque picture when it covers every pixel.
 #include "kit/KitPaintCache.h"
+#include "kit/WoodSide.h"
 
 #include <gtest/gtest.h>
 
@@ -87,4 +88,23 @@ TEST (CachedFace, AFaceComposedStraightIntoAnOpaquePictureLooksAsOneConvertedFro
     EXPECT_EQ (largestStep (a, b), 0);
     for (auto [x, y] : { std::pair { 0, 0 }, { 50, 25 }, { 80, 45 }, { 119, 69 } })
         EXPECT_EQ (b.getPixelAt (x, y).getAlpha(), 255) << x << ", " << y;
+}
+
+// The side panels are stretched behind the splash: a panel stretched ahead paints as one
+// stretched at its first paint, and one stretched ahead at another size stretches again.
+TEST (CachedFace, ASidePanelStretchedAheadPaintsAsOneStretchedAtItsFirstPaint)
+{
+    auto painted = [] (WoodSide& side) {
+        side.setSize (16, 798);
+        juce::Image image (juce::Image::RGB, 16, 798, true);
+        juce::Graphics g (image);
+        side.paintEntireComponent (g, true);
+        return image;
+    };
+    WoodSide atPaint (0), ahead (0), elsewhere (0);
+    ahead.prepare (16, 798);
+    elsewhere.prepare (16, 500);
+    const auto reference = painted (atPaint);
+    EXPECT_EQ (largestStep (painted (ahead), reference), 0);
+    EXPECT_EQ (largestStep (painted (elsewhere), reference), 0);
 }
