@@ -5,9 +5,7 @@
 
 #include "VX9Resources.h"
 
-WoodSide::WoodSide (juce::uint8 whichSide)
-    : side (whichSide),
-      panel (loadSkinImage (VX9Resources::WoodSide_png, VX9Resources::WoodSide_pngSize))
+WoodSide::WoodSide (juce::uint8 whichSide) : side (whichSide)
 {
     setOpaque (true);
 }
@@ -24,6 +22,9 @@ void WoodSide::prepare (int width, int height)
 {
     if (width <= 0 || height <= 0 || (stretched.getWidth() == width && stretched.getHeight() == height))
         return;
+    // Decoded when first needed: the panels are built before the splash's first paint.
+    if (! panel.isValid())
+        panel = loadSkinImage (VX9Resources::WoodSide_png, VX9Resources::WoodSide_pngSize);
     stretched = juce::Image (juce::Image::RGB, width, height, true);
     juce::Graphics sg (stretched);
     sg.setColour (juce::Colours::black);

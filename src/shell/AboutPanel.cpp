@@ -99,13 +99,20 @@ void AboutPanel::resized()
 
 void AboutPanel::paint (juce::Graphics& g)
 {
-    g.fillAll (juce::Colour (0xFF000000));
     if (! background.isValid())
     {
         // Held by this panel only: the picture goes with it.
         background = backgroundDecode().take (decodeWaitMs, decodeBackground);
     }
-    g.drawImageAt (background, (getWidth() - ShellSkin::aboutWidth) / 2, 0);
+    const juce::Rectangle<int> picture ((getWidth() - ShellSkin::aboutWidth) / 2, 0, background.getWidth(), background.getHeight());
+    {
+        // Black only where an opaque picture does not cover the panel.
+        const juce::Graphics::ScopedSaveState outside (g);
+        if (background.getFormat() == juce::Image::RGB)
+            g.excludeClipRegion (picture);
+        g.fillAll (juce::Colour (0xFF000000));
+    }
+    g.drawImageAt (background, picture.getX(), picture.getY());
     if (! painted)
     {
         painted = true;
