@@ -151,9 +151,10 @@ public:
     }
 };
 
-/** The child: a framework application, as the program is, that builds one window, lets the
-    message loop paint it, prints the milliseconds from its start to that paint and quits. Being an
-    application also gives it the framework's own handling of the display's errors. */
+/** The child: a framework application, as the program is, that builds one window, lets
+    the message loop paint it, prints the milliseconds from its start to that paint and
+    quits. Being an application also gives it the framework's own handling of the display's
+    errors. */
 class StartupChild : public juce::JUCEApplication
 {
 public:
