@@ -97,8 +97,8 @@ VX7Class::FactoryBytes VX7Class::factoryBytes (int type)
         jassert (static_cast<const char*> (First::getData()) + First::getSize() == Second::getData());
         return { static_cast<const char*> (First::getData()), First::getSize() + Second::getSize() };
     }
-    // Read without a holder: the processor is built on a worker, and the simulator reads
-    // the banks on the MIDI thread, where no component may be made or destroyed.
+    // Read without a holder: the banks are loaded on a worker while the display opens, and
+    // the simulator reads them on the MIDI thread, where no component may be made or destroyed.
     const auto b = Factory_Banks_VX9LT::getBlock (type);
     return { static_cast<const char*> (b.data), b.data != nullptr ? b.size : 0 };
 }

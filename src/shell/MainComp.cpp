@@ -185,7 +185,8 @@ void MainComp::deleteAllPanels()
 void MainComp::buildPagesBehindSplash()
 {
     // Program mode follows the splash: the mixer's channel row over the program browser.
-    // One page a turn of the message loop, so that a click on the splash is not held up.
+    // The work is split over posted messages, between which Windows reads input; Linux's
+    // queue runs all that was posted before it reads the display again.
     // The row is painted once out of sight at the width it opens at, so that its pictures
     // and the glyphs of its names are ready when it shows; so is the hub's top panel.
     {
