@@ -25,4 +25,4 @@ juce_dir=$(dirname "$(dpkg -L juce-modules-source | grep -m 1 '/JUCEConfig\.cmak
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64-x86_64.cmake" \
     -DVX9_WINDOWS_DEPS="$deps" -DJUCE_DIR="$juce_dir" -DVX9_BENCH=OFF
-cmake --build "$build" --parallel "$(nproc)"
+cmake --build "$build" --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
