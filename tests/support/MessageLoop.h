@@ -20,9 +20,9 @@ inline bool runMessageLoopUntil (const std::function<bool()>& done, int timeoutM
 }
 
 /** Runs the message loop until what was posted before the call has been delivered, and what
-    that posted in turn, `hops` deep: each hop waits for a marker posted behind it (messages
-    arrive in the order they were posted). A chain of posts takes as long as its work, which
-    a slow or busy machine (Wine above all) stretches past any fixed time. */
+    that posted in turn, `hops` deep: each hop waits (2 s at most) for a marker posted behind
+    it, as messages arrive in the order they were posted. A chain of posts takes as long as
+    its work, which a slow or busy machine (Wine above all) stretches past any fixed time. */
 inline void deliverPostedMessages (int hops = 8)
 {
     for (int i = 0; i < hops; ++i)
@@ -32,6 +32,8 @@ inline void deliverPostedMessages (int hops = 8)
         const auto end = juce::Time::getMillisecondCounter() + 2000;
         while (! *arrived && juce::Time::getMillisecondCounter() < end)
             juce::MessageManager::getInstance()->runDispatchLoopUntil (0);
+        if (! *arrived)
+            return;
     }
 }
 

@@ -7,7 +7,7 @@
 
 namespace
 {
-/** A fresh, empty folder in the temporary folder, named as the program folder's parent. */
+/** A new, empty folder in the temporary folder, for a program folder to be made in. */
 juce::File makeScratchFolder()
 {
     auto folder = juce::File::getSpecialLocation (juce::File::tempDirectory)
