@@ -23,7 +23,10 @@ deps=$(vx9_windows_deps)
 # cross build searches for packages only under the Windows root.
 juce_dir=$(dirname "$(dpkg -L juce-modules-source | grep -m 1 '/JUCEConfig\.cmake$')")
 
+# Line tables only (-g1): enough for a backtrace, and a third of the full debug information,
+# which made the links of the program, the VST3 and the tests take minutes.
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" \
     -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64-x86_64.cmake" \
     -DVX9_WINDOWS_DEPS="$deps" -DJUCE_DIR="$juce_dir" -DVX9_BENCH=OFF -DVX9_WERROR=ON
 cmake --build "$build" --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
