@@ -6,7 +6,8 @@
 # Installs what is missing through apt-get, builds the libraries that Debian does not
 # package for MinGW once (scripts/windows-deps.sh), and cross-builds with the toolchain file
 # cmake/mingw-w64-x86_64.cmake. The build's generators run through Wine, in a Wine folder
-# inside BUILD.
+# inside BUILD. A compiler warning in our own code fails the build, as in the Linux build of CI.
+# CMAKE_BUILD_PARALLEL_LEVEL, when set, is the number of compile jobs (all cores otherwise).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/deps.sh
@@ -22,7 +23,10 @@ deps=$(vx9_windows_deps)
 # cross build searches for packages only under the Windows root.
 juce_dir=$(dirname "$(dpkg -L juce-modules-source | grep -m 1 '/JUCEConfig\.cmake$')")
 
+# Line tables only (-g1): enough for a backtrace, and a third of the full debug information,
+# which made the links of the program, the VST3 and the tests take minutes.
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" \
     -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64-x86_64.cmake" \
-    -DVX9_WINDOWS_DEPS="$deps" -DJUCE_DIR="$juce_dir" -DVX9_BENCH=OFF
-cmake --build "$build" --parallel "$(nproc)"
+    -DVX9_WINDOWS_DEPS="$deps" -DJUCE_DIR="$juce_dir" -DVX9_BENCH=OFF -DVX9_WERROR=ON
+cmake --build "$build" --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"

@@ -45,7 +45,7 @@ vx9_cross_cmake() {
         -DCMAKE_FIND_ROOT_PATH_MODE_PROGRAM=NEVER -DCMAKE_FIND_ROOT_PATH_MODE_LIBRARY=ONLY \
         -DCMAKE_FIND_ROOT_PATH_MODE_INCLUDE=ONLY -DCMAKE_FIND_ROOT_PATH_MODE_PACKAGE=ONLY \
         -DCMAKE_INSTALL_PREFIX="$prefix" -DBUILD_SHARED_LIBS=OFF "$@" > "$bld.log" 2>&1 \
-        && cmake --build "$bld" --parallel "$(nproc)" >> "$bld.log" 2>&1 \
+        && cmake --build "$bld" --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" >> "$bld.log" 2>&1 \
         && cmake --install "$bld" >> "$bld.log" 2>&1 \
         || { echo "Building $(basename "$src") failed; the end of $bld.log:" >&2; tail -30 "$bld.log" >&2; return 1; }
 }

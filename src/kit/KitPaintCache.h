@@ -221,6 +221,8 @@ public:
     }
 
     size_t size() const { return entries.size(); }
+    /** Drops every picture, and the sources the scaled ones keep. */
+    void clear() { entries.clear(); }
 
 private:
     static constexpr int scaledKind = -1;

@@ -5,7 +5,9 @@
 // Compiled on its own, outside the unity batches: the Windows header's macros stay here.
 #if JUCE_WINDOWS
  #define WIN32_LEAN_AND_MEAN
- #define NOMINMAX
+ #ifndef NOMINMAX
+  #define NOMINMAX
+ #endif
  #include <windows.h>
 #endif
 

@@ -3,6 +3,7 @@
 #include "kit/BlackBackdrop.h"
 #include "kit/FeelAndLook.h"
 #include "kit/HeaderLabel.h"
+#include "kit/KitPaintCache.h"
 #include "kit/WynResor.h"
 #include "link/MidiCntrState.h"
 
@@ -37,6 +38,14 @@ bool isCached (const char* data)
     return juce::ImageCache::getFromHashCode ((juce::int64) (juce::pointer_sized_int) data).isValid();
 }
 
+/** Lets go of every decoded skin image that nothing holds, after the process's scaled
+    pieces, which keep their sources, have let go of theirs: a test that painted a control
+    before, in the same process, leaves nothing decoded. */
+void releaseSkinImages()
+{
+    kitScaledPieces().clear();
+    juce::ImageCache::releaseUnusedImages();
+}
 } // namespace
 
 TEST (WynResor, KnobTakesItsFrameByIndexAndPlacesBaseAndFrameByScale)
@@ -91,7 +100,7 @@ TEST (WynResor, BadgeScalesYButNotX)
 
 TEST (WynResor, DecodesEachOfItsTwelveImagesWhenFirstAskedAndKeepsIt)
 {
-    juce::ImageCache::releaseUnusedImages();
+    releaseSkinImages();
     WynResor resor;
     EXPECT_FALSE (isCached (VX9Resources::KnobStrip_png));
     EXPECT_FALSE (isCached (VX9Resources::WideBand_png));
@@ -272,7 +281,7 @@ TEST (FeelAndLook, ComposesEdgesCornersBandAndOverlayFromItsPieces)
 
 TEST (FeelAndLook, DecodesEachFrameSetOnTheFirstCallOfItsPainter)
 {
-    juce::ImageCache::releaseUnusedImages();
+    releaseSkinImages();
     FeelAndLook look;
     EXPECT_TRUE (look.pagePlate.isValid());
     EXPECT_FALSE (look.isFramedPanelSetLoaded());
@@ -322,7 +331,7 @@ TEST (FeelAndLook, TheDarkPanelPaintedInPlaceLooksAsItsKeptPicture)
 // what the painter keeps, so once the cache lets unused pictures go they are gone.
 TEST (FeelAndLook, HoldsTheBandAndOverlayOnlyWhileComposingUnlessAPageAsksForTheBand)
 {
-    juce::ImageCache::releaseUnusedImages();
+    releaseSkinImages();
     FeelAndLook look;
     juce::Image image (juce::Image::RGB, 300, 200, true);
     juce::Graphics g (image);
@@ -352,7 +361,7 @@ TEST (FeelAndLook, HoldsTheBandAndOverlayOnlyWhileComposingUnlessAPageAsksForThe
 
 TEST (FeelAndLook, TheLinkStateHoldsBothHoldersWithTheFrameSetsStillUnloaded)
 {
-    juce::ImageCache::releaseUnusedImages();
+    releaseSkinImages();
     MidiCntrState state;
     // Building the link state decodes none of the shared control images.
     EXPECT_FALSE (isCached (VX9Resources::KnobStrip_png));

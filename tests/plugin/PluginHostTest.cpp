@@ -128,7 +128,14 @@ juce::String stateTextOf (juce::AudioPluginInstance& p)
 TEST (PluginHost, Vst3ThroughTheFrameworksHost)
 {
     juce::VST3PluginFormat format;
+   #if JUCE_WINDOWS
+    // The framework's host on Windows takes a VST3 only as its module file, which the
+    // bundle holds in Contents/x86_64-win/ (hosts that follow the bundle layout find it there).
+    const juce::File bundle (VX9_VST3_BUNDLE);
+    checkPlugIn (format, bundle.getChildFile ("Contents/x86_64-win").getChildFile (bundle.getFileName()).getFullPathName(), true);
+   #else
     checkPlugIn (format, VX9_VST3_BUNDLE, true);
+   #endif
 }
 
 #if defined(VX9_LV2_BUNDLE)
