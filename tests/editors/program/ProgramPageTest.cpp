@@ -6,6 +6,7 @@
 #include "shell/MainComp.h"
 #include "sim/SimulatedInstrument.h"
 #include "support/MessageLoop.h"
+#include "support/SimulatorLink.h"
 
 #include <gtest/gtest.h>
 
@@ -448,6 +449,9 @@ TEST (ProgramPage, FollowsTheInstrumentThroughTheHub)
     hub->showProgramParameters (true, 2, normal);
     auto& page = *hub->programPage;
     EXPECT_EQ (page.pageKind, rig.state.model.programBank->getCategory (normal));
+    // The hub's first exchange ends with the master object, whose programs would undo a
+    // program change the simulator sent before it: the change comes once that has landed.
+    settleSimulator (*rig.sim, rig.state);
 
     rig.sim->sendToHost (juce::MidiMessage::controllerEvent (3, 32, 0));
     rig.sim->sendToHost (juce::MidiMessage::programChange (3, organ));
