@@ -26,6 +26,9 @@ probe_until_line() {
     for _ in $(seq 40); do take_probe; grep -qE "$1" "$probe" && return 0; sleep 0.25; done
     cat "$probe"; fail "no probe line like \"$1\""
 }
+# wait_listening: probes until the link listens to the instrument again, once the while
+# after a change of playing mode in which it does not has passed (10 s).
+wait_listening() { probe_until_line $'^midi input\tlistening\t\t1\t'; }
 # probe_until <id> <value>: probes until the control shows the value (10 s).
 probe_until() {
     for _ in $(seq 20); do take_probe; [ "$(probe_field "$1" 4)" = "$2" ] && return 0; sleep 0.4; done
