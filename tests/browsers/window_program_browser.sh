@@ -58,11 +58,12 @@ browser_click 866 518
 screenshot "$window" "$artefacts/favourites-popup.png"
 [ ! -e "$folder/Favorites.dat" ] || fail "a favourites file before the first store"
 xdotool mousemove $(screen_of $(( 16 + 119 )) $(( 126 + 86 ))) mousedown 1
-sleep 1.2
+sleep 1.2 # the hold itself
 mark_screen "$window"
 xdotool mouseup 1
 screenshot "$window" "$artefacts/favourites-chooser.png"
 # The chooser's INC three times, then a press left of its panel closes it.
+# Apart, so that the three presses make no double-click.
 for _ in 1 2 3; do click_hub $(( 744 + 214 )) 618; sleep 0.15; done
 click_hub 300 400
 for _ in $(seq 150); do [ -f "$folder/Favorites.dat" ] && break; sleep 0.1; done

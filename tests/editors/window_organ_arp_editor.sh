@@ -25,11 +25,7 @@ start_in_program_mode 1 "$work/appdata"
 echo "== an organ-mode program, EDIT, ARP"
 # A change of playing mode makes the program deaf to the instrument for two seconds.
 wait_listening
-# Program 75 brings channel 1's mixer strip its own insert chain: the change has landed then.
-insert_before="$(nth_field Insert 1 4)"
-echo "pc 0 75" >>"$commands"
-for _ in $(seq 40); do take_probe; [ "$(nth_field Insert 1 4)" != "$insert_before" ] && break; sleep 0.25; done
-[ "$(nth_field Insert 1 4)" != "$insert_before" ] || fail "the program change from the instrument did not reach the mixer"
+program_change_from_instrument 75
 click_hub 575 334
 probe_has "16'"
 # The organ-mode editor stands at (16, 64) of the hub, its ARP button at (450, 14, 80, 36).

@@ -128,7 +128,7 @@ TEST (ProgramPage, BuildsTheControlsOfBothPagesFromTheControllerLists)
         int count;
         std::vector<std::pair<int, juce::Rectangle<int>>> expectedRowsAndCells; // from the first controller control
     };
-    const auto row = [ch] (int c) { return ControlMap::controllerRow (ch, c); };
+    const auto row = [=] (int c) { return ControlMap::controllerRow (ch, c); };
     const Case cases[] = {
         { "normal, lists in order, a switch 50 high", normal, { { { 74, 71 }, { 64 }, { 3 }, { 12 } } }, 12,
           { { row (74), { 20, 230, 74, 80 } },
