@@ -24,9 +24,9 @@ inline std::vector<std::vector<juce::uint8>> simulatorReceivedUpToMarker (Simula
     {
         const auto m = sim.getReceivedMessages();
         long seen = 0;
-        for (size_t i = 0; i < m.size(); ++i)
-            if (m[i] == marker && ++seen > before)
-                return { m.begin(), m.begin() + (long) i };
+        for (size_t at = 0; at < m.size(); ++at)
+            if (m[at] == marker && ++seen > before)
+                return { m.begin(), m.begin() + (long) at };
         sim.waitForReceivedMessages (m.size() + 1, 10);
     }
     ADD_FAILURE() << "the marker never reached the simulator";

@@ -443,6 +443,9 @@ TEST (ProgramPage, FollowsTheInstrumentThroughTheHub)
     rig.page.reset();
     auto hub = std::make_unique<MainComp> (*rig.processor);
     hub->setSize (1100, 800);
+    // The splash, left to its timer, would choose program mode after a second and open the
+    // program browser over the page: on a slow machine in the middle of the test.
+    hub->showPage (aboutPageId, false);
     runMessageLoopFor (5);
     const int normal = findProgram (rig.state, false, 0), organ = findProgram (rig.state, true);
     ASSERT_LT (organ, 128);
