@@ -88,10 +88,15 @@ echo "Insert FX now $chain: $(probe_field 'Insert FX' 5)"
 
 echo "== an organ-mode program, EDIT"
 eval "$(xdotool getwindowgeometry --shell "$window")"
+# Closing the editor asks for channel 1's edit buffer; the simulator answers with what it
+# holds, so the program change must come after the request, not be undone by its answer.
+buffer_request='^F0 07 46 03 00 02 00 00 00 00 00 00 F7$'
+requests="$(grep -cE "$buffer_request" "$record" || true)"
 # The editor's CLOSE (60 x 36, 67 and 46 pixels in from the page's lower right corner).
 xdotool mousemove $(( ex + WIDTH - 8 - 32 - 67 + 30 )) $(( ey + HEIGHT - 8 - 64 - 46 + 18 )) click 1
 for _ in $(seq 30); do take_probe; grep -q '^Out Gain' "$probe" || break; sleep 0.2; done
 ! grep -q '^Out Gain' "$probe" || fail "CLOSE did not close the editor"
+for _ in $(seq 100); do [ "$(grep -cE "$buffer_request" "$record" || true)" -gt "$requests" ] && break; sleep 0.1; done
 program_change_from_instrument 75
 click_hub 575 334
 for _ in $(seq 30); do take_probe; grep -q "^16'" "$probe" && break; sleep 0.2; done
