@@ -19,7 +19,11 @@ void HubTestDrive::onHub (std::function<void (MainComp&)> what)
 
 void HubTestDrive::probeRequested()
 {
-    onHub ([] (MainComp& h) { UiProbe::writeIfAsked (h); });
+    // After a change of playing mode the link does not listen to the instrument for a
+    // while: a test waits for the end of that before it makes the instrument speak.
+    onHub ([] (MainComp& h) {
+        UiProbe::writeIfAsked (h, { juce::String ("midi input\tlistening\t\t") + (h.state.isIgnoringInput() ? "0" : "1") + "\t" });
+    });
 }
 
 void HubTestDrive::selectorEditRequested()

@@ -82,11 +82,13 @@ juce::StringArray UiProbe::describeShownControls (juce::Component& root)
     return lines;
 }
 
-bool UiProbe::writeIfAsked (juce::Component& root)
+bool UiProbe::writeIfAsked (juce::Component& root, const juce::StringArray& more)
 {
     const auto name = juce::SystemStats::getEnvironmentVariable ("VX9LT_UI_PROBE", {});
     if (name.isEmpty() || ! juce::File::isAbsolutePath (name))
         return false;
-    const auto text = describeShownControls (root).joinIntoString ("\n") + "\n";
+    auto lines = describeShownControls (root);
+    lines.addArray (more);
+    const auto text = lines.joinIntoString ("\n") + "\n";
     return ProgramFolder::replaceFile (juce::File (name), text.toRawUTF8(), text.getNumBytesAsUTF8());
 }

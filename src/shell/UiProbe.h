@@ -12,7 +12,8 @@
 namespace UiProbe
 {
 juce::StringArray describeShownControls (juce::Component& root);
-/** Writes the list into the file that VX9LT_UI_PROBE names (written aside, then renamed
-    over the old one); false when the variable is unset or the file cannot be written. */
-bool writeIfAsked (juce::Component& root);
+/** Writes the list, then the more lines, into the file that VX9LT_UI_PROBE names (written
+    aside, then renamed over the old one); false when the variable is unset or the file
+    cannot be written. */
+bool writeIfAsked (juce::Component& root, const juce::StringArray& more = {});
 } // namespace UiProbe

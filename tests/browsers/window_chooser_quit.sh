@@ -30,7 +30,7 @@ chmod +x "$work/desktop/zenity"
 plain_path="$PATH"
 
 # The manager has no frame: its (x, y) is screen (MX + x, MY + y); its page stands at (0, 50).
-click_manager() { xdotool mousemove $(( MX + $1 )) $(( MY + $2 )) click 1; }
+click_manager() { click_screen $(( MX + $1 )) $(( MY + $2 )); }
 press_page_button() { click_manager 954 $(( 50 + $1 + 17 )); }
 
 # open_chooser <page> <button y> <title>: opens the manager on that page and presses the

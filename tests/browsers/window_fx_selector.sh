@@ -23,6 +23,7 @@ page_geometry() {
     page_h=$(( HEIGHT - 8 - 64 ))
     px=$(( 16 + (page_w - 1010) / 2 ))
 }
+# The pause keeps one click apart from the next (no double-click).
 panel_click() { click_hub $(( px + $1 )) $(( 64 + $2 )); sleep 0.2; }
 # Keypad key "1"-"9", "0" and "Enter": three columns 57 apart from x 786, rows 36 apart from y 28.
 key_click() {

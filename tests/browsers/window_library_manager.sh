@@ -17,7 +17,7 @@ bank_file="$folder/vx9ltPresetBank.dat"
 
 manager_geometry() { eval "$(xdotool getwindowgeometry --shell "$manager")"; MX=$X; MY=$Y; MW=$WIDTH; MH=$HEIGHT; }
 # The manager has no frame: its (x, y) is screen (MX + x, MY + y). Its page stands at (0, 50).
-click_manager() { xdotool mousemove $(( MX + $1 )) $(( MY + $2 )) click 1; }
+click_manager() { click_screen $(( MX + $1 )) $(( MY + $2 )); }
 click_page() { click_manager "$1" $(( 50 + $2 )); }
 # Row r of the bank list (slot r) is 34 pixels high from page y 10.
 click_row() { click_page 170 $(( 10 + 34 * $1 + 17 )); }
@@ -41,8 +41,10 @@ answer_chooser() {
     wait_still "$chooser" || true
     eval "$(xdotool getwindowgeometry --shell "$chooser")"
     # The file-name box runs along the chooser's foot.
-    xdotool mousemove $(( X + 300 )) $(( Y + HEIGHT - 64 )) click 1
-    sleep 0.2
+    # The box takes the keys once it shows its caret.
+    mark_screen "$chooser"
+    click_screen $(( X + 300 )) $(( Y + HEIGHT - 64 ))
+    wait_changed "$chooser"
     xdotool key ctrl+a
     xdotool type --delay 20 "$2"
     mark_screen "$chooser"

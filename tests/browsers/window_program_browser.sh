@@ -58,14 +58,21 @@ browser_click 866 518
 screenshot "$window" "$artefacts/favourites-popup.png"
 [ ! -e "$folder/Favorites.dat" ] || fail "a favourites file before the first store"
 xdotool mousemove $(screen_of $(( 16 + 119 )) $(( 126 + 86 ))) mousedown 1
-sleep 1.2
+sleep 1.2 # the hold itself
 mark_screen "$window"
 xdotool mouseup 1
 screenshot "$window" "$artefacts/favourites-chooser.png"
-# The chooser's INC three times, then a press left of its panel closes it.
-for _ in 1 2 3; do click_hub $(( 744 + 214 )) 618; sleep 0.15; done
+# The chooser's INC three times, each once the one before has chosen its program, then a
+# press left of its panel closes it and stores the last one.
+for _ in 1 2 3; do
+    chosen="$(grep -c '^program 0 ' "$record" || true)"
+    click_hub $(( 744 + 214 )) 618
+    for _ in $(seq 100); do [ "$(grep -c '^program 0 ' "$record" || true)" -gt "$chosen" ] && break; sleep 0.1; done
+done
+last_chosen="$(grep '^program 0 ' "$record" | tail -n 1 | awk '{ print $3 }')"
 click_hub 300 400
-for _ in $(seq 150); do [ -f "$folder/Favorites.dat" ] && break; sleep 0.1; done
+stored() { [ -f "$folder/Favorites.dat" ] && read -r _ h l <<<"$(favourite_entry 0)" && [ $(( h * 256 + l )) = "$last_chosen" ]; }
+for _ in $(seq 150); do stored && break; sleep 0.1; done
 [ "$(stat -c %s "$folder/Favorites.dat" 2>/dev/null || echo 0)" = 96 ] || fail "Favorites.dat does not hold 96 bytes"
 read -r kind high low <<<"$(favourite_entry 0)"
 favourite=$(( high * 256 + low ))

@@ -29,7 +29,7 @@ wait_record 'program 0 3' 1
 click_hub 575 334
 probe_has 'Out Gain'
 # A change of playing mode makes the program deaf to the instrument for two seconds.
-sleep 2.5
+wait_listening
 # The editor's origin: Out Gain stands at (320, 68) of it.
 read -r ex ey <<<"$(probe_field 'Out Gain' 3 | awk '{ print $1 - 320, $2 - 68 }')"
 mark_screen "$window"
@@ -51,7 +51,6 @@ wait_for_line '^arp-byte 0 41 1$'
 probe_has 'Note lane 1'
 [ "$(probe_field 'arp Number Steps' 4)" = 1 ] || fail "Number Steps shows $(probe_field 'arp Number Steps' 4)"
 grep -q '^Note lane 2	' "$probe" && fail "a second step shows for a sequence of none"
-sleep 0.3
 screenshot "$window" "$artefacts/arp-editor-one-step.png"
 read -r sx sy <<<"$(centre_of 'arp Number Steps')"
 xdotool mousemove "$sx" "$sy" click 4
@@ -65,7 +64,6 @@ probe_has 'Note lane 7'
 [ "$(probe_field 'arp Number Steps' 4)" = 7 ] || fail "Number Steps shows $(probe_field 'arp Number Steps' 4) after the drag"
 grep -q $'\tchooser\t' "$probe" && fail "the drag opened the value chooser"
 [ "$(grep '^arp-steps 0 ' "$record" | tail -n 1)" = "arp-steps 0 7" ] || fail "the instrument holds $(grep '^arp-steps 0 ' "$record" | tail -n 1)"
-sleep 0.3
 screenshot "$window" "$artefacts/arp-editor-seven-steps.png"
 
 echo "== the preset list"

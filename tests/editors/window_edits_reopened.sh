@@ -57,8 +57,8 @@ edit_program_3 'Out Gain'
 read -r ex ey <<<"$(probe_field 'Out Gain' 3 | awk '{ print $1 - 320, $2 - 68 }')"
 close_editor() { xdotool mousemove $(( ex + editor_w - 67 + 30 )) $(( ey + editor_h - 46 + 18 )) click 1; }
 drag_up 'Out Gain'
-wait_for_line '^address 0 1 0 1 0 20 '
-gain="$(last_value '^address 0 1 0 1 0 20 ')"
+wait_sent_shown '^address 0 1 0 1 0 20 ' 'Out Gain'
+gain="$sent_value"
 sim_holds 'program-byte 0 80' "$gain"
 probe_until 'Out Gain' "$gain"
 close_editor
@@ -73,10 +73,10 @@ probe_gone 'Out Gain'
 click_hub 786 334
 probe_until 'Level' "$gain"
 drag_up 'Level'
-level="$(last_value '^address 0 1 0 1 0 20 ')"
 for _ in $(seq 50); do [ "$(last_value '^address 0 1 0 1 0 20 ')" != "$gain" ] && break; sleep 0.1; done
-level="$(last_value '^address 0 1 0 1 0 20 ')"
-[ "$level" != "$gain" ] || fail "dragging Level sent nothing"
+[ "$(last_value '^address 0 1 0 1 0 20 ')" != "$gain" ] || fail "dragging Level sent nothing"
+wait_sent_shown '^address 0 1 0 1 0 20 ' 'Level'
+level="$sent_value"
 sim_holds 'program-byte 0 80' "$level"
 # A click on the display closes the page; PARAMETERS opens it again.
 xdotool mousemove $(( page_x + 10 + 140 )) $(( page_y + 10 + 75 )) click 1
@@ -96,8 +96,8 @@ arp_box='arp Duration'
 xdotool mousemove $(( ex + 540 )) $(( ey + 24 )) click 1
 probe_until_shown "$arp_box"
 choose_up "$arp_box"
-wait_for_line '^arp-byte 0 '
-arp="$(grep '^arp-byte 0 ' "$record" | tail -n 1 | awk '{ print $4 }')"
+wait_sent_shown '^arp-byte 0 ' "$arp_box"
+arp="$sent_value"
 probe_until "$arp_box" "$arp"
 [ -n "$arp" ] || fail "no value in $arp_box"
 arp_close() { xdotool mousemove $(( ex + editor_w - 67 + 30 )) $(( ey + editor_h - 46 + 18 )) click 1; }
@@ -125,8 +125,8 @@ probe_until_shown "16'"
 # Its origin: the FX panel's AUX 1 Send stands at (324, 68) of it; CLOSE at (910, 610).
 read -r ox oy <<<"$(probe_field 'AUX 1 Send' 3 | awk '{ print $1 - 324, $2 - 68 }')"
 choose_up 'AUX 1 Mod:'
-wait_for_line '^address 0 1 0 5 0 6 '
-mod="$(last_value '^address 0 1 0 5 0 6 ')"
+wait_sent_shown '^address 0 1 0 5 0 6 ' 'AUX 1 Mod:'
+mod="$sent_value"
 sim_holds 'program-byte 0 115' "$mod"
 xdotool mousemove $(( ox + 940 )) $(( oy + 628 )) click 1
 probe_gone "16'"

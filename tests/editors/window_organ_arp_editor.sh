@@ -24,9 +24,8 @@ start_in_program_mode 1 "$work/appdata"
 
 echo "== an organ-mode program, EDIT, ARP"
 # A change of playing mode makes the program deaf to the instrument for two seconds.
-sleep 2.5
-echo "pc 0 75" >>"$commands"
-sleep 1
+wait_listening
+program_change_from_instrument 75
 click_hub 575 334
 probe_has "16'"
 # The organ-mode editor stands at (16, 64) of the hub, its ARP button at (450, 14, 80, 36).

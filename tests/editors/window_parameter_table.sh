@@ -14,6 +14,7 @@ record="$work/record.txt"
 export VX9LT_SIM_RECORD="$record"
 
 # The table takes the page area, whose (0, 0) is hub (16, 64); the grid stands at (84, 56).
+# The pause keeps one click apart from the next (no double-click).
 table_click() { click_hub $(( 16 + $1 )) $(( 64 + $2 )); sleep 0.2; }
 cell() { probe_field "Parameter table r$1 c$2" 5; }
 # The value chooser's keys, from its panel's left edge at hub x 744 (the hub is 1024 wide).

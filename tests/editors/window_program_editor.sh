@@ -88,12 +88,16 @@ echo "Insert FX now $chain: $(probe_field 'Insert FX' 5)"
 
 echo "== an organ-mode program, EDIT"
 eval "$(xdotool getwindowgeometry --shell "$window")"
+# Closing the editor asks for channel 1's edit buffer; the simulator answers with what it
+# holds, so the program change must come after the request, not be undone by its answer.
+buffer_request='^F0 07 46 03 00 02 00 00 00 00 00 00 F7$'
+requests="$(grep -cE "$buffer_request" "$record" || true)"
 # The editor's CLOSE (60 x 36, 67 and 46 pixels in from the page's lower right corner).
 xdotool mousemove $(( ex + WIDTH - 8 - 32 - 67 + 30 )) $(( ey + HEIGHT - 8 - 64 - 46 + 18 )) click 1
 for _ in $(seq 30); do take_probe; grep -q '^Out Gain' "$probe" || break; sleep 0.2; done
 ! grep -q '^Out Gain' "$probe" || fail "CLOSE did not close the editor"
-echo "pc 0 75" >>"$commands"
-sleep 1
+for _ in $(seq 100); do [ "$(grep -cE "$buffer_request" "$record" || true)" -gt "$requests" ] && break; sleep 0.1; done
+program_change_from_instrument 75
 click_hub 575 334
 for _ in $(seq 30); do take_probe; grep -q "^16'" "$probe" && break; sleep 0.2; done
 grep -q "^16'" "$probe" || { cat "$probe"; fail "the organ editor did not open"; }
@@ -113,8 +117,9 @@ xdotool mousemove "$dx" "$dy" mousedown 1
 for step in 10 20 30 40; do xdotool mousemove "$dx" $(( dy - step )); sleep 0.05; done
 xdotool mouseup 1
 for _ in $(seq 50); do [ "$(grep -c '^controller 0 23 ' "$record")" -gt "$sent" ] && break; sleep 0.1; done
-sleep 0.3
-take_probe
+# The drag's last value has gone out once the drawbar shows what was sent last.
+last_sent() { grep '^controller 0 23 ' "$record" | tail -n 1 | awk '{ print $4 }'; }
+for _ in $(seq 40); do take_probe; [ "$(last_sent)" = "$(probe_field "4'" 4)" ] && break; sleep 0.25; done
 raised="$(probe_field "4'" 4)"
 echo "the 4' drawbar: $lowered moved down, $raised moved up"
 [ "$raised" -gt "$lowered" ] || fail "moved up, the 4' drawbar went from $lowered to $raised"

@@ -24,8 +24,7 @@ import_layer() {
         [ -n "$geometry" ] && [ "$geometry" != "  " ] || fail "IMPORT LAYER opened no menu"
         read -r mx my mh <<<"$geometry"
         items="$(count_caption layer)"
-        xdotool mousemove $(( mx + 40 )) $(( my + mh * (2 * item - 1) / (2 * items) ))
-        sleep 0.3
+        light_menu_item $(( mx + 40 )) $(( my + mh * (2 * item - 1) / (2 * items) ))
         import -window root "$shot"
         xdotool mousedown 1
         sleep 0.1
@@ -114,10 +113,11 @@ screenshot "$window" "$artefacts/program-windows-copy-dialog.png"
 grid="$(awk -F '\t' '$2 == "grid" { print $3; exit }' "$probe")"
 read -r gx gy _ <<<"$grid"
 found=""
+# The list's probe line names its selected row: the layers beside it are that program's then.
+selected_row() { awk -F '\t' '$2 == "grid" { print $5; exit }' "$probe"; }
 for row in $(seq 0 11); do
     xdotool mousemove $(( gx + 120 )) $(( gy + 17 + 34 * row )) click 1
-    sleep 0.3
-    take_probe
+    for _ in $(seq 40); do take_probe; [ "$(selected_row)" = "$row" ] && break; sleep 0.25; done
     if [ "$(awk -F '\t' '$1 ~ /^copy layer/' "$probe" | wc -l)" = 3 ]; then found=$row; break; fi
 done
 [ -n "$found" ] || { cat "$probe"; fail "no program with three layers among the first twelve"; }

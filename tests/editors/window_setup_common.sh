@@ -51,8 +51,9 @@ read -r mx _ mw _ <<<"$(probe_field Mutes 3)"
 
 echo "== Clock Source clicked: external"
 read -r cx cy <<<"$(centre_of 'Clock Source')"
-xdotool mousemove "$cx" "$cy"; sleep 0.1; xdotool click 1
+click_screen "$cx" "$cy"
 wait_for_line "$tempo_line"
+# Time for a second burst to come, which must not (a pause before a count, no action).
 sleep 0.5
 [ "$(count_lines "$tempo_line")" = 1 ] || fail "not exactly one burst at the tempo address"
 [ "$(value_of "$tempo_line")" = 0 ] || fail "the switch to external sent $(value_of "$tempo_line")"
@@ -62,7 +63,7 @@ for _ in $(seq 20); do take_probe; [ -z "$(probe_field Tempo 3)" ] && break; sle
 screenshot "$window" "$artefacts/setup-common-external.png"
 
 echo "== Clock Source clicked again: the master tempo"
-xdotool mousemove "$cx" "$cy"; sleep 0.1; xdotool click 1
+click_screen "$cx" "$cy"
 wait_record "address 0 5 0 5 0 24 132" 1
 # The multi's tempo word, 132.00 (high byte 51, low 144) in zone 0's arpeggiator data.
 wait_for_line '^zone-arp-byte 0 17 144$'

@@ -69,7 +69,7 @@ check_rows "$artefacts/setup-slider-page.png" 32 "Slider 1 Mode" "Slider 2 Mode"
 has_scroller "$artefacts/setup-slider-page.png"
 
 echo "== Slider 2's Mode clicked"
-click_mode() { read -r mx my <<<"$(centre_of 'Slider 2 Mode')"; xdotool mousemove "$mx" "$my"; sleep 0.1; xdotool click 1; }
+click_mode() { click_screen $(centre_of 'Slider 2 Mode'); }
 # mode_round <old> <new>: one click steps the mode; its burst goes out, then the zone request,
 # and the row shows the new mode's boxes at once.
 mode_round() {
@@ -113,6 +113,7 @@ bursts_before="$(count_lines '^address 0 5 0 2 5 1 ')"
 read -r sx sy <<<"$(centre_of 'Slider 2 Scale')"
 xdotool mousemove "$sx" "$sy"; sleep 0.2; xdotool click 4
 wait_for_line '^address 0 5 0 2 5 1 '
+# Time for a second burst to come, which must not (a pause before a count, no action).
 sleep 0.5
 [ "$(count_lines '^address 0 5 0 2 5 1 ')" = $(( bursts_before + 1 )) ] || fail "not exactly one Scale burst"
 

@@ -28,7 +28,8 @@ wait_zone_page() {
 }
 # The multi browser's EDIT; the editor asks for zone 0 as it opens.
 edit_multi() { click_until_more "$(zone_request 0)" $(( 16 + 310 )) $(( 64 + 148 )); wait_zone_page; }
-# The browser's keypad: key (column, row) of its 3 x 4 keys at (777, 17), 60 x 36 apart.
+# The browser's keypad: key (column, row) of its 3 x 4 keys at (777, 17), 60 x 36 apart;
+# the pause parts one press from the next, which would otherwise make a double-click.
 keypad() { click_hub $(( 16 + 777 + 26 + 60 * $1 )) $(( 64 + 17 + 17 + 36 * $2 )); sleep 0.2; }
 
 start_in_program_mode 1 "$work/appdata"
@@ -36,7 +37,7 @@ start_in_program_mode 1 "$work/appdata"
 echo "== 1. MULTI, EDIT on multi 1"
 click_until_more '^playing-mode 2$' 205 34
 # A change of playing mode leaves the program deaf to the instrument for a moment.
-sleep 2.5
+wait_listening
 mark_screen "$window"
 edit_multi
 screenshot "$window" "$artefacts/setup-frame.png"
@@ -62,6 +63,7 @@ echo "== 2. zone button 3"
 requests_before="$(count_lines "$(zone_request 2)")"
 zone_button 3
 wait_count "$(zone_request 2)" $(( requests_before + 1 ))
+# Time for a second request to come, which must not (a pause before an absence, no action).
 sleep 0.5
 [ "$(count_lines "$(zone_request 2)")" = $(( requests_before + 1 )) ] || fail "zone 2 was asked for more than once"
 [ "$(count_lines "$(zone_request 1)")$(count_lines "$(zone_request 3)")" = 00 ] || fail "another zone was asked for"
@@ -111,7 +113,7 @@ echo "== 6. the older-layout multi 65, EDIT"
 playing_before="$(count_lines '^playing-mode 2$')"
 frame_click $(( fw - 67 + 30 )) $(( fh - 46 + 18 ))
 wait_count '^playing-mode 2$' $(( playing_before + 1 ))
-sleep 2.5
+wait_listening
 stored_before="$(count_lines '^setup-zone-stored ')"
 [ "$stored_before" = 0 ] || fail "a zone was stored before the older-layout multi was edited"
 keypad 2 1   # 6
@@ -127,6 +129,7 @@ wait_count "$(zone_request 1)" 1
 requests_before="$(count_lines "$(zone_request 0)")"
 zone_button 1
 wait_count "$(zone_request 0)" $(( requests_before + 1 ))
+# Time for a second store to come, which must not (a pause before an absence, no action).
 sleep 1
 [ "$(count_lines '^setup-zone-stored ')" = 1 ] || fail "the converted zone was sent $(count_lines '^setup-zone-stored ') times"
 # What the simulator holds now reads as the edit buffer shows it.
@@ -179,10 +182,16 @@ compare_sides() {
     wait_count '^multi-compare ' $(( before + 1 ))
     grep -E '^multi-compare ' "$record" | tail -1
 }
+# expect_same <zones> <when>: both sides hold that many zones alike, within 10 s (the last
+# zone asked for may still be on its way).
 expect_same() {
-    local line; line="$(compare_sides)"
-    [ "$line" = "multi-compare $1 $1 same" ] || fail "$2: $line, not $1 zones on both sides alike"
-    echo "$2: $line"
+    local line
+    for _ in $(seq 20); do
+        line="$(compare_sides)"
+        [ "$line" = "multi-compare $1 $1 same" ] && { echo "$2: $line"; return 0; }
+        sleep 0.5
+    done
+    fail "$2: $line, not $1 zones on both sides alike"
 }
 question_line() { awk -F '\t' '$2 == "message" { print; exit }' "$probe"; }
 wait_question() {
@@ -201,7 +210,7 @@ wait_no_question() {
 }
 part_request() { printf '^F0 07 46 03 .. 0B 00 00 00 02 %02X 00 F7$' "$1"; }
 # CLOSE set the playing mode: the program is deaf to the instrument for a moment.
-sleep 2.5
+wait_listening
 edit_multi
 zones="$(compare_sides | awk '{ print $2 }')"
 [ "$zones" -ge 4 ] && [ "$zones" -lt 16 ] || fail "the edited multi has $zones zones"
@@ -222,7 +231,6 @@ wait_record "setup-zone-duplicated 0 $(( zones + 1 ))" 1
 # probe; the frame's tests hold it), then the box goes; the new zone was asked for at 2000 ms.
 wait_no_question
 wait_count "$(part_request "$zones")" 1
-sleep 1.5
 expect_same $(( zones + 1 )) "after the duplicate"
 
 zone_button 2
@@ -237,7 +245,6 @@ wait_record "setup-zone-deleted 1 $zones" 1
 wait_no_question
 # The chain asks for every moved zone as the one before arrives, the last at the end.
 wait_count "$(part_request $(( zones - 1 )))" $(( last_requests + 1 ))
-sleep 1.5
 expect_same "$zones" "after the delete"
 screenshot "$window" "$artefacts/setup-frame-after-delete.png"
 

@@ -38,6 +38,7 @@ echo "== the Volume fader dragged"
 read -r cx cy <<<"$(centre_of Volume)"
 drag_once "$cx" "$cy" -30
 wait_for_line '^address 0 5 0 0 0 23 '
+# Time for a second burst to come, which must not (a pause before a count, no action).
 sleep 0.5
 [ "$(count_lines '^address 0 5 0 0 0 23 ')" = 1 ] || fail "not exactly one Volume burst"
 volume="$(value_of '^address 0 5 0 0 0 23 ')"

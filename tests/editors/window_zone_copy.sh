@@ -72,6 +72,7 @@ read -r cx cy <<<"$(nth_centre 'Key Zone Low' 2)"
 xdotool mousemove "$cx" "$cy" click 1
 wait_for_line "$(zone_store 0)"
 wait_for_line '^setup-zone-stored 0 '
+# Time for another message to come, which must not (a pause before a count, no action).
 sleep 0.3
 [ "$(count_lines '^F0 07 46 03 .. 0B 00 00 00 02 .. 01 ')" = 1 ] || fail "more than the one zone message"
 [ "$(count_lines '^setup-zone-stored ')" = 1 ] || fail "the simulator stored more than one zone"
@@ -92,6 +93,7 @@ wait_changed "$window"
 read -r cx cy <<<"$(nth_centre 'Key Zone Low' 1)"
 xdotool mousemove "$cx" "$cy" click 1
 wait_for_line "$(zone_store 1)"
+# Time for another message to come, which must not (a pause before a count, no action).
 sleep 0.3
 [ "$(count_lines '^F0 07 46 03 .. 0B 00 00 00 02 .. 01 ')" = 2 ] || fail "not one more zone message"
 screenshot "$window" "$artefacts/zone-copy-target-2.png"
@@ -104,6 +106,7 @@ wait_count "$(zone_store 1)" 2
 read -r bx by _ <<<"$(nth_field 'Program Assign' 2 3)"
 xdotool mousemove $(( bx - 14 )) $(( by + 11 )) click 1
 wait_count "$(zone_store 1)" 3
+# Time for another message to come, which must not (a pause before a count, no action).
 sleep 0.3
 [ "$(count_lines '^F0 07 46 03 .. 0B 00 00 00 02 .. 01 ')" = 4 ] || fail "not one zone message per press"
 screenshot "$window" "$artefacts/zone-copy-by-name.png"

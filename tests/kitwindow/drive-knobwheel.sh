@@ -27,10 +27,16 @@ wait_log '^knob 8$' || fail "a drag left of the dial's centre did not read 8"
 read -r ex ey <<<"$(probe rename-editor)"
 xdotool mousemove "$ex" "$ey"
 sleep 0.2
-xdotool click 1
-sleep 0.3
-xdotool key --delay 20 ctrl+a BackSpace
+# The editor takes the keys once the click has given it the focus: its text, "Grand", is
+# cleared then (keys that came before are clicked and sent again).
+cleared=""
+for _ in 1 2 3 4 5; do
+    xdotool click 1
+    xdotool key --delay 20 ctrl+a BackSpace
+    for _ in $(seq 20); do grep -q '^rename-text $' "$log" && { cleared=1; break 2; }; sleep 0.1; done
+done
+[ -n "$cleared" ] || fail "the rename editor never took ctrl+a and BackSpace"
 xdotool type --delay 40 "ABCDEFGHIJKLMNOPQRST"
-sleep 0.5
+wait_log '^rename-text ABCDEFGHIJKLMNOP$' || fail "typing 20 characters never showed the first 16 in the rename editor"
 last="$(grep -E '^rename-text ' "$log" | tail -n 1 | cut -d' ' -f2-)"
 [ "$last" = "ABCDEFGHIJKLMNOP" ] || fail "typing 20 characters left \"$last\" in the rename editor"

@@ -9,6 +9,7 @@ sleep 0.2
 xdotool click 1
 wait_log "^grid event 7 $expected\$" || fail "a click on the third row did not post kind 7 with program $expected"
 
+# Apart from the click before, so that the double-click is not taken as a third click.
 sleep 0.6
 xdotool click --repeat 2 --delay 80 1
 wait_log "^grid listener 15 $expected\$" || fail "a double-click did not call the grid's listener with 15 and $expected"

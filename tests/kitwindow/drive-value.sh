@@ -15,13 +15,13 @@ wait_log '^sim-value 74$' || fail "the simulated instrument does not hold the bo
 grep -Eq '^box-value 7[5-9]$' "$log" && fail "the drag went past 74"
 
 xdotool mousemove "$vx" "$vy"
+# Apart from the drag's release, so that the double-click is not taken as a third click.
 sleep 0.3
 xdotool click --repeat 2 --delay 60 1
 wait_log '^chooser-open$' || fail "a double-click on the box did not open the value chooser"
-sleep 0.5
 eval "$(xdotool getwindowgeometry --shell "$window")"
 chooser_shot="$artefacts/kit-window-chooser.png"
-import -window root -crop "${WIDTH}x${HEIGHT}+${win_x}+${win_y}" +repage "$chooser_shot"
+still_shot "$chooser_shot"
 
 read -r row_value row_x row_y <<<"$(grep -E '^chooser-row ' "$log" | head -n 1 | cut -d' ' -f2-)"
 [ -n "${row_y:-}" ] || fail "the chooser named no row"

@@ -43,10 +43,9 @@ xdotool mousemove "$bx" "$by"
 sleep 0.2
 xdotool click 1
 wait_zone_log '^shown 2$' || fail "a click on MULTI 2 did not show multi 2"
-sleep 0.5
 first_shot="$shot"
 shot="$artefacts/kit-window-1-muted.png"
-import -window root -crop "${WIDTH}x${HEIGHT}+${win_x}+${win_y}" +repage "$shot"
+still_shot "$shot"
 muted="$(brightness $(probe dim-2))"
 open="$(brightness $(probe open-0))"
 active="$(brightness $(probe dim-3))"
@@ -60,6 +59,7 @@ read -r lx ly <<<"$(probe low-0)"
 drag_once "$lx" "$ly" 0 -30
 wait_zone_log '^low-0 10$' || fail "a 30-pixel drag did not raise row 0's low key from 0 to 10"
 wait_zone_log '^sim-low-0 10$' || fail "the simulator does not hold row 0's low key 10"
+# Time for a second burst to come, which must not (a pause before a count, no action).
 sleep 0.3
 bursts="$(grep '^burst ' "$log" | tail -n +"$(( mark + 1 ))")"
 [ "$bursts" = "burst 0 5 0 0 0 15 10" ] || fail "the low-box drag sent [$bursts] instead of the one burst (5, 0, 0, 0, 15) = 10 on channel 1"
@@ -69,6 +69,8 @@ mark="$(grep -c '^burst ' "$log" || true)"
 read -r sx sy <<<"$(probe strip-0)"
 drag_once "$sx" "$sy" -27 0
 wait_zone_log '^strip-0 0 117$' || fail "the strip did not move from 10-127 to 0-117"
+wait_zone_log '^burst 0 5 0 0 0 16 117$' || fail "the strip drag sent no high key"
+# Time for a third burst to come, which must not (a pause before a count, no action).
 sleep 0.3
 bursts="$(grep '^burst ' "$log" | tail -n +"$(( mark + 1 ))" | tr '\n' ';')"
 [ "$bursts" = "burst 0 5 0 0 0 15 0;burst 0 5 0 0 0 16 117;" ] || fail "the strip drag sent [$bursts] instead of the low then the high key"

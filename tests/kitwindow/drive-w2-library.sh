@@ -6,6 +6,8 @@
 libfile="$VX9LT_APPDATA/PlugLT VX9 LT/Lib.vx9ltarrlib"
 
 lib_snap() { shot="$1"; import -window root -crop "${WIDTH}x${HEIGHT}+${win_x}+${win_y}" +repage "$shot"; }
+# The pauses: the pointer's move reaches the program before the press, and one click stays
+# apart from the next (no double-click).
 lib_click() { xdotool mousemove "$1" "$2"; sleep 0.2; xdotool click 1; sleep 0.2; }
 # lib_last PATTERN VALUE: waits (up to 10 s) until the last log line matching PATTERN is VALUE.
 lib_last() {
@@ -32,10 +34,7 @@ lib_start() {
     wait_log '^ready$' || fail "window 2 did not come up again"
     window="$(vx9_find_window '^VX9 Kit Window$' 50)"
     [ -n "$window" ] || fail "no window named VX9 Kit Window"
-    sleep 1
-    eval "$(xdotool getwindowgeometry --shell "$window")"
-    win_x=$X
-    win_y=$Y
+    wait_painted "$work/lib-start.png"
 }
 
 wait_log '^library rows 3 selected -1 dirty 0$' || fail "a fresh folder did not show three entries"

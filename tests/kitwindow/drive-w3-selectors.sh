@@ -6,9 +6,14 @@ sel_region_colours() { convert "$1" -crop "${4}x${5}+$(( $2 - win_x ))+$(( $3 - 
 read -r strip_x strip_y <<<"$(probe selectors-strip)"
 key=1
 for type in 787 133 103 163 164 112; do
-    xdotool mousemove "$strip_x" "$strip_y" click 1
-    sleep 0.2
-    xdotool key "$key"
+    # The strip takes the key once the click has given it the focus: a key that came before
+    # opens nothing, and the click and the key are given again.
+    for _ in 1 2 3 4 5; do
+        xdotool mousemove "$strip_x" "$strip_y" click 1
+        sleep 0.2
+        xdotool key "$key"
+        for _ in $(seq 20); do grep -Eq "^selector $type " "$log" && break 2; sleep 0.1; done
+    done
     key=$(( key + 1 ))
     wait_log "^selector $type " || fail "selector $type did not open"
     set -- $(grep -E "^selector $type " "$log" | tail -n 1)

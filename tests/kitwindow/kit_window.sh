@@ -30,6 +30,8 @@ wait_log() {
     for _ in $(seq 100); do grep -Eq "$1" "$log" && return 0; sleep 0.1; done
     return 1
 }
+# In the drives a pause of 0.2 s between a pointer move and the press lets the program see
+# the move first: a loaded machine may otherwise take the press at the old place.
 log_line() { grep -En "$1" "$log" | head -n 1 | cut -d: -f1 | grep . || echo 0; }
 
 control_centre() {
@@ -48,6 +50,32 @@ pixel() {
     convert "$shot" -format "%[fx:int(255*p{$(( $1 - win_x )),$(( $2 - win_y ))}.r)] %[fx:int(255*p{$(( $1 - win_x )),$(( $2 - win_y ))}.g)] %[fx:int(255*p{$(( $1 - win_x )),$(( $2 - win_y ))}.b)]" info:
 }
 
+# wait_painted <file>: pictures the window into the file until it holds more than 16 colours
+# (the first paint may come late on a loaded machine), up to 10 s; sets win_x, win_y,
+# WIDTH, HEIGHT and colours.
+wait_painted() {
+    for _ in $(seq 20); do
+        eval "$(xdotool getwindowgeometry --shell "$window")"
+        win_x=$X
+        win_y=$Y
+        import -window root -crop "${WIDTH}x${HEIGHT}+${win_x}+${win_y}" +repage "$1"
+        colours="$(identify -format '%k' "$1")"
+        [ "$colours" -gt 16 ] && return 0
+        sleep 0.5
+    done
+}
+# still_shot <file>: pictures the window into the file until two pictures in a row agree
+# (what a click changed is painted), up to 5 s.
+still_shot() {
+    local last="" now
+    for _ in $(seq 25); do
+        import -window root -crop "${WIDTH}x${HEIGHT}+${win_x}+${win_y}" +repage "$1"
+        now="$(identify -format '%#' "$1")"
+        [ "$now" = "$last" ] && return 0
+        last="$now"
+        sleep 0.2
+    done
+}
 # run_window N SCREENSHOT DRIVE...: shows window N, keeps its screenshot and runs the drives.
 run_window() {
     local number="$1"
@@ -59,16 +87,7 @@ run_window() {
     wait_log '^ready$' || fail "window $number did not come up"
     window="$(vx9_find_window '^VX9 Kit Window$' 50)"
     [ -n "$window" ] || fail "no window named VX9 Kit Window"
-    # The first paint may come late on a loaded machine: wait for it, up to 10 s.
-    for _ in $(seq 20); do
-        sleep 0.5
-        eval "$(xdotool getwindowgeometry --shell "$window")"
-        win_x=$X
-        win_y=$Y
-        import -window root -crop "${WIDTH}x${HEIGHT}+${win_x}+${win_y}" +repage "$shot"
-        colours="$(identify -format '%k' "$shot")"
-        [ "$colours" -gt 16 ] && break
-    done
+    wait_painted "$shot"
     [ "$colours" -gt 16 ] || fail "window $number shows only $colours colours"
     # Until the program has seen the pointer move, a press may not reach it.
     for step in 0 1 2 3 4 5 6 7 8 9; do

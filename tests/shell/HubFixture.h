@@ -3,6 +3,7 @@
 #include "shell/MainComp.h"
 #include "support/MessageLoop.h"
 #include "support/SentMessages.h"
+#include "support/SimulatorLink.h"
 
 #include "kit/ControlProbes.h"
 #include "kit/WynBut.h"
@@ -104,6 +105,9 @@ protected:
         ASSERT_TRUE (sim->isOutputOpen());
         hub = std::make_unique<MainComp> (*processor);
         hub->showPage (aboutPageId, false);
+        // The hub's first exchange (identity, then the master object) is over before a test
+        // starts: its answers cannot land in the middle of what the test checks.
+        settleSimulator (*sim, state());
     }
     void TearDown() override
     {

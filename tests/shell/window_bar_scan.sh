@@ -140,8 +140,7 @@ for attempt in 1 2 3 4 5; do
     [ -n "$geometry" ] && [ "$geometry" != "  " ] || { xdotool mouseup 1; fail "the output list did not open"; }
     read -r mx my mh <<<"$geometry"
     import -window root -crop "1024x768+0+0" +repage "$artefacts/midi-setup-menu.png"
-    xdotool mousemove $(( mx + 30 )) $(( my + mh * 3 / 4 ))
-    sleep 0.3
+    light_menu_item $(( mx + 30 )) $(( my + mh * 3 / 4 ))
     xdotool mouseup 1
     for _ in $(seq 50); do
         xdotool search --onlyvisible --name '^menu$' >/dev/null 2>&1 || break

@@ -25,10 +25,7 @@ wait_pixel() {
 
 record="$work/record.txt"
 export VX9LT_SIM_RECORD="$record"
-commands="$work/commands.txt"
-probe="$work/probe.txt"
-: >"$commands"
-export VX9LT_SIM_COMMANDS="$commands" VX9LT_UI_PROBE="$probe"
+. "$(dirname "$0")/../support/ui_probe.sh"
 start_app "$work/appdata"
 find_window 'Orvanne VX9 LT'
 wait_hub_size
@@ -77,8 +74,7 @@ cp "$work/after.png" "$artefacts/transfer-done.png"
 grep -c '^F0 07 46 03 00 5A 20' "$record" || true
 
 echo "== an instrument that refuses every transfer: the panel stays and says the bank is kept"
-echo "refuse-transfers on" >>"$commands"
-sleep 0.3
+send_command "refuse-transfers on"
 click_hub 190 169
 wait_pixel "$work/setup-refused.png" 700 376 "118 118 129" "the transfer panel's track"
 click_hub 548 336
@@ -105,7 +101,7 @@ click_hub 710 319
 wait_changed "$window"
 
 echo "== quit in mid-run: the run ends as CANCEL ends it and the program quits, keeping what came"
-echo "refuse-transfers off" >>"$commands"
+send_command "refuse-transfers off"
 # CLOSE went back to the browser: the MIDI tab again, whose page asks for the identity.
 identities="$(grep -cx 'F0 7E 7F 06 01 F7' "$record" || true)"
 click_hub 517 34

@@ -63,10 +63,13 @@ screenshot "$window" "$artefacts/write-keypad.png"
 [ "$(region_colours "$artefacts/write-keypad.png" $(( dx - 226 )) 153 440 88)" -gt 4 ] || fail "the keypad shows no keys"
 
 echo "== clear the name, type \"Test Write\" on the keypad, Enter"
+# The name's box takes the keys once it shows its caret; the keypad once the name is gone.
+mark_screen
 click_hub $(( dx - 26 )) 140
-sleep 0.2
+wait_changed
+mark_screen
 xdotool key ctrl+a Delete
-sleep 0.2
+wait_changed
 key 93 22 22    # T
 key 5 66 40     # Caps: lower case from here
 key 49 22 22    # e
@@ -81,7 +84,6 @@ key 159 22 22   # i
 key 93 22 22    # t
 key 49 22 22    # e
 key 296 44 52   # Enter
-sleep 0.3
 
 # rename_panel_shown <png>: the panel's own colour between its Cancel and Keyboard buttons,
 # 51 pixels into the panel, which stands at (dx - 134, 130).
@@ -98,8 +100,10 @@ xdotool key Escape
 screenshot "$window" "$artefacts/write-rename-escape.png"
 rename_panel_shown "$artefacts/write-rename-escape.png" && fail "Escape leaves the rename panel open"
 echo "== RENAME, the name typed again, Return takes it as the keypad's Enter does"
+mark_screen "$window"
 click_hub $(( dx - 82 )) 246
-sleep 0.5
+screenshot "$window" "$work/rename-open-again.png"
+rename_panel_shown "$work/rename-open-again.png" || fail "RENAME shows no rename panel the second time"
 xdotool key ctrl+a
 xdotool type --delay 40 "Test Write"
 mark_screen "$window"
@@ -115,29 +119,31 @@ for attempt in 1 2 3 4 5; do
     geometry="$(menu_geometry || true)"
     [ -n "$geometry" ] && [ "$geometry" != "  " ] || continue
     read -r mx my mh <<<"$geometry"
-    xdotool mousemove $(( mx + 40 )) $(( my + mh * 13 / 40 ))
-    sleep 0.3
+    light_menu_item $(( mx + 40 )) $(( my + mh * 13 / 40 ))
     xdotool mousedown 1
     sleep 0.1
     xdotool mouseup 1
     for _ in $(seq 50); do xdotool search --onlyvisible --name '^menu$' >/dev/null 2>&1 || break; sleep 0.1; done
-    if grep -qx 'address 0 1 0 0 0 0 7' "$record"; then synth=1; break; fi
-    xdotool key Escape
-    sleep 0.3
+    # A press that missed leaves the menu open: closed, it is tried again. A menu that closed
+    # on the item has sent it, which the record shows within its bound.
+    if xdotool search --onlyvisible --name '^menu$' >/dev/null 2>&1; then
+        xdotool key Escape
+        wait_no_menu
+        continue
+    fi
+    for _ in $(seq 50); do grep -qx 'address 0 1 0 0 0 0 7' "$record" && { synth=1; break 2; }; sleep 0.1; done
 done
 [ -n "$synth" ] || fail "the category menu sent no SYNTH"
 # The instrument files it as the program's category byte, not as arpeggiator data.
 wait_record "program-byte 0 30 7" 1
 grep -q '^arp-byte 0 ' "$record" && fail "the category reached the arpeggiator data"
-sleep 0.3
 screenshot "$window" "$artefacts/write-category.png"
 
 name_message="F0 07 46 03 00 02 20 00 00 00 00 11 54 65 73 74 20 57 72 69 74 65 20 20 20 20 20 20 00 00 F7"
 request="F0 07 46 03 00 5A 20 00 0A 01 00 20 F7"
 
 echo "== WRITE, refused by the instrument"
-echo "refuse-transfers on" >>"$commands"
-sleep 0.5
+send_command "refuse-transfers on"
 click_hub $(( dx + 530 )) 482
 wait_record "$name_message" 1
 wait_record "write 138 4096 Test Write" 1
@@ -154,8 +160,7 @@ take_probe
 [ -n "$(dialog_list)" ] || fail "the dialog closed after a refused write"
 
 echo "== WRITE again, answered"
-echo "refuse-transfers off" >>"$commands"
-sleep 0.5
+send_command "refuse-transfers off"
 click_hub $(( dx + 530 )) 482
 [ "$(grep -cxF "$request" "$record")" -ge 1 ] || fail "no read-back request"
 for _ in $(seq 20); do [ "$(grep -cxF "$request" "$record")" -ge 2 ] && break; sleep 0.25; done

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <limits>
 #include <vector>
 
 /** What the simulator received up to a marker that the link sends after everything else
@@ -14,20 +15,42 @@
 inline std::vector<std::vector<juce::uint8>> simulatorReceivedUpToMarker (SimulatedInstrument& sim, MidiCntrState& state)
 {
     const std::vector<juce::uint8> marker { 0xBF, 0x01, 0x55 };
-    // A marker an earlier call waited for may still stand last in the list: only one more
-    // than there were says that this call's marker came.
+    // Markers of earlier calls may stand in the list, and the link may send more from the
+    // simulator's thread behind this one: this call's marker is the next one counted.
     const auto countMarkers = [&] (const std::vector<std::vector<juce::uint8>>& m) { return std::count (m.begin(), m.end(), marker); };
     const auto before = countMarkers (sim.getReceivedMessages());
     state.sendModWheel (16, 0x55);
     for (int i = 0; i < 500; ++i)
     {
         const auto m = sim.getReceivedMessages();
-        if (! m.empty() && m.back() == marker && countMarkers (m) > before)
-            return { m.begin(), m.end() - 1 };
+        long seen = 0;
+        for (size_t at = 0; at < m.size(); ++at)
+            if (m[at] == marker && ++seen > before)
+                return { m.begin(), m.begin() + (long) at };
         sim.waitForReceivedMessages (m.size() + 1, 10);
     }
     ADD_FAILURE() << "the marker never reached the simulator";
     return {};
+}
+
+/** Lets the link and the simulator finish their exchange: rounds of "everything the link
+    sent has arrived, every answer has reached the link" until a round in which the link
+    sent nothing new, since an answer may make the link ask again (the identity reply
+    brings a request for the master object). What the simulator's thread does then cannot
+    land in the middle of what follows. */
+inline void settleSimulator (SimulatedInstrument& sim, MidiCntrState& state)
+{
+    auto afterLastRound = std::numeric_limits<size_t>::max();
+    for (int round = 0; round < 50; ++round)
+    {
+        const auto upToMarker = simulatorReceivedUpToMarker (sim, state).size();
+        ASSERT_TRUE (sim.waitUntilDelivered (5000));
+        // Nothing came between the last round's answers and this marker: the link asked no more.
+        if (upToMarker == afterLastRound)
+            return;
+        afterLastRound = sim.getReceivedMessages().size();
+    }
+    ADD_FAILURE() << "the link and the simulator never fell quiet";
 }
 
 /** What the link sent to the simulator during the action. The simulator's answers are let
@@ -87,13 +110,8 @@ public:
         return { { w.begin(), w.end() }, { p.begin(), p.end() } };
     }
 
-    /** Lets everything the link sent reach the simulator, and every answer of the simulator
-        reach the link: what its thread does then cannot land in the middle of what follows. */
-    void settle()
-    {
-        receivedUpToMarker();
-        ASSERT_TRUE (sim->waitUntilDelivered (5000));
-    }
+    /** Lets the link and the simulator finish their exchange (settleSimulator). */
+    void settle() { settleSimulator (*sim, *state); }
 
     /** The messages the simulator received from the link once `count` have come (or the timeout). */
     std::vector<Bytes> received (size_t count)

@@ -207,13 +207,15 @@ take_probe() {
 region_colours() {
     convert "$1" -crop "${4}x${5}+$(( 4 + $2 ))+$(( 4 + $3 ))" +repage -format '%k' info:
 }
-# click_hub <x> <y>: a click at hub coordinates, pressed once the program has had the
+# click_screen <x> <y>: a click at screen coordinates, pressed once the program has had the
 # pointer's move there (a loaded machine may otherwise take the press at the old place).
-click_hub() {
-    xdotool mousemove $(screen_of "$1" "$2")
+click_screen() {
+    xdotool mousemove "$1" "$2"
     sleep 0.1
     xdotool click 1
 }
+# click_hub <x> <y>: the same at hub coordinates.
+click_hub() { click_screen $(screen_of "$1" "$2"); }
 
 
 # drag_bar <x> <y> <dx> <dy>: presses at hub (x, y), moves by (dx, dy) five times and
@@ -279,6 +281,15 @@ wait_menu() {
         sleep 0.1
     done
     fail "no menu opened"
+}
+# light_menu_item <screen x> <screen y>: moves the pointer onto the open menu's item there and
+# waits (up to 5 s) for the menu's picture to show it lit, so that a press then takes it.
+light_menu_item() {
+    local open
+    open="$(xdotool search --onlyvisible --name '^menu$' 2>/dev/null | head -n 1 || true)"
+    [ -n "$open" ] && mark_screen "$open"
+    xdotool mousemove "$1" "$2"
+    [ -z "$open" ] || wait_changed "$open" "$work/menu.png"
 }
 # wait_no_menu: waits up to 10 s until no popup menu shows.
 wait_no_menu() {

@@ -26,6 +26,39 @@ probe_until_line() {
     for _ in $(seq 40); do take_probe; grep -qE "$1" "$probe" && return 0; sleep 0.25; done
     cat "$probe"; fail "no probe line like \"$1\""
 }
+# wait_sent_shown <record regex> <id>: waits (10 s) until the value that the record's last
+# such line ends in is the one the control shows, on two looks in a row (a drag's or the
+# chooser's later steps may still be on their way); the value in sent_value.
+wait_sent_shown() {
+    local last="" now=""
+    for _ in $(seq 40); do
+        take_probe
+        now="$(grep -E "$1" "$record" | tail -n 1 | awk '{ print $NF }')"
+        if [ -n "$now" ] && [ "$now" = "$(probe_field "$2" 4)" ]; then
+            [ "$now" = "$last" ] && { sent_value="$now"; return 0; }
+            last="$now"
+        else
+            last=""
+        fi
+        sleep 0.25
+    done
+    fail "$2 shows $(probe_field "$2" 4), not the last value sent ($now)"
+}
+# send_command <line>: gives the simulator a command line and waits until it has read it:
+# it reads its lines in order, so the probe asked for behind the line comes after it.
+send_command() { echo "$1" >>"$commands"; take_probe; }
+# program_change_from_instrument <program>: the simulator sends channel 1 a program change;
+# waits (10 s) until the first Insert box shows another chain, which the new program brings.
+program_change_from_instrument() {
+    take_probe
+    local before; before="$(nth_field Insert 1 4)"
+    echo "pc 0 $1" >>"$commands"
+    for _ in $(seq 40); do take_probe; [ "$(nth_field Insert 1 4)" != "$before" ] && return 0; sleep 0.25; done
+    cat "$probe"; fail "program $1 from the instrument did not reach the page"
+}
+# wait_listening: probes until the link listens to the instrument again, once the while
+# after a change of playing mode in which it does not has passed (10 s).
+wait_listening() { probe_until_line $'^midi input\tlistening\t\t1\t'; }
 # probe_until <id> <value>: probes until the control shows the value (10 s).
 probe_until() {
     for _ in $(seq 20); do take_probe; [ "$(probe_field "$1" 4)" = "$2" ] && return 0; sleep 0.4; done

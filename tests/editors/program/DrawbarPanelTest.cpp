@@ -6,6 +6,7 @@
 #include "shell/MainComp.h"
 #include "sim/SimulatedInstrument.h"
 #include "support/MessageLoop.h"
+#include "support/SimulatorLink.h"
 
 #include <gtest/gtest.h>
 
@@ -125,6 +126,9 @@ TEST (DrawbarPanel, DragsSendAndTheInstrumentMovesTheDrawbars)
         // The splash would select program mode after a second and close the editor.
         hub->showPage (aboutPageId, false);
         runMessageLoopFor (5);
+        // The master object the hub's first exchange brings sets the channels' programs: it
+        // lands before the test's own program data, not over them.
+        settleSimulator (*sim, state);
 
         state.model.programEdit[2]->setProgramData (organProgramWith ({ { 100, 22 } }));
         hub->openProgramEditorPage (true, 2);

@@ -95,7 +95,7 @@ TEST (LayerList, KeyXAndTheShadedStrip)
     };
     const auto zone = render (36, 59), whole = render (0, 127);
     const auto& strip = ButtonLayerClass::keyRangeArea;
-    auto at = [&strip] (const juce::Image& image, int x) { return image.getPixelAt (strip.getX() + x, strip.getY() + 10); };
+    auto at = [&] (const juce::Image& image, int x) { return image.getPixelAt (strip.getX() + x, strip.getY() + 10); };
     for (int x : { 84, 100, 139 })
         EXPECT_EQ (at (zone, x), at (whole, x)) << "bright inside the zone at " << x;
     for (int x : { 0, 83, 140, 200, 290 })

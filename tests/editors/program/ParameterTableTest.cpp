@@ -473,6 +473,8 @@ TEST (ParameterTableWindow, AControllerAndAnEntryValueAreSentStoredAndShown)
     EXPECT_EQ (controllerValue (state, 14), 99) << "an entry value rebuilds no lists";
 
     pick (720, 10, -1, 100);
+    // The pick's burst reaches the instrument before its copy is read.
+    link.settle();
     EXPECT_EQ (grid.getCellText (0, 5), "100");
     EXPECT_EQ (controllerValue (state, 14), 99);
     EXPECT_EQ (listed (state, 1), std::vector<int> { 14 });

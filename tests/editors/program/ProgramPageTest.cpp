@@ -6,6 +6,7 @@
 #include "shell/MainComp.h"
 #include "sim/SimulatedInstrument.h"
 #include "support/MessageLoop.h"
+#include "support/SimulatorLink.h"
 
 #include <gtest/gtest.h>
 
@@ -127,7 +128,7 @@ TEST (ProgramPage, BuildsTheControlsOfBothPagesFromTheControllerLists)
         int count;
         std::vector<std::pair<int, juce::Rectangle<int>>> expectedRowsAndCells; // from the first controller control
     };
-    const auto row = [ch] (int c) { return ControlMap::controllerRow (ch, c); };
+    const auto row = [=] (int c) { return ControlMap::controllerRow (ch, c); };
     const Case cases[] = {
         { "normal, lists in order, a switch 50 high", normal, { { { 74, 71 }, { 64 }, { 3 }, { 12 } } }, 12,
           { { row (74), { 20, 230, 74, 80 } },
@@ -442,12 +443,18 @@ TEST (ProgramPage, FollowsTheInstrumentThroughTheHub)
     rig.page.reset();
     auto hub = std::make_unique<MainComp> (*rig.processor);
     hub->setSize (1100, 800);
+    // The splash, left to its timer, would choose program mode after a second and open the
+    // program browser over the page: on a slow machine in the middle of the test.
+    hub->showPage (aboutPageId, false);
     runMessageLoopFor (5);
     const int normal = findProgram (rig.state, false, 0), organ = findProgram (rig.state, true);
     ASSERT_LT (organ, 128);
     hub->showProgramParameters (true, 2, normal);
     auto& page = *hub->programPage;
     EXPECT_EQ (page.pageKind, rig.state.model.programBank->getCategory (normal));
+    // The hub's first exchange ends with the master object, whose programs would undo a
+    // program change the simulator sent before it: the change comes once that has landed.
+    settleSimulator (*rig.sim, rig.state);
 
     rig.sim->sendToHost (juce::MidiMessage::controllerEvent (3, 32, 0));
     rig.sim->sendToHost (juce::MidiMessage::programChange (3, organ));

@@ -285,11 +285,6 @@ TEST (ControllerPages, ThePadsPageNeverBroadcasts)
 TEST (ControllerPages, ThePagesNoTabOpensAreShownByTheFrame)
 {
     ControllerRig rig;
-    rig.multi().setParameter (0, 257, 35, 1);
-    rig.multi().setParameter (0, 15, 3, 1);
-    rig.multi().setParameter (0, 1807, 111, 1);
-    rig.multi().setParameter (0, 1907, 111, 0);
-    rig.multi().setParameter (0, 37, 37, 0);
     SetupEdit frame (*rig.state);
     frame.setBounds (0, 0, 992, 704);
     for (int id : { 5, 9, 12, 14, 18 })
@@ -298,6 +293,16 @@ TEST (ControllerPages, ThePagesNoTabOpensAreShownByTheFrame)
         frame.showPage (0, id);
         ASSERT_NE (frame.assignmentPage, nullptr);
         EXPECT_EQ (frame.assignmentPage->getBounds(), juce::Rectangle<int> (110, 160, 840, 500));
+        // The part the page asked for lands and is shown first; the fields that make every
+        // page show its boxes are set over it, not raced by it.
+        rig.settle();
+        runMessageLoopFor (5);
+        rig.multi().setParameter (0, 257, 35, 1);
+        rig.multi().setParameter (0, 15, 3, 1);
+        rig.multi().setParameter (0, 1807, 111, 1);
+        rig.multi().setParameter (0, 1907, 111, 0);
+        rig.multi().setParameter (0, 37, 37, 0);
+        frame.refreshAssignmentPage (0);
         runMessageLoopFor (20);
         const auto image = frame.createComponentSnapshot (frame.getLocalBounds());
         saveArtefactPicture (image, "setup-page-" + juce::String (id) + ".png");
