@@ -45,19 +45,23 @@ void FeelAndLook::loadFramedPanelSet()
     framedPanelSetLoaded = true;
 }
 
-FeelAndLook::PanelPieces FeelAndLook::piecesWithBand() const
+FeelAndLook::PanelPieces FeelAndLook::piecesWithBand()
 {
-    // The band and the overlay are large and serve only while a panel is composed: they are
-    // taken from the image cache then, and the composed panels are what stays.
+    // Kept once decoded (the band as RGB, a third of the overlay's size): a page's panel is
+    // composed again each time the page shows after it let its pictures go.
     auto pieces = panelPieces;
-    pieces.band = heldBand.isValid() ? heldBand : loadSkinImage (VX9Resources::PanelBand_png, VX9Resources::PanelBand_pngSize);
-    pieces.overlay = loadSkinImage (VX9Resources::PanelOverlay_png, VX9Resources::PanelOverlay_pngSize);
+    pieces.band = getPanelBand();
+    if (! heldOverlay.isValid())
+        heldOverlay = loadSkinImage (VX9Resources::PanelOverlay_png, VX9Resources::PanelOverlay_pngSize);
+    pieces.overlay = heldOverlay;
     return pieces;
 }
 
 const juce::Image& FeelAndLook::getPanelBand()
 {
     loadFramedPanelSet();
+    if (! heldBand.isValid())
+        heldBand = decodeOpaqueImage (VX9Resources::PanelBand_png, (size_t) VX9Resources::PanelBand_pngSize);
     if (! heldBand.isValid())
         heldBand = loadSkinImage (VX9Resources::PanelBand_png, VX9Resources::PanelBand_pngSize);
     return heldBand;

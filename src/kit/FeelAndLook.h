@@ -85,6 +85,10 @@ public:
     /** The four corners that the panels do not draw (sunken, for insets), once loaded. */
     std::array<juce::Image, 4> sunkenCorners;
 
+    /** Lets the composed panels as large as a page go (the page that shows keeps its own
+        face); they are composed again when next drawn. The hub's bar keeps its own. */
+    void releasePagePanels() { panels.releaseLargerThan (1 << 17); }
+
 private:
     void loadFramedPanelSet();
     void loadThinFrameSet();
@@ -92,8 +96,8 @@ private:
     /** The frame, the same for every panel. */
     PanelPieces panelPieces;
     /** The frame with the band and the overlay, for composing a framed panel. */
-    PanelPieces piecesWithBand() const;
-    juce::Image heldBand;
+    PanelPieces piecesWithBand();
+    juce::Image heldBand, heldOverlay;
     std::array<juce::Image, 4> thinCorners; // top left, top right, bottom right, bottom left
     std::array<juce::Image, 4> thinEdges;   // top, bottom, left, right
     bool framedPanelSetLoaded = false;

@@ -1,13 +1,15 @@
 #pragma once
 
+#include "KeptPictures.h"
 #include <juce_gui_basics/juce_gui_basics.h>
 
 /** A pitch or modulation wheel drawn from a film strip: dragged vertically one step per
     pixel, turned by the mouse wheel, and, with spring return, back to the centre on
     release. The owner reads the value after the change message. */
-class WheelCnt : public juce::Component, public juce::ChangeBroadcaster
+class WheelCnt : public juce::Component, public juce::ChangeBroadcaster, public KeepsPictures
 {
 public:
+    void releasePictures() override { strip = {}; }
     /** The value is set without a change message. */
     WheelCnt (int value, bool springReturn);
 

@@ -1,5 +1,6 @@
 #include "ChMixerComp.h"
 #include "kit/PageId.h"
+#include "kit/PagePicture.h"
 #include "kit/KitFont.h"
 #include "link/PlugLTAudioProcessor.h"
 #include "model/ObjBank.h"
@@ -21,6 +22,20 @@ void ChMixerComp::prepareStripBackgrounds()
     const auto page = composeBackground();
     for (auto& strip : strips)
         strip->takeBackground (page);
+}
+
+void ChMixerComp::releaseStripPictures()
+{
+    stripBackgroundsMade = false;
+    for (auto& strip : strips)
+        releasePicturesWithin (*strip);
+}
+
+void ChMixerComp::paintStripsAhead()
+{
+    for (auto& strip : strips)
+        PagePicture::paintAhead (*strip);
+    releaseStripPictures();
 }
 
 juce::Image ChMixerComp::composeBackground() const
@@ -83,6 +98,9 @@ void ChMixerComp::setPageBounds (int x, int y, int width, int height)
     // Taller than the channel row, the strips show: their pictures are made before they paint.
     if (height > MixButt::height)
         prepareStripBackgrounds();
+    else if (stripBackgroundsMade)
+        releaseStripPictures(); // only the row shows: the strips keep nothing
+
 }
 
 void ChMixerComp::showPage()

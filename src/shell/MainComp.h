@@ -21,6 +21,7 @@ class AppBar;
 class AppFoot;
 class ChMixerComp;
 class FxEditClass;
+class HiddenPages;
 class FxcSelClass;
 class ObjSelClass;
 class KeyBrd;
@@ -203,10 +204,13 @@ public:
     ChMixerComp& getMixer();
     /** Builds what shows when the splash closes, while it is still up. */
     void buildPagesBehindSplash();
-    /** After the splash has closed: in the program's own window, a second later, hands the
-        memory that start-up freed back to the system. */
+    /** After the splash has closed: in the program's own window, a second later, paints the
+        mixer's strips ahead and hands the memory that start-up freed back to the system. */
     void finishStartUp();
     std::unique_ptr<juce::Timer> freedMemoryTimer;
+    /** Lets the pages that stay hidden drop their pictures, and gives their memory back. */
+    std::unique_ptr<HiddenPages> hiddenPages;
+    void childrenChanged() override;
     std::unique_ptr<kontrols> controllers;
     bool controllersOpen = false;
     std::unique_ptr<AboutPanel> aboutPanel;
