@@ -121,7 +121,9 @@ for attempt in 1 2 3 4 5; do
     sleep 0.1
     xdotool mouseup 1
     for _ in $(seq 50); do xdotool search --onlyvisible --name '^menu$' >/dev/null 2>&1 || break; sleep 0.1; done
-    if grep -qx 'address 0 1 0 0 0 0 7' "$record"; then synth=1; break; fi
+    # The choice reaches the instrument from the menu's callback, after the menu went.
+    for _ in $(seq 30); do grep -qx 'address 0 1 0 0 0 0 7' "$record" && { synth=1; break; }; sleep 0.1; done
+    [ -n "$synth" ] && break
     xdotool key Escape
     sleep 0.3
 done
