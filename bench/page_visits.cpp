@@ -57,7 +57,7 @@ constexpr int border = 4;
 /** The page area's top in hub coordinates: below the bar. */
 constexpr int areaTop = 64;
 
-/** One kilobyte figure of /proc/<pid>/<file>'s line that starts with `key`, in MB. */
+/** The figure (in kB) on the line of /proc/<pid>/<file> that starts with `key`, in MB. */
 double procMegabytes (int pid, const char* file, const char* key)
 {
     std::ifstream in ("/proc/" + std::to_string (pid) + "/" + file);
