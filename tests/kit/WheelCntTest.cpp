@@ -108,3 +108,25 @@ TEST (WheelCnt, PaintsItsFrameStretchedOverTheBounds)
     EXPECT_EQ (seeThrough, 0); // opaque: the fill lies under the strip's rounded corners
     EXPECT_GT (differing, 100);
 }
+
+TEST (WheelCnt, PaintsTheSameAfterLettingItsStripGoAndFollowsATurnMadeSince)
+{
+    // Against the strip drawn in place, with no picture kept.
+    auto inPlace = [] (int value) {
+        WheelCnt fresh (value, false);
+        fresh.setBoundsF (0.0f, 0.0f, 44.0f, 200.0f);
+        kitPaintCachesEnabled() = false;
+        auto image = paintedImage (fresh);
+        kitPaintCachesEnabled() = true;
+        return image;
+    };
+    WheelCnt wheel (0, false);
+    wheel.setBoundsF (0.0f, 0.0f, 44.0f, 200.0f);
+    paintedImage (wheel);
+    for (const int value : { 0, 127, 64 })
+    {
+        wheel.releasePictures();
+        wheel.setValue (value, false);
+        EXPECT_TRUE (differingArea (paintedImage (wheel), inPlace (value)).isEmpty()) << "value " << value;
+    }
+}
