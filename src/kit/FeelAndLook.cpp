@@ -205,9 +205,20 @@ void FeelAndLook::drawFramedPanel (juce::Graphics& g, int width, int height, juc
     if (width <= 0 || height <= 0)
         return;
     const int opacity = colour.getAlpha();
+    // Painted straight into the kept picture: no second picture of the panel's size to copy.
     g.drawImageAt (panels.get ({ 0, opacity, 0, width, height }, juce::Image::RGB, [&] (juce::Graphics& pg) {
-        pg.drawImageAt (composePanel (piecesWithBand(), width, height, juce::Colours::black, true, (float) opacity / 255.0f), 0, 0);
+        paintPanel (pg, piecesWithBand(), width, height, juce::Colours::black, true, (float) opacity / 255.0f);
     }), 0, 0);
+}
+
+void FeelAndLook::paintFramedPanel (juce::Graphics& g, int width, int height, juce::Colour colour)
+{
+    loadFramedPanelSet();
+    if (width <= 0 || height <= 0)
+        return;
+    juce::Graphics::ScopedSaveState save (g);
+    g.reduceClipRegion (0, 0, width, height);
+    paintPanel (g, piecesWithBand(), width, height, juce::Colours::black, true, (float) colour.getAlpha() / 255.0f);
 }
 
 void FeelAndLook::drawDarkFramedPanel (juce::Graphics& g, int x, int y, int width, int height)
@@ -216,7 +227,7 @@ void FeelAndLook::drawDarkFramedPanel (juce::Graphics& g, int x, int y, int widt
     if (width <= 0 || height <= 0)
         return;
     g.drawImageAt (panels.get ({ 1, 0, 0, width, height }, juce::Image::RGB, [&] (juce::Graphics& pg) {
-        pg.drawImageAt (composePanel (panelPieces, width, height, juce::Colour (darkPanelColour), false, 0.0f), 0, 0);
+        paintPanel (pg, panelPieces, width, height, juce::Colour (darkPanelColour), false, 0.0f);
     }), x, y);
 }
 

@@ -21,6 +21,9 @@ public:
     /** Composes a framed panel of width x height and draws it at (0, 0); the overlay is
         drawn at the opacity of `colour`. */
     void drawFramedPanel (juce::Graphics& g, int width, int height, juce::Colour colour);
+    /** The same panel painted straight into `g` and not kept: for a painter that composes
+        it into a picture of its own and keeps only parts of that. */
+    void paintFramedPanel (juce::Graphics& g, int width, int height, juce::Colour colour);
     /** A panel in 0xFF161616 with the same frame, no band and no overlay, at (x, y). */
     void drawDarkFramedPanel (juce::Graphics& g, int x, int y, int width, int height);
     /** The same panel painted straight into `g` and not kept: for a painter that composes

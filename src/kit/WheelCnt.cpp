@@ -58,14 +58,23 @@ juce::Rectangle<int> WheelCnt::stripSource (int f)
 
 void WheelCnt::paint (juce::Graphics& g)
 {
-    face.draw (g, getWidth(), getHeight(), (juce::uint64) frame, [this] (juce::Graphics& fg) {
-        fg.fillAll (juce::Colour (backgroundColour));
-        // Decoded when a frame first shows: the drawer that holds the wheel starts closed.
-        if (! strip.isValid())
-            strip = loadSkinImage (VX9Resources::WheelStrip_png, VX9Resources::WheelStrip_pngSize);
-        const auto source = stripSource (frame);
-        fg.drawImage (strip, 0, 0, getWidth(), getHeight(), source.getX(), source.getY(), source.getWidth(), source.getHeight());
-    });
+    face.draw (g, getWidth(), getHeight(), (juce::uint64) frame, [this] (juce::Graphics& fg) { paintFrame (fg); });
+}
+
+void WheelCnt::prepareFace()
+{
+    face.prepare (getWidth(), getHeight(), (juce::uint64) frame, [this] (juce::Graphics& fg) { paintFrame (fg); });
+    releasePictures();
+}
+
+void WheelCnt::paintFrame (juce::Graphics& g)
+{
+    g.fillAll (juce::Colour (backgroundColour));
+    // Decoded when a frame first shows: the drawer that holds the wheel starts closed.
+    if (! strip.isValid())
+        strip = loadSkinImage (VX9Resources::WheelStrip_png, VX9Resources::WheelStrip_pngSize);
+    const auto source = stripSource (frame);
+    g.drawImage (strip, 0, 0, getWidth(), getHeight(), source.getX(), source.getY(), source.getWidth(), source.getHeight());
 }
 
 void WheelCnt::mouseDown (const juce::MouseEvent& e)

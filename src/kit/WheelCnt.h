@@ -13,6 +13,9 @@ public:
     /** The strip only: the frame that shows stays (a few kilobytes), so that the wheel shown
         again paints without decoding the strip; a turn decodes it again. */
     void releasePictures() override { strip = {}; }
+    /** Composes the frame that shows and lets the strip go again: for a drawer that has not
+        shown yet, so that its first show decodes nothing. */
+    void prepareFace();
     /** The value is set without a change message. */
     WheelCnt (int value, bool springReturn);
 
@@ -49,6 +52,7 @@ private:
     int frame = 0;
     bool springReturn;
     float boundsX = 0.0f, boundsY = 0.0f, boundsWidth = 0.0f, boundsHeight = 0.0f;
+    void paintFrame (juce::Graphics& g);
     juce::Image strip;
     CachedFace face { CachedFace::coversEveryPixel };
     int dragStartY = 0, valueAtPress = 0;

@@ -236,9 +236,12 @@ void MainComp::finishStartUp()
     if (window == nullptr || freedMemoryTimer != nullptr)
         return;
     // Idle by then, the mixer's strips are painted once ahead, which a first visit of the
-    // mixer would otherwise pay for (the shared pieces its controls decode and scale).
+    // mixer would otherwise pay for (the shared pieces its controls decode and scale), and
+    // the drawer's wheels compose the frames they show (from a strip they let go again).
     freedMemoryTimer = std::make_unique<OneShotTimer> ([this] {
         getMixer().paintStripsAhead();
+        for (auto* wheel : { keyboard->pitchWheel.get(), keyboard->modWheel.get() })
+            wheel->prepareFace();
         state.frameLook.releasePagePanels();
         giveFreedMemoryBack();
     });

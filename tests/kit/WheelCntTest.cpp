@@ -2,6 +2,8 @@
 #include "SyntheticMouse.h"
 #include "kit/WheelCnt.h"
 
+#include "VX9Resources.h"
+
 #include <gtest/gtest.h>
 
 namespace
@@ -109,7 +111,7 @@ TEST (WheelCnt, PaintsItsFrameStretchedOverTheBounds)
     EXPECT_GT (differing, 100);
 }
 
-TEST (WheelCnt, PaintsTheSameAfterLettingItsStripGoAndFollowsATurnMadeSince)
+TEST (WheelCnt, APreparedFrameShowsWithoutTheStripAndATurnAfterTheStripWentPaintsTheNewFrame)
 {
     // Against the strip drawn in place, with no picture kept.
     auto inPlace = [] (int value) {
@@ -120,10 +122,17 @@ TEST (WheelCnt, PaintsTheSameAfterLettingItsStripGoAndFollowsATurnMadeSince)
         kitPaintCachesEnabled() = true;
         return image;
     };
+    auto stripDecoded = [] {
+        return juce::ImageCache::getFromHashCode ((juce::int64) (juce::pointer_sized_int) VX9Resources::WheelStrip_png).isValid();
+    };
     WheelCnt wheel (0, false);
     wheel.setBoundsF (0.0f, 0.0f, 44.0f, 200.0f);
-    paintedImage (wheel);
-    for (const int value : { 0, 127, 64 })
+    wheel.prepareFace();
+    juce::ImageCache::releaseUnusedImages();
+    EXPECT_TRUE (differingArea (paintedImage (wheel), inPlace (0)).isEmpty());
+    juce::ImageCache::releaseUnusedImages();
+    EXPECT_FALSE (stripDecoded()) << "the prepared frame paints without the strip";
+    for (const int value : { 127, 64 })
     {
         wheel.releasePictures();
         wheel.setValue (value, false);
