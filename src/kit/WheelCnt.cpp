@@ -61,12 +61,6 @@ void WheelCnt::paint (juce::Graphics& g)
     face.draw (g, getWidth(), getHeight(), (juce::uint64) frame, [this] (juce::Graphics& fg) { paintFrame (fg); });
 }
 
-void WheelCnt::prepareFace()
-{
-    face.prepare (getWidth(), getHeight(), (juce::uint64) frame, [this] (juce::Graphics& fg) { paintFrame (fg); });
-    releasePictures();
-}
-
 void WheelCnt::paintFrame (juce::Graphics& g)
 {
     g.fillAll (juce::Colour (backgroundColour));

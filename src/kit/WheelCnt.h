@@ -13,9 +13,6 @@ public:
     /** The strip only: the frame that shows stays (a few kilobytes), so that the wheel shown
         again paints without decoding the strip; a turn decodes it again. */
     void releasePictures() override { strip = {}; }
-    /** Composes the frame that shows and lets the strip go again: for a drawer that has not
-        shown yet, so that its first show decodes nothing. */
-    void prepareFace();
     /** The value is set without a change message. */
     WheelCnt (int value, bool springReturn);
 

@@ -7,6 +7,7 @@
 #include "HiddenPages.h"
 #include "KeyBrd.h"
 #include "MIDI_Setup.h"
+#include "kit/KeptPictures.h"
 #include "kit/PageParking.h"
 #include "RecTrn.h"
 #include "ShellSkin.h"
@@ -237,11 +238,17 @@ void MainComp::finishStartUp()
         return;
     // Idle by then, the mixer's strips are painted once ahead, which a first visit of the
     // mixer would otherwise pay for (the shared pieces its controls decode and scale), and
-    // the drawer's wheels compose the frames they show (from a strip they let go again).
+    // so is the closed drawer, whose keys decode their images and whose wheels keep the
+    // frames they show (their strips go again with the drawer's pictures).
     freedMemoryTimer = std::make_unique<OneShotTimer> ([this] {
         getMixer().paintStripsAhead();
-        for (auto* wheel : { keyboard->pitchWheel.get(), keyboard->modWheel.get() })
-            wheel->prepareFace();
+        if (! keyboard->getLocalBounds().isEmpty())
+        {
+            juce::Image scratch (juce::Image::RGB, keyboard->getWidth(), keyboard->getHeight(), false);
+            juce::Graphics g (scratch);
+            keyboard->paintEntireComponent (g, true);
+        }
+        releasePicturesWithin (*keyboard);
         state.frameLook.releasePagePanels();
         giveFreedMemoryBack();
     });

@@ -111,7 +111,7 @@ TEST (WheelCnt, PaintsItsFrameStretchedOverTheBounds)
     EXPECT_GT (differing, 100);
 }
 
-TEST (WheelCnt, APreparedFrameShowsWithoutTheStripAndATurnAfterTheStripWentPaintsTheNewFrame)
+TEST (WheelCnt, TheFrameThatShowedPaintsAgainWithoutTheStripAndATurnAfterItWentPaintsTheNewFrame)
 {
     // Against the strip drawn in place, with no picture kept.
     auto inPlace = [] (int value) {
@@ -127,11 +127,12 @@ TEST (WheelCnt, APreparedFrameShowsWithoutTheStripAndATurnAfterTheStripWentPaint
     };
     WheelCnt wheel (0, false);
     wheel.setBoundsF (0.0f, 0.0f, 44.0f, 200.0f);
-    wheel.prepareFace();
+    paintedImage (wheel);
+    wheel.releasePictures();
     juce::ImageCache::releaseUnusedImages();
     EXPECT_TRUE (differingArea (paintedImage (wheel), inPlace (0)).isEmpty());
     juce::ImageCache::releaseUnusedImages();
-    EXPECT_FALSE (stripDecoded()) << "the prepared frame paints without the strip";
+    EXPECT_FALSE (stripDecoded()) << "the frame that showed paints again without the strip";
     for (const int value : { 127, 64 })
     {
         wheel.releasePictures();
