@@ -205,7 +205,8 @@ public:
     /** Builds what shows when the splash closes, while it is still up. */
     void buildPagesBehindSplash();
     /** After the splash has closed: in the program's own window, a second later, paints the
-        mixer's strips ahead and hands the memory that start-up freed back to the system. */
+        mixer's strips and the closed drawer ahead and hands the memory that start-up freed
+        back to the system. */
     void finishStartUp();
     std::unique_ptr<juce::Timer> freedMemoryTimer;
     /** Lets the pages that stay hidden drop their pictures, and gives their memory back. */
