@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kit/KeptPictures.h"
 #include "BrowserKeypad.h"
 #include "FavoriteCont.h"
 #include "StpSelListener.h"
@@ -25,9 +26,11 @@ class MidiCntrState;
     Message thread only. */
 class StpSelClass : public juce::Component,
                     public wynbutListener,
-                    public juce::ChangeListener
+                    public juce::ChangeListener,
+                    public KeepsPictures
 {
 public:
+    void releasePictures() override { face.forget(); }
     explicit StpSelClass (MidiCntrState& state);
     ~StpSelClass() override;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kit/KeptPictures.h"
 #include "BrowserKeypad.h"
 #include "FavoriteCont.h"
 #include "kit/PrGridListener.h"
@@ -25,9 +26,11 @@ class MidiCntrState;
 class iPrgSelClass : public juce::Component,
                      public PrGridListener,
                      public wynbutListener,
-                     public juce::ChangeListener
+                     public juce::ChangeListener,
+                     public KeepsPictures
 {
 public:
+    void releasePictures() override { face.forget(); }
     explicit iPrgSelClass (MidiCntrState& state);
     ~iPrgSelClass() override;
 

@@ -13,6 +13,8 @@ public:
     /** Draws the copy at (0, 0), when there is one. */
     void draw (juce::Graphics& g) const;
     bool isTaken() const { return image.isValid(); }
+    /** Lets the copy go, until the next take. */
+    void release() { image = {}; }
 
 private:
     juce::Image image;

@@ -45,19 +45,23 @@ void FeelAndLook::loadFramedPanelSet()
     framedPanelSetLoaded = true;
 }
 
-FeelAndLook::PanelPieces FeelAndLook::piecesWithBand() const
+FeelAndLook::PanelPieces FeelAndLook::piecesWithBand()
 {
-    // The band and the overlay are large and serve only while a panel is composed: they are
-    // taken from the image cache then, and the composed panels are what stays.
+    // Kept once decoded (the band as RGB, a third of the overlay's size): a page's panel is
+    // composed again each time the page shows after it let its pictures go.
     auto pieces = panelPieces;
-    pieces.band = heldBand.isValid() ? heldBand : loadSkinImage (VX9Resources::PanelBand_png, VX9Resources::PanelBand_pngSize);
-    pieces.overlay = loadSkinImage (VX9Resources::PanelOverlay_png, VX9Resources::PanelOverlay_pngSize);
+    pieces.band = getPanelBand();
+    if (! heldOverlay.isValid())
+        heldOverlay = loadSkinImage (VX9Resources::PanelOverlay_png, VX9Resources::PanelOverlay_pngSize);
+    pieces.overlay = heldOverlay;
     return pieces;
 }
 
 const juce::Image& FeelAndLook::getPanelBand()
 {
     loadFramedPanelSet();
+    if (! heldBand.isValid())
+        heldBand = decodeOpaqueImage (VX9Resources::PanelBand_png, (size_t) VX9Resources::PanelBand_pngSize);
     if (! heldBand.isValid())
         heldBand = loadSkinImage (VX9Resources::PanelBand_png, VX9Resources::PanelBand_pngSize);
     return heldBand;
@@ -201,9 +205,20 @@ void FeelAndLook::drawFramedPanel (juce::Graphics& g, int width, int height, juc
     if (width <= 0 || height <= 0)
         return;
     const int opacity = colour.getAlpha();
+    // Painted straight into the kept picture: no second picture of the panel's size to copy.
     g.drawImageAt (panels.get ({ 0, opacity, 0, width, height }, juce::Image::RGB, [&] (juce::Graphics& pg) {
-        pg.drawImageAt (composePanel (piecesWithBand(), width, height, juce::Colours::black, true, (float) opacity / 255.0f), 0, 0);
+        paintPanel (pg, piecesWithBand(), width, height, juce::Colours::black, true, (float) opacity / 255.0f);
     }), 0, 0);
+}
+
+void FeelAndLook::paintFramedPanel (juce::Graphics& g, int width, int height, juce::Colour colour)
+{
+    loadFramedPanelSet();
+    if (width <= 0 || height <= 0)
+        return;
+    juce::Graphics::ScopedSaveState save (g);
+    g.reduceClipRegion (0, 0, width, height);
+    paintPanel (g, piecesWithBand(), width, height, juce::Colours::black, true, (float) colour.getAlpha() / 255.0f);
 }
 
 void FeelAndLook::drawDarkFramedPanel (juce::Graphics& g, int x, int y, int width, int height)
@@ -212,7 +227,7 @@ void FeelAndLook::drawDarkFramedPanel (juce::Graphics& g, int x, int y, int widt
     if (width <= 0 || height <= 0)
         return;
     g.drawImageAt (panels.get ({ 1, 0, 0, width, height }, juce::Image::RGB, [&] (juce::Graphics& pg) {
-        pg.drawImageAt (composePanel (panelPieces, width, height, juce::Colour (darkPanelColour), false, 0.0f), 0, 0);
+        paintPanel (pg, panelPieces, width, height, juce::Colour (darkPanelColour), false, 0.0f);
     }), x, y);
 }
 

@@ -21,6 +21,9 @@ public:
     /** Composes a framed panel of width x height and draws it at (0, 0); the overlay is
         drawn at the opacity of `colour`. */
     void drawFramedPanel (juce::Graphics& g, int width, int height, juce::Colour colour);
+    /** The same panel painted straight into `g` and not kept: for a painter that composes
+        it into a picture of its own and keeps only parts of that. */
+    void paintFramedPanel (juce::Graphics& g, int width, int height, juce::Colour colour);
     /** A panel in 0xFF161616 with the same frame, no band and no overlay, at (x, y). */
     void drawDarkFramedPanel (juce::Graphics& g, int x, int y, int width, int height);
     /** The same panel painted straight into `g` and not kept: for a painter that composes
@@ -85,6 +88,10 @@ public:
     /** The four corners that the panels do not draw (sunken, for insets), once loaded. */
     std::array<juce::Image, 4> sunkenCorners;
 
+    /** Lets the composed panels as large as a page go (the page that shows keeps its own
+        face); they are composed again when next drawn. The hub's bar keeps its own. */
+    void releasePagePanels() { panels.releaseLargerThan (1 << 17); }
+
 private:
     void loadFramedPanelSet();
     void loadThinFrameSet();
@@ -92,8 +99,8 @@ private:
     /** The frame, the same for every panel. */
     PanelPieces panelPieces;
     /** The frame with the band and the overlay, for composing a framed panel. */
-    PanelPieces piecesWithBand() const;
-    juce::Image heldBand;
+    PanelPieces piecesWithBand();
+    juce::Image heldBand, heldOverlay;
     std::array<juce::Image, 4> thinCorners; // top left, top right, bottom right, bottom left
     std::array<juce::Image, 4> thinEdges;   // top, bottom, left, right
     bool framedPanelSetLoaded = false;

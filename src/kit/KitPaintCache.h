@@ -2,6 +2,7 @@
 
 #include <juce_graphics/juce_graphics.h>
 
+#include <iterator>
 #include <map>
 #include <tuple>
 
@@ -223,6 +224,12 @@ public:
     size_t size() const { return entries.size(); }
     /** Drops every picture, and the sources the scaled ones keep. */
     void clear() { entries.clear(); }
+    /** Lets every picture of more than `pixels` pixels go. */
+    void releaseLargerThan (int pixels)
+    {
+        for (auto i = entries.begin(); i != entries.end();)
+            i = i->first.width * i->first.height > pixels ? entries.erase (i) : std::next (i);
+    }
 
 private:
     static constexpr int scaledKind = -1;

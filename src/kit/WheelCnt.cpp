@@ -58,8 +58,13 @@ juce::Rectangle<int> WheelCnt::stripSource (int f)
 
 void WheelCnt::paint (juce::Graphics& g)
 {
+    face.draw (g, getWidth(), getHeight(), (juce::uint64) frame, [this] (juce::Graphics& fg) { paintFrame (fg); });
+}
+
+void WheelCnt::paintFrame (juce::Graphics& g)
+{
     g.fillAll (juce::Colour (backgroundColour));
-    // Decoded when the wheel first shows: the drawer that holds it starts closed.
+    // Decoded when a frame first shows: the drawer that holds the wheel starts closed.
     if (! strip.isValid())
         strip = loadSkinImage (VX9Resources::WheelStrip_png, VX9Resources::WheelStrip_pngSize);
     const auto source = stripSource (frame);

@@ -1,13 +1,18 @@
 #pragma once
 
+#include "KeptPictures.h"
+#include "KitPaintCache.h"
 #include <juce_gui_basics/juce_gui_basics.h>
 
 /** A pitch or modulation wheel drawn from a film strip: dragged vertically one step per
     pixel, turned by the mouse wheel, and, with spring return, back to the centre on
     release. The owner reads the value after the change message. */
-class WheelCnt : public juce::Component, public juce::ChangeBroadcaster
+class WheelCnt : public juce::Component, public juce::ChangeBroadcaster, public KeepsPictures
 {
 public:
+    /** The strip only: the frame that shows stays (a few kilobytes), so that the wheel shown
+        again paints without decoding the strip; a turn decodes it again. */
+    void releasePictures() override { strip = {}; }
     /** The value is set without a change message. */
     WheelCnt (int value, bool springReturn);
 
@@ -44,7 +49,9 @@ private:
     int frame = 0;
     bool springReturn;
     float boundsX = 0.0f, boundsY = 0.0f, boundsWidth = 0.0f, boundsHeight = 0.0f;
+    void paintFrame (juce::Graphics& g);
     juce::Image strip;
+    CachedFace face { CachedFace::coversEveryPixel };
     int dragStartY = 0, valueAtPress = 0;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (WheelCnt)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "KeptPictures.h"
 #include "BackgroundSnapshot.h"
 #include "KitPaintCache.h"
 #include "TypedListenerList.h"
@@ -15,9 +16,14 @@ class WynResor;
     faders, lamps, latch buttons, steppers, drawbars and small indicators, chosen by a type
     code. It never changes its own value on input: it reports the value the user asks for
     to its listeners, and the page sets it back with setValue. Message thread only. */
-class WynCont : public juce::Component
+class WynCont : public juce::Component,
+                public KeepsPictures
 {
 public:
+    /** The plate only: the snapshot under it is the page's to take again (releaseBackground). */
+    void releasePictures() override { plate.forget(); }
+    /** For a page that hands the control its background again before the control paints. */
+    void releaseBackground() { background.release(); }
     enum Type
     {
         valueField = 0,

@@ -354,16 +354,18 @@ void WynGrid::resized()
 {
     cache = {};
     base = {};
-    stretchedBackground = {};
+    if (stretchedBackground.getBounds() != getLocalBounds())
+        stretchedBackground = {};
     if (getWidth() <= 0 || getHeight() <= 0)
         return;
     // The panel stretched to the grid once per size, and what every paint starts from:
     // black under the panel at 0.9. All three are opaque and of one format, so the paint
     // copies and blends them row by row.
     cache = juce::Image (juce::Image::RGB, getWidth(), getHeight(), true, juce::SoftwareImageType());
-    stretchedBackground = juce::Image (juce::Image::RGB, getWidth(), getHeight(), true, juce::SoftwareImageType());
     base = juce::Image (juce::Image::RGB, getWidth(), getHeight(), true, juce::SoftwareImageType());
+    if (! stretchedBackground.isValid())
     {
+        stretchedBackground = juce::Image (juce::Image::RGB, getWidth(), getHeight(), true, juce::SoftwareImageType());
         // The panel (246 x 360) is needed only here: the stretched copy is what stays.
         const auto background = loadSkinImage (VX9Resources::ListBackground_png, VX9Resources::ListBackground_pngSize);
         juce::Graphics s (stretchedBackground);

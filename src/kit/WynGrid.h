@@ -1,5 +1,6 @@
 #pragma once
 
+#include "KeptPictures.h"
 #include "PendingControlEvents.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -17,9 +18,13 @@ class PopupMenuShower;
     Message thread only. */
 class WynGrid : public juce::Component,
                 public juce::Timer,
-                public PendingControlEvents
+                public PendingControlEvents,
+                public KeepsPictures
 {
 public:
+    /** The paint makes its pictures again at the grid's size; the stretched panel stays, being
+        the one that takes long to make (the other two are copies and a blend of it). */
+    void releasePictures() override { cache = base = {}; }
     /** The bank is not owned and must outlive the grid. */
     explicit WynGrid (const ObjBank& bank);
     ~WynGrid() override;

@@ -1,5 +1,6 @@
 #include "ChMixerComp.h"
 #include "kit/PageId.h"
+#include "kit/PagePicture.h"
 #include "kit/KitFont.h"
 #include "link/PlugLTAudioProcessor.h"
 #include "model/ObjBank.h"
@@ -23,6 +24,20 @@ void ChMixerComp::prepareStripBackgrounds()
         strip->takeBackground (page);
 }
 
+void ChMixerComp::releaseStripPictures()
+{
+    stripBackgroundsMade = false;
+    for (auto& strip : strips)
+        releasePicturesWithin (*strip);
+}
+
+void ChMixerComp::paintStripsAhead()
+{
+    for (auto& strip : strips)
+        PagePicture::paintAhead (*strip);
+    releaseStripPictures();
+}
+
 juce::Image ChMixerComp::composeBackground() const
 {
     const juce::Colour outline (0xFF5B5B5B);
@@ -38,10 +53,12 @@ juce::Image ChMixerComp::composeBackground() const
         g.drawText ("Level", 0, 354, 58, 16, juce::Justification::centred, false);
     }
 
-    juce::Image background (juce::Image::ARGB, backgroundWidth, backgroundHeight, true);
+    // Opaque and only cut into the strips' slices: composed as RGB, with the panel painted
+    // straight into it rather than kept as a picture of its own.
+    juce::Image background (juce::Image::RGB, backgroundWidth, backgroundHeight, true);
     {
         juce::Graphics g (background);
-        processor.getState().frameLook.drawFramedPanel (g, backgroundWidth, backgroundHeight, juce::Colour (0x44000000));
+        processor.getState().frameLook.paintFramedPanel (g, backgroundWidth, backgroundHeight, juce::Colour (0x44000000));
         for (int k = 0; k < 16; ++k)
             g.drawImageAt (strip, 61 * k, 62);
         g.setGradientFill (juce::ColourGradient (juce::Colour (0x1AC3C3C3), 40.0f, 232.0f, juce::Colour (0x68030403), 1168.0f, 616.0f, false));
@@ -83,6 +100,9 @@ void ChMixerComp::setPageBounds (int x, int y, int width, int height)
     // Taller than the channel row, the strips show: their pictures are made before they paint.
     if (height > MixButt::height)
         prepareStripBackgrounds();
+    else if (stripBackgroundsMade)
+        releaseStripPictures(); // only the row shows: the strips keep nothing
+
 }
 
 void ChMixerComp::showPage()

@@ -22,9 +22,13 @@ class PlugLTAudioProcessor;
 class ChMixerComp : public juce::Component,
                     public WynContListener,
                     public juce::ChangeListener,
-                    public PendingControlEvents
+                    public PendingControlEvents,
+                    public KeepsPictures
 {
 public:
+    /** The strips let their slices go after it (children after parents): they are made
+        again when a strip next paints. */
+    void releasePictures() override { stripBackgroundsMade = false; }
     explicit ChMixerComp (PlugLTAudioProcessor* processor);
     ~ChMixerComp() override;
 
@@ -67,6 +71,10 @@ public:
         itself is not kept. */
     void prepareStripBackgrounds();
     bool hasStripBackgrounds() const { return stripBackgroundsMade; }
+    /** Paints the strips once out of sight and lets their pictures go again: what stays is
+        what every strip shares (the skin's pieces, the glyphs), so that the first show of
+        the strips costs what a later one does. */
+    void paintStripsAhead();
 
     PlugLTAudioProcessor& processor;
     bool shown = false;
@@ -80,6 +88,7 @@ private:
     void buildStrips();
 
     bool stripBackgroundsMade = false;
+    void releaseStripPictures();
 
     PageParking parking { { -4000, 50, 50, 50 } };
 

@@ -4,8 +4,10 @@
 #include "AppFoot.h"
 #include "ChMixerComp.h"
 #include "FreedMemory.h"
+#include "HiddenPages.h"
 #include "KeyBrd.h"
 #include "MIDI_Setup.h"
+#include "kit/KeptPictures.h"
 #include "kit/PageParking.h"
 #include "RecTrn.h"
 #include "ShellSkin.h"
@@ -125,6 +127,15 @@ MainComp::MainComp (PlugLTAudioProcessor& p)
     refreshAllPages();
     setSize (1024, 798);
 
+    hiddenPages = std::make_unique<HiddenPages> (*this, [this] {
+        state.frameLook.releasePagePanels();
+        // A host's heap is the host's to manage.
+        if (window != nullptr)
+            giveFreedMemoryBack();
+        else
+            juce::ImageCache::releaseUnusedImages();
+    });
+
     state.addStateListener (this);
     // Words posted before the hub listened (its own off-line word, a quick reply) show now.
     triggerAsyncUpdate();
@@ -133,6 +144,7 @@ MainComp::MainComp (PlugLTAudioProcessor& p)
 MainComp::~MainComp()
 {
     stopTimer();
+    hiddenPages.reset();
     deleteAllPanels();
     state.removeStateListener (this);
     cancelPendingUpdate();
@@ -225,15 +237,19 @@ void MainComp::buildPagesBehindSplash()
 
 namespace
 {
-/** Gives the memory that start-up freed back, once, when it fires. */
-class FreedMemoryTimer : public juce::Timer
+/** Runs its work once, when it fires. */
+class OneShotTimer : public juce::Timer
 {
 public:
+    explicit OneShotTimer (std::function<void()> w) : work (std::move (w)) {}
     void timerCallback() override
     {
         stopTimer();
-        giveFreedMemoryBack();
+        work();
     }
+
+private:
+    std::function<void()> work;
 };
 } // namespace
 
@@ -254,7 +270,22 @@ void MainComp::finishStartUp()
     // and the first page has painted. A host's heap is the host's to manage.
     if (window == nullptr || freedMemoryTimer != nullptr)
         return;
-    freedMemoryTimer = std::make_unique<FreedMemoryTimer>();
+    // Idle by then, the mixer's strips are painted once ahead, which a first visit of the
+    // mixer would otherwise pay for (the shared pieces its controls decode and scale), and
+    // so is the closed drawer, whose keys decode their images and whose wheels keep the
+    // frames they show (their strips go again with the drawer's pictures).
+    freedMemoryTimer = std::make_unique<OneShotTimer> ([this] {
+        getMixer().paintStripsAhead();
+        if (! keyboard->getLocalBounds().isEmpty())
+        {
+            juce::Image scratch (juce::Image::RGB, keyboard->getWidth(), keyboard->getHeight(), false);
+            juce::Graphics g (scratch);
+            keyboard->paintEntireComponent (g, true);
+        }
+        releasePicturesWithin (*keyboard);
+        state.frameLook.releasePagePanels();
+        giveFreedMemoryBack();
+    });
     freedMemoryTimer->startTimer (1000);
 }
 
@@ -286,6 +317,12 @@ void MainComp::addPage (juce::Component& page, juce::ChangeBroadcaster* broadcas
     addChildComponent (page);
     if (broadcaster != nullptr)
         broadcaster->addChangeListener (this);
+}
+
+void MainComp::childrenChanged()
+{
+    if (hiddenPages != nullptr)
+        hiddenPages->watchChildren();
 }
 
 void MainComp::deleteRetiredPages()

@@ -21,6 +21,7 @@ class AppBar;
 class AppFoot;
 class ChMixerComp;
 class FxEditClass;
+class HiddenPages;
 class FxcSelClass;
 class ObjSelClass;
 class KeyBrd;
@@ -206,12 +207,16 @@ public:
     /** Builds what shows when the splash closes, while it is still up. */
     void buildPagesBehindSplash();
     /** After the splash has closed: paints the first page at once; in the program's own
-        window, a second later, hands the memory that start-up freed back to the system. */
+        window, a second later, paints the mixer's strips and the closed drawer ahead and
+        hands the memory that start-up freed back to the system. */
     void finishStartUp();
     /** Paints what waits to be painted now, rather than at the display's next frame tick,
         and sends it to the screen. */
     void paintNow();
     std::unique_ptr<juce::Timer> freedMemoryTimer;
+    /** Lets the pages that stay hidden drop their pictures, and gives their memory back. */
+    std::unique_ptr<HiddenPages> hiddenPages;
+    void childrenChanged() override;
     std::unique_ptr<kontrols> controllers;
     bool controllersOpen = false;
     std::unique_ptr<AboutPanel> aboutPanel;

@@ -64,6 +64,14 @@ void Mixer_Channel::takeBackground (const juce::Image& pageBackground)
             control->setBackgroundFrom (background);
 }
 
+void Mixer_Channel::releasePictures()
+{
+    background = {};
+    for (auto& control : controls)
+        if (control != nullptr)
+            control->releaseBackground();
+}
+
 void Mixer_Channel::paint (juce::Graphics& g)
 {
     if (! background.isValid() && needBackground != nullptr)

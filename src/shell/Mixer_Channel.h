@@ -1,6 +1,7 @@
 #pragma once
 
 #include "NameSlot.h"
+#include "kit/KeptPictures.h"
 #include "kit/Vu_Meter.h"
 #include "kit/WynCont.h"
 
@@ -17,9 +18,13 @@ class PlugLTAudioProcessor;
     the channel's program. It draws its slice of the page background, which it is given
     when it first shows (until then it holds no image of its own). */
 class Mixer_Channel : public juce::Component,
-                      public juce::ChangeBroadcaster
+                      public juce::ChangeBroadcaster,
+                      public KeepsPictures
 {
 public:
+    /** Its slice of the page and its controls' copies of it: the strip asks for them again
+        (needBackground) when it next paints. */
+    void releasePictures() override;
     /** `needBackground` is called when the strip is painted before it has its slice; it
         must hand the strip its slice through takeBackground. */
     Mixer_Channel (PlugLTAudioProcessor& processor, int channel, std::function<void()> needBackground);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kit/KeptPictures.h"
 #include "kit/KitPaintCache.h"
 #include "kit/PendingControlEvents.h"
 
@@ -8,9 +9,11 @@
 /** A program slot of the mixer: kind 0 a channel button (program number and name, which
     posts a request for the program browser on release), kind 1 a strip's category slot. */
 class NameSlot : public juce::Component,
-                 public PendingControlEvents
+                 public PendingControlEvents,
+                 public KeepsPictures
 {
 public:
+    void releasePictures() override { picture.forget(); }
     enum Kind { channelButton = 0, categorySlot = 1 };
 
     NameSlot (int kind, int channel);

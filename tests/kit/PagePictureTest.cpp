@@ -1,8 +1,11 @@
+#include "kit/KeptPictures.h"
 #include "kit/KitPaintCache.h"
 #include "kit/PagePicture.h"
 #include "support/PixelDifference.h"
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace
 {
@@ -129,6 +132,62 @@ TEST (PagePicture, AHiddenPageLetsItsPictureGoAndPaintsAnewWhenShown)
     const auto shownAfterChange = host.painted();
     EXPECT_EQ (shownAfterChange.getPixelAt (20, 20), juce::Colours::darkblue);
     EXPECT_EQ (largestPixelDifference (shownAfterChange, paintedInPlace (page, host)), 0);
+}
+
+/** A lamp that keeps a face of itself, made when it paints without one, and notes the order
+    in which it and its parent were told to let it go. */
+struct FacedLamp : Lamp, KeepsPictures
+{
+    juce::Image face;
+    std::vector<juce::String>* order = nullptr;
+    void releasePictures() override
+    {
+        face = {};
+        if (order != nullptr)
+            order->push_back ("lamp");
+    }
+    void paint (juce::Graphics& g) override
+    {
+        if (! face.isValid())
+        {
+            face = juce::Image (juce::Image::RGB, getWidth(), getHeight(), true);
+            juce::Graphics fg (face);
+            Lamp::paint (fg);
+        }
+        g.drawImageAt (face, 0, 0);
+    }
+};
+
+struct FacedPage : Page, KeepsPictures
+{
+    FacedPage() : Page (true)
+    {
+        addAndMakeVisible (faced);
+        faced.setBounds (50, 10, 20, 20);
+        faced.order = &order;
+    }
+    void releasePictures() override { order.push_back ("page"); }
+    FacedLamp faced;
+    std::vector<juce::String> order;
+};
+
+TEST (PagePicture, ALetGoPageHoldsNoPictureAndPaintsTheSameAgain)
+{
+    FacedPage page;
+    Host host (page);
+    const auto before = host.painted();
+    ASSERT_TRUE (page.picture().holdsPicture());
+    ASSERT_TRUE (page.faced.face.isValid());
+
+    releasePicturesWithin (page);
+    EXPECT_FALSE (page.picture().holdsPicture());
+    EXPECT_FALSE (page.faced.face.isValid());
+    EXPECT_EQ (page.order, (std::vector<juce::String> { "page", "lamp" })) << "parents before their children";
+
+    const auto after = host.painted();
+    EXPECT_TRUE (page.faced.face.isValid());
+    EXPECT_EQ (largestPixelDifference (after, before), 0);
+    EXPECT_EQ (page.picture().getRenders(), 2);
 }
 
 TEST (PagePicture, WithTheCachesOffOrOffTheUnitScaleThePagePaintsInPlace)

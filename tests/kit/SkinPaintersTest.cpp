@@ -327,36 +327,29 @@ TEST (FeelAndLook, TheDarkPanelPaintedInPlaceLooksAsItsKeptPicture)
     EXPECT_EQ (inPlace.getPixelAt (320, 100).getARGB(), 0xFF3050A0u) << "nothing outside the clip";
 }
 
-// The band and the overlay serve while a framed panel is composed; the composed panel is
-// what the painter keeps, so once the cache lets unused pictures go they are gone.
-TEST (FeelAndLook, HoldsTheBandAndOverlayOnlyWhileComposingUnlessAPageAsksForTheBand)
+// Pages let their panels go when they hide, so the look keeps the band and the overlay once
+// decoded: a page-sized panel composed again decodes nothing and looks the same; a panel
+// the size of the hub's bar is kept.
+TEST (FeelAndLook, KeepsTheBandAndOverlaySoThatAPanelLetGoIsComposedAgainTheSame)
 {
     releaseSkinImages();
     FeelAndLook look;
-    juce::Image image (juce::Image::RGB, 300, 200, true);
+    juce::Image image (juce::Image::RGB, 600, 400, true);
     juce::Graphics g (image);
-    look.drawFramedPanel (g, 300, 200, juce::Colour (0x80000000));
-    EXPECT_TRUE (isCached (VX9Resources::PanelBand_png));
-    EXPECT_TRUE (isCached (VX9Resources::PanelOverlay_png));
+    look.drawFramedPanel (g, 600, 400, juce::Colour (0x80000000));
     const auto composed = image.createCopy();
+    EXPECT_TRUE (look.getPanelBand().isValid());
 
     juce::ImageCache::releaseUnusedImages();
-    EXPECT_FALSE (isCached (VX9Resources::PanelBand_png));
-    EXPECT_FALSE (isCached (VX9Resources::PanelOverlay_png));
-    // The composed panel stays: drawn again, it needs neither.
+    EXPECT_TRUE (isCached (VX9Resources::PanelOverlay_png)) << "held by the look";
+    look.releasePagePanels();
     image.clear (image.getBounds());
-    look.drawFramedPanel (g, 300, 200, juce::Colour (0x80000000));
-    EXPECT_FALSE (isCached (VX9Resources::PanelBand_png));
-    EXPECT_EQ (image.getPixelAt (150, 100), composed.getPixelAt (150, 100));
-    // A panel of another size takes them again.
-    look.drawFramedPanel (g, 250, 200, juce::Colour (0x80000000));
-    EXPECT_TRUE (isCached (VX9Resources::PanelOverlay_png));
-
-    const auto& band = look.getPanelBand();
-    juce::ImageCache::releaseUnusedImages();
-    EXPECT_TRUE (band.isValid());
-    EXPECT_TRUE (isCached (VX9Resources::PanelBand_png)) << "held for the pages that copy it";
-    EXPECT_FALSE (isCached (VX9Resources::PanelOverlay_png));
+    look.drawFramedPanel (g, 600, 400, juce::Colour (0x80000000));
+    int differing = 0;
+    for (int y = 0; y < 400; ++y)
+        for (int x = 0; x < 600; ++x)
+            differing += image.getPixelAt (x, y) != composed.getPixelAt (x, y) ? 1 : 0;
+    EXPECT_EQ (differing, 0);
 }
 
 TEST (FeelAndLook, TheLinkStateHoldsBothHoldersWithTheFrameSetsStillUnloaded)

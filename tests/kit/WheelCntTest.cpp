@@ -2,6 +2,8 @@
 #include "SyntheticMouse.h"
 #include "kit/WheelCnt.h"
 
+#include "VX9Resources.h"
+
 #include <gtest/gtest.h>
 
 namespace
@@ -107,4 +109,34 @@ TEST (WheelCnt, PaintsItsFrameStretchedOverTheBounds)
         }
     EXPECT_EQ (seeThrough, 0); // opaque: the fill lies under the strip's rounded corners
     EXPECT_GT (differing, 100);
+}
+
+TEST (WheelCnt, TheFrameThatShowedPaintsAgainWithoutTheStripAndATurnAfterItWentPaintsTheNewFrame)
+{
+    // Against the strip drawn in place, with no picture kept.
+    auto inPlace = [] (int value) {
+        WheelCnt fresh (value, false);
+        fresh.setBoundsF (0.0f, 0.0f, 44.0f, 200.0f);
+        kitPaintCachesEnabled() = false;
+        auto image = paintedImage (fresh);
+        kitPaintCachesEnabled() = true;
+        return image;
+    };
+    auto stripDecoded = [] {
+        return juce::ImageCache::getFromHashCode ((juce::int64) (juce::pointer_sized_int) VX9Resources::WheelStrip_png).isValid();
+    };
+    WheelCnt wheel (0, false);
+    wheel.setBoundsF (0.0f, 0.0f, 44.0f, 200.0f);
+    paintedImage (wheel);
+    wheel.releasePictures();
+    juce::ImageCache::releaseUnusedImages();
+    EXPECT_TRUE (differingArea (paintedImage (wheel), inPlace (0)).isEmpty());
+    juce::ImageCache::releaseUnusedImages();
+    EXPECT_FALSE (stripDecoded()) << "the frame that showed paints again without the strip";
+    for (const int value : { 127, 64 })
+    {
+        wheel.releasePictures();
+        wheel.setValue (value, false);
+        EXPECT_TRUE (differingArea (paintedImage (wheel), inPlace (value)).isEmpty()) << "value " << value;
+    }
 }

@@ -283,6 +283,19 @@ TEST (MixerPage, StripPicturesAreMadeWhenTheStripsFirstShow)
             differing += madeLater.getPixelAt (x, y) != madeAtOnce.getPixelAt (x, y) ? 1 : 0;
     EXPECT_EQ (differing, 0);
 
+    // Back to the row alone, the strips let their pictures go; shown again, they look the same.
+    mixer.setPageBounds (16, 64, 992, MixButt::height);
+    EXPECT_FALSE (mixer.hasStripBackgrounds());
+    for (const auto& strip : mixer.strips)
+        EXPECT_FALSE (strip->hasBackground());
+    mixer.setPageBounds (16, 64, 992, 690);
+    const auto madeAgain = paintedImage (mixer);
+    differing = 0;
+    for (int y = 0; y < madeAgain.getHeight(); ++y)
+        for (int x = 0; x < madeAgain.getWidth(); ++x)
+            differing += madeAgain.getPixelAt (x, y) != madeAtOnce.getPixelAt (x, y) ? 1 : 0;
+    EXPECT_EQ (differing, 0);
+
     // Sized some other way, a strip asks for its picture when it is first painted.
     ChMixerComp resized (&processor);
     resized.setSize (992, 690);

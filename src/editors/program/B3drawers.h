@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kit/KeptPictures.h"
 #include "kit/KitPaintCache.h"
 #include "kit/WynCont.h"
 
@@ -16,9 +17,11 @@ class PlugLTAudioProcessor;
     shows the registration that the program's virtual parameter table assigns. */
 class B3drawers : public juce::Component,
                   public WynContListener,
-                  public juce::ChangeBroadcaster
+                  public juce::ChangeBroadcaster,
+                  public KeepsPictures
 {
 public:
+    void releasePictures() override { face.forget(); }
     static constexpr int numDrawbars = 9;
     static constexpr int faceWidth = 944, faceHeight = 600;
 

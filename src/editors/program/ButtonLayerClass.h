@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kit/KeptPictures.h"
 #include "kit/KitPaintCache.h"
 #include "kit/OrvCont.h"
 #include "kit/PendingControlEvents.h"
@@ -13,9 +14,11 @@ class MidiCntrState;
     the part. A value-chooser request goes up on the row's pending list. */
 class ButtonLayerClass : public juce::Component,
                          public juce::ChangeListener,
-                         public PendingControlEvents
+                         public PendingControlEvents,
+                         public KeepsPictures
 {
 public:
+    void releasePictures() override { face.forget(); }
     enum Box { keyMap1, keyMap2, level, keyZoneLow, keyZoneHigh, numBoxes };
 
     ButtonLayerClass (MidiCntrState& state, int layerIndex);

@@ -445,6 +445,8 @@ void PrgSelClass::paint (juce::Graphics& g)
 {
     if (! open)
         return;
+    if (! infoImage.isValid() && pageKind >= 0)
+        renderInfoImage (pageKind == organPageKind);
     // The image is the page's size from showAt; a page grown since shows the ground beside it.
     if (! infoImage.isValid() || infoImage.getWidth() < getWidth() || infoImage.getHeight() < getHeight())
         g.fillAll (juce::Colour (backgroundColour));

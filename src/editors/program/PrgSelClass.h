@@ -1,6 +1,7 @@
 #pragma once
 
 #include "PrgSelListener.h"
+#include "kit/KeptPictures.h"
 #include "browsers/ProgPanel.h"
 #include "kit/LCD_Comp.h"
 #include "kit/TypedListenerList.h"
@@ -28,9 +29,13 @@ class PrgSelClass : public juce::Component,
                     public WynContListener,
                     public juce::ChangeListener,
                     public wynbutListener,
-                    private juce::Timer
+                    private juce::Timer,
+                    public KeepsPictures
 {
 public:
+    /** The page's picture behind its controls, rendered again when it next paints (the
+        controls keep their own copies of their parts of it). */
+    void releasePictures() override { infoImage = {}; }
     static constexpr int numControls = 50;
     static constexpr int mixControlCount = 7;
     static constexpr int organDrawbarCount = 9;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kit/KeptPictures.h"
 #include "Edit_Arp.h"
 #include "LayerSumCont.h"
 #include "ProgComm_CommonCont.h"
@@ -27,9 +28,11 @@ class PopupMenuShower;
 class ProgramEdit : public juce::Component,
                     public wynbutListener,
                     public juce::ChangeListener,
-                    public PendingControlEvents
+                    public PendingControlEvents,
+                    public KeepsPictures
 {
 public:
+    void releasePictures() override { face.forget(); }
     explicit ProgramEdit (PlugLTAudioProcessor& processor);
     ~ProgramEdit() override;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kit/KeptPictures.h"
 #include "kit/KitPaintCache.h"
 #include "kit/OrvCont.h"
 #include "kit/PendingControlEvents.h"
@@ -35,9 +36,11 @@ bool forwardFirstChooserRequest (OrvCont& box, PendingControlEvents& target, con
     requests up to their window. Message thread only. */
 class ProgramPanel : public juce::Component,
                      public juce::ChangeListener,
-                     public PendingControlEvents
+                     public PendingControlEvents,
+                     public KeepsPictures
 {
 public:
+    void releasePictures() override { face.forget(); }
     static constexpr int faceWidth = 944, faceHeight = 106;
 
     ProgramPanel (MidiCntrState& state, const juce::String& title, juce::Rectangle<int> titleArea);

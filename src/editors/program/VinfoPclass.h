@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kit/KeptPictures.h"
 #include "vptGrid.h"
 #include "kit/KitPaintCache.h"
 #include "kit/LscrollClass.h"
@@ -22,9 +23,11 @@ class MidiCntrState;
 class VinfoPclass : public juce::Component,
                     public juce::ChangeListener,
                     public wynbutListener,
-                    public PendingControlEvents
+                    public PendingControlEvents,
+                    public KeepsPictures
 {
 public:
+    void releasePictures() override { face.forget(); }
     static constexpr int editButtonId = 968, writeButtonId = 969, closeButtonId = 1111;
     static constexpr juce::uint32 panelShade = 0xff000000;
     static constexpr juce::uint32 titleColour = 0xffdddddd;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kit/KeptPictures.h"
 #include "editors/program/Edit_Arp.h"
 #include "kit/KitPaintCache.h"
 #include "kit/LCD_Comp.h"
@@ -34,9 +35,11 @@ class SetupEdit : public juce::Component,
                   public wynbutListener,
                   public MSGBListener,
                   public PendingControlEvents,
-                  private juce::Timer
+                  private juce::Timer,
+                  public KeepsPictures
 {
 public:
+    void releasePictures() override { face.forget(); }
     /** The page ids of the tabs, in their order, and their captions. */
     static constexpr int tabCount = 11;
     static const int tabPageIds[tabCount];
