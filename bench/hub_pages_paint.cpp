@@ -8,7 +8,7 @@
 // Each page is painted as the window paints it, through its parent, so that its picture of
 // itself serves; beside it stands what the page costs when all of it changed at once.
 // Given a page's name (or its start), it only paints that page over and over for a profiler,
-// all of it changed each time.
+// all of it changed each time, or with --rebuilt after it let go of its pictures each time.
 
 #include "BestTime.h"
 #include "../tests/support/EveryPage.h"
@@ -18,6 +18,7 @@
 #include "shell/ChMixerComp.h"
 #include "shell/KeyBrd.h"
 #include "shell/MainComp.h"
+#include "kit/KeptPictures.h"
 #include "kit/PageId.h"
 #include "shell/kontrols.h"
 #include "sim/HeadlessLink.h"
@@ -62,15 +63,30 @@ void repaintAll (juce::Component& c)
         repaintAll (*child);
 }
 
-/** One page's full repaint into an image of its size, as the window paints it; with
-    `everything` the page is told first that all of it changed, so that it paints it all again. */
-double pageRepaintMs (juce::Component& page, bool everything = false)
+/** How much of a page must be painted again. */
+enum class Changed
+{
+    nothing,    // the window repaints the page as it stands
+    everything, // every part of it moved
+    pictures    // it was hidden and let go of its pictures, as a hidden page does
+};
+
+void prepare (juce::Component& page, Changed changed)
+{
+    if (changed == Changed::pictures)
+        releasePicturesWithin (page);
+    if (changed != Changed::nothing)
+        repaintAll (page);
+}
+
+/** One page's full repaint into an image of its size, as the window paints it, after what
+    `changed` says of it. */
+double pageRepaintMs (juce::Component& page, Changed changed = Changed::nothing)
 {
     PageHost host (page);
     juce::Image image (juce::Image::ARGB, page.getWidth(), page.getHeight(), true);
     return bestMs ([&] {
-        if (everything)
-            repaintAll (page);
+        prepare (page, changed);
         juce::Graphics g (image);
         host.paintEntireComponent (g, true);
     }, 15);
@@ -81,14 +97,16 @@ void printPage (const char* name, double ms, double baseline)
     std::printf ("  %-30s %7.3f ms  %5.2f times (aim 3)\n", name, ms, ms / baseline);
 }
 
-/** What the page costs when every part of it changed at once, for comparison. */
-void printAllChanged (double ms, double baseline)
+/** What the page costs when every part of it changed at once, or when it comes back after
+    letting its pictures go, for comparison. */
+void printChanged (const char* what, double ms, double baseline)
 {
-    std::printf ("  %-30s %7.3f ms  %5.2f times\n", "  all of it changed", ms, ms / baseline);
+    std::printf ("  %-30s %7.3f ms  %5.2f times\n", what, ms, ms / baseline);
 }
 
-/** Paints the named page over and over for a few seconds, for a profiler to watch. */
-void profilePage (PlugLTAudioProcessor& processor, const juce::String& name)
+/** Paints the named page over and over for a few seconds, for a profiler to watch; with
+    `rebuilt`, each time after it let go of its pictures. */
+void profilePage (PlugLTAudioProcessor& processor, const juce::String& name, bool rebuilt)
 {
     for (const auto& maker : everyPage())
         if (juce::String (maker.name).startsWith (name))
@@ -100,7 +118,7 @@ void profilePage (PlugLTAudioProcessor& processor, const juce::String& name)
             int paints = 0;
             while (juce::Time::getMillisecondCounter() < end)
             {
-                repaintAll (*page);
+                prepare (*page, rebuilt ? Changed::pictures : Changed::everything);
                 juce::Graphics g (image);
                 host.paintEntireComponent (g, true);
                 ++paints;
@@ -131,7 +149,8 @@ void measurePages (PlugLTAudioProcessor& processor)
     {
         auto page = maker.build (processor, pageWidth, pageHeight);
         printPage (maker.name, pageRepaintMs (*page), cachedImage);
-        printAllChanged (pageRepaintMs (*page, true), cachedImage);
+        printChanged ("  all of it changed", pageRepaintMs (*page, Changed::everything), cachedImage);
+        printChanged ("  after its pictures went", pageRepaintMs (*page, Changed::pictures), cachedImage);
         if (auto* table = dynamic_cast<VinfoPclass*> (page.get()))
         {
             // One wheel notch down, then back up, each followed by the paint of what the step
@@ -171,7 +190,7 @@ int main (int argc, char** argv)
     if (argc > 1)
     {
         PlugLTAudioProcessor processor;
-        profilePage (processor, argv[1]);
+        profilePage (processor, argv[1], argc > 2 && juce::String (argv[2]) == "--rebuilt");
         return 0;
     }
     {

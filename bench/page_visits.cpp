@@ -333,6 +333,9 @@ int main (int argc, char** argv)
         if (! run.ok)
         {
             std::fprintf (stderr, "a run failed: the window, a page or the memory could not be read\n");
+            for (size_t p = 0; p < run.first.size(); ++p)
+                std::fprintf (stderr, "  %s: first %.1f ms, later %.1f ms\n", pages[p].name, run.first[p],
+                              p < run.later.size() ? run.later[p] : -1.0);
             return 1;
         }
         for (int p = 0; p < pageCount; ++p)
