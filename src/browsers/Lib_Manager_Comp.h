@@ -75,7 +75,7 @@ public:
 private:
     void askToClose();
     /** The ground and the caption strip, composed once per size and caption. */
-    CachedFace face;
+    CachedFace face { CachedFace::coversEveryPixel };
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (Lib_Manager_Comp)
 };

@@ -13,6 +13,9 @@ public:
     /** Draws the copy at (0, 0), when there is one. */
     void draw (juce::Graphics& g) const;
     bool isTaken() const { return image.isValid(); }
+    /** Whether the copy is opaque through and through, so that whatever is drawn over it
+        makes an opaque picture. */
+    bool isOpaque() const { return image.isValid() && image.getFormat() == juce::Image::RGB; }
     /** Lets the copy go, until the next take. */
     void release() { image = {}; }
 

@@ -1,6 +1,8 @@
 #include "FeelAndLook.h"
 
 #include "KitBaseSkin.h"
+#include "KitPaintCache.h"
+#include "StretchedOverlay.h"
 #include "SkinImage.h"
 #include "VX9Resources.h"
 
@@ -179,6 +181,42 @@ juce::Image FeelAndLook::composePanel (const PanelPieces& pieces, int width, int
 void FeelAndLook::paintPanel (juce::Graphics& g, const PanelPieces& pieces, int width, int height, juce::Colour fill,
                               bool withBand, float overlayOpacity)
 {
+    const bool overlaid = overlayOpacity > 0.0f && pieces.overlay.isValid();
+    if (! overlaid || ! paintsAtUnitScale (g))
+    {
+        paintPanelUnder (g, pieces, width, height, fill, withBand);
+        if (overlaid)
+        {
+            g.setOpacity (overlayOpacity);
+            g.drawImage (pieces.overlay, 0, 0, width, height, 0, 0, pieces.overlay.getWidth(), pieces.overlay.getHeight());
+        }
+        return;
+    }
+    // A strip of rows at a time: the frame and the band painted into it, the overlay blended
+    // onto it in place, then copied out; only what the clip shows is made.
+    const auto area = g.getClipBounds().getIntersection ({ 0, 0, width, height });
+    if (area.isEmpty())
+        return;
+    StretchedOverlay overlay (pieces.overlay, width, height, area, overlayOpacity);
+    constexpr int stripRows = 32;
+    juce::Image strip (juce::Image::RGB, area.getWidth(), juce::jmin (stripRows, area.getHeight()), false, juce::SoftwareImageType());
+    for (int top = 0; top < area.getHeight(); top += stripRows)
+    {
+        const int count = juce::jmin (stripRows, area.getHeight() - top);
+        {
+            juce::Graphics sg (strip);
+            sg.setOrigin ({ -area.getX(), -(area.getY() + top) });
+            paintPanelUnder (sg, pieces, width, height, fill, withBand);
+        }
+        overlay.blendOnto (strip, top, count);
+        g.drawImageAt (count == strip.getHeight() ? strip : strip.getClippedImage ({ 0, 0, area.getWidth(), count }), area.getX(),
+                       area.getY() + top);
+    }
+}
+
+void FeelAndLook::paintPanelUnder (juce::Graphics& g, const PanelPieces& pieces, int width, int height, juce::Colour fill,
+                                   bool withBand)
+{
     // Fills the clip, which callers keep within the panel.
     g.fillAll (fill);
     const auto frame = panelFramePieces (width, height);
@@ -191,11 +229,6 @@ void FeelAndLook::paintPanel (juce::Graphics& g, const PanelPieces& pieces, int 
         g.reduceClipRegion (bandArea (width, height));
         for (const auto& row : bandPlan (width, height))
             drawPanelPiece (g, pieces.band, row);
-    }
-    if (overlayOpacity > 0.0f && pieces.overlay.isValid())
-    {
-        g.setOpacity (overlayOpacity);
-        g.drawImage (pieces.overlay, 0, 0, width, height, 0, 0, pieces.overlay.getWidth(), pieces.overlay.getHeight());
     }
 }
 

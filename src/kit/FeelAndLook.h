@@ -80,6 +80,9 @@ public:
     /** What composePanel draws, into `g` over (0, 0, width, height); `g` is clipped to that. */
     static void paintPanel (juce::Graphics& g, const PanelPieces& pieces, int width, int height, juce::Colour fill,
                             bool withBand, float overlayOpacity);
+    /** The fill, the frame and the band of a panel: all but its overlay. */
+    static void paintPanelUnder (juce::Graphics& g, const PanelPieces& pieces, int width, int height, juce::Colour fill,
+                                 bool withBand);
 
     static constexpr juce::uint32 darkPanelColour = 0xFF161616;
 

@@ -79,6 +79,8 @@ public:
         an RGB picture, with no transparent picture to convert first. */
     enum Cover { mayShowThrough, coversEveryPixel };
     explicit CachedFace (Cover c) : cover (c) {}
+    /** For a face whose cover changes with what lies under it. */
+    void setCover (Cover c) { cover = c; }
 
     template <typename Render>
     void draw (juce::Graphics& g, int width, int height, juce::uint64 key, Render&& render)

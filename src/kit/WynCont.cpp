@@ -354,6 +354,8 @@ void WynCont::paint (juce::Graphics& g)
         key.add ((dragging ? 1 : 0) + (pressed ? 2 : 0) + (useSecondStrip ? 4 : 0));
         for (const auto* image : { &images[0], &images[1], &images[2], &drawbarImage })
             key.add ((juce::int64) (juce::pointer_sized_int) image->getPixelData());
+        // Over an opaque snapshot the plate is composed straight as RGB, with nothing to convert.
+        plate.setCover (background.isOpaque() ? CachedFace::coversEveryPixel : CachedFace::mayShowThrough);
         plate.draw (g, getWidth(), getHeight(), key.value, [this] (juce::Graphics& pg) {
             paintFixedParts (pg);
             paintMovingParts (pg);

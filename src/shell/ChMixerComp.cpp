@@ -40,27 +40,27 @@ void ChMixerComp::paintStripsAhead()
 
 juce::Image ChMixerComp::composeBackground() const
 {
-    const juce::Colour outline (0xFF5B5B5B);
-    juce::Image strip (juce::Image::ARGB, Mixer_Channel::width, Mixer_Channel::height, true);
-    {
-        juce::Graphics g (strip);
-        g.setColour (outline);
-        g.drawRoundedRectangle (0.0f, 0.0f, 58.0f, 564.0f, 4.0f, 1.0f);
-        for (auto r : { juce::Rectangle<int> (0, 0, 58, 42), { 0, 41, 58, 108 }, { 0, 148, 58, 108 }, { 0, 255, 58, 94 } })
-            g.drawRect (r, 1);
-        g.setColour (juce::Colour (Mixer_Channel::textColour));
-        g.setFont (kitFont (12.0f));
-        g.drawText ("Level", 0, 354, 58, 16, juce::Justification::centred, false);
-    }
-
     // Opaque and only cut into the strips' slices: composed as RGB, with the panel painted
     // straight into it rather than kept as a picture of its own.
     juce::Image background (juce::Image::RGB, backgroundWidth, backgroundHeight, true);
     {
         juce::Graphics g (background);
         processor.getState().frameLook.paintFramedPanel (g, backgroundWidth, backgroundHeight, juce::Colour (0x44000000));
+        // Each strip's outline drawn where it stands: a transparent picture of it laid 16 times
+        // over the panel would blend every pixel of the strip.
+        g.setFont (kitFont (12.0f));
         for (int k = 0; k < 16; ++k)
-            g.drawImageAt (strip, 61 * k, 62);
+        {
+            juce::Graphics::ScopedSaveState save (g);
+            g.setOrigin ({ 61 * k, 62 });
+            g.reduceClipRegion (0, 0, Mixer_Channel::width, Mixer_Channel::height);
+            g.setColour (juce::Colour (0xFF5B5B5B));
+            g.drawRoundedRectangle (0.0f, 0.0f, 58.0f, 564.0f, 4.0f, 1.0f);
+            for (auto r : { juce::Rectangle<int> (0, 0, 58, 42), { 0, 41, 58, 108 }, { 0, 148, 58, 108 }, { 0, 255, 58, 94 } })
+                g.drawRect (r, 1);
+            g.setColour (juce::Colour (Mixer_Channel::textColour));
+            g.drawText ("Level", 0, 354, 58, 16, juce::Justification::centred, false);
+        }
         g.setGradientFill (juce::ColourGradient (juce::Colour (0x1AC3C3C3), 40.0f, 232.0f, juce::Colour (0x68030403), 1168.0f, 616.0f, false));
         g.fillRect (0, 0, backgroundWidth, 626);
     }

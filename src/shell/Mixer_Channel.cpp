@@ -58,7 +58,10 @@ WynCont* Mixer_Channel::getControl (int slot) const
 
 void Mixer_Channel::takeBackground (const juce::Image& pageBackground)
 {
-    background = opaqueCopy (pageBackground, { 61 * channel, 62, width, height });
+    // A window onto the page's background, which is made new each time and never drawn into
+    // again: no copy of the slice.
+    background = pageBackground.getFormat() == juce::Image::RGB ? pageBackground.getClippedImage ({ 61 * channel, 62, width, height })
+                                                                : opaqueCopy (pageBackground, { 61 * channel, 62, width, height });
     for (auto& control : controls)
         if (control != nullptr)
             control->setBackgroundFrom (background);

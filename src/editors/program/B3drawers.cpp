@@ -130,7 +130,7 @@ void B3drawers::controlChanged (WynCont*, ControlEvent event)
 
 juce::Image B3drawers::renderFace()
 {
-    juce::Image face (juce::Image::ARGB, faceWidth, faceHeight, true);
+    juce::Image face (juce::Image::RGB, faceWidth, faceHeight, true);
     juce::Graphics g (face);
     g.fillAll (juce::Colour (0xFF191919));
     auto& look = processor.getState().frameLook;

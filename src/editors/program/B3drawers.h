@@ -54,7 +54,7 @@ public:
     std::vector<int> assignedControllers, assignedValues;
 
 private:
-    CachedFace face;
+    CachedFace face { CachedFace::coversEveryPixel };
 
     /** Each drawbar's events carry its controller row on the panel's channel. */
     void bindToChannel();

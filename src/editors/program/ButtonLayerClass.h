@@ -51,7 +51,7 @@ private:
     const int layerIndex;
     juce::String name;
     juce::Image keyboard, namePlate;
-    CachedFace face;
+    CachedFace face { CachedFace::coversEveryPixel };
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (ButtonLayerClass)
 };

@@ -102,7 +102,7 @@ protected:
 
 private:
     /** The page's own face, composed once per layout. */
-    CachedFace face;
+    CachedFace face { CachedFace::coversEveryPixel };
 
     /** The channel buffer's arpeggiator count when the editor last loaded. */
     int arpBlocksSeen = 0;

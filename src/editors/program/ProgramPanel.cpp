@@ -85,7 +85,7 @@ void ProgramPanel::forwardEvents (int i, const std::function<void()>& edited)
 
 juce::Image ProgramPanel::renderFace()
 {
-    juce::Image face (juce::Image::ARGB, faceWidth, faceHeight, true);
+    juce::Image face (juce::Image::RGB, faceWidth, faceHeight, true);
     juce::Graphics g (face);
     state.frameLook.drawFramedPanel (g, faceWidth, faceHeight, juce::Colour (0xFF000000));
     g.setFont (kitFont (14.0f * scale));

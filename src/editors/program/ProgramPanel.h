@@ -77,7 +77,7 @@ protected:
 private:
     juce::String title;
     juce::Rectangle<int> titleArea;
-    CachedFace face;
+    CachedFace face { CachedFace::coversEveryPixel };
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (ProgramPanel)
 };

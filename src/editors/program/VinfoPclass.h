@@ -74,7 +74,7 @@ public:
 
 private:
     /** The page's own face, composed once per layout. */
-    CachedFace face;
+    CachedFace face { CachedFace::coversEveryPixel };
     void paintFace (juce::Graphics& g);
 
     void handleGridEvents();

@@ -171,7 +171,7 @@ public:
 
 private:
     /** The page's own face, composed once per layout. */
-    CachedFace face;
+    CachedFace face { CachedFace::coversEveryPixel };
 
     void deletePages();
     SetupPage* openPage() const;
