@@ -80,7 +80,11 @@ Memory memoryOf (int pid)
 class Driver
 {
 public:
-    Driver() : display (XOpenDisplay (nullptr)) {}
+    Driver() : display (XOpenDisplay (nullptr))
+    {
+        // A window that goes while it is looked at is only not found: no error ends the bench.
+        XSetErrorHandler ([] (Display*, XErrorEvent*) { return 0; });
+    }
     ~Driver()
     {
         if (display != nullptr)
@@ -98,32 +102,25 @@ public:
     {
         for (const double end = nowMs() + 20000.0; nowMs() < end; juce::Thread::sleep (20))
         {
-            Window root = 0, parent = 0, *children = nullptr;
-            unsigned int count = 0;
-            if (XQueryTree (display, DefaultRootWindow (display), &root, &parent, &children, &count) == 0)
-                continue;
-            for (unsigned int i = 0; i < count && window == 0; ++i)
-            {
-                XTextProperty name {};
-                XWindowAttributes a {};
-                if (XGetWMName (display, children[i], &name) != 0 && name.value != nullptr)
-                {
-                    if (std::strcmp (reinterpret_cast<const char*> (name.value), title) == 0
-                        && XGetWindowAttributes (display, children[i], &a) != 0 && a.map_state == IsViewable && a.width >= 1024
-                        && a.height >= 768)
-                    {
-                        window = children[i];
-                        hubWidth = a.width - 2 * border;
-                        hubHeight = a.height - 2 * border;
-                    }
-                    XFree (name.value);
-                }
-            }
-            XFree (children);
+            XWindowAttributes a {};
+            window = lookFor (title, a);
             if (window != 0)
+            {
+                hubWidth = a.width - 2 * border;
+                hubHeight = a.height - 2 * border;
                 return true;
+            }
         }
         return false;
+    }
+
+    /** Waits, up to 5 s, until no window so named shows. */
+    void waitGone (const char* title)
+    {
+        XWindowAttributes a {};
+        for (const double end = nowMs() + 5000.0; nowMs() < end && lookFor (title, a) != 0;)
+            juce::Thread::sleep (20);
+        window = 0;
     }
 
     /** Rows of the page area (between the wooden sides, above the footer), every 10th, as they
@@ -189,6 +186,28 @@ public:
     }
 
 private:
+    /** A viewable top-level window so named, at least the hub's least size, and its attributes. */
+    Window lookFor (const char* title, XWindowAttributes& a)
+    {
+        Window root = 0, parent = 0, *children = nullptr, found = 0;
+        unsigned int count = 0;
+        if (XQueryTree (display, DefaultRootWindow (display), &root, &parent, &children, &count) == 0)
+            return 0;
+        for (unsigned int i = 0; i < count && found == 0; ++i)
+        {
+            XTextProperty name {};
+            if (XGetWMName (display, children[i], &name) != 0 && name.value != nullptr)
+            {
+                if (std::strcmp (reinterpret_cast<const char*> (name.value), title) == 0 && XGetWindowAttributes (display, children[i], &a) != 0
+                    && a.map_state == IsViewable && a.width >= 1024 && a.height >= 768)
+                    found = children[i];
+                XFree (name.value);
+            }
+        }
+        XFree (children);
+        return found;
+    }
+
     void moveTo (int x, int y)
     {
         int wx = 0, wy = 0;
@@ -270,6 +289,8 @@ Run oneRun (const juce::File& application)
         if (driver.findWindow ("Orvanne VX9 LT"))
         {
             const int pid = driver.windowPid();
+            if (pid <= 0)
+                std::fprintf (stderr, "the window names no process\n");
             for (const double end = nowMs() + 15000.0; nowMs() < end && ! recordHolds (record, "playing-mode 1");)
                 juce::Thread::sleep (20);
             driver.waitStill();
@@ -298,9 +319,12 @@ Run oneRun (const juce::File& application)
             }
             run.ok = std::none_of (run.first.begin(), run.first.end(), [] (double t) { return t < 0.0; })
                      && std::none_of (run.later.begin(), run.later.end(), [] (double t) { return t < 0.0; })
-                     && run.visited.resident > 0.0;
+                     && run.atRest.resident > 0.0 && run.visited.resident > 0.0;
         }
         child.kill();
+        // The next run must not find this window while it goes.
+        child.waitForProcessToFinish (10000);
+        driver.waitGone ("Orvanne VX9 LT");
     }
     folder.deleteRecursively();
     return run;
