@@ -78,13 +78,20 @@ void StretchedOverlay::blendOnto (juce::Image& target, int top, int count)
             stretchRow (next, lower);
             lowerRow = next;
         }
-        auto* line = reinterpret_cast<juce::PixelRGB*> (out.getLinePointer (r));
-        for (size_t i = 0; i < upper.size(); ++i)
+        // Held apart from the picture's bytes, which the compiler must otherwise think may
+        // overlap them.
+        const juce::uint32* const above = upper.data();
+        const juce::uint32* const below = lower.data();
+        const juce::uint32 weight = tap.weight;
+        const size_t width = upper.size();
+        const int stride = out.pixelStride;
+        auto* line = out.getLinePointer (r);
+        for (size_t i = 0; i < width; ++i, line += stride)
         {
             // Laid over the picture: premultiplied, so no channel can pass 255.
-            const auto pixel = mix (upper[i], lower[i], tap.weight);
+            const auto pixel = mix (above[i], below[i], weight);
             const juce::uint32 under = 256 - (pixel >> 24);
-            auto& p = line[i];
+            auto& p = *reinterpret_cast<juce::PixelRGB*> (line);
             const juce::uint32 redBlue = (pixel & 0x00FF00FFu) + (((((juce::uint32) p.getRed() << 16) | p.getBlue()) * under >> 8) & 0x00FF00FFu);
             const juce::uint32 green = ((pixel >> 8) & 0xFFu) + ((p.getGreen() * under) >> 8);
             p.setARGB (255, (juce::uint8) (redBlue >> 16), (juce::uint8) green, (juce::uint8) redBlue);
