@@ -37,11 +37,12 @@ double fullRepaintMs (MainComp& hub)
 }
 
 /** The hub painted through a clip of the given areas only, as the window repaints what
-    its children dirty. */
-double clippedRepaintMs (MainComp& hub, const juce::RectangleList<int>& dirty)
+    its children dirty, each time after `dirty` asked for those repaints again. */
+double clippedRepaintMs (MainComp& hub, const juce::RectangleList<int>& dirty, const std::function<void()>& again)
 {
     juce::Image image (juce::Image::ARGB, hub.getWidth(), hub.getHeight(), true);
     return bestMs ([&] {
+        again();
         juce::Graphics g (image);
         g.reduceClipRegion (dirty);
         hub.paintEntireComponent (g, true);
@@ -217,7 +218,11 @@ int main (int argc, char** argv)
             meters.add (hub.getLocalArea (hub.mixer->getMeter (c), hub.mixer->getMeter (c)->getLocalBounds()));
         }
         hub.handleUpdateNowIfNeeded();
-        const double lit = clippedRepaintMs (hub, meters);
+        // Each time the meters paint again, as each note-on repaints its meter.
+        const double lit = clippedRepaintMs (hub, meters, [&] {
+            for (int c = 0; c < 16; ++c)
+                hub.mixer->getMeter (c)->repaint();
+        });
         std::printf ("16 note-ons, the meters:      %7.3f ms (%.1f %% of the mixer's full repaint; aim 5 %%)\n", lit,
                      100.0 * lit / mixer);
 

@@ -2,8 +2,10 @@
 // Zone refresh that renders its background again (the zone changes each time), a Common and
 // a Multi FX refresh, a switch of the Multi FX page's half (with a new background), and a whole
 // 16-zone chain on the Mix page answered at once by the simulator, beside the simulator's
-// own 16 replies to the same requests without the frame. Aims: each refresh under 4 ms;
-// the chain within 1.5 times the bare replies.
+// own 16 replies to the same requests without the frame: polled, and each heard through the
+// message loop as the editor hears it. Aims: each refresh under 4 ms; the chain within 1.5
+// times the replies heard through the loop (a reply reaches the editor only as a posted
+// message, and the loop's wait for it, not the editor, is what the polled replies leave out).
 #include "BestTime.h"
 #include "editors/setup/SetupEdit.h"
 #include "editors/setup/Setp_Common.h"
@@ -90,7 +92,26 @@ int main()
                 juce::Thread::yield();
         }
     });
-    std::printf ("16 zone replies, bare:              %8.3f ms\n", bareMs);
+    std::printf ("16 zone replies, bare, polled:      %8.3f ms\n", bareMs);
+
+    struct Heard : juce::ChangeListener
+    {
+        int count = 0;
+        void changeListenerCallback (juce::ChangeBroadcaster*) override { ++count; }
+    } heard;
+    multi.addChangeListener (&heard);
+    const double heardMs = bestMs ([&] {
+        multi.takeArrivedParts();
+        for (int part = 0; part < 16; ++part)
+        {
+            const int before = heard.count;
+            state.requestSetupPart (part);
+            const auto end = juce::Time::getMillisecondCounter() + 5000;
+            runLoopUntil ([&] { return heard.count > before || juce::Time::getMillisecondCounter() >= end; });
+        }
+    });
+    multi.removeChangeListener (&heard);
+    std::printf ("16 zone replies, heard in the loop: %8.3f ms\n", heardMs);
 
     SetupEdit editor (state);
     editor.setBounds (0, 0, 992, 704);
@@ -108,8 +129,8 @@ int main()
         }
     }
     std::printf ("Mix page built, chain started:      %8.3f ms\n", buildMs);
-    std::printf ("16-zone chain on the Mix page:      %8.3f ms (%.2f times the bare replies; aim: at most 1.5)\n", chainMs,
-                 chainMs / bareMs);
+    std::printf ("16-zone chain on the Mix page:      %8.3f ms (%.2f times the replies heard in the loop; aim: at most 1.5)\n",
+                 chainMs, chainMs / heardMs);
 
     state.saveStateAndClosePorts();
     sim->uninstall();

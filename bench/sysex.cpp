@@ -237,9 +237,13 @@ void printRatios()
                      copyRate / packRate, copyRate / unpackRate);
     }
     // 2 KiB lie in the first-level cache, where memcpy moves about 64 bytes a cycle; every
-    // packed byte is built from two data bytes, which no copy has to do.
+    // packed byte is built from two data bytes, which no copy has to do. Without AVX-512 VBMI
+    // packing deposits each group's bits with one instruction, one a cycle: for 2 KiB those
+    // alone take about 4.5 times the copy.
+    const bool vbmi = juce::SystemStats::hasAVX512VBMI();
     std::printf ("(\"x\": how many times slower than memcpy of the same bytes; the aim is 3 or less from 64 KiB,\n"
-                 " and 5 or less at 2 KiB, where the copy runs from the first-level cache.)\n");
+                 " and %d or less at 2 KiB, where the copy runs from the first-level cache%s.)\n",
+                 vbmi ? 5 : 6, vbmi ? "" : " and the processor has no AVX-512 VBMI");
 }
 
 /** Milliseconds to join one message of `size` bytes as the framework's input hands it

@@ -338,11 +338,10 @@ juce::int64 WynFile::readNumber10 (const void* data, size_t size, size_t offset)
         return -1;
     const auto* digits = static_cast<const juce::uint8*> (data) + offset;
     // Every digit is below 128, and digits 5-9 stand for 2^35 and more, past 2^31 - 1: one
-    // look at all ten, then the low five make the value.
-    juce::uint8 any = 0, high = 0;
-    for (int i = 0; i < number10Size; ++i)
-        any |= digits[i], high |= i >= 5 ? digits[i] : 0;
-    if ((any & 0x80) != 0 || high != 0)
+    // look at all ten as two words, then the low five make the value.
+    const auto low = juce::ByteOrder::littleEndianInt64 (digits);
+    const auto top = juce::ByteOrder::littleEndianShort (digits + 8);
+    if ((low & 0x8080808080808080ULL) != 0 || (low >> 40) != 0 || top != 0)
         return -1;
     juce::int64 value = 0;
     for (int i = 5; --i >= 0;)

@@ -1,4 +1,5 @@
 #include "Vu_Meter.h"
+#include "KitPaintCache.h"
 #include "SkinImage.h"
 
 #include "KnobWheelSkin.h"
@@ -24,20 +25,27 @@ void Vu_Meter::setLevel (int newLevel)
     if (newLevel < level)
         return;
     // A level beyond the 7-bit range would light more rows than the column has.
-    level = juce::jmin (newLevel, 127);
-    repaint();
+    showLevel (juce::jmin (newLevel, 127));
     startTimer (decayIntervalMs);
 }
 
 void Vu_Meter::timerCallback()
 {
-    level -= decayStep;
-    if (level < outBelow)
+    int next = level - decayStep;
+    if (next < outBelow)
     {
-        level = 0;
+        next = 0;
         stopTimer();
     }
-    repaint();
+    showLevel (next);
+}
+
+void Vu_Meter::showLevel (int newLevel)
+{
+    const auto rows = changedRows (level, newLevel, scale, getWidth());
+    level = newLevel;
+    if (! rows.isEmpty())
+        repaint (rows);
 }
 
 Vu_Meter::Rows Vu_Meter::rowsFor (int lvl, float s)
@@ -47,14 +55,55 @@ Vu_Meter::Rows Vu_Meter::rowsFor (int lvl, float s)
     return { (int) (s * ((float) meterHeight - lit)), (int) ((float) meterHeight * s) };
 }
 
+juce::Rectangle<int> Vu_Meter::changedRows (int from, int to, float s, int width)
+{
+    // The column's rows start one row (at scale s) below the meter's top.
+    const int a = rowsFor (from, s).unlit, b = rowsFor (to, s).unlit, top = (int) s;
+    if (a == b)
+        return {};
+    return { 0, top + juce::jmin (a, b), width, std::abs (a - b) };
+}
+
 void Vu_Meter::paint (juce::Graphics& g)
+{
+    const int w = getWidth(), h = getHeight();
+    if (! kitPaintCachesEnabled() || ! paintsAtUnitScale (g) || w < 1 || h < 1)
+    {
+        paintAt (g, level);
+        return;
+    }
+    if (! outFace.isValid() || outFace.getBounds() != getLocalBounds())
+    {
+        // Composed in the opaque form the pages' pictures have, so that copying a face
+        // gives the same pixels as painting in place.
+        for (auto* face : { &outFace, &litFace })
+        {
+            *face = juce::Image (juce::Image::RGB, w, h, true);
+            juce::Graphics fg (*face);
+            paintAt (fg, face == &outFace ? 0 : 127);
+        }
+    }
+    const int split = juce::jlimit (0, h, rowsFor (level, scale).unlit + (int) scale);
+    if (split > 0)
+        g.drawImageAt (outFace.getClippedImage ({ 0, 0, w, split }), 0, 0);
+    if (split < h)
+        g.drawImageAt (litFace.getClippedImage ({ 0, split, w, h - split }), 0, split);
+}
+
+void Vu_Meter::releasePictures()
+{
+    outFace = {};
+    litFace = {};
+}
+
+void Vu_Meter::paintAt (juce::Graphics& g, int lvl) const
 {
     const float s = scale;
     g.fillAll (juce::Colours::black);
     g.setColour (juce::Colour (outlineColour));
     g.drawRoundedRectangle (0.0f, 0.0f, 5.0f * s, 109.0f * s, 2.0f * s, s);
 
-    const auto rows = rowsFor (level, s);
+    const auto rows = rowsFor (lvl, s);
     const int x = (int) s, y = (int) s;
     if (rows.unlit > 0)
     {

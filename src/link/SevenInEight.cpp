@@ -148,6 +148,40 @@ bool haveBmi2()
     return have;
 }
 
+// Four groups at a time in one 32-byte register, where the processor has no VBMI: two
+// multiply-adds join each group's 7-bit fields into two 28-bit halves (the packed bytes'
+// top bits are clear, so they pass as the signed operand), a shift joins the halves, and
+// a shuffle closes up each lane's 7 bytes.
+__attribute__ ((target ("avx2,bmi2"))) void unpackGroupsAvx2 (const juce::uint8* packed, size_t groups, juce::uint8* out)
+{
+    const __m256i pairs = _mm256_set1_epi16 ((short) 0x8001), quads = _mm256_set1_epi32 (0x40000001);
+    const __m256i high = _mm256_set1_epi8 ((char) 0x80), low28 = _mm256_set1_epi64x (0x0FFFFFFF),
+                  next28 = _mm256_set1_epi64x (0x00FFFFFFF0000000LL);
+    const __m256i closeUp = _mm256_setr_epi8 (0, 1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 12, 13, 14, -1, -1,
+                                              0, 1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 12, 13, 14, -1, -1);
+    size_t g = 0;
+    // While a fifth group follows: each half's store writes two bytes beyond its 14, which
+    // the next store writes over.
+    for (; g + 4 < groups; g += 4)
+    {
+        const __m256i x = _mm256_loadu_si256 (reinterpret_cast<const __m256i*> (packed + 8 * g));
+        if (! _mm256_testz_si256 (x, high))
+            break;
+        const __m256i halves = _mm256_madd_epi16 (_mm256_maddubs_epi16 (pairs, x), quads);
+        const __m256i joined = _mm256_or_si256 (_mm256_and_si256 (halves, low28), _mm256_and_si256 (_mm256_srli_epi64 (halves, 4), next28));
+        const __m256i bytes = _mm256_shuffle_epi8 (joined, closeUp);
+        _mm_storeu_si128 (reinterpret_cast<__m128i*> (out + 7 * g), _mm256_castsi256_si128 (bytes));
+        _mm_storeu_si128 (reinterpret_cast<__m128i*> (out + 7 * g + 14), _mm256_extracti128_si256 (bytes, 1));
+    }
+    unpackGroupsBmi2 (packed + 8 * g, groups - g, out + 7 * g);
+}
+
+bool haveAvx2()
+{
+    static const bool have = __builtin_cpu_supports ("avx2") && haveBmi2();
+    return have;
+}
+
 // Eight groups at a time in one 64-byte register: each group's 7 bytes are moved into a
 // lane of their own, and a multishift picks the eight 7-bit fields out of every lane.
 // Whatever is left goes the bit-deposit way.
@@ -261,6 +295,8 @@ void SevenInEight::unpack (const juce::uint8* packed, size_t numBytes, juce::uin
 #if VX9_HAVE_BMI2_PATH
     if (haveVbmi())
         unpackGroupsVbmi (packed, groups, out);
+    else if (haveAvx2())
+        unpackGroupsAvx2 (packed, groups, out);
     else if (haveBmi2())
         unpackGroupsBmi2 (packed, groups, out);
     else

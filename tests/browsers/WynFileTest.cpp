@@ -110,6 +110,18 @@ TEST (WynFileCodec, Number10RoundTrips)
     EXPECT_EQ (WynFile::readNumber10 (blockOf (number10 ({ 0, 0, 0, 0, 16 })), 0), -1) << "2^32";
     EXPECT_EQ (WynFile::readNumber10 (blockOf (number10 ({ 0, 0, 0, 0, 8 })), 0), -1) << "2^31";
     EXPECT_EQ (WynFile::readNumber10 (blockOf (number10 ({ 5, 0, 0, 0, 0, 0, 0, 0, 0, 0x80 })), 0), -1) << "a high bit in the last digit";
+    for (size_t digit = 5; digit < 10; ++digit)
+    {
+        Bytes high (10, 0);
+        high[digit] = 1;
+        EXPECT_EQ (WynFile::readNumber10 (blockOf (high), 0), -1) << "digit " << digit << ", past 2^31 - 1";
+    }
+    for (size_t digit = 0; digit < 10; ++digit)
+    {
+        Bytes topBit (10, 0);
+        topBit[digit] = 0x80;
+        EXPECT_EQ (WynFile::readNumber10 (blockOf (topBit), 0), -1) << "a high bit in digit " << digit;
+    }
     EXPECT_EQ (WynFile::readNumber10 (blockOf (Bytes (9, 0)), 0), -1);
     EXPECT_EQ (WynFile::readNumber10 (blockOf (Bytes (12, 0)), 3), -1);
     EXPECT_EQ (WynFile::readNumber10 (blockOf (Bytes (12, 0)), (size_t) -5), -1);

@@ -60,6 +60,16 @@ struct Host : juce::Component
         paintEntireComponent (g, true);
         return image;
     }
+    /** Painted through `clip` only, over a ground that shows where nothing was painted. */
+    juce::Image paintedThrough (const juce::RectangleList<int>& clip)
+    {
+        juce::Image image (juce::Image::ARGB, 140, 100, false);
+        juce::Graphics g (image);
+        g.fillAll (juce::Colours::magenta);
+        g.reduceClipRegion (clip);
+        paintEntireComponent (g, true);
+        return image;
+    }
 };
 
 /** The same page in the same state painted with every cache off. */
@@ -204,4 +214,29 @@ TEST (PagePicture, WithTheCachesOffOrOffTheUnitScaleThePagePaintsInPlace)
     EXPECT_FALSE (page.picture().holdsPicture());
     // At twice the size the lamp's edge falls on whole pixels: 2 * 10 from the page's corner.
     EXPECT_EQ (doubled.getPixelAt (2 * 10 + 1, 2 * 10 + 1), juce::Colours::darkblue);
+}
+
+// A few small areas (a row of meters) are filled from the picture, most of a page drawn as
+// an image: both show the same pixels, and nothing outside the areas.
+TEST (PagePicture, APagePaintedThroughAFewSmallAreasShowsWhatItsWholePaintShows)
+{
+    for (const bool opaque : { true, false })
+    {
+        SCOPED_TRACE (opaque ? "opaque" : "see-through");
+        Page page (opaque);
+        Host host (page);
+        page.setTopLeftPosition (5, 5);
+        page.lamp.set (true);
+        juce::RectangleList<int> few;
+        for (int k = 0; k < 6; ++k)
+            few.add ({ 8 + 19 * k, 12, 4, 30 });
+        const auto whole = host.paintedThrough ({ host.getLocalBounds() });
+        const auto fewAreas = host.paintedThrough (few);
+        for (int y = 0; y < 100; ++y)
+            for (int x = 0; x < 140; ++x)
+            {
+                const auto expected = few.containsPoint ({ x, y }) ? whole.getPixelAt (x, y) : juce::Colours::magenta;
+                ASSERT_EQ (fewAreas.getPixelAt (x, y), expected) << x << ", " << y;
+            }
+    }
 }

@@ -1,4 +1,5 @@
 #include "ControlProbes.h"
+#include "kit/KitPaintCache.h"
 #include "kit/Vu_Meter.h"
 
 #include <gtest/gtest.h>
@@ -23,7 +24,62 @@ TEST (Vu_Meter, ALevelDecaysBy8PerTickAndGoesOutBelow5)
     }
     EXPECT_EQ (levels, (std::vector<int> { 92, 84, 76, 68, 60, 52, 44, 36, 28, 20, 12, 0 }));
     EXPECT_FALSE (meter.isTimerRunning());
-    EXPECT_EQ (repaints.areas.size(), 13u); // every tick repaints
+    EXPECT_EQ (repaints.areas.size(), 13u); // every tick repaints the rows that went out
+}
+
+TEST (Vu_Meter, RepaintsOnlyTheRowsThatLitOrWentOut)
+{
+    const struct
+    {
+        int from, to;
+        juce::Rectangle<int> rows;
+    } changes[] = {
+        { 0, 100, { 0, 24, 5, 84 } },  // unlit 107 to 23, one row below the top
+        { 100, 92, { 0, 24, 5, 7 } },  // 23 to 30
+        { 12, 0, { 0, 97, 5, 11 } },   // 96 to 107
+        { 0, 127, { 0, 1, 5, 107 } },  // every row
+        { 60, 61, {} },                // both leave 56 rows unlit
+        { 60, 60, {} },
+    };
+    for (const auto& c : changes)
+    {
+        EXPECT_EQ (Vu_Meter::changedRows (c.from, c.to, 1.0f, 5), c.rows) << c.from << " to " << c.to;
+        EXPECT_EQ (Vu_Meter::changedRows (c.to, c.from, 1.0f, 5), c.rows) << c.to << " to " << c.from;
+    }
+
+    Vu_Meter meter;
+    meter.setDefaultBounds();
+    RepaintWatch repaints (meter);
+    meter.setLevel (100);
+    meter.timerCallback();
+    EXPECT_EQ (repaints.areas, (std::vector<juce::Rectangle<int>> { { 0, 24, 5, 84 }, { 0, 24, 5, 7 } }));
+    meter.stopTimer();
+}
+
+// The meter shows the rows above its level from a face of itself out and the rest from one
+// of itself lit: pixel for pixel what painting it in place shows.
+TEST (Vu_Meter, ShowsFromItsFacesWhatItPaintsInPlace)
+{
+    for (const auto format : { juce::Image::RGB, juce::Image::ARGB })
+        for (int level : { 0, 1, 5, 60, 100, 126, 127 })
+        {
+            Vu_Meter meter;
+            meter.setSize (5, 109);
+            meter.setLevel (level);
+            meter.stopTimer();
+            juce::Image faces (format, 5, 109, true), inPlace (format, 5, 109, true);
+            {
+                juce::Graphics g (faces);
+                meter.paintEntireComponent (g, true);
+            }
+            kitPaintCachesEnabled() = false;
+            {
+                juce::Graphics g (inPlace);
+                meter.paintEntireComponent (g, true);
+            }
+            kitPaintCachesEnabled() = true;
+            EXPECT_TRUE (differingArea (faces, inPlace).isEmpty()) << "level " << level << ": " << differingArea (faces, inPlace).toString();
+        }
 }
 
 TEST (Vu_Meter, ALowerLevelIsIgnoredAndAnEqualOneRestartsTheTimer)
@@ -40,7 +96,7 @@ TEST (Vu_Meter, ALowerLevelIsIgnoredAndAnEqualOneRestartsTheTimer)
     meter.stopTimer();
     meter.setLevel (92);
     EXPECT_TRUE (meter.isTimerRunning());
-    EXPECT_EQ (repaints.areas.size(), 1u);
+    EXPECT_TRUE (repaints.areas.empty()) << "no row changed";
     // Beyond the 7-bit range the meter shows its top.
     meter.setLevel (300);
     EXPECT_EQ (meter.getLevel(), 127);
