@@ -25,6 +25,29 @@ inline bool paintsAtUnitScale (juce::Graphics& g)
     return g.getInternalContext().getPhysicalPixelScaleFactor() == 1.0f;
 }
 
+/** Draws a kept picture at (0, 0) within the clip. An image is clipped by cutting every gap
+    between the dirty areas out of an edge table of its whole size: for a few small areas (a
+    row of meters) that costs far more than copying them, so those are filled from the
+    picture, which clips as a list of rectangles. The fill reads pixels more slowly, so most
+    of a picture is drawn. */
+inline void drawKeptPicture (juce::Graphics& g, const juce::Image& picture, float alpha = 1.0f)
+{
+    const auto bounds = picture.getBounds();
+    const auto area = g.getClipBounds().getIntersection (bounds);
+    if (area.isEmpty())
+        return;
+    if ((double) area.getWidth() * area.getHeight() < 0.25 * (double) bounds.getWidth() * bounds.getHeight())
+    {
+        g.setTiledImageFill (picture, 0, 0, alpha);
+        g.fillRect (area);
+    }
+    else
+    {
+        g.setOpacity (alpha);
+        g.drawImageAt (picture, 0, 0);
+    }
+}
+
 /** A copy of `area` of `source`: RGB when every pixel of it is opaque, so that drawing it
     is a copy rather than a blend; otherwise ARGB as it was. */
 inline juce::Image opaqueCopy (const juce::Image& source, juce::Rectangle<int> area)
@@ -91,7 +114,7 @@ public:
             return;
         }
         compose (width, height, key, render);
-        g.drawImageAt (picture, 0, 0);
+        drawKeptPicture (g, picture);
     }
 
     /** Composes the picture that `draw` with the same arguments would blit, and draws

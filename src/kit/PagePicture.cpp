@@ -35,21 +35,7 @@ void PagePicture::paint (juce::Graphics& g)
         return;
     }
     render();
-    // An image is clipped by cutting every gap between the dirty areas out of an edge table
-    // of its whole size: for a few small areas (a row of meters) that costs far more than
-    // copying them, so those are filled from the picture, which clips as a list of
-    // rectangles. The fill reads pixels more slowly, so most of a page is drawn.
-    const auto area = g.getClipBounds().getIntersection (bounds);
-    if ((double) area.getWidth() * area.getHeight() < 0.25 * (double) bounds.getWidth() * bounds.getHeight())
-    {
-        g.setTiledImageFill (picture, 0, 0, owner.getAlpha());
-        g.fillRect (area);
-    }
-    else
-    {
-        g.setOpacity (owner.getAlpha());
-        g.drawImageAt (picture, 0, 0);
-    }
+    drawKeptPicture (g, picture, owner.getAlpha());
 }
 
 void PagePicture::render()
