@@ -178,7 +178,8 @@ void VinfoPclass::paint (juce::Graphics& g)
 
 void VinfoPclass::paintFace (juce::Graphics& g)
 {
-    state.frameLook.drawFramedPanel (g, getWidth(), getHeight(), juce::Colour (panelShade));
+    // Painted straight into the face, which is the panel's only kept picture.
+    state.frameLook.paintFramedPanel (g, getWidth(), getHeight(), juce::Colour (panelShade));
     g.setColour (juce::Colour (titleColour));
     g.setFont (kitFont (14.0f * scale, juce::Font::bold));
     g.drawText ("Virtual Parameter Table", 44, 16, 200, 14, juce::Justification::centredLeft, false);
@@ -190,13 +191,14 @@ void VinfoPclass::paintFace (juce::Graphics& g)
 
 void VinfoPclass::resized()
 {
-    // The grid paints the panel under its glass itself, from the face as this size shows it.
+    // The grid paints the panel under its glass itself, from the face as this size shows it:
+    // the face is composed here once, and the page's own paint then only copies it.
     if (grid == nullptr || getWidth() < 1 || getHeight() < 1)
         return;
-    juce::Image page (juce::Image::ARGB, getWidth(), getHeight(), true);
+    juce::Image page (juce::Image::RGB, getWidth(), getHeight(), false);
     {
         juce::Graphics g (page);
-        paintFace (g);
+        paint (g);
     }
     grid->setBackgroundFrom (page);
 }

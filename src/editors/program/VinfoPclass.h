@@ -73,7 +73,7 @@ public:
     std::unique_ptr<vptGrid> grid;
 
 private:
-    /** The page's own face, composed once per layout. */
+    /** The page's own face, composed once per layout; the framed panel covers every pixel. */
     CachedFace face { CachedFace::coversEveryPixel };
     void paintFace (juce::Graphics& g);
 

@@ -10,9 +10,24 @@
 #include <algorithm>
 #include <cstring>
 
+namespace
+{
+/** The glass, opaque, decoded straight into RGB: held by the grid alone, since the table is
+    made anew at each opening and the framework's cache would keep a second copy. Any thread. */
+juce::Image decodeGlass()
+{
+    return decodeOpaqueImage (VX9Resources::VptTableGlass_png, (size_t) VX9Resources::VptTableGlass_pngSize);
+}
+
+/** How long the first paint waits for the worker's glass before it decodes the glass itself:
+    many times what the decoding takes, so it only matters when the worker is starved. */
+constexpr int glassWaitMs = 200;
+} // namespace
+
 vptGrid::vptGrid (MidiCntrState& s) : state (s)
 {
-    background = loadSkinImage (VX9Resources::VptTableGlass_png, VX9Resources::VptTableGlass_pngSize);
+    // Decoded while the window composes its face, which takes longer.
+    glassDecode.start (decodeGlass);
     setWantsKeyboardFocus (true);
 }
 
@@ -432,9 +447,19 @@ void vptGrid::composeArea (const juce::RectangleList<int>& stale, juce::Image::P
         opaque ? composeBox<juce::PixelRGB> (layers, box) : composeBox<juce::PixelARGB> (layers, box);
 }
 
+void vptGrid::takeGlass()
+{
+    if (background.isValid())
+        return;
+    background = glassDecode.take (glassWaitMs, decodeGlass);
+    if (! background.isValid())
+        background = loadSkinImage (VX9Resources::VptTableGlass_png, VX9Resources::VptTableGlass_pngSize);
+}
+
 void vptGrid::paint (juce::Graphics& g)
 {
     const int w = getWidth(), h = getHeight();
+    takeGlass();
 
     // One copy of the table for the whole paint: the edit buffer hands it out under its lock.
     const auto& buffer = *state.model.programEdit[channel];

@@ -2,6 +2,7 @@
 
 #include "kit/BackgroundSnapshot.h"
 #include "kit/KitPaintCache.h"
+#include "model/WorkAhead.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -133,6 +134,8 @@ private:
         elsewhere its layers in the order the rows paint them. */
     void composeArea (const juce::RectangleList<int>& stale, juce::Image::PixelFormat format);
     void repaintChangesSince (int wasFirstRow, int wasSelectedRow);
+    /** The glass from its decoding, before the first paint draws it. */
+    void takeGlass();
 
     MidiCntrState& state;
     BackgroundSnapshot pageBehind;
@@ -162,7 +165,9 @@ private:
     int pageWidth = 0, pageHeight = 0;
     int textHeight = 15;
     bool pressed = false;
+    /** The glass, taken from its decoding at the first paint. */
     juce::Image background;
+    WorkAhead<juce::Image> glassDecode;
     /** The glass (with the page) under the rows, the glass over them, and the two composed:
         the grid where no text or fill lies. */
     enum PictureKind { underLayer, overLayer, bareGrid };
