@@ -18,6 +18,7 @@ juce::Image loadSkinCell (const char* prefix, int column, int row)
  #include <png.h>
  #include <csetjmp>
  #include <cstring>
+ #include <utility>
  #include <vector>
 
 namespace
@@ -44,9 +45,17 @@ extern "C" void stopOnPngError (png_structp png, png_const_charp)
 
 extern "C" void ignorePngWarning (png_structp, png_const_charp) {}
 
+/** Where the decoded rows go: plain bytes, `lineStride` apart. */
+struct RgbRows
+{
+    png_byte* first;
+    size_t lineStride;
+    int width, height;
+};
+
 /** The decoding itself, with nothing in its frame that a jump out of the library would skip:
     false on any error or on a pixel that is not opaque. */
-bool decodeRows (png_structp png, png_infop info, PngSource& source, juce::Image::BitmapData& pixels, png_byte* row)
+bool decodeRows (png_structp png, png_infop info, PngSource& source, const RgbRows& pixels, png_byte* row)
 {
     if (setjmp (png_jmpbuf (png)) != 0)
         return false;
@@ -62,7 +71,7 @@ bool decodeRows (png_structp png, png_infop info, PngSource& source, juce::Image
     png_read_update_info (png, info);
     for (int y = 0; y < pixels.height; ++y)
     {
-        auto* line = pixels.getLinePointer (y);
+        auto* line = pixels.first + (size_t) y * pixels.lineStride;
         if (! withAlpha)
         {
             png_read_row (png, line, nullptr);
@@ -78,13 +87,12 @@ bool decodeRows (png_structp png, png_infop info, PngSource& source, juce::Image
     }
     return true;
 }
-} // namespace
 
-juce::Image decodeOpaqueImage (const void* data, size_t size)
+/** The size from the header of a PNG of the kind decodeOpaqueImage takes; 0 x 0 for any other. */
+std::pair<int, int> opaquePngSize (const png_byte* bytes, size_t size)
 {
     static constexpr png_byte signature[8] = { 0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n' };
     constexpr size_t headerEnd = 8 + 8 + 13; // the signature, then the header chunk's length, name and fields
-    const auto* bytes = static_cast<const png_byte*> (data);
     if (bytes == nullptr || size < headerEnd || std::memcmp (bytes, signature, 8) != 0 || std::memcmp (bytes + 12, "IHDR", 4) != 0)
         return {};
     const auto field = [bytes] (size_t at) { return ((png_uint_32) bytes[at] << 24) | ((png_uint_32) bytes[at + 1] << 16) | ((png_uint_32) bytes[at + 2] << 8) | bytes[at + 3]; };
@@ -93,26 +101,47 @@ juce::Image decodeOpaqueImage (const void* data, size_t size)
     if (width == 0 || height == 0 || width > 8192 || height > 8192 || depth != 8 || interlace != PNG_INTERLACE_NONE
         || (colourType != PNG_COLOR_TYPE_RGB && colourType != PNG_COLOR_TYPE_RGB_ALPHA))
         return {};
+    return { (int) width, (int) height };
+}
+} // namespace
 
+bool decodeOpaquePixels (const void* data, size_t size, int width, int height, juce::uint8* pixels, size_t lineStride)
+{
+    const auto* bytes = static_cast<const png_byte*> (data);
+    if (pixels == nullptr || width < 1 || lineStride < (size_t) width * 3 || opaquePngSize (bytes, size) != std::pair<int, int> (width, height))
+        return false;
     auto* png = png_create_read_struct (PNG_LIBPNG_VER_STRING, nullptr, stopOnPngError, ignorePngWarning);
     auto* info = png != nullptr ? png_create_info_struct (png) : nullptr;
-    if (info == nullptr)
+    bool decoded = false;
+    if (info != nullptr)
     {
-        png_destroy_read_struct (&png, nullptr, nullptr);
-        return {};
+        std::vector<png_byte> row ((size_t) width * 4);
+        PngSource source { bytes, size, 0 };
+        decoded = decodeRows (png, info, source, { pixels, lineStride, width, height }, row.data());
     }
-    juce::Image image (juce::Image::RGB, (int) width, (int) height, false);
+    png_destroy_read_struct (&png, info != nullptr ? &info : nullptr, nullptr);
+    return decoded;
+}
+
+juce::Image decodeOpaqueImage (const void* data, size_t size)
+{
+    const auto [width, height] = opaquePngSize (static_cast<const png_byte*> (data), size);
+    if (width == 0)
+        return {};
+    juce::Image image (juce::Image::RGB, width, height, false);
     bool decoded = false;
     {
         juce::Image::BitmapData pixels (image, juce::Image::BitmapData::writeOnly);
-        std::vector<png_byte> row ((size_t) width * 4);
-        PngSource source { bytes, size, 0 };
-        decoded = decodeRows (png, info, source, pixels, row.data());
+        decoded = decodeOpaquePixels (data, size, width, height, pixels.data, (size_t) pixels.lineStride);
     }
-    png_destroy_read_struct (&png, &info, nullptr);
     return decoded ? image : juce::Image();
 }
 #else
+bool decodeOpaquePixels (const void*, size_t, int, int, juce::uint8*, size_t)
+{
+    return false;
+}
+
 juce::Image decodeOpaqueImage (const void*, size_t)
 {
     return {};

@@ -20,3 +20,8 @@ juce::Image loadSkinCell (const char* prefix, int column, int row);
     PNG, an interlaced one, one with a pixel that is not opaque, damaged or cut data), which
     the caller decodes as before. Safe on any thread. */
 juce::Image decodeOpaqueImage (const void* data, size_t size);
+
+/** The same decoding into plain bytes: the RGB rows of such a PNG of exactly width x height,
+    in the framework's byte order, `lineStride` bytes apart from `pixels` on. False, with the
+    bytes undefined, for any other data or size. Safe on any thread. */
+bool decodeOpaquePixels (const void* data, size_t size, int width, int height, juce::uint8* pixels, size_t lineStride);

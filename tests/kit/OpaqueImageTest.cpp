@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <vector>
+
 namespace
 {
 juce::MemoryBlock pngOf (const juce::Image& image)
@@ -82,4 +85,37 @@ TEST (OpaqueImage, AnythingElseIsLeftToTheFramework)
         {
             ASSERT_EQ (largestPixelDifference (part, whole), 0) << "cut at " << cut;
         }
+}
+
+TEST (OpaqueImage, ThePlainBytesHoldTheSameRowsAndOnlyAtThePicturesOwnSize)
+{
+    const int width = 37, height = 11;
+    const auto png = pngOf (gradient (juce::Image::ARGB, width, height));
+    const auto image = decoded (png);
+    ASSERT_TRUE (image.isValid());
+    // Rows further apart than their pixels: the bytes between them stay as they were.
+    const size_t row = 3 * (size_t) width, stride = row + 5;
+    std::vector<juce::uint8> bytes (stride * (size_t) height, 0xAB);
+    ASSERT_TRUE (decodeOpaquePixels (png.getData(), png.getSize(), width, height, bytes.data(), stride));
+    const juce::Image::BitmapData lines (image, juce::Image::BitmapData::readOnly);
+    for (int y = 0; y < height; ++y)
+    {
+        EXPECT_EQ (std::memcmp (lines.getLinePointer (y), bytes.data() + (size_t) y * stride, row), 0) << "row " << y;
+        EXPECT_EQ (bytes[(size_t) y * stride + row], 0xAB) << "row " << y;
+    }
+
+    const struct
+    {
+        const char* what;
+        int width, height;
+        size_t stride;
+        juce::uint8* pixels;
+    } refused[] = {
+        { "narrower", width - 1, height, stride, bytes.data() },
+        { "taller", width, height + 1, stride, bytes.data() },
+        { "rows overlapping", width, height, row - 1, bytes.data() },
+        { "no bytes", width, height, stride, nullptr },
+    };
+    for (const auto& r : refused)
+        EXPECT_FALSE (decodeOpaquePixels (png.getData(), png.getSize(), r.width, r.height, r.pixels, r.stride)) << r.what;
 }

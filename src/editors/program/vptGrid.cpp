@@ -8,15 +8,27 @@
 #include "VX9Resources.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 
 namespace
 {
-/** The glass, opaque, decoded straight into RGB: held by the grid alone, since the table is
-    made anew at each opening and the framework's cache would keep a second copy. Any thread. */
-juce::Image decodeGlass()
+constexpr size_t glassLineStride = 3 * (size_t) VptSkin::glassWidth, glassBytes = glassLineStride * (size_t) VptSkin::glassHeight;
+
+/** A decoding of the opaque glass into RGB rows. Its first run fills bytes made here, on the
+    message thread: a worker's heap of its own would keep what it grew by for the glass once
+    that is freed. A second run, at the same time, fills bytes of its own. Any thread. */
+std::function<vptGrid::GlassPixels()> glassDecoding()
 {
-    return decodeOpaqueImage (VX9Resources::VptTableGlass_png, (size_t) VX9Resources::VptTableGlass_pngSize);
+    const vptGrid::GlassPixels prepared (new juce::uint8[glassBytes]);
+    auto claimed = std::make_shared<std::atomic<bool>> (false);
+    return [prepared, claimed] {
+        const auto pixels = claimed->exchange (true) ? vptGrid::GlassPixels (new juce::uint8[glassBytes]) : prepared;
+        return decodeOpaquePixels (VX9Resources::VptTableGlass_png, (size_t) VX9Resources::VptTableGlass_pngSize, VptSkin::glassWidth,
+                                   VptSkin::glassHeight, pixels.get(), glassLineStride)
+                   ? pixels
+                   : vptGrid::GlassPixels();
+    };
 }
 
 /** How long the first paint waits for the worker's glass before it decodes the glass itself:
@@ -27,7 +39,7 @@ constexpr int glassWaitMs = 200;
 vptGrid::vptGrid (MidiCntrState& s) : state (s)
 {
     // Decoded while the window composes its face, which takes longer.
-    glassDecode.start (decodeGlass);
+    glassDecode.start (glassDecoding());
     setWantsKeyboardFocus (true);
 }
 
@@ -451,8 +463,17 @@ void vptGrid::takeGlass()
 {
     if (background.isValid())
         return;
-    background = glassDecode.take (glassWaitMs, decodeGlass);
-    if (! background.isValid())
+    // Held by the grid alone, as RGB: the table is made anew at each opening, and the
+    // framework's cache would keep a second copy.
+    if (const auto pixels = glassDecode.take (glassWaitMs, [] { return glassDecoding()(); }))
+    {
+        juce::Image glass (juce::Image::RGB, VptSkin::glassWidth, VptSkin::glassHeight, false);
+        const juce::Image::BitmapData lines (glass, juce::Image::BitmapData::writeOnly);
+        for (int y = 0; y < lines.height; ++y)
+            std::memcpy (lines.getLinePointer (y), pixels.get() + (size_t) y * glassLineStride, glassLineStride);
+        background = glass;
+    }
+    else
         background = loadSkinImage (VX9Resources::VptTableGlass_png, VX9Resources::VptTableGlass_pngSize);
 }
 

@@ -7,6 +7,7 @@
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include <array>
+#include <memory>
 #include <optional>
 
 class MidiCntrState;
@@ -45,6 +46,9 @@ public:
         doubleClicked = 13,
         rightPressed = 91
     };
+
+    /** The glass's RGB rows, as a worker decodes them; null when they could not be. */
+    using GlassPixels = std::shared_ptr<juce::uint8[]>;
 
     explicit vptGrid (MidiCntrState& state);
     ~vptGrid() override;
@@ -167,7 +171,7 @@ private:
     bool pressed = false;
     /** The glass, taken from its decoding at the first paint. */
     juce::Image background;
-    WorkAhead<juce::Image> glassDecode;
+    WorkAhead<GlassPixels> glassDecode;
     /** The glass (with the page) under the rows, the glass over them, and the two composed:
         the grid where no text or fill lies. */
     enum PictureKind { underLayer, overLayer, bareGrid };
