@@ -97,10 +97,9 @@ void ChMixerComp::setPageBounds (int x, int y, int width, int height)
     channelRow->setBounds (xOffset, 0, width - 2 * xOffset, MixButt::height);
     for (int i = 0; i < 16; ++i)
         strips[(size_t) i]->setBounds (xOffset + 61 * i, 62, Mixer_Channel::width, Mixer_Channel::height);
-    // Taller than the channel row, the strips show: their pictures are made before they paint.
-    if (height > MixButt::height)
-        prepareStripBackgrounds();
-    else if (stripBackgroundsMade)
+    // The strips' pictures are made when a strip first paints: laid out at the page's height
+    // under the program browser, which covers all but the channel row, they never are.
+    if (height <= MixButt::height && stripBackgroundsMade)
         releaseStripPictures(); // only the row shows: the strips keep nothing
 
 }

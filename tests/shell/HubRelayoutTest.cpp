@@ -7,6 +7,7 @@
 #include "editors/setup/SetupEdit.h"
 #include "editors/setup/Stp_Copy.h"
 #include "kit/OrvCont.h"
+#include "shell/ChMixerComp.h"
 #include "shell/KeyBrd.h"
 #include "shell/kontrols.h"
 
@@ -212,4 +213,38 @@ TEST_F (Hub, TheFooterStandsOnTheBottomEdgeAtEverySize)
         hub->setSize (row.width, row.height);
         EXPECT_EQ (hub->footer->getBounds(), row.footer) << row.width << " x " << row.height;
     }
+}
+
+// Laid out at the page's height under the program browser, the mixer shows only its channel
+// row there, and its covered strips compose no background through any relayout; as a page of
+// its own, its strips make theirs when they paint.
+TEST_F (Hub, TheMixerUnderTheProgramBrowserComposesNoStripsThroughEveryRelayout)
+{
+    using namespace hub_relayout_test;
+    dismissSplash();
+    struct Opening
+    {
+        const char* name;
+        std::function<void()> open;
+        bool underTheBrowser;
+    };
+    const Opening openings[] = {
+        { "program browser", [this] { hub->setInstrumentMode (1); }, true },
+        { "mixer page", [this] { hub->showPage (mixerPageId, true); }, false },
+    };
+    for (const auto& opening : openings)
+        for (const auto& relayout : relayouts)
+        {
+            SCOPED_TRACE (juce::String (opening.name) + ", " + relayout.name);
+            hub->setSize (1024, 768);
+            opening.open();
+            deliver();
+            relayout.run (*hub);
+            deliver();
+            hub->createComponentSnapshot (hub->getLocalBounds());
+            EXPECT_EQ (hub->mixer->hasStripBackgrounds(), ! opening.underTheBrowser);
+            hub->showPage (keyboardDrawerPageId, false);
+            hub->closeAllPages();
+            deliver();
+        }
 }

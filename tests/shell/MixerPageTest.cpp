@@ -259,7 +259,7 @@ TEST (MixerPage, PaintsTheStripOutlinesAndTheRowsCaptions)
 }
 
 // In program mode only the channel row shows: the strips' pictures wait until the strips
-// show, and then look as they would have had they been made at once.
+// paint, and then look as they would have had they been made at once.
 TEST (MixerPage, StripPicturesAreMadeWhenTheStripsFirstShow)
 {
     MixerRig tall;
@@ -273,9 +273,11 @@ TEST (MixerPage, StripPicturesAreMadeWhenTheStripsFirstShow)
     for (const auto& strip : mixer.strips)
         EXPECT_FALSE (strip->hasBackground());
 
+    // Tall enough for the strips, they make their pictures when they first paint.
     mixer.setPageBounds (16, 64, 992, 690);
-    EXPECT_TRUE (mixer.hasStripBackgrounds());
+    EXPECT_FALSE (mixer.hasStripBackgrounds());
     const auto madeLater = paintedImage (mixer);
+    EXPECT_TRUE (mixer.hasStripBackgrounds());
     ASSERT_EQ (madeLater.getBounds(), madeAtOnce.getBounds());
     int differing = 0;
     for (int y = 0; y < madeLater.getHeight(); ++y)
