@@ -311,7 +311,8 @@ void PrgSelClass::renderInfoImage (bool organ)
     const auto skin = organ ? loadSkinImage (ProgramPageOrgan_png, ProgramPageOrgan_pngSize)
                             : loadSkinImage (ProgramPageNormal_png, ProgramPageNormal_pngSize);
     const int width = juce::jmax (1, pageWidth), height = juce::jmax (1, pageHeight);
-    infoImage = juce::Image (juce::Image::ARGB, width, height, true);
+    // Opaque from its fill on: RGB, so that the page and its controls' snapshots copy it.
+    infoImage = juce::Image (juce::Image::RGB, width, height, true);
     juce::Graphics g (infoImage);
     g.fillAll (juce::Colour (backgroundColour));
     if (organ)
