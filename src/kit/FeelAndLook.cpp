@@ -169,15 +169,6 @@ FeelAndLook::ThinFramePlan FeelAndLook::thinFramePlan (int x, int y, int width, 
     return plan;
 }
 
-juce::Image FeelAndLook::composePanel (const PanelPieces& pieces, int width, int height, juce::Colour fill,
-                                       bool withBand, float overlayOpacity)
-{
-    juce::Image panel (juce::Image::RGB, juce::jmax (1, width), juce::jmax (1, height), true);
-    juce::Graphics g (panel);
-    paintPanel (g, pieces, width, height, fill, withBand, overlayOpacity);
-    return panel;
-}
-
 void FeelAndLook::paintPanel (juce::Graphics& g, const PanelPieces& pieces, int width, int height, juce::Colour fill,
                               bool withBand, float overlayOpacity)
 {

@@ -73,11 +73,9 @@ public:
         std::array<juce::Image, 8> frame;
         juce::Image band, overlay;
     };
-    /** Composes an opaque panel image from `pieces`: the frame over `fill`, then the band
-        (when `withBand`), then the overlay at `overlayOpacity` (0 for none). */
-    static juce::Image composePanel (const PanelPieces& pieces, int width, int height, juce::Colour fill,
-                                     bool withBand, float overlayOpacity);
-    /** What composePanel draws, into `g` over (0, 0, width, height); `g` is clipped to that. */
+    /** An opaque panel painted from `pieces` into `g` over (0, 0, width, height): the frame over
+        `fill`, then the band (when `withBand`), then the overlay at `overlayOpacity` (0 for
+        none). `g` is clipped to that area. */
     static void paintPanel (juce::Graphics& g, const PanelPieces& pieces, int width, int height, juce::Colour fill,
                             bool withBand, float overlayOpacity);
     /** The fill, the frame and the band of a panel: all but its overlay. */

@@ -101,7 +101,6 @@ void ChMixerComp::setPageBounds (int x, int y, int width, int height)
     // under the program browser, which covers all but the channel row, they never are.
     if (height <= MixButt::height && stripBackgroundsMade)
         releaseStripPictures(); // only the row shows: the strips keep nothing
-
 }
 
 void ChMixerComp::showPage()

@@ -1,6 +1,5 @@
 #include "Mixer_Channel.h"
 #include "kit/PagePicture.h"
-#include "kit/KitPaintCache.h"
 #include "link/PlugLTAudioProcessor.h"
 
 namespace
@@ -58,10 +57,9 @@ WynCont* Mixer_Channel::getControl (int slot) const
 
 void Mixer_Channel::takeBackground (const juce::Image& pageBackground)
 {
-    // A window onto the page's background, which is made new each time and never drawn into
-    // again: no copy of the slice.
-    background = pageBackground.getFormat() == juce::Image::RGB ? pageBackground.getClippedImage ({ 61 * channel, 62, width, height })
-                                                                : opaqueCopy (pageBackground, { 61 * channel, 62, width, height });
+    // A window onto the page's background, which is opaque, made new each time and never
+    // drawn into again: no copy of the slice.
+    background = pageBackground.getClippedImage ({ 61 * channel, 62, width, height });
     for (auto& control : controls)
         if (control != nullptr)
             control->setBackgroundFrom (background);

@@ -36,7 +36,8 @@ public:
     /** The control of a slot, or nullptr when the slot has none on the strip. */
     WynCont* getControl (int slot) const;
 
-    /** Takes the strip's slice of the page image, and each control its part of the slice. */
+    /** Takes the strip's slice of the page image (opaque, and not drawn into again), and each
+        control its part of the slice. */
     void takeBackground (const juce::Image& pageBackground);
     bool hasBackground() const { return background.isValid(); }
 

@@ -9,6 +9,7 @@
 
 #include "VX9Resources.h"
 
+#include "support/ComposedPanel.h"
 #include "support/PixelDifference.h"
 
 #include <gtest/gtest.h>
@@ -244,7 +245,7 @@ TEST (FeelAndLook, ComposesEdgesCornersBandAndOverlayFromItsPieces)
     pieces.band = solid (1009, 114, 0xFFFF8000);
     pieces.overlay = solid (953, 253, 0xFFFFFFFF);
 
-    const auto plain = FeelAndLook::composePanel (pieces, 300, 200, juce::Colours::black, true, 0.0f);
+    const auto plain = composedPanel (pieces, 300, 200, juce::Colours::black, true, 0.0f);
     EXPECT_EQ (plain.getPixelAt (150, 1).getARGB(), 0xFFFF0000u);   // top edge
     EXPECT_EQ (plain.getPixelAt (150, 198).getARGB(), 0xFF00FF00u); // bottom edge
     EXPECT_EQ (plain.getPixelAt (1, 100).getARGB(), 0xFF0000FFu);   // left edge
@@ -258,7 +259,7 @@ TEST (FeelAndLook, ComposesEdgesCornersBandAndOverlayFromItsPieces)
     EXPECT_EQ (plain.getPixelAt (150, 195).getARGB(), 0xFF00FF00u); // the band stops 5 above the bottom
 
     // The overlay at the given opacity over everything.
-    const auto overlaid = FeelAndLook::composePanel (pieces, 300, 200, juce::Colours::black, true, 0.5f);
+    const auto overlaid = composedPanel (pieces, 300, 200, juce::Colours::black, true, 0.5f);
     const auto band = overlaid.getPixelAt (150, 100);
     EXPECT_NEAR (band.getRed(), 255, 1);
     EXPECT_NEAR (band.getGreen(), (0x80 + 0xFF) / 2, 2);
@@ -267,16 +268,16 @@ TEST (FeelAndLook, ComposesEdgesCornersBandAndOverlayFromItsPieces)
     EXPECT_NEAR (edge.getGreen(), 0x80, 2);
 
     // A panel a little taller than one row: the first row does not cover the bottom edge.
-    const auto justOverOneRow = FeelAndLook::composePanel (pieces, 300, 118, juce::Colours::black, true, 0.0f);
+    const auto justOverOneRow = composedPanel (pieces, 300, 118, juce::Colours::black, true, 0.0f);
     EXPECT_EQ (justOverOneRow.getPixelAt (150, 114).getARGB(), 0xFF00FF00u);
 
     // The dark panel: the frame over 0xFF161616, no band.
-    const auto dark = FeelAndLook::composePanel (pieces, 300, 200, juce::Colour (0xFF161616), false, 0.0f);
+    const auto dark = composedPanel (pieces, 300, 200, juce::Colour (0xFF161616), false, 0.0f);
     EXPECT_EQ (dark.getPixelAt (150, 100).getARGB(), 0xFF161616u);
     EXPECT_EQ (dark.getPixelAt (150, 1).getARGB(), 0xFFFF0000u);
     // Too small for a band or even a frame: no negative sizes, an image all the same.
     for (auto [w, h] : { std::pair { 9, 9 }, { 1, 1 }, { 5, 300 } })
-        EXPECT_TRUE (FeelAndLook::composePanel (pieces, w, h, juce::Colours::black, true, 1.0f).isValid());
+        EXPECT_TRUE (composedPanel (pieces, w, h, juce::Colours::black, true, 1.0f).isValid());
 }
 
 TEST (FeelAndLook, DecodesEachFrameSetOnTheFirstCallOfItsPainter)

@@ -4,6 +4,7 @@
 #include "kit/FeelAndLook.h"
 #include "kit/StretchedOverlay.h"
 
+#include "support/ComposedPanel.h"
 #include "support/PixelDifference.h"
 
 #include <gtest/gtest.h>
@@ -66,7 +67,7 @@ TEST (StretchedOverlay, LooksAsTheFrameworksStretchedFadedFill)
                            Case { 95, 25, 1, 80, 0.8f } })
     {
         const auto pieces = piecesWith (patternedOverlay (c.overlayWidth, c.overlayHeight));
-        const auto ours = FeelAndLook::composePanel (pieces, c.width, c.height, juce::Colours::black, true, c.opacity);
+        const auto ours = composedPanel (pieces, c.width, c.height, juce::Colours::black, true, c.opacity);
         // Rounded once more than the framework rounds: a step or two of 255, never more.
         EXPECT_LE (largestPixelDifference (ours, frameworkPanel (pieces, c.width, c.height, c.opacity)), 3)
             << c.overlayWidth << "x" << c.overlayHeight << " onto " << c.width << "x" << c.height;
