@@ -20,6 +20,19 @@ double bestMs (Fn&& fn, int runs = 7)
     return best;
 }
 
+/** The best of several runs of fn, each after an untimed `prepare`, in milliseconds. */
+template <typename Prepare, typename Fn>
+double bestAfterMs (Prepare&& prepare, Fn&& fn, int runs = 7)
+{
+    double best = 1e30;
+    for (int i = 0; i < runs; ++i)
+    {
+        prepare();
+        best = std::min (best, bestMs (fn, 1));
+    }
+    return best;
+}
+
 /** The median of `runs` timings of `action`, each after an untimed `prepare`, in ms. */
 inline double medianMs (const std::function<void()>& prepare, const std::function<void()>& action, int runs = 41)
 {

@@ -20,6 +20,7 @@
 #include "shell/MainComp.h"
 #include "kit/KeptPictures.h"
 #include "kit/PageId.h"
+#include "kit/Vu_Meter.h"
 #include "shell/kontrols.h"
 #include "sim/HeadlessLink.h"
 
@@ -37,16 +38,17 @@ double fullRepaintMs (MainComp& hub)
 }
 
 /** The hub painted through a clip of the given areas only, as the window repaints what
-    its children dirty, each time after `dirty` asked for those repaints again. */
-double clippedRepaintMs (MainComp& hub, const juce::RectangleList<int>& dirty, const std::function<void()>& again)
+    its children dirtied, each time after `prepare` (untimed) dirtied them again. Best of 50:
+    a paint of a twentieth of a millisecond varies by half between runs, and the best of 7
+    is seldom one undisturbed. */
+double clippedRepaintMs (MainComp& hub, const juce::RectangleList<int>& dirty, const std::function<void()>& prepare)
 {
     juce::Image image (juce::Image::ARGB, hub.getWidth(), hub.getHeight(), true);
-    return bestMs ([&] {
-        again();
+    return bestAfterMs (prepare, [&] {
         juce::Graphics g (image);
         g.reduceClipRegion (dirty);
         hub.paintEntireComponent (g, true);
-    });
+    }, 50);
 }
 
 void pump()
@@ -211,20 +213,33 @@ int main (int argc, char** argv)
         hub.showPage (keyboardDrawerPageId, false);
         pump();
 
-        juce::RectangleList<int> meters;
+        // 16 note-ons heard while the meters were out: each meter lights the rows of its
+        // level, and the window repaints only those.
+        constexpr int velocity = 100;
+        juce::RectangleList<int> lit;
         for (int c = 0; c < 16; ++c)
         {
-            processor.getState().postDeviceEvent (makeDeviceEventWord (LinkEvents::noteOn, (juce::uint32) c, 60, 100));
-            meters.add (hub.getLocalArea (hub.mixer->getMeter (c), hub.mixer->getMeter (c)->getLocalBounds()));
+            const auto* meter = hub.mixer->getMeter (c);
+            lit.add (hub.getLocalArea (meter, Vu_Meter::changedRows (0, velocity, 1.0f, meter->getWidth())));
         }
-        hub.handleUpdateNowIfNeeded();
-        // Each time the meters paint again, as each note-on repaints its meter.
-        const double lit = clippedRepaintMs (hub, meters, [&] {
+        const double noteOns = clippedRepaintMs (hub, lit, [&] {
             for (int c = 0; c < 16; ++c)
-                hub.mixer->getMeter (c)->repaint();
+            {
+                auto* meter = hub.mixer->getMeter (c);
+                while (meter->getLevel() > 0)
+                    meter->timerCallback();
+                processor.getState().postDeviceEvent (makeDeviceEventWord (LinkEvents::noteOn, (juce::uint32) c, 60, velocity));
+            }
+            hub.handleUpdateNowIfNeeded();
         });
-        std::printf ("16 note-ons, the meters:      %7.3f ms (%.1f %% of the mixer's full repaint; aim 5 %%)\n", lit,
-                     100.0 * lit / mixer);
+        for (int c = 0; c < 16; ++c)
+            if (hub.mixer->getMeter (c)->getLevel() != velocity)
+            {
+                std::printf ("the note-on on channel %d did not reach its meter\n", c + 1);
+                return 1;
+            }
+        std::printf ("16 note-ons, the meters:      %7.3f ms (%.1f %% of the mixer's full repaint; aim 5 %%)\n", noteOns,
+                     100.0 * noteOns / mixer);
 
         hub.showPage (controllersPageId, true);
         pump();

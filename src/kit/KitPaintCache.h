@@ -25,6 +25,12 @@ inline bool paintsAtUnitScale (juce::Graphics& g)
     return g.getInternalContext().getPhysicalPixelScaleFactor() == 1.0f;
 }
 
+/** Whether `area` is less than a quarter of `whole`. */
+inline bool isSmallPartOf (juce::Rectangle<int> area, juce::Rectangle<int> whole)
+{
+    return (double) area.getWidth() * area.getHeight() < 0.25 * (double) whole.getWidth() * whole.getHeight();
+}
+
 /** Draws a kept picture at (0, 0) within the clip. An image is clipped by cutting every gap
     between the dirty areas out of an edge table of its whole size: for a few small areas (a
     row of meters) that costs far more than copying them, so those are filled from the
@@ -36,7 +42,7 @@ inline void drawKeptPicture (juce::Graphics& g, const juce::Image& picture, floa
     const auto area = g.getClipBounds().getIntersection (bounds);
     if (area.isEmpty())
         return;
-    if ((double) area.getWidth() * area.getHeight() < 0.25 * (double) bounds.getWidth() * bounds.getHeight())
+    if (isSmallPartOf (area, bounds))
     {
         g.setTiledImageFill (picture, 0, 0, alpha);
         g.fillRect (area);

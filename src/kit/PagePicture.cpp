@@ -34,6 +34,15 @@ void PagePicture::paint (juce::Graphics& g)
         owner.paintEntireComponent (g, false);
         return;
     }
+    // A small area where the picture is out of date, and nothing else (what one control
+    // repainted): painted once in place rather than into the picture and then copied. The
+    // picture is brought up to date at the next paint that copies from it.
+    const auto area = g.getClipBounds().getIntersection (bounds);
+    if (isSmallPartOf (area, bounds) && ! validArea.intersectsRectangle (area))
+    {
+        owner.paintEntireComponent (g, false);
+        return;
+    }
     render();
     drawKeptPicture (g, picture, owner.getAlpha());
 }

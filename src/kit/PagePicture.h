@@ -4,9 +4,10 @@
 
 /** A page's picture of itself while it shows (or a mixer strip's: any opaque part of a page
     that stands for itself). The window paints the page by copying the picture; what a
-    control repaints is painted again into the picture first, so that only what changed is
-    ever drawn twice. Hidden, the page lets its picture go. With the kit's caches off, or off
-    the unit scale, the page paints in place. Message thread only. */
+    control repaints alone is painted once in place, and into the picture when the window
+    next copies from around it, so that only what changed is ever drawn again. Hidden, the
+    page lets its picture go. With the kit's caches off, or off the unit scale, the page
+    paints in place. Message thread only. */
 class PagePicture : public juce::CachedComponentImage,
                     private juce::ComponentListener
 {

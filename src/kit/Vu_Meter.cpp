@@ -83,11 +83,20 @@ void Vu_Meter::paint (juce::Graphics& g)
             paintAt (fg, face == &outFace ? 0 : 127);
         }
     }
+    // Filled from the faces rather than drawn: a fill clips as a list of rectangles, while a
+    // drawn image is cut out of an edge table of its size row by row, which costs more than
+    // the copy (the fader over the meter's last column makes the clip narrower than it).
     const int split = juce::jlimit (0, h, rowsFor (level, scale).unlit + (int) scale);
     if (split > 0)
-        g.drawImageAt (outFace.getClippedImage ({ 0, 0, w, split }), 0, 0);
+    {
+        g.setTiledImageFill (outFace, 0, 0, 1.0f);
+        g.fillRect (0, 0, w, split);
+    }
     if (split < h)
-        g.drawImageAt (litFace.getClippedImage ({ 0, split, w, h - split }), 0, split);
+    {
+        g.setTiledImageFill (litFace, 0, 0, 1.0f);
+        g.fillRect (0, split, w, h - split);
+    }
 }
 
 void Vu_Meter::releasePictures()

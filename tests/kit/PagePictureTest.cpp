@@ -117,6 +117,42 @@ TEST (PagePicture, APageIsPaintedOnceAndThenOnlyWhatItsControlsRepaint)
     }
 }
 
+// What the window repaints after one control changed lies wholly where the picture is out of
+// date: it is painted once in place, and the picture catches up when a paint copies from it.
+TEST (PagePicture, AControlsRepaintAloneIsPaintedInPlaceAndThePictureCatchesUpLater)
+{
+    for (const bool opaque : { true, false })
+    {
+        SCOPED_TRACE (opaque ? "opaque" : "see-through");
+        Page page (opaque);
+        Host host (page);
+        page.setTopLeftPosition (5, 5);
+        host.painted();
+        ASSERT_EQ (page.picture().getRenders(), 1);
+
+        page.lamp.set (true);
+        const juce::Rectangle<int> lampArea { 15, 15, 20, 20 };
+        const auto through = host.paintedThrough ({ lampArea });
+        EXPECT_EQ (page.picture().getRenders(), 1) << "painted in place, not into the picture";
+        const auto expected = paintedInPlace (page, host);
+        for (int y = 0; y < 100; ++y)
+            for (int x = 0; x < 140; ++x)
+                ASSERT_EQ (through.getPixelAt (x, y), lampArea.contains (x, y) ? expected.getPixelAt (x, y) : juce::Colours::magenta) << x << ", " << y;
+
+        // paintedInPlace let the picture go: paint it whole, light the lamp off, and a small
+        // area that also shows the up-to-date picture brings it up to date first.
+        host.painted();
+        const int renders = page.picture().getRenders();
+        page.lamp.set (false);
+        host.paintedThrough ({ lampArea });
+        EXPECT_EQ (page.picture().getRenders(), renders);
+        const auto around = host.paintedThrough ({ lampArea.expanded (4) });
+        EXPECT_EQ (page.picture().getRenders(), renders + 1);
+        EXPECT_EQ (around.getPixelAt (20, 20), juce::Colours::darkblue);
+        EXPECT_EQ (largestPixelDifference (host.painted(), paintedInPlace (page, host)), 0);
+    }
+}
+
 TEST (PagePicture, AHiddenPageLetsItsPictureGoAndPaintsAnewWhenShown)
 {
     Page page (true);

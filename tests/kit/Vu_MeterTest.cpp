@@ -57,9 +57,11 @@ TEST (Vu_Meter, RepaintsOnlyTheRowsThatLitOrWentOut)
 }
 
 // The meter shows the rows above its level from a face of itself out and the rest from one
-// of itself lit: pixel for pixel what painting it in place shows.
+// of itself lit: pixel for pixel what painting it whole in place shows, whole or through a
+// clip (the rows a change repaints, the columns a fader over it leaves).
 TEST (Vu_Meter, ShowsFromItsFacesWhatItPaintsInPlace)
 {
+    const juce::Rectangle<int> clips[] = { { 0, 0, 5, 109 }, { 0, 30, 5, 40 }, { 0, 0, 4, 109 }, { 1, 90, 2, 19 } };
     for (const auto format : { juce::Image::RGB, juce::Image::ARGB })
         for (int level : { 0, 1, 5, 60, 100, 126, 127 })
         {
@@ -67,18 +69,24 @@ TEST (Vu_Meter, ShowsFromItsFacesWhatItPaintsInPlace)
             meter.setSize (5, 109);
             meter.setLevel (level);
             meter.stopTimer();
-            juce::Image faces (format, 5, 109, true), inPlace (format, 5, 109, true);
-            {
-                juce::Graphics g (faces);
-                meter.paintEntireComponent (g, true);
-            }
+            juce::Image inPlace (format, 5, 109, true);
             kitPaintCachesEnabled() = false;
             {
                 juce::Graphics g (inPlace);
                 meter.paintEntireComponent (g, true);
             }
             kitPaintCachesEnabled() = true;
-            EXPECT_TRUE (differingArea (faces, inPlace).isEmpty()) << "level " << level << ": " << differingArea (faces, inPlace).toString();
+            for (const auto& clip : clips)
+            {
+                juce::Image faces (format, 5, 109, true);
+                {
+                    juce::Graphics g (faces);
+                    g.reduceClipRegion (clip);
+                    meter.paintEntireComponent (g, true);
+                }
+                const auto differs = differingArea (faces.getClippedImage (clip), inPlace.getClippedImage (clip));
+                EXPECT_TRUE (differs.isEmpty()) << "level " << level << ", clip " << clip.toString() << ": " << differs.toString();
+            }
         }
 }
 

@@ -2,6 +2,7 @@
 #include "link/PlugLTAudioProcessor.h"
 #include "shell/ChMixerComp.h"
 #include "kit/PageId.h"
+#include "kit/Vu_Meter.h"
 #include "sim/SimulatedInstrument.h"
 #include "support/MessageLoop.h"
 #include "support/SentMessages.h"
@@ -307,6 +308,47 @@ TEST (MixerPage, StripPicturesAreMadeWhenTheStripsFirstShow)
     for (const auto& strip : resized.strips)
         EXPECT_TRUE (strip->hasBackground());
     EXPECT_NE (painted.getPixelAt (61 * 3 + 30, 62 + 100), juce::Colour()) << "the strip's picture drawn in that paint";
+}
+
+// Lit meters repainted alone, as the window repaints what note-ons dirtied (each meter's
+// strip is a picture of its own, the fader over the meter's last column), show what the whole
+// page shows, and nothing is painted outside what they dirtied.
+TEST (MixerPage, MetersRepaintedAloneShowWhatTheWholePageShows)
+{
+    MixerRig rig;
+    paintedImage (rig.mixer);
+    juce::RectangleList<int> dirty;
+    for (int c = 0; c < 16; ++c)
+    {
+        auto* meter = rig.mixer.getMeter (c);
+        const int level = 1 + c * 8;
+        meter->setLevel (level);
+        meter->stopTimer();
+        dirty.add (rig.mixer.getLocalArea (meter, Vu_Meter::changedRows (0, level, 1.0f, meter->getWidth())));
+    }
+    juce::Image through (juce::Image::ARGB, rig.mixer.getWidth(), rig.mixer.getHeight(), false);
+    {
+        juce::Graphics g (through);
+        g.fillAll (juce::Colours::magenta);
+        g.reduceClipRegion (dirty);
+        rig.mixer.paintEntireComponent (g, true);
+    }
+    const auto whole = paintedImage (rig.mixer);
+    int differing = 0, outside = 0;
+    for (int y = 0; y < whole.getHeight(); ++y)
+        for (int x = 0; x < whole.getWidth(); ++x)
+        {
+            if (dirty.containsPoint ({ x, y }))
+                differing += through.getPixelAt (x, y) != whole.getPixelAt (x, y) ? 1 : 0;
+            else
+                outside += through.getPixelAt (x, y) != juce::Colours::magenta ? 1 : 0;
+        }
+    EXPECT_EQ (differing, 0);
+    EXPECT_EQ (outside, 0);
+    // The last meter lit nearly to its top: the lit column differs from the one still out.
+    const auto* meter = rig.mixer.getMeter (15);
+    const auto at = rig.mixer.getLocalPoint (meter, juce::Point<int> { 2, 40 });
+    EXPECT_NE (whole.getPixelAt (at.x, at.y), paintedImage (*rig.mixer.getMeter (0)).getPixelAt (2, 40));
 }
 
 TEST (MixerPage, PanDraggedToTheLeftReachesTheInstrumentAsTheStripShowsIt)
