@@ -9,6 +9,7 @@
 #include <benchmark/benchmark.h>
 #include <juce_audio_basics/midi/juce_MidiDataConcatenator.h>
 
+#include <cstdint>
 #include <cstring>
 #include <random>
 #include <vector>
@@ -24,15 +25,30 @@ std::vector<juce::uint8> randomBytes (size_t n, bool sevenBit)
     return b;
 }
 
+/** n random bytes and room for their copy half a page from them, modulo 4 KiB. Allocated
+    one after the other, the copy lay a few bytes past its source modulo 4 KiB, where some
+    processors copy mid-sized blocks (glibc's `rep movsb`) at a tenth of their speed: the
+    baseline at 64 KiB was then a sixteenth of the copy's own speed at 2 KiB and 4 MiB. */
+struct CopyPair
+{
+    explicit CopyPair (size_t n) : source (randomBytes (n, false)), room (n + 4096)
+    {
+        const auto want = (reinterpret_cast<std::uintptr_t> (source.data()) + 2048) & 4095;
+        const auto have = reinterpret_cast<std::uintptr_t> (room.data()) & 4095;
+        destination = room.data() + ((want - have) & 4095);
+    }
+    std::vector<juce::uint8> source, room;
+    juce::uint8* destination;
+};
+
 void BM_Memcpy (benchmark::State& st)
 {
     const auto n = (size_t) st.range (0);
-    const auto in = randomBytes (n, false);
-    std::vector<juce::uint8> out (n);
+    CopyPair copy (n);
     for (auto _ : st)
     {
-        std::memcpy (out.data(), in.data(), n);
-        benchmark::DoNotOptimize (out.data());
+        std::memcpy (copy.destination, copy.source.data(), n);
+        benchmark::DoNotOptimize (copy.destination);
         benchmark::ClobberMemory();
     }
     st.SetBytesProcessed ((int64_t) st.iterations() * (int64_t) n);
@@ -227,10 +243,11 @@ void printRatios()
     std::printf ("\n%-10s %12s %12s %12s %8s %8s\n", "size", "memcpy GB/s", "pack GB/s", "unpack GB/s", "pack x", "unpack x");
     for (size_t n : { (size_t) 2048, (size_t) 64 << 10, (size_t) 4 << 20 })
     {
-        const auto data = randomBytes (n, false);
-        std::vector<juce::uint8> copy (n), packed (SevenInEight::packedSize (n)), unpacked (n);
+        const CopyPair copy (n);
+        const auto& data = copy.source;
+        std::vector<juce::uint8> packed (SevenInEight::packedSize (n)), unpacked (n);
         SevenInEight::pack (data.data(), n, packed.data());
-        const double copyRate = rate (n, [&] { std::memcpy (copy.data(), data.data(), n); benchmark::ClobberMemory(); });
+        const double copyRate = rate (n, [&] { std::memcpy (copy.destination, data.data(), n); benchmark::ClobberMemory(); });
         const double packRate = rate (n, [&] { SevenInEight::pack (data.data(), n, packed.data()); benchmark::ClobberMemory(); });
         const double unpackRate = rate (n, [&] { SevenInEight::unpack (packed.data(), packed.size(), unpacked.data()); benchmark::ClobberMemory(); });
         std::printf ("%-10zu %12.2f %12.2f %12.2f %8.2f %8.2f\n", n, copyRate * 1e-9, packRate * 1e-9, unpackRate * 1e-9,
