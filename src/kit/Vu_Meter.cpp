@@ -55,13 +55,18 @@ Vu_Meter::Rows Vu_Meter::rowsFor (int lvl, float s)
     return { (int) (s * ((float) meterHeight - lit)), (int) ((float) meterHeight * s) };
 }
 
-juce::Rectangle<int> Vu_Meter::changedRows (int from, int to, float s, int width)
+int Vu_Meter::firstLitRow (int lvl, float s)
 {
     // The column's rows start one row (at scale s) below the meter's top.
-    const int a = rowsFor (from, s).unlit, b = rowsFor (to, s).unlit, top = (int) s;
+    return rowsFor (lvl, s).unlit + (int) s;
+}
+
+juce::Rectangle<int> Vu_Meter::changedRows (int from, int to, float s, int width)
+{
+    const int a = firstLitRow (from, s), b = firstLitRow (to, s);
     if (a == b)
         return {};
-    return { 0, top + juce::jmin (a, b), width, std::abs (a - b) };
+    return { 0, juce::jmin (a, b), width, std::abs (a - b) };
 }
 
 void Vu_Meter::paint (juce::Graphics& g)
@@ -86,7 +91,7 @@ void Vu_Meter::paint (juce::Graphics& g)
     // Filled from the faces rather than drawn: a fill clips as a list of rectangles, while a
     // drawn image is cut out of an edge table of its size row by row, which costs more than
     // the copy (the fader over the meter's last column makes the clip narrower than it).
-    const int split = juce::jlimit (0, h, rowsFor (level, scale).unlit + (int) scale);
+    const int split = juce::jlimit (0, h, firstLitRow (level, scale));
     if (split > 0)
     {
         g.setTiledImageFill (outFace, 0, 0, 1.0f);

@@ -41,6 +41,8 @@ public:
     void releasePictures() override;
 
 private:
+    /** The meter's row (from its top, at scale s) where the lit part of the column begins. */
+    static int firstLitRow (int level, float s);
     /** The meter drawn as the instrument's skin has it, at `lvl`. */
     void paintAt (juce::Graphics& g, int lvl) const;
     void showLevel (int newLevel);
