@@ -394,10 +394,11 @@ void ProgBar::removeRefusedObject (int t, int n)
 
 void ProgBar::receiveRefusal (const juce::MemoryBlock& reply)
 {
-    // A refusal names what it refuses: one for a number the run has left behind (the
-    // answer to a re-sent request, say) must not cost the next number its entry.
+    // A refusal too short to name an object refuses the one last asked for. One that names
+    // another (a number the run has left behind, answering a re-sent request) must not
+    // cost the number the run is at its entry.
     auto& run = fifo.run;
-    if (! run.isAt (TransferMessage::typeOf (reply), TransferMessage::numberOf (reply)))
+    if (TransferMessage::namesObject (reply) && ! run.isAt (TransferMessage::typeOf (reply), TransferMessage::numberOf (reply)))
         return;
     run.nameText.clear();
     // A read-back that is refused keeps what the bank holds.

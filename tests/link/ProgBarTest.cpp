@@ -156,6 +156,54 @@ TEST (ProgBar, ReceiveAllWalksTheChainAndClosesAfterSongs)
     state.saveStateAndClosePorts();
 }
 
+// The run is at 4097 after 4096 came whole, so a refusal it takes costs 4097 its entry.
+TEST (ProgBar, ARefusalIsTakenUnlessItNamesAnotherObject)
+{
+    const auto full = SimTransferServer::refusal (138, 4097);
+    auto cutAfter = [&] (size_t wireBytes) {
+        Bytes b (full.begin(), full.begin() + (long) wireBytes);
+        b.push_back (0xF7);
+        return b;
+    };
+    const struct
+    {
+        const char* what;
+        Bytes refusal;
+        bool taken;
+    } cases[] = {
+        { "naming the object asked for", full, true },
+        { "ending after its status", cutAfter (7), true },
+        { "ending within the number", cutAfter (11), true },
+        { "naming the number before", SimTransferServer::refusal (138, 4096), false },
+        { "naming another type", SimTransferServer::refusal (155, 4097), false },
+    };
+    TransferRig::NoCaches noCaches;
+    MidiCntrState state;
+    auto& fifo = state.getReplyBuffer();
+    auto& bank = *state.model.getBank (138);
+    const Bytes body (100, 0x33);
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.what);
+        bank.replaceEntry (4097, juce::MemoryBlock (120, true));
+        ProgBar panel (state, 1024, 704);
+        panel.startTransfer (138, 2012, false);
+        panel.fromBox.setText ("4096", false);
+        panel.toBox.setText ("4098", false);
+        panel.startRange();
+        panel.handleReply (withoutF0 (SimTransferServer::infoReply (138, 4096, (int) body.size(), "First")));
+        panel.handleReply (withoutF0 (SimTransferServer::dataReply (138, 4096, 0, body.data(), body.size())));
+        ASSERT_EQ (fifo.run.currentNumber, 4097);
+        const int sent = fifo.requestsSent;
+
+        panel.handleReply (withoutF0 (c.refusal));
+        EXPECT_EQ (bank.exists (4097), ! c.taken);
+        EXPECT_EQ (fifo.run.currentNumber, c.taken ? 4098 : 4097);
+        EXPECT_EQ (fifo.requestsSent, sent + (c.taken ? 1 : 0));
+    }
+    state.saveStateAndClosePorts();
+}
+
 TEST (ProgBar, RepliesGivenStraightToTheBufferAreCleanedAndBoundByTheAnnouncement)
 {
     // Bytes above 127 cannot come over MIDI; they can reach the buffer directly.
