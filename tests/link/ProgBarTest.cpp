@@ -11,12 +11,6 @@
 namespace
 {
 juce::MemoryBlock withoutF0 (const Bytes& wire) { return { wire.data() + 1, wire.size() - 1 }; }
-
-struct CancelCounter : wynbutListener
-{
-    void buttonClicked (WynBut*, int) override { ++presses; }
-    int presses = 0;
-};
 } // namespace
 
 TEST (ProgBar, StartClampsFromAndToForTheType)
@@ -115,7 +109,7 @@ TEST (ProgBar, ReceiveAllWalksTheChainAndClosesAfterSongs)
 {
     MidiCntrState state;
     ProgBar panel (state, 1024, 704);
-    CancelCounter cancel;
+    TransferRig::CancelCounter cancel;
     panel.cancelButton.addListener (&cancel);
     auto& fifo = state.getReplyBuffer();
     state.model.getBank (138)->replaceEntry (4096, juce::MemoryBlock (60, true));
@@ -148,9 +142,8 @@ TEST (ProgBar, ReceiveAllWalksTheChainAndClosesAfterSongs)
     EXPECT_EQ (ranges, (std::vector<std::pair<int, int>> (10, { 4096, 8191 })));
     EXPECT_EQ (requests, 10 * 4096);
     EXPECT_EQ (fifo.getRunsEnded(), 10);
-    // A run that met only refusals stays open to say so, every bank as it was.
-    EXPECT_EQ (cancel.presses, 0);
-    EXPECT_EQ (panel.statusLabel.getText(), ProgBar::refusedTransferText);
+    // A run that met only refusals closes as CANCEL would, every bank as it was.
+    EXPECT_EQ (cancel.presses, 1);
     EXPECT_TRUE (state.model.getBank (138)->exists (4096));
     EXPECT_EQ (fifo.run.currentNumber, 0);
     state.saveStateAndClosePorts();
