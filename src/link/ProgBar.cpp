@@ -30,32 +30,6 @@ namespace
         label.setBounds (x, 240, 80, 16);
     }
 
-    juce::String plural (int n, const char* one, const char* many)
-    {
-        return juce::String (n) + " " + (n == 1 ? one : many);
-    }
-
-    juce::String transferReportText (int objects, int numbers)
-    {
-        return "Received " + plural (objects, "object", "objects") + "; " + plural (numbers, "number", "numbers")
-               + " taken out of the bank.";
-    }
-
-    /** The text, or as much of its end as fits the width behind "...": a path is told by
-        its last folders. */
-    juce::String fitFromTheEnd (const juce::String& text, const juce::Font& font, float width)
-    {
-        if (font.getStringWidthFloat (text) <= width)
-            return text;
-        for (int from = 1; from < text.length(); ++from)
-        {
-            const auto shortened = "..." + text.substring (from);
-            if (font.getStringWidthFloat (shortened) <= width)
-                return shortened;
-        }
-        return {};
-    }
-
     void placeNumberBox (juce::TextEditor& box, int x)
     {
         box.setFont (kitFont (18.0f));
@@ -87,13 +61,6 @@ ProgBar::ProgBar (MidiCntrState& s, int width, int height) : state (s), fifo (s.
     fill.setBounds (400, 300, 0, 24);
     for (auto* c : std::initializer_list<juce::Component*> { &titleLabel, &statusLabel, &fromLabel, &toLabel, &fromBox, &toBox, &track, &fill })
         addAndMakeVisible (c);
-    for (size_t i = 0; i < reportLines.size(); ++i)
-    {
-        auto& line = reportLines[i];
-        line.setup ({}, "Arial", 16.0f, (int) 0xFFFFFFFF, juce::Font::plain, juce::Justification::centredLeft);
-        line.setBounds (400, reportTop + (int) i * reportLineHeight, 440, reportLineHeight);
-        addChildComponent (line);
-    }
     track.setInterceptsMouseClicks (false, false);
     fill.setInterceptsMouseClicks (false, false);
 
@@ -173,7 +140,6 @@ void ProgBar::startTransfer (int t, int m, bool rb)
     readBack = rb;
     delivered = false;
     heldRefusals.clear();
-    objectsReceived = numbersRemoved = 0;
     typesRemovedFrom.clear();
     startTimer (watchPeriodMs);
     if (readBack)
@@ -360,17 +326,13 @@ bool ProgBar::storeReceivedObject (const juce::MemoryBlock& object)
         const juce::ScopedLock sl (state.stateLock);
         stored = bank->storeEntry (run.currentNumber, head, object);
     }
-    if (stored && run.mode == FIFO_Class::rangeRun)
+    if (stored && run.mode == FIFO_Class::rangeRun && ! delivered)
     {
-        ++objectsReceived;
-        if (! delivered)
-        {
-            // The instrument does transfer: the numbers it refused so far are numbers it lacks.
-            delivered = true;
-            for (const auto& [t, n] : heldRefusals)
-                removeRefusedObject (t, n);
-            heldRefusals.clear();
-        }
+        // The instrument does transfer: the numbers it refused so far are numbers it lacks.
+        delivered = true;
+        for (const auto& [t, n] : heldRefusals)
+            removeRefusedObject (t, n);
+        heldRefusals.clear();
     }
     return stored;
 }
@@ -386,7 +348,6 @@ void ProgBar::removeRefusedObject (int t, int n)
             return;
         bank->removeEntryData (n);
     }
-    ++numbersRemoved;
     if (std::find (typesRemovedFrom.begin(), typesRemovedFrom.end(), t) == typesRemovedFrom.end())
         typesRemovedFrom.push_back (t);
     state.keepCacheAsideAtNextSave (t);
@@ -394,10 +355,11 @@ void ProgBar::removeRefusedObject (int t, int n)
 
 void ProgBar::receiveRefusal (const juce::MemoryBlock& reply)
 {
-    // A refusal names what it refuses: one for a number the run has left behind (the
-    // answer to a re-sent request, say) must not cost the next number its entry.
+    // A refusal too short to name an object refuses the one last asked for. One that names
+    // another (a number the run has left behind, answering a re-sent request) must not
+    // cost the number the run is at its entry.
     auto& run = fifo.run;
-    if (! run.isAt (TransferMessage::typeOf (reply), TransferMessage::numberOf (reply)))
+    if (TransferMessage::namesObject (reply) && ! run.isAt (TransferMessage::typeOf (reply), TransferMessage::numberOf (reply)))
         return;
     run.nameText.clear();
     // A read-back that is refused keeps what the bank holds.
@@ -433,16 +395,11 @@ void ProgBar::receiveNextType()
     const auto* at = std::find (chain.begin(), chain.end(), type);
     if (! receiveAll || at == chain.end() || at + 1 == chain.end())
     {
-        // A run that only met refusals removes nothing, and the panel stays to say so.
-        if (! delivered && ! heldRefusals.empty())
-        {
-            heldRefusals.clear();
-            statusLabel.setText (refusedTransferText);
-            return;
-        }
-        // So does one that took numbers out of a bank; CANCEL then closes it.
-        if (reportRemovals())
-            return;
+        // A run that only met refusals removes nothing. Where one took numbers out of a
+        // bank, the cache as it was is copied now, while it still holds them.
+        heldRefusals.clear();
+        for (int t : typesRemovedFrom)
+            state.keepCacheAsideNow (t);
         cancelButton.notifyButtonListeners();
         return;
     }
@@ -450,43 +407,6 @@ void ProgBar::receiveNextType()
     shown = first;
     titleLabel.setText (juce::String ("Receive ") + findTransferType (type)->name);
     startRange();
-}
-
-bool ProgBar::reportRemovals()
-{
-    if (numbersRemoved == 0)
-        return false;
-    juce::StringArray lines;
-    juce::File folder;
-    for (int t : typesRemovedFrom)
-    {
-        const auto kept = state.keepCacheAsideNow (t);
-        if (kept != juce::File())
-        {
-            lines.add (kept.getFileName());
-            folder = kept.getParentDirectory();
-        }
-    }
-    if (lines.isEmpty())
-        lines.add ("There was no earlier cache to keep.");
-    else
-    {
-        lines.insert (0, lines.size() == 1 ? "The old cache is kept as" : "The old caches are kept as");
-        lines.add ("in " + folder.getFullPathName());
-    }
-    const auto text = transferReportText (objectsReceived, numbersRemoved);
-    statusLabel.setText (text);
-    for (auto* c : std::initializer_list<juce::Component*> { &fromBox, &toBox, &fromLabel, &toLabel, &track, &fill })
-        c->setVisible (false);
-    const auto font = reportLines[0].labelFont();
-    for (size_t i = 0; i < reportLines.size(); ++i)
-    {
-        auto& line = reportLines[i];
-        const juce::String lineText = (int) i < lines.size() ? lines[(int) i] : juce::String();
-        line.setText (fitFromTheEnd (lineText, font, (float) line.getWidth()));
-        line.setVisible (lineText.isNotEmpty());
-    }
-    return true;
 }
 
 void ProgBar::showProgress (int n)
@@ -550,8 +470,7 @@ bool ProgBar::keyPressed (const juce::KeyPress& key)
 void ProgBar::paint (juce::Graphics& g)
 {
     g.fillAll (juce::Colour (veilColour));
-    // The dark bar is the track's bed: it stands behind the track, wherever that is, and
-    // goes with it when a report takes its place.
+    // The dark bar is the track's bed: it stands behind the track, wherever that is.
     if (! track.isVisible())
         return;
     g.setColour (juce::Colour (barColour));

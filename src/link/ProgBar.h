@@ -80,8 +80,6 @@ public:
     static std::pair<int, int> clampRange (int type, int from, int to);
 
     static constexpr int trackWidth = 384;
-    /** The report's lines: from under the status line down to above CANCEL. */
-    static constexpr int reportTop = 228, reportLineHeight = 18;
     static constexpr int watchPeriodMs = 250;
     static constexpr juce::uint32 veilColour = 0x88000000, barColour = 0xff050606;
     static constexpr juce::uint32 trackColour = 0xff767681, trackOnColour = 0xff9b9ba6;
@@ -101,12 +99,8 @@ public:
         everything most likely refuses to transfer, and its banks keep what they had. */
     bool delivered = false;
     std::vector<std::pair<int, int>> heldRefusals; // type, number
-    /** What the whole receive did, for the report at its end: objects stored, numbers
-        taken out of a bank, and the types they were taken from. */
-    int objectsReceived = 0, numbersRemoved = 0;
+    /** The types the receive took numbers out of: their caches are copied at its end. */
     std::vector<int> typesRemovedFrom;
-
-    static constexpr const char* refusedTransferText = "The instrument refused the transfer: the bank keeps what it had.";
 
     /** The progress track and its fill: plain button-shaped bars in their colours. */
     struct Bar : juce::Component
@@ -124,9 +118,6 @@ public:
     WynBut startButton { "START", 999, false, 16.0f, 20 };
     /** Holds the focus off the number boxes; a plain component, so that Return reaches the panel. */
     juce::Component focusSink;
-    /** The report of a receive that took numbers out of a bank, in the From and To boxes'
-        and the track's place. */
-    std::array<WynLabel, 6> reportLines;
 
 private:
     /** One object is over: the run goes on with the next number, or a single-object
@@ -138,9 +129,6 @@ private:
     /** Removes a refused number's entry (under stateLock); the bank's cache file is then
         kept aside. */
     void removeRefusedObject (int type, int number);
-    /** Says, when the receive is over, how many objects came in, how many numbers were
-        taken out and where the old caches are kept; false when it took nothing out. */
-    bool reportRemovals();
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (ProgBar)
 };

@@ -73,6 +73,14 @@ bool isTransferReply (const juce::MemoryBlock& reply)
     const int c = commandOf (reply);
     return c == command || c == infoCommand;
 }
+bool namesObject (const juce::MemoryBlock& reply)
+{
+    // The end (F7) or any other status byte among them cuts the fields short.
+    for (size_t k = 8; k <= 11; ++k)
+        if (k > reply.getSize() || wireByte (reply, k) >= 0x80)
+            return false;
+    return true;
+}
 int typeOf (const juce::MemoryBlock& reply) { return wireNumber (reply, 8, 2); }
 int numberOf (const juce::MemoryBlock& reply) { return wireNumber (reply, 10, 2); }
 int sizeOrOffsetOf (const juce::MemoryBlock& reply) { return wireNumber (reply, 12, 3); }

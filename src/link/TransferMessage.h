@@ -47,6 +47,8 @@ namespace TransferMessage
     int statusOf (const juce::MemoryBlock& reply);
     /** A transfer reply: command 0x5A or 0x5B. */
     bool isTransferReply (const juce::MemoryBlock& reply);
+    /** The reply carries a type and a number: wire bytes 8-11 stand before its end. */
+    bool namesObject (const juce::MemoryBlock& reply);
     int typeOf (const juce::MemoryBlock& reply);
     int numberOf (const juce::MemoryBlock& reply);
     /** Wire bytes 12-14: the total size of an information reply, the offset of a data reply. */

@@ -169,12 +169,13 @@ bool VX7Class::isDamagedEntry (const ObjBank& bank, int n)
     const auto stored = bank.copyStoredBytes (n);
     if (stored.isEmpty())
         return false;
-    const auto* bytes = static_cast<const juce::uint8*> (stored.getData());
-    const int size = (int) stored.getSize();
-    const int layout = type == 138 ? ProgramLayout::layersEndFor (ProgramLayout (stored).getLayerCount()) : ObjMultiClass::commonSize;
-    if (size < layout)
-        return true;
-    return ! std::all_of (bytes, bytes + ObjBankFormat::nameLength, [] (juce::uint8 b) { return b == 0 || (b >= 32 && b <= 126); });
+    // The name is no sign: a receive stores name bytes 20-127 as they come, and the
+    // program's own names use 20-159. The count is read as a plain number, so that a count
+    // of 128 or more asks for all 32 layers: a program stored without its name has another
+    // byte in the count's place, often such a one.
+    const int layout = type == 138 ? ProgramLayout::layersEndFor (ProgramLayout (stored).unsignedByteAt (ProgramLayout::layerCountByte))
+                                   : ObjMultiClass::commonSize;
+    return (int) stored.getSize() < layout;
 }
 
 int VX7Class::replaceDamagedEntries (ObjBank& bank)

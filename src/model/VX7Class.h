@@ -94,10 +94,9 @@ public:
     /** A cache file holds a whole bank, or nothing; anything else is kept aside before it is
         written again. */
     static ProgramFolder::FileKind cacheFileKind (int type);
-    /** Whether entry n of a program or setup bank holds bytes that no program or setup is:
-        fewer than its own layout takes (a program's common block and layers, a setup's
-        common block), or a name of bytes that are no text (0 and 32-126). Other types and
-        empty entries are never damaged. */
+    /** Whether entry n of a program or setup bank holds fewer bytes than its own layout
+        takes (a program's common block and the layers its count declares, a setup's common
+        block), which no receive stores. Other types and empty entries are never damaged. */
     static bool isDamagedEntry (const ObjBank& bank, int n);
     /** Puts the factory entry of that number (or nothing, where the factory has none) in
         place of every damaged entry; the number replaced. */

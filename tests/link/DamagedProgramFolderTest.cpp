@@ -14,6 +14,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <map>
 
 // One namespace for the whole file: its helpers share names with other tests' own.
@@ -304,6 +305,68 @@ TEST (DamagedProgramFolder, NamelessEntriesGiveWayToTheFactorysAndStaleTemporary
     EXPECT_EQ (written.getEntryName (3), "Kept from the cache ");
     for (const auto& name : kept)
         folder().getChildFile (name).deleteFile();
+    emptyFolder();
+}
+
+// A receive stores name bytes 20-127 as they come and the program's own names go up to 159:
+// no name makes a program or multi of the caches damaged, at a factory number or a user one.
+TEST (DamagedProgramFolder, EveryNameIsKeptAcrossAStartAndQuit)
+{
+    emptyFolder();
+    std::vector<Bytes> names;
+    for (juce::uint8 odd : { 0x14, 0x1F, 0x7F, 0x80, 0x9F, 0xFF })
+    {
+        Bytes name (20, ' ');
+        std::memcpy (name.data(), "Test", 4);
+        name[4] = odd;
+        std::memcpy (name.data() + 5, "Pad", 3);
+        names.push_back (name);
+    }
+    names.push_back (Bytes (20, ' '));
+    names.push_back (Bytes (20, 0));
+
+    std::map<std::pair<int, int>, Bytes> expected; // (type, number)
+    for (int type : { 138, 155 })
+    {
+        const auto factory = VX7Class::factoryBytes (type);
+        ObjBank bank;
+        bank.indexBankInPlace (type, factory.data, factory.size, 8191);
+        for (size_t i = 0; i < names.size(); ++i)
+            for (int n : { 1 + (int) i, 4096 + (int) i })
+            {
+                auto entry = bytesOf (bank.copyStoredBytes (1 + (int) i));
+                std::copy (names[i].begin(), names[i].end(), entry.begin());
+                ASSERT_TRUE (bank.setStoredBytes (n, entry.data(), entry.size()));
+                expected[{ type, n }] = entry;
+            }
+        put (VX7Class::getCacheFile (type), bytesOf (bank.getData()));
+    }
+
+    auto everyEntryIsAsItWas = [&] (std::function<Bytes (int type, int n)> stored) {
+        for (const auto& [at, bytes] : expected)
+            EXPECT_TRUE (stored (at.first, at.second) == bytes) << at.first << " " << at.second;
+    };
+    {
+        MidiCntrState state;
+        everyEntryIsAsItWas ([&] (int type, int n) { return bytesOf (state.model.getBank (type)->copyStoredBytes (n)); });
+        // A change of this run's own, so that the quit writes both caches again.
+        for (int type : { 138, 155 })
+        {
+            auto& bank = *state.model.getBank (type);
+            const auto other = bank.copyStoredBytes (20);
+            ASSERT_TRUE (bank.setStoredBytes (19, other.getData(), other.getSize()));
+        }
+        state.saveStateAndClosePorts();
+    }
+    std::map<int, ObjBank> written;
+    for (int type : { 138, 155 })
+    {
+        const auto file = VX7Class::getCacheFile (type);
+        written[type].indexBank (type, ProgramFolder::readFileData (file, ProgramFolder::cacheFileLimit), 8191);
+        EXPECT_EQ (bytesOf (written[type].copyStoredBytes (19)), bytesOf (written[type].copyStoredBytes (20))) << "written at quit";
+        EXPECT_TRUE (ProgramFolder::findDamagedFiles (file).isEmpty()) << file.getFileName();
+    }
+    everyEntryIsAsItWas ([&] (int type, int n) { return bytesOf (written[type].copyStoredBytes (n)); });
     emptyFolder();
 }
 

@@ -11,12 +11,6 @@
 namespace
 {
 juce::MemoryBlock withoutF0 (const Bytes& wire) { return { wire.data() + 1, wire.size() - 1 }; }
-
-struct CancelCounter : wynbutListener
-{
-    void buttonClicked (WynBut*, int) override { ++presses; }
-    int presses = 0;
-};
 } // namespace
 
 TEST (ProgBar, StartClampsFromAndToForTheType)
@@ -115,7 +109,7 @@ TEST (ProgBar, ReceiveAllWalksTheChainAndClosesAfterSongs)
 {
     MidiCntrState state;
     ProgBar panel (state, 1024, 704);
-    CancelCounter cancel;
+    TransferRig::CancelCounter cancel;
     panel.cancelButton.addListener (&cancel);
     auto& fifo = state.getReplyBuffer();
     state.model.getBank (138)->replaceEntry (4096, juce::MemoryBlock (60, true));
@@ -148,11 +142,58 @@ TEST (ProgBar, ReceiveAllWalksTheChainAndClosesAfterSongs)
     EXPECT_EQ (ranges, (std::vector<std::pair<int, int>> (10, { 4096, 8191 })));
     EXPECT_EQ (requests, 10 * 4096);
     EXPECT_EQ (fifo.getRunsEnded(), 10);
-    // A run that met only refusals stays open to say so, every bank as it was.
-    EXPECT_EQ (cancel.presses, 0);
-    EXPECT_EQ (panel.statusLabel.getText(), ProgBar::refusedTransferText);
+    // A run that met only refusals closes as CANCEL would, every bank as it was.
+    EXPECT_EQ (cancel.presses, 1);
     EXPECT_TRUE (state.model.getBank (138)->exists (4096));
     EXPECT_EQ (fifo.run.currentNumber, 0);
+    state.saveStateAndClosePorts();
+}
+
+// The run is at 4097 after 4096 came whole, so a refusal it takes costs 4097 its entry.
+TEST (ProgBar, ARefusalIsTakenUnlessItNamesAnotherObject)
+{
+    const auto full = SimTransferServer::refusal (138, 4097);
+    auto cutAfter = [&] (size_t wireBytes) {
+        Bytes b (full.begin(), full.begin() + (long) wireBytes);
+        b.push_back (0xF7);
+        return b;
+    };
+    const struct
+    {
+        const char* what;
+        Bytes refusal;
+        bool taken;
+    } cases[] = {
+        { "naming the object asked for", full, true },
+        { "ending after its status", cutAfter (7), true },
+        { "ending within the number", cutAfter (11), true },
+        { "naming the number before", SimTransferServer::refusal (138, 4096), false },
+        { "naming another type", SimTransferServer::refusal (155, 4097), false },
+    };
+    TransferRig::NoCaches noCaches;
+    MidiCntrState state;
+    auto& fifo = state.getReplyBuffer();
+    auto& bank = *state.model.getBank (138);
+    const Bytes body (100, 0x33);
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.what);
+        bank.replaceEntry (4097, juce::MemoryBlock (120, true));
+        ProgBar panel (state, 1024, 704);
+        panel.startTransfer (138, 2012, false);
+        panel.fromBox.setText ("4096", false);
+        panel.toBox.setText ("4098", false);
+        panel.startRange();
+        panel.handleReply (withoutF0 (SimTransferServer::infoReply (138, 4096, (int) body.size(), "First")));
+        panel.handleReply (withoutF0 (SimTransferServer::dataReply (138, 4096, 0, body.data(), body.size())));
+        ASSERT_EQ (fifo.run.currentNumber, 4097);
+        const int sent = fifo.requestsSent;
+
+        panel.handleReply (withoutF0 (c.refusal));
+        EXPECT_EQ (bank.exists (4097), ! c.taken);
+        EXPECT_EQ (fifo.run.currentNumber, c.taken ? 4098 : 4097);
+        EXPECT_EQ (fifo.requestsSent, sent + (c.taken ? 1 : 0));
+    }
     state.saveStateAndClosePorts();
 }
 

@@ -1,7 +1,6 @@
 #include "support/Bytes.h"
 #include "support/TransferRig.h"
 #include "model/ObjBankFormat.h"
-#include "support/Artefacts.h"
 
 #include <functional>
 #include <map>
@@ -69,16 +68,12 @@ TEST (ProgBar, ThreadedScriptedRunsAgainstTheSimulator)
               r.model().getBank (138)->replaceEntry (4096, namedObject ("Old", 100, 1));
           },
           138, 4096, 4097, runToEnd, { "4096", "4097", "4097@0+" }, { { 4096, std::nullopt } }, Outcome::finished },
-        { "an instrument that refuses everything leaves the bank as it was and says so", TransferRig::Pace::instant,
+        { "an instrument that refuses everything leaves the bank as it was", TransferRig::Pace::instant,
           [&] (TransferRig& r) {
               r.server().setRefuseAll (true);
               r.model().getBank (138)->replaceEntry (4097, big);
           },
-          138, 4096, 4098,
-          [] (TransferRig& r) {
-              ASSERT_TRUE (r.waitForRunEnd());
-              EXPECT_EQ (r.panel->statusLabel.getText(), ProgBar::refusedTransferText);
-          },
+          138, 4096, 4098, runToEnd,
           { "4096", "4097", "4098" }, { { 4096, std::nullopt }, { 4097, big }, { 4098, std::nullopt } }, Outcome::finished },
         { "a 5000-byte object arrives in three chunks", TransferRig::Pace::instant,
           [&] (TransferRig& r) { r.link.sim->getObjectMemory().store (138, 4096, big); },
@@ -171,7 +166,10 @@ TEST (ProgBar, ThreadedScriptedRunsAgainstTheSimulator)
 
 TEST (ProgBar, ThreadedACacheThatARunRemovedFromIsKeptAsideOnceAtItsNextWrite)
 {
+    // Before the rig: its panel goes first.
+    TransferRig::CancelCounter cancel;
     TransferRig rig;
+    rig.panel->cancelButton.addListener (&cancel);
     auto& state = *rig.link.state;
     const auto cache = VX7Class::getCacheFile (138);
     auto copies = [&] { return ProgramFolder::findDamagedFiles (cache, "before-receive"); };
@@ -182,38 +180,25 @@ TEST (ProgBar, ThreadedACacheThatARunRemovedFromIsKeptAsideOnceAtItsNextWrite)
     juce::MemoryBlock before;
     ASSERT_TRUE (cache.loadFileAsData (before));
 
-    // Refusals alone remove nothing, so the next write needs no copy.
+    // Refusals alone remove nothing, so the next write needs no copy; the run's end closes
+    // the panel as CANCEL would, here as after every run.
     rig.server().setRefuseAll (true);
     rig.startRange (138, 4096, 4098);
     ASSERT_TRUE (rig.waitForRunEnd());
+    EXPECT_EQ (cancel.presses, 1);
     ASSERT_TRUE (state.saveObjectCaches());
     EXPECT_TRUE (copies().isEmpty());
 
-    // A run that delivers 4096 and removes 4097: the file it replaces is kept, once, when
-    // the run ends, and the panel stays to say what came in, what went and where the copy is.
+    // A run that delivers 4096 and removes 4097: the file it replaces is kept, once, by the
+    // time the run's end closes the panel.
     rig.server().setRefuseAll (false);
     rig.server().refuse (138, 4097);
     rig.startRange (138, 4096, 4097);
     ASSERT_TRUE (rig.waitForRunEnd());
     EXPECT_FALSE (rig.model().getBank (138)->exists (4097));
+    EXPECT_EQ (cancel.presses, 2);
     auto kept = copies();
     ASSERT_EQ (kept.size(), 1);
-    auto& panel = *rig.panel;
-    EXPECT_EQ (panel.statusLabel.getText(), "Received 1 object; 1 number taken out of the bank.");
-    EXPECT_EQ (panel.reportLines[0].getText(), "The old cache is kept as");
-    EXPECT_EQ (panel.reportLines[1].getText(), kept[0].getFileName());
-    const auto folderLine = panel.reportLines[2].getText();
-    EXPECT_TRUE (folderLine == "in " + kept[0].getParentDirectory().getFullPathName()
-                 || (folderLine.startsWith ("...") && kept[0].getParentDirectory().getFullPathName().endsWith (folderLine.substring (3))))
-        << folderLine;
-    for (auto* label : { &panel.statusLabel, &panel.reportLines[0], &panel.reportLines[1], &panel.reportLines[2] })
-    {
-        EXPECT_TRUE (label->isVisible()) << label->getText();
-        EXPECT_LE (label->labelFont().getStringWidthFloat (label->getText()), (float) label->getWidth()) << label->getText();
-    }
-    EXPECT_FALSE (panel.reportLines[3].isVisible());
-    EXPECT_FALSE (panel.track.isVisible());
-    saveArtefactPicture (panel.createComponentSnapshot (panel.getLocalBounds(), true, 1.0f), "transfer-removals-report.png");
 
     ASSERT_TRUE (state.saveObjectCaches());
     ASSERT_TRUE (state.saveObjectCaches());

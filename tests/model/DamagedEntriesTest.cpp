@@ -45,7 +45,7 @@ TEST (DamagedEntries, NoFactoryProgramOrSetupNorAnyObjectOfTheSimulatorIsDamaged
     }
 }
 
-TEST (DamagedEntries, AnEntryWithoutItsNameOrShorterThanItsLayoutIsDamaged)
+TEST (DamagedEntries, OnlyAnEntryShorterThanItsLayoutIsDamaged)
 {
     struct Case
     {
@@ -54,19 +54,18 @@ TEST (DamagedEntries, AnEntryWithoutItsNameOrShorterThanItsLayoutIsDamaged)
         std::function<Bytes (Bytes)> damage;
         bool damaged;
     };
+    // Program 1: 1328 bytes, three layers; 0xFE at byte 80.
+    ASSERT_EQ (factoryBankOf (138).copyStoredBytes (1).getSize(), 1328u);
     const Case cases[] = {
         { "as stored", 138, [] (Bytes b) { return b; }, false },
-        { "stored without its 20-byte name", 138, [] (Bytes b) { return Bytes (b.begin() + 20, b.end()); }, true },
-        { "a control byte in the name", 138, [] (Bytes b) { b[3] = 0x01; return b; }, true },
-        { "a byte of 0x80 or more in the name", 138, [] (Bytes b) { b[19] = 0xC3; return b; }, true },
-        { "DEL in the name", 138, [] (Bytes b) { b[0] = 0x7F; return b; }, true },
-        { "a name of zeros", 138, [] (Bytes b) { std::fill (b.begin(), b.begin() + 20, 0); return b; }, false },
-        { "a name of blanks", 138, [] (Bytes b) { std::fill (b.begin(), b.begin() + 20, ' '); return b; }, false },
+        { "stored without its 20-byte name (1308 bytes, 0xFE in the count's place)", 138,
+          [] (Bytes b) { return Bytes (b.begin() + 20, b.end()); }, true },
         { "cut within its common block", 138, [] (Bytes b) { b.resize (200); return b; }, true },
         { "cut within its layers", 138, [] (Bytes b) { b.resize (ProgramLayout::layersEndFor (b[60]) - 1); return b; }, true },
+        { "a count of 0x80 over three layers", 138, [] (Bytes b) { b[60] = 0x80; return b; }, true },
         { "a setup as stored", 155, [] (Bytes b) { return b; }, false },
-        { "a setup without its name", 155, [] (Bytes b) { return Bytes (b.begin() + 20, b.end()); }, true },
         { "a setup cut within its common block", 155, [] (Bytes b) { b.resize (400); return b; }, true },
+        { "a setup of its common block alone", 155, [] (Bytes b) { b.resize (462); return b; }, false },
         { "an FX chain with a control byte in its name", 156, [] (Bytes b) { b[3] = 0x01; return b; }, false },
     };
     for (const auto& c : cases)

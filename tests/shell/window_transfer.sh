@@ -2,8 +2,8 @@
 # Receives programs from the simulated instrument at the cable's pace through the real
 # window: the MIDI tab, RECEIVE DATA, "Programs", To 4110, START; a picture in mid-run; the
 # panel closes by itself. Then the instrument refuses every transfer ("refuse-transfers on"
-# in its command file): the same range ends with the panel saying so; CANCEL and CLOSE; then
-# a third run, in whose middle the bar's quit button ends the program.
+# in its command file): the same range runs to its end and the panel closes by itself; CLOSE;
+# then a third run, in whose middle the bar's quit button ends the program.
 # The programs cache written at quit must hold the simulator's user programs 4096-4103 byte
 # for byte and nothing at 4104-4110, and no copy of it was kept.
 set -euo pipefail
@@ -21,6 +21,18 @@ wait_pixel() {
         sleep 0.25
     done
     fail "$5: hub ($2, $3) shows $(hub_pixel "$1" "$2" "$3"), expected $4"
+}
+
+# wait_panel_closed <file> <what>: screenshots until the panel's track is gone and CLOSE shows
+# again, 30 s.
+wait_panel_closed() {
+    for _ in $(seq 120); do
+        screenshot "$window" "$1" >/dev/null
+        [ "$(hub_pixel "$1" 700 376)" != "118 118 129" ] && [ "$(region_colours "$1" 660 304 100 30)" -gt 2 ] && return 0
+        sleep 0.25
+    done
+    [ "$(hub_pixel "$1" 700 376)" != "118 118 129" ] || fail "the transfer panel did not close $2"
+    fail "CLOSE is not shown again $2"
 }
 
 record="$work/record.txt"
@@ -62,18 +74,11 @@ wait_pixel "$artefacts/transfer-running.png" 410 376 "55 166 200" "the progress 
 echo "mid-run picture taken"
 
 echo "== the run ends by itself: the panel closes and CLOSE shows again"
-for _ in $(seq 120); do
-    screenshot "$window" "$work/after.png" >/dev/null
-    [ "$(hub_pixel "$work/after.png" 700 376)" != "118 118 129" ] \
-        && [ "$(region_colours "$work/after.png" 660 304 100 30)" -gt 2 ] && break
-    sleep 0.25
-done
+wait_panel_closed "$work/after.png" "after the run"
 cp "$work/after.png" "$artefacts/transfer-done.png"
-[ "$(hub_pixel "$work/after.png" 700 376)" != "118 118 129" ] || fail "the transfer panel did not close"
-[ "$(region_colours "$work/after.png" 660 304 100 30)" -gt 2 ] || fail "CLOSE is not shown again"
 grep -c '^F0 07 46 03 00 5A 20' "$record" || true
 
-echo "== an instrument that refuses every transfer: the panel stays and says the bank is kept"
+echo "== an instrument that refuses every transfer: the run goes to its end and the panel closes"
 send_command "refuse-transfers on"
 click_hub 190 169
 wait_pixel "$work/setup-refused.png" 700 376 "118 118 129" "the transfer panel's track"
@@ -81,21 +86,10 @@ click_hub 548 336
 xdotool key ctrl+a
 xdotool type --delay 50 4110
 click_hub 735 419
-for _ in $(seq 100); do
-    take_probe
-    grep -q $'\tlabel\t.*\tThe instrument refused the transfer: the bank keeps what it had\.$' "$probe" && break
-    sleep 0.2
-done
-grep -q $'\tlabel\t.*\tThe instrument refused the transfer: the bank keeps what it had\.$' "$probe" \
-    || { cat "$probe"; fail "the panel does not say that the instrument refused"; }
-screenshot "$window" "$artefacts/transfer-refused.png"
-# The panel is still up, its fill across the whole track.
-[ "$(hub_pixel "$artefacts/transfer-refused.png" 700 376)" = "55 166 200" ] || fail "the panel closed after a refused run"
+# The request for 4110, a second time: this run's last.
+wait_record 'F0 07 46 03 00 5A 20 00 0A 01 0E 20 F7' 2
+wait_panel_closed "$artefacts/transfer-refused.png" "after a refused run"
 refused="$(grep -c '^F0 07 46 03 00 5A 20' "$record" || true)"
-# CANCEL, in START's place, closes the panel; then CLOSE.
-mark_screen "$window"
-click_hub 735 419
-wait_changed "$window"
 mark_screen "$window"
 click_hub 710 319
 wait_changed "$window"

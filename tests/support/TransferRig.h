@@ -52,6 +52,13 @@ struct TransferRig
         link.state->transferRouting = false;
     }
 
+    /** Listens to a panel's CANCEL: a run's end tells it as a press does. */
+    struct CancelCounter : wynbutListener
+    {
+        void buttonClicked (WynBut*, int) override { ++presses; }
+        int presses = 0;
+    };
+
     SimTransferServer& server() { return link.sim->getTransferServer(); }
     VX7Class& model() { return link.state->model; }
 
