@@ -200,9 +200,9 @@ click_hub 326 34
 wait_changed
 click_hub 172 104
 shot="$artefacts/multi-mixer-channel-3.png"
-# The mixer's page fills the band above the browser's place with its channel row; the
-# browser opened in multi mode leaves it to the hub's plain ground.
-band_plain() { [ "$(region_colours "$1" 22 70 980 58)" -le 4 ]; }
+# The mixer's page fills the band above the browser's place with its channel row (hundreds
+# of colours); the browser opened in multi mode leaves it to the hub's ground and edges.
+band_plain() { [ "$(region_colours "$1" 22 70 980 58)" -le 50 ]; }
 browser_alone() { [ "$(region_colours "$1" 56 150 310 544)" -gt 1 ] && band_plain "$1"; }
 shoot_until "$shot" "the program browser did not open alone for channel 3 in multi mode" browser_alone "$shot"
 wait_still "$window" "$shot"
