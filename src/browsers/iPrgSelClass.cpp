@@ -109,28 +109,6 @@ void iPrgSelClass::setFilter (int mode, int value)
     filterMode = mode;
     filterValue = value;
     grid->setFilter (value, mode);
-    lightFilterButton();
-}
-
-void iPrgSelClass::lightFilterButton()
-{
-    // Whoever sets the filter (a button, Enter, a favourite, the hub), the lit button names
-    // what the list shows: ALL, FACTORY, USER or the category.
-    bankButtons[currentBank]->setToggleState (false);
-    categoryButtons[currentCategory]->setToggleState (false);
-    if (filterMode == 2 && filterValue >= 0 && filterValue < categoryButtons.size())
-    {
-        currentCategory = filterValue;
-        categoryButtons[currentCategory]->setToggleState (true);
-        return;
-    }
-    const int bankId = filterMode == 4 ? prgBrowserAllListed : (filterMode == 1 ? filterValue : -1);
-    for (int i = 0; i < bankButtons.size(); ++i)
-        if (bankButtons[i]->buttonId == bankId)
-        {
-            currentBank = i;
-            bankButtons[i]->setToggleState (true);
-        }
 }
 
 void iPrgSelClass::showAt (int ch, int x, int y, int width, int height)
@@ -212,6 +190,12 @@ void iPrgSelClass::programGridEvent (WynGrid_Prg*, int code, int)
 
 void iPrgSelClass::pressBank (int index)
 {
+    // Only a press moves the lamp: a list set otherwise (Enter, a favourite, the hub)
+    // leaves the last pressed button lit.
+    categoryButtons[currentCategory]->setToggleState (false);
+    bankButtons[currentBank]->setToggleState (false);
+    currentBank = index;
+    bankButtons[index]->setToggleState (true);
     const int id = bankButtons[index]->buttonId;
     if (id < 100)
         setFilter (1, id);
@@ -221,6 +205,10 @@ void iPrgSelClass::pressBank (int index)
 
 void iPrgSelClass::pressCategory (int index)
 {
+    bankButtons[currentBank]->setToggleState (false);
+    categoryButtons[currentCategory]->setToggleState (false);
+    currentCategory = index;
+    categoryButtons[index]->setToggleState (true);
     setFilter (2, categoryButtons[index]->buttonId - 100);
 }
 

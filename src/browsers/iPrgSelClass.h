@@ -38,8 +38,7 @@ public:
     void addListener (iPrgSelListener* listener) { listeners.add (listener); }
     bool hasListener (iPrgSelListener* listener) const { return listeners.contains (listener); }
 
-    /** Keeps the mode and value, has the grid list the program bank by them and lights the
-        one bank or category button that names that list. */
+    /** Keeps the mode and value and has the grid list the program bank by them. */
     void setFilter (int mode, int value);
     /** Shows the browser in the rectangle for the channel and makes 122 current. */
     void showAt (int channel, int x, int y, int width, int height);
@@ -107,7 +106,6 @@ private:
     void notifySelListeners (int eventGroup, int kind, int id, int eventChannel, int value);
     void pressBank (int index);
     void pressCategory (int index);
-    void lightFilterButton();
     void handleCommand (WynBut* source);
     void handleSlot (const FavoriteCont::SlotAction& action);
     /** Lists every program (unless it does) and chooses one, as a favourite does. */

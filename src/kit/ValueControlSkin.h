@@ -24,9 +24,11 @@ constexpr unsigned int stepperGlyphPressedColour = 0xFF6E6E6E;
 // The organ drawbar (WynCont type 77). Its picture is the shaft, in the finish of its
 // registration with the scale marks on it, and the handle at the shaft's lower end. The
 // control draws the picture raised by its value: the higher the value, the higher the
-// handle stands, and a drag raises the value as the handle moves up.
+// handle stands, and a drag raises the value as the handle moves up. The shaft rises from
+// the handle's right half, so that its shadow, cast as the handle's is, falls 26 pixels
+// right of the picture's edge, 8 wide.
 constexpr int drawbarWidth = 32, drawbarHeight = 151;
-constexpr int drawbarShaftX = 9, drawbarShaftWidth = 14, drawbarShaftLength = 101;
+constexpr int drawbarShaftX = 21, drawbarShaftWidth = 8, drawbarShaftLength = 101;
 constexpr int drawbarHandleLength = drawbarHeight - drawbarShaftLength;
 /** A drag runs the whole range over this many pixels; the pointer holds the handle's
     upper part, this far below the handle's top. */

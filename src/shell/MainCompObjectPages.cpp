@@ -48,9 +48,10 @@ void MainComp::showProgramPage (bool open, int channel, int program)
             showProgramParameters (false, channel, program);
         return;
     }
+    if (state.playingMode == 1)
     {
-        // The mixer's channel row stands above the browser, in multi mode too: the browser
-        // starts 62 pixels down, and the row says whose program it chooses.
+        // In program mode the mixer's channel row stands above the browser; in multi mode
+        // the browser stands alone.
         mixerOpen = true;
         const auto area = getPageArea();
         getMixer().setPageBounds (area.getX(), area.getY(), area.getWidth(), 62);

@@ -39,25 +39,12 @@ void NameSlot::splitName (const juce::String& n)
         return;
     }
     // The second line stops before the last character, one of the blanks that pad a name.
-    const auto lines = [&n, length] (int cut) { return std::make_pair (n.substring (0, cut), n.substring (cut + 1, length - 1)); };
-    auto split = lines (p);
+    int cut = p;
     if (p < 5)
         if (const int q = n.indexOfChar (p + 1, ' '); q >= 0)
-        {
-            // A short first word takes the next one along, unless the two would run past the
-            // slot's edge where the first word alone leaves both lines whole.
-            const auto longer = lines (q);
-            if (fitsOnSlot (longer.first) || ! fitsOnSlot (split.first) || ! fitsOnSlot (split.second))
-                split = longer;
-        }
-    nameLine1 = split.first;
-    nameLine2 = split.second;
-}
-
-bool NameSlot::fitsOnSlot (const juce::String& line)
-{
-    // The name lines start 6 pixels in and end a pixel short of the slot's right edge.
-    return kitFont (11.0f).getStringWidthFloat (line.trimEnd()) <= (float) (ShellSkin::nameSlotWidth - 7);
+            cut = q;
+    nameLine1 = n.substring (0, cut);
+    nameLine2 = n.substring (cut + 1, length - 1);
 }
 
 void NameSlot::mouseDown (const juce::MouseEvent&)

@@ -22,8 +22,6 @@ public:
     void setNumberAndName (const juce::String& number, const juce::String& name);
     /** Splits the 20-character name into the button's two lines. */
     void splitName (const juce::String& name);
-    /** Whether a name line stands whole on the channel button. */
-    static bool fitsOnSlot (const juce::String& line);
 
     void paint (juce::Graphics& g) override;
     void mouseDown (const juce::MouseEvent&) override;

@@ -74,6 +74,8 @@ TEST (iPrgSelClass, BankAndCategoryButtonsFilterWithOneLit)
 {
     ShownBrowser b;
     EXPECT_EQ (b.litButtons(), 0) << "none before the first press";
+    b.browser.setFilter (4, 0);
+    EXPECT_EQ (b.litButtons(), 0) << "none lit by the hub listing every program";
     struct Case
     {
         const char* caption;
@@ -114,28 +116,27 @@ TEST (iPrgSelClass, BankAndCategoryButtonsFilterWithOneLit)
     }
     EXPECT_GT (factoryProgramsOfCategory (b.state, 4), 0);
 
-    // Whatever lists every program lights ALL: "Enter", a favourite, the hub's opening.
-    b.type ("12");
+    // A list set otherwise than by a press leaves the lamp on the last button pressed:
+    // "Enter" lists every program under MISC, even for a number it does not find, and so
+    // does a favourite's or the hub's list.
+    const int misc = 10;
+    b.type ("999");
     b.press ("Enter");
     EXPECT_EQ (b.browser.filterMode, 4);
-    EXPECT_TRUE (b.button ("ALL").getToggleState());
+    EXPECT_EQ (b.browser.grid->ids.size(), 257);
+    EXPECT_TRUE (b.browser.categoryButtons[misc]->getToggleState());
     EXPECT_EQ (b.litButtons(), 1);
-    struct Filter
+    for (const auto& [mode, value] : { std::pair { 2, 4 }, { 1, 1 }, { 4, 0 } })
     {
-        int mode, value;
-        const char* lit; // nullptr: no button names the list
-    };
-    const Filter filters[] = { { 2, 4, "ORGAN" }, { 4, 0, "ALL" }, { 1, 1, "USER" }, { 2, 10, "MISC" }, { 1, 0, "FACTORY" }, { 3, 5, nullptr } };
-    for (const auto& f : filters)
-    {
-        SCOPED_TRACE (juce::String (f.mode) + " " + juce::String (f.value));
-        b.browser.setFilter (f.mode, f.value);
-        EXPECT_EQ (b.litButtons(), f.lit != nullptr ? 1 : 0);
-        if (f.lit != nullptr)
-        {
-            EXPECT_TRUE (b.button (f.lit).getToggleState());
-        }
+        SCOPED_TRACE (juce::String (mode) + " " + juce::String (value));
+        b.browser.setFilter (mode, value);
+        EXPECT_TRUE (b.browser.categoryButtons[misc]->getToggleState());
+        EXPECT_EQ (b.litButtons(), 1);
     }
+    // The next press moves the lamp from that category to a bank.
+    b.press ("USER");
+    EXPECT_TRUE (b.button ("USER").getToggleState());
+    EXPECT_EQ (b.litButtons(), 1);
 }
 
 TEST (iPrgSelClass, KeypadNumbersEndEditModeOnlyWhenTheDisplayIsRefilled)

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Opens the arpeggiator editor from the program editor in the real window: the classic
-# page, the step sequencer of no steps showing one and its Number Steps turned and dragged,
+# page, the step sequencer of no steps and its Number Steps turned and chosen in the value chooser,
 # the preset list, a step-sequence preset picked from it, a lane step dragged with
 # the mouse, CLOSE. What the simulated instrument recorded is checked against what the
 # window shows (through the probe); screenshots go to the artefacts folder.
@@ -44,27 +44,24 @@ read -r gw <<<"$(xdotool getwindowgeometry --shell "$window" | awk -F= '$1 == "W
 echo "State at $state_x, editor at $ex"
 [ "$state_x" -gt $(( ex + 74 )) ] || [ "$gw" -le 1000 ] || fail "the boxes are not in the centred area"
 
-echo "== Mode to Step Sequencer on the classic preset: its one step, Number Steps turned and dragged"
+echo "== Mode to Step Sequencer on the classic preset: no step, Number Steps turned and chosen"
 read -r mx my <<<"$(centre_of 'arp Mode')"
 xdotool mousemove "$mx" "$my" click 4
 wait_for_line '^arp-byte 0 41 1$'
-probe_has 'Note lane 1'
-[ "$(probe_field 'arp Number Steps' 4)" = 1 ] || fail "Number Steps shows $(probe_field 'arp Number Steps' 4)"
-grep -q '^Note lane 2	' "$probe" && fail "a second step shows for a sequence of none"
-screenshot "$window" "$artefacts/arp-editor-one-step.png"
+probe_until 'arp Number Steps' 1
+grep -q '^Note lane 1	' "$probe" && fail "a step shows for a sequence of none"
+screenshot "$window" "$artefacts/arp-editor-no-step.png"
 read -r sx sy <<<"$(centre_of 'arp Number Steps')"
 xdotool mousemove "$sx" "$sy" click 4
 wait_for_line '^address 0 1 0 6 0 33 2$'
 probe_has 'Note lane 2'
-xdotool mousemove "$sx" "$sy" mousedown 1
-for step in 2 4 6 8 10; do xdotool mousemove "$sx" $(( sy - step )); sleep 0.05; done
-xdotool mouseup 1
-wait_for_line '^address 0 1 0 6 0 33 7$'
-probe_has 'Note lane 7'
-[ "$(probe_field 'arp Number Steps' 4)" = 7 ] || fail "Number Steps shows $(probe_field 'arp Number Steps' 4) after the drag"
-grep -q $'\tchooser\t' "$probe" && fail "the drag opened the value chooser"
-[ "$(grep '^arp-steps 0 ' "$record" | tail -n 1)" = "arp-steps 0 7" ] || fail "the instrument holds $(grep '^arp-steps 0 ' "$record" | tail -n 1)"
-screenshot "$window" "$artefacts/arp-editor-seven-steps.png"
+# A press opens the value chooser, where INC three times makes it 5.
+choose_up 'arp Number Steps'
+wait_for_line '^address 0 1 0 6 0 33 5$'
+probe_has 'Note lane 5'
+[ "$(probe_field 'arp Number Steps' 4)" = 5 ] || fail "Number Steps shows $(probe_field 'arp Number Steps' 4) after the chooser"
+[ "$(grep '^arp-steps 0 ' "$record" | tail -n 1)" = "arp-steps 0 5" ] || fail "the instrument holds $(grep '^arp-steps 0 ' "$record" | tail -n 1)"
+screenshot "$window" "$artefacts/arp-editor-five-steps.png"
 
 echo "== the preset list"
 read -r px py <<<"$(centre_of 'arp Preset box')"

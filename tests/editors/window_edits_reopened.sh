@@ -22,19 +22,6 @@ probe_gone() {
 }
 # last_value <regex>: the value of the last address line like it.
 last_value() { grep -E "$1" "$record" | tail -n 1 | awk '{ print $NF }'; }
-# choose_up <id>: a press on the box opens the value chooser; INC three times there, then a
-# press beside it closes it.
-choose_up() {
-    local bx by
-    read -r bx by <<<"$(centre_of "$1")"
-    xdotool mousemove "$bx" "$by" click 1
-    for _ in $(seq 40); do take_probe; grep -q $'\tchooser\t' "$probe" && break; sleep 0.25; done
-    grep -q $'\tchooser\t' "$probe" || { cat "$probe"; fail "no value chooser opened over $1"; }
-    for _ in 1 2 3; do click_hub 958 618; done
-    click_hub 300 400
-    for _ in $(seq 40); do take_probe; grep -q $'\tchooser\t' "$probe" || return 0; sleep 0.25; done
-    fail "the value chooser over $1 did not close"
-}
 # sim_holds <line prefix> <value>: the simulator stored the value's low byte there.
 sim_holds() { wait_record "$1 $(( $2 & 255 ))" 1; }
 

@@ -98,18 +98,18 @@ sleep 0.3
 [ "$(count_lines '^F0 07 46 03 .. 0B 00 00 00 02 .. 01 ')" = 2 ] || fail "not one more zone message"
 screenshot "$window" "$artefacts/zone-copy-target-2.png"
 
-echo "== 4b. a press on row 2's program name, and between its controls, copy it too"
+echo "== 4b. a press on row 2's program name copies nothing; one on its number copies it"
 read -r cx cy <<<"$(nth_centre 'Program Assign' 2)"
 xdotool mousemove "$cx" "$cy" click 1
-wait_count "$(zone_store 1)" 2
 # The row's number stands left of its program box: 20 pixels left of the box's middle row.
+# Had the press on the name copied, its message would come first and make the count 4.
 read -r bx by _ <<<"$(nth_field 'Program Assign' 2 3)"
 xdotool mousemove $(( bx - 14 )) $(( by + 11 )) click 1
-wait_count "$(zone_store 1)" 3
+wait_count "$(zone_store 1)" 2
 # Time for another message to come, which must not (a pause before a count, no action).
 sleep 0.3
-[ "$(count_lines '^F0 07 46 03 .. 0B 00 00 00 02 .. 01 ')" = 4 ] || fail "not one zone message per press"
-screenshot "$window" "$artefacts/zone-copy-by-name.png"
+[ "$(count_lines '^F0 07 46 03 .. 0B 00 00 00 02 .. 01 ')" = 3 ] || fail "the press on the program name copied the zone"
+screenshot "$window" "$artefacts/zone-copy-by-number.png"
 
 echo "== 5. CLOSE: the editor on ZONE shows the copy in zone 1"
 asks="$(count_lines "$(zone_request 0)")"

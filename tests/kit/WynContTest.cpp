@@ -197,6 +197,45 @@ TEST (WynCont, ColoursByTypeAndTheDimmedVariant)
     }
 }
 
+// Without its picture a drawbar shows only its shadows: the handle's, 32 x 54 at
+// (c + 5, p + 101), and the shaft's, 8 x 100 at (c + 26, p), both 0x44000000; the bands
+// where the shaft leaves the panel darken the top rows over the picture's width.
+TEST (WynCont, DrawbarShadowsFallWhereTheShaftAndTheHandleCastThem)
+{
+    WynResor resor;
+    WynCont bar (resor);
+    const int width = 60, c = (width - ValueControlSkin::drawbarWidth) / 2;
+    bar.setup (3, {}, 0, 0, width, 178, 0, 8, WynCont::drawbar);
+    bar.setValue (4, {});
+    const int p = bar.drawbarOffset();
+    ASSERT_EQ (p, -46);
+    juce::Image image (juce::Image::RGB, width, 178, true);
+    {
+        juce::Graphics g (image);
+        g.fillAll (juce::Colour (0xFF808080));
+        bar.paintEntireComponent (g, false);
+    }
+    const auto shadowed = juce::Colour (0xFF808080).overlaidWith (juce::Colour (0x44000000));
+    struct Point
+    {
+        int x, y;
+        bool inShadow;
+    };
+    const Point points[] = {
+        { c + 26, 12, true }, { c + 33, 12, true }, { c + 25, 12, false }, { c + 34, 12, false },
+        { c + 26, p + 99, true }, { c + 26, p + 100, false },
+        { c + 5, p + 101, true }, { c + 36, p + 101, true }, { c + 4, p + 101, false }, { c + 37, p + 101, false },
+        { c + 20, p + 154, true }, { c + 20, p + 155, false }, { c + 20, p + 100, false },
+    };
+    for (const auto& pt : points)
+    {
+        const auto seen = image.getPixelAt (pt.x, pt.y);
+        const auto expected = pt.inShadow ? shadowed : juce::Colour (0xFF808080);
+        EXPECT_NEAR (seen.getRed(), expected.getRed(), 1) << pt.x - c << ", " << pt.y - p << " from (c, p)";
+    }
+    EXPECT_LT (image.getPixelAt (c + 10, 3).getRed(), 0x80) << "the bands at the top";
+}
+
 // The drawbar's picture stands raised by its value: the nine steps of a range up to 8
 // each at an offset of its own, a longer range at -(0.72 v + 3); the handle at the
 // picture's foot, and a drag that moves it up raises the value.

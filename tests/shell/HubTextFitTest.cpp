@@ -283,8 +283,12 @@ struct Exception
     const char* reason;
 };
 
-// Each entry must still happen, so a mended one has to leave the list; none is left.
-const std::vector<Exception> exceptions {};
+// Each entry must still happen, so a mended one has to leave the list.
+const std::vector<Exception> exceptions {
+    { "program browser", "drawn \"Full Drawbars\"",
+      "a channel button keeps a first word shorter than five with the next on its first line, "
+      "however wide the two are together" },
+};
 } // namespace hub_text_fit
 
 TEST_F (Hub, EveryTextFitsItsBoxAndEveryControlItsPageOnEveryPageAtBothSizes)

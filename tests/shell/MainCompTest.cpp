@@ -181,22 +181,30 @@ TEST_F (Hub, ClosingAllPagesLeavesNothingOpenAndSendsNoMode)
     }
 }
 
-// In both modes the browser stands under the mixer's channel row: nothing is left blank above it.
-TEST_F (Hub, TheProgramSideOpensWithTheMixerStripInEitherMode)
+// The browser stands at the same place in both modes; only in program mode does the
+// mixer's channel row fill the band above it, even when the browser is opened from the
+// mixer's page.
+TEST_F (Hub, TheProgramSideOpensWithTheMixerStripInProgramModeAndAloneInMultiMode)
 {
     hub->setSize (1100, 800);
-    for (int mode : { 1, 2 })
-    {
-        SCOPED_TRACE (mode);
-        state.playingMode = mode;
-        hub->showPage (122, true, 11, 4, 1);
-        EXPECT_TRUE (hub->mixerOpen);
-        EXPECT_TRUE (hub->getMixer().isVisible());
-        EXPECT_EQ (hub->getMixer().getBounds(), juce::Rectangle<int> (16, 64, 1100 - 32, 62));
-        EXPECT_EQ (hub->programBrowser->getBounds(), juce::Rectangle<int> (16, 64 + 62, 1100 - 32, 800 - 64 - 62));
-        EXPECT_EQ (hub->programBrowser->channel, 4);
-        EXPECT_EQ (state.currentPage, 122);
-    }
+    for (int mode : { 1, 2, 1 })
+        for (bool fromMixer : { false, true })
+        {
+            SCOPED_TRACE (juce::String (mode) + (fromMixer ? " from the mixer" : ""));
+            state.playingMode = mode;
+            if (fromMixer)
+                hub->showPage (113, true);
+            hub->showPage (122, true, 11, 4, 1);
+            EXPECT_EQ (hub->mixerOpen, mode == 1);
+            EXPECT_EQ (hub->getMixer().isVisible(), mode == 1);
+            if (mode == 1)
+            {
+                EXPECT_EQ (hub->getMixer().getBounds(), juce::Rectangle<int> (16, 64, 1100 - 32, 62));
+            }
+            EXPECT_EQ (hub->programBrowser->getBounds(), juce::Rectangle<int> (16, 64 + 62, 1100 - 32, 800 - 64 - 62));
+            EXPECT_EQ (hub->programBrowser->channel, 4);
+            EXPECT_EQ (state.currentPage, 122);
+        }
 }
 
 TEST_F (Hub, ClosedPagesReturnToWhereTheyCameFrom)

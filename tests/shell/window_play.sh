@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Plays the simulated instrument from the real window: the note player in the footer, the
 # keyboard drawer opened by its tab, the mixer's strips and channel buttons (in program and
-# in multi mode, with the browser's lamp on what its list shows) and the controllers page,
+# in multi mode, with the browser's lamp on the button last pressed) and the controllers page,
 # each checked in what the simulated instrument records; screenshots of each page stay in
 # the artefacts folder.
 set -euo pipefail
@@ -178,7 +178,7 @@ for _ in $(seq 50); do
 done
 [ "$WIDTH" != "$dw" ] || fail "the window did not leave full screen"
 
-echo "== MULTI, the mixer, a channel button: the browser under the channel row, its lamp on ALL"
+echo "== MULTI, the mixer, a channel button: the browser alone, its lamp still on ORGAN"
 # lamp_lit <png> <hub x> <hub y>: the 26 x 24 area there holds a blue lamp's light.
 lamp_lit() {
     local blue
@@ -200,13 +200,15 @@ click_hub 326 34
 wait_changed
 click_hub 172 104
 shot="$artefacts/multi-mixer-channel-3.png"
-browser_shown() { [ "$(region_colours "$1" 56 150 310 544)" -gt 1 ] && [ "$(region_colours "$1" 22 70 980 58)" -gt 50 ]; }
-shoot_until "$shot" "the program browser did not open for channel 3 in multi mode, or the band above it is blank" browser_shown "$shot"
+# The mixer's page fills the band above the browser's place with its channel row (hundreds
+# of colours); the browser opened in multi mode leaves it to the hub's ground and edges.
+band_plain() { [ "$(region_colours "$1" 22 70 980 58)" -le 50 ]; }
+browser_alone() { [ "$(region_colours "$1" 56 150 310 544)" -gt 1 ] && band_plain "$1"; }
+shoot_until "$shot" "the program browser did not open alone for channel 3 in multi mode" browser_alone "$shot"
 wait_still "$window" "$shot"
-[ "$(region_colours "$shot" 56 150 310 544)" -gt 1 ] || fail "the program browser did not open for channel 3 in multi mode"
-[ "$(region_colours "$shot" 22 70 980 58)" -gt 50 ] || fail "the band above the browser is blank in multi mode"
-lamp_lit "$shot" $(( 16 + 400 + 42 )) $(( 126 + 288 + 5 )) || fail "ALL's lamp is out while the list shows every program"
-lamp_lit "$shot" $(( 16 + 516 + 60 )) $(( 126 + 336 + 5 )) && fail "ORGAN's lamp is lit while the list shows every program"
+browser_alone "$shot" || fail "the program browser does not stand alone in multi mode"
+organ_lit "$shot" || fail "ORGAN's lamp went out when the hub listed every program"
+lamp_lit "$shot" $(( 16 + 400 + 42 )) $(( 126 + 288 + 5 )) && fail "ALL's lamp is lit, though nobody pressed it"
 
 unset VX9LT_SIM_RECORD
 

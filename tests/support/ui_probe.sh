@@ -69,6 +69,19 @@ probe_until_shown() {
     for _ in $(seq 40); do take_probe; [ -n "$(probe_field "$1" 3)" ] && return 0; sleep 0.25; done
     cat "$probe"; fail "no control \"$1\" is shown"
 }
+# choose_up <id>: a press on the box opens the value chooser; INC three times there, then a
+# press beside it closes it.
+choose_up() {
+    local bx by
+    read -r bx by <<<"$(centre_of "$1")"
+    xdotool mousemove "$bx" "$by" click 1
+    for _ in $(seq 40); do take_probe; grep -q $'\tchooser\t' "$probe" && break; sleep 0.25; done
+    grep -q $'\tchooser\t' "$probe" || { cat "$probe"; fail "no value chooser opened over $1"; }
+    for _ in 1 2 3; do click_hub 958 618; done
+    click_hub 300 400
+    for _ in $(seq 40); do take_probe; grep -q $'\tchooser\t' "$probe" || return 0; sleep 0.25; done
+    fail "the value chooser over $1 did not close"
+}
 # drag_up <id>: presses at the control's centre and moves up 30 pixels in six steps.
 drag_up() {
     local x y

@@ -28,7 +28,7 @@ void drawDrawbar (juce::Image& image, juce::Colour finish, juce::Colour shade, j
     for (int k = 1; k <= drawbarMarks; ++k)
     {
         const float y = (float) (drawbarShaftLength - drawbarMarkRise (k)) - 0.75f;
-        const float inset = k % 2 == 0 ? 2.0f : 4.5f;
+        const float inset = k % 2 == 0 ? 1.0f : 2.5f;
         g.setColour (mark.withAlpha (0.9f));
         g.fillRect (shaft.getX() + inset, y, shaft.getWidth() - 2.0f * inset, 1.5f);
     }

@@ -155,9 +155,7 @@ void Arp_Cont::layoutControls()
     place (*boxes[6], OrvCont::dragField, 40, 82, 60, 40);
     place (*boxes[5], OrvCont::dragField, 605, 82, 60, 40);
     place (*boxes[1], OrvCont::field, 700, 66, 110, 40);
-    // Number Steps is dragged (and turned) as the key boxes are; a double-click still
-    // opens the value chooser.
-    place (*boxes[10], OrvCont::dragField, 700, 66, 110, 40);
+    place (*boxes[10], OrvCont::field, 700, 66, 110, 40);
     place (*boxes[14], OrvCont::field, 40, 126, 110, 40);
     place (*boxes[12], OrvCont::field, 162, 126, 60, 40);
     place (*boxes[15], OrvCont::field, 162, 126, 130, 40);
@@ -285,10 +283,10 @@ void Arp_Cont::loadArpSettings (const juce::MemoryBlock& block)
         applyLayout (mode);
     else if (mode == stepSequence && data.size() > ArpDataReader::stepCountByte)
     {
-        // The lanes' places follow the count as read; the lanes hold at most 64 steps, and
-        // at least the one step that Number Steps shows for a count of 0.
+        // The lanes' places follow the count as read (a count of 0 shows no step, though
+        // Number Steps shows its minimum); the lanes hold at most 64 steps.
         const int c = data.stepCount();
-        const int shown = juce::jlimit (1, ArpDataReader::maxLaneSteps, c);
+        const int shown = juce::jmin (c, ArpDataReader::maxLaneSteps);
         boxes[10]->setValue (c);
         applyLayout (stepSequence);
         for (int lane = 0; lane < 4; ++lane)

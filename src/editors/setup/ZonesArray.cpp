@@ -185,13 +185,15 @@ void ZonesArray::changeListenerCallback (juce::ChangeBroadcaster* source)
         for (auto* box : { &low, &high, programBoxes[i].get() })
             box->pending.clearQuick();
 
+        // The program box is heard only to empty its queue: it picks no row, and a program
+        // it sends is its own.
+        if (source == programBoxes[i].get())
+            return;
         if (selectMode)
         {
             pickRow (r, true);
             return;
         }
-        if (source == programBoxes[i].get())
-            return;
         if (source == &low)
         {
             if (high.getValue() <= low.getValue())

@@ -18,9 +18,9 @@ class ObjMultiClass;
 
     In edit mode (the multi browser) the values can be dragged and every edit goes to the
     instrument at once; the multi it shows is not written. In select mode (the copy-to-zone
-    dialog) a press anywhere on a row (its program, keys, strip, number or the gaps between)
-    or a wheel notch on it only picks it, and nothing is sent: the owner reads
-    `getSelectedRow` after the change message. Message thread only. */
+    dialog) a press on a row's keys, strip, curtain, number or the gaps between, or a wheel
+    notch on them, only picks it, and nothing is sent; its program box picks nothing. The
+    owner reads `getSelectedRow` after the change message. Message thread only. */
 class ZonesArray : public juce::Component,
                    public juce::ChangeListener,
                    public juce::ChangeBroadcaster

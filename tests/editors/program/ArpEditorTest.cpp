@@ -441,16 +441,11 @@ TEST (ArpPage, LoadingTakesEveryFieldAndChoosesTheLayout)
     EXPECT_EQ (page.scrollBar->maximum, 4);
     EXPECT_EQ (page.scrollBar->getBounds().getY(), 130 + 490 + 10);
 
-    // A count of 0: Number Steps shows 1, and so do the lanes: one step, read where the
-    // lanes of no steps begin.
-    auto empty = stepFixture (0);
-    static_cast<juce::uint8*> (empty.getData())[4 + 52] = 7;
-    static_cast<juce::uint8*> (empty.getData())[4 + 74] = 8;
-    page.loadArpSettings (empty);
+    // A count of 0: Number Steps shows its minimum over a step editor of no steps.
+    page.loadArpSettings (stepFixture (0));
     EXPECT_EQ (page.box (10).getValue(), 1) << "Number Steps shows 1";
-    EXPECT_EQ (page.stepEditor->getStepCount(), 1);
-    EXPECT_EQ (page.stepEditor->lane (0).getValue (0), 7);
-    EXPECT_EQ (page.stepEditor->lane (3).getValue (0), 8);
+    EXPECT_EQ (page.stepEditor->getStepCount(), 0);
+    EXPECT_TRUE (page.stepEditor->isVisible());
     EXPECT_FALSE (page.scrollBar->isVisible());
 
     page.loadArpSettings (arpFixture (60, {}));
@@ -639,9 +634,11 @@ TEST_F (ArpWindow, EditsPresetsAndLoadsGoThroughTheInstrument)
     EXPECT_TRUE (answerArrives ([&] { page.requestArpData(); })) << "a late answer still loads";
 }
 
-// A classic preset switched to the step sequencer holds no steps: the page shows the one
-// step Number Steps shows, and Number Steps turns and drags, each change sent and answered.
-TEST_F (ArpWindow, AStepSequenceOfNoStepsShowsOneAndItsCountChanges)
+// A classic preset switched to the step sequencer holds no steps: the page shows none
+// under a Number Steps of 1. A press on Number Steps asks for the value chooser, as the
+// other plain boxes do, and a drag changes nothing; a notch still sends the count, and the
+// answer brings the lanes.
+TEST_F (ArpWindow, AStepSequenceOfNoStepsShowsNoneAndNumberStepsOpensTheChooser)
 {
     auto& page = open();
     ASSERT_EQ (page.box (9).getValue(), 0);
@@ -649,34 +646,32 @@ TEST_F (ArpWindow, AStepSequenceOfNoStepsShowsOneAndItsCountChanges)
     ASSERT_EQ (simByte (51), 0) << "the instrument's sequence has no steps";
     auto& steps = page.box (10);
     EXPECT_EQ (steps.getValue(), 1);
-    EXPECT_EQ (page.stepEditor->getStepCount(), 1);
+    EXPECT_EQ (page.stepEditor->getStepCount(), 0);
     EXPECT_TRUE (page.stepEditor->isVisible());
 
     // A burst whose last address byte (controller 114) is Number Steps' 33.
-    auto numberStepsSent = [&] (const std::vector<Bytes>& sent) {
+    auto numberStepsSent = [&] {
+        const auto sent = sim->getReceivedMessages();
         return std::any_of (sent.begin(), sent.end(), [] (const Bytes& m) { return m.size() == 3 && (m[0] & 0xF0) == 0xB0 && m[1] == 114 && m[2] == 33; });
     };
-    struct Case
-    {
-        const char* what;
-        std::function<void()> act;
-        int count; // what the instrument and the page hold after it
-    };
-    const Case cases[] = {
-        { "a notch up", [&] { steps.mouseWheelMove (mouseAt (steps, 50, 30), juce::MouseWheelDetails { 0, 0.25f, false, false, false }); }, 2 },
-        { "dragged up 10 pixels", [&] { steps.mouseDown (mouseAt (steps, 50, 30)); steps.mouseDrag (mouseAt (steps, 50, 20)); steps.mouseUp (mouseAt (steps, 50, 20)); }, 7 },
-        { "dragged down to the minimum", [&] { steps.mouseDown (mouseAt (steps, 50, 10)); steps.mouseDrag (mouseAt (steps, 50, 60)); steps.mouseUp (mouseAt (steps, 50, 60)); }, 1 },
-    };
-    for (const auto& c : cases)
-    {
-        SCOPED_TRACE (c.what);
-        ASSERT_TRUE (answerArrives ([&] { sim->clearReceived(); c.act(); }));
-        EXPECT_TRUE (numberStepsSent (sim->getReceivedMessages())) << "Number Steps was sent";
-        EXPECT_EQ (simByte (51), c.count);
-        EXPECT_EQ (steps.getValue(), c.count);
-        EXPECT_EQ (page.stepEditor->getStepCount(), c.count);
-    }
-    EXPECT_TRUE (editor->pending.isEmpty()) << "a drag opens no value chooser";
+    sim->clearReceived();
+    steps.mouseDown (mouseAt (steps, 50, 30));
+    steps.mouseDrag (mouseAt (steps, 50, 10));
+    steps.mouseUp (mouseAt (steps, 50, 10));
+    ASSERT_TRUE (runMessageLoopUntil ([&] { return ! editor->pending.isEmpty(); }, 2000)) << "no value chooser asked for";
+    const auto events = editor->takePendingEvents();
+    ASSERT_EQ (events.size(), 1);
+    EXPECT_EQ (ControlEvents::kindOf (events[0]), 19);
+    EXPECT_EQ (editor->chooserBox, &steps);
+    runMessageLoopFor (20);
+    EXPECT_EQ (steps.getValue(), 1) << "the drag moved Number Steps";
+    EXPECT_FALSE (numberStepsSent());
+
+    ASSERT_TRUE (answerArrives ([&] { steps.mouseWheelMove (mouseAt (steps, 50, 30), juce::MouseWheelDetails { 0, 0.25f, false, false, false }); }));
+    EXPECT_TRUE (numberStepsSent());
+    EXPECT_EQ (simByte (51), 2);
+    EXPECT_EQ (steps.getValue(), 2);
+    EXPECT_EQ (page.stepEditor->getStepCount(), 2);
 }
 
 TEST_F (ArpWindow, LockedBoxesOfAZoneForwardNothing)

@@ -266,7 +266,7 @@ TEST (ZonesArray, APrivateMultiShowsItsOwnZonesWhileTheEditBufferHoldsAnother)
     EXPECT_GT (differing, 0) << "setups 1 and 3 must differ for this test to show anything";
 }
 
-TEST (ZonesArray, InSelectModeEveryPressOrNotchAnywhereOnARowOnlyPicksIt)
+TEST (ZonesArray, InSelectModeEveryPressOrNotchOnARowButOnItsProgramOnlyPicksIt)
 {
     SimulatorLink link;
     ZonesArray overview (link.state.get(), true);
@@ -290,8 +290,8 @@ TEST (ZonesArray, InSelectModeEveryPressOrNotchAnywhereOnARowOnlyPicksIt)
         { "a press on row 3's high box", [&] { auto& b = o.getHighBox (3); b.mouseDown (mouseAt (b, 10, 9)); b.mouseDrag (mouseAt (b, 10, 60)); }, 3 },
         { "a press and drag on row 3's strip", [&] { auto& s = o.getKeyStrip (3); s.mouseDown (mouseAt (s, 100, 7)); s.mouseDrag (mouseAt (s, 200, 7)); s.mouseUp (mouseAt (s, 200, 7)); }, 3 },
         { "a press on row 3's curtain", [&] { auto& c = o.getCourtain (3); c.mouseDown (mouseAt (c, 300, 10)); }, 3 },
-        { "a press on row 1's program box", [&] { auto& b = o.getProgramBox (1); b.mouseDown (mouseAt (b, 20, 10)); }, 1 },
-        { "a notch on row 0's program box", [&] { auto& b = o.getProgramBox (0); b.mouseWheelMove (mouseAt (b, 20, 10), overviewNotch (1.0f)); }, 0 },
+        { "a press on row 1's program box", [&] { auto& b = o.getProgramBox (1); b.mouseDown (mouseAt (b, 20, 10)); b.mouseUp (mouseAt (b, 20, 10)); }, -1 },
+        { "a notch on row 0's program box", [&] { auto& b = o.getProgramBox (0); b.mouseWheelMove (mouseAt (b, 20, 10), overviewNotch (1.0f)); }, -1 },
         { "a press on row 2's number", [&] { o.mouseDown (mouseAt (o, 8, (float) ZonesArray::rowTop (2) + 10)); }, 2 },
         { "a press between row 4's program and its low key", [&] { o.mouseDown (mouseAt (o, 166, (float) ZonesArray::rowTop (4) + 12)); }, 4 },
         { "a press right of row 3's high key", [&] { o.mouseDown (mouseAt (o, 594, (float) ZonesArray::rowTop (3) + 2)); }, 3 },
