@@ -45,7 +45,7 @@ HelloWorldWindow::HelloWorldWindow (bool useSimulatedInstrument)
     setResizeLimits (fit.minimumWidth, fit.minimumHeight, 32768, 32768);
     setVisible (true);
     setBounds (fit.bounds);
-    // Bounds it had already are no move, which would tell it.
+    // Bounds the window had already make no move or resize, which would tell it.
     WindowSizeHints::tellMinimum (*this);
     // The splash is painted on the message loop's first turn, not at the display's next
     // frame tick, up to a frame later. Where a window manager maps the window later, the
