@@ -59,6 +59,8 @@ juce::String UnsavedFiles::describe (const juce::String& fileName)
         return "the favourites";
     if (fileName == ProgramFolder::presetBankFileName)
         return "the arrangement bank";
+    if (fileName == ProgramFolder::libraryFileName)
+        return "the arrangement library";
     for (const auto& t : ObjBankFormat::types)
         if (fileName == t.cacheFile)
             if (const auto* content = cacheContent (t.type))

@@ -2,6 +2,8 @@
 #include "AboutPanel.h"
 #include "HubTestDrive.h"
 #include "MainComp.h"
+#include "WindowFit.h"
+#include "WindowSizeHints.h"
 #include "model/VX7Class.h"
 #include "sim/SimulatorPorts.h"
 
@@ -36,16 +38,25 @@ HelloWorldWindow::HelloWorldWindow (bool useSimulatedInstrument)
         SimulatorPorts::setTestDrive (std::make_shared<HubTestDrive> (*hub));
     setTitleBarHeight (0);
     setResizable (true, false);
-    // Below 1024 x 768 the bar's tabs run over the logo and the pages are cut on both sides.
-    setResizeLimits (1024, 768, 32768, 32768);
+    // At the top-left of the primary display's usable area (no taskbar or panel over it),
+    // and never larger than that area, nor its minimum.
+    const auto* display = juce::Desktop::getInstance().getDisplays().getPrimaryDisplay();
+    const auto fit = WindowFit::forUsableArea (display != nullptr ? display->userArea : juce::Rectangle<int>());
+    setResizeLimits (fit.minimumWidth, fit.minimumHeight, 32768, 32768);
     setVisible (true);
-    setBounds (0, 0, 1024, 768);
+    setBounds (fit.bounds);
+    // Bounds the window had already make no move or resize, which would tell it.
+    WindowSizeHints::tellMinimum (*this);
     // The splash is painted on the message loop's first turn, not at the display's next
     // frame tick, up to a frame later. Where a window manager maps the window later, the
-    // display asks for the paint again when it does.
-    juce::MessageManager::callAsync ([hub = juce::Component::SafePointer<MainComp> (hub)] {
+    // display asks for the paint again when it does. The framework's first paint sends the
+    // window's bounds again, and with them size hints without the minimum: told once more.
+    juce::MessageManager::callAsync ([hub = juce::Component::SafePointer<MainComp> (hub),
+                                      window = juce::Component::SafePointer<HelloWorldWindow> (this)] {
         if (hub != nullptr)
             hub->paintNow();
+        if (window != nullptr)
+            WindowSizeHints::tellMinimum (*window);
     });
 }
 
@@ -55,6 +66,18 @@ HelloWorldWindow::~HelloWorldWindow()
     clearContentComponent();
     processor.reset();
     SimulatorPorts::remove();
+}
+
+void HelloWorldWindow::moved()
+{
+    juce::DocumentWindow::moved();
+    WindowSizeHints::tellMinimum (*this);
+}
+
+void HelloWorldWindow::resized()
+{
+    juce::DocumentWindow::resized();
+    WindowSizeHints::tellMinimum (*this);
 }
 
 void HelloWorldWindow::closeButtonPressed()

@@ -27,6 +27,12 @@ public:
         a request to quit, as the bar's quit button is. */
     void closeButtonPressed() override;
 
+protected:
+    /** Each move or resize tells the window system the window's minimum again: the
+        framework's own replaces what it was told. */
+    void moved() override;
+    void resized() override;
+
 private:
     static std::unique_ptr<PlugLTAudioProcessor> makeProcessor (bool useSimulatedInstrument);
 

@@ -256,7 +256,7 @@ TEST (UnsavedFiles, NameTheFolderAndWhatWasNotSavedOnce)
 
     const auto folder = ProgramFolder::getDataFolder();
     for (auto* name : { "orvaipvx9lt.dat", "O_ProgramData.dat", "vx9ltports.dat", "orvaipvx9lt.dat", "Favorites.dat",
-                        "O_Pat_Vel_Data.dat", "vx9ltPresetBank.dat", "odd.bin" })
+                        "O_Pat_Vel_Data.dat", "vx9ltPresetBank.dat", "Lib.vx9ltarrlib", "odd.bin" })
         UnsavedFiles::note (folder.getChildFile (name));
     afterwards = false;
     UnsavedFiles::report (reporter, [&] { afterwards = true; });
@@ -270,7 +270,7 @@ TEST (UnsavedFiles, NameTheFolderAndWhatWasNotSavedOnce)
     EXPECT_TRUE (message.contains (folder.getFullPathName())) << message;
     for (auto* line : { "- the settings (orvaipvx9lt.dat)", "- the programs (O_ProgramData.dat)", "- the chosen MIDI ports (vx9ltports.dat)",
                         "- the favourites (Favorites.dat)", "- the velocity patterns (O_Pat_Vel_Data.dat)",
-                        "- the arrangement bank (vx9ltPresetBank.dat)", "- odd.bin" })
+                        "- the arrangement bank (vx9ltPresetBank.dat)", "- the arrangement library (Lib.vx9ltarrlib)", "- odd.bin" })
         EXPECT_TRUE (message.contains (line)) << line;
     EXPECT_EQ (message.indexOf ("orvaipvx9lt.dat"), message.lastIndexOf ("orvaipvx9lt.dat")) << "named once";
 

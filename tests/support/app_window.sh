@@ -159,20 +159,22 @@ wait_exit() {
     [ "$status" = 0 ] || fail "the application exited with $status"
 }
 
-# wait_hub_size: waits up to 5 s for the window to take the hub's 1024 x 768 (a loaded
-# machine may show it before it takes its size); leaves X, Y, WIDTH and HEIGHT set.
+# wait_hub_size [width height]: waits up to 5 s for the window to take the hub's 1024 x 768,
+# or the size given (a loaded machine may show it before it takes its size); leaves X, Y,
+# WIDTH and HEIGHT set.
 wait_hub_size() {
+    local width="${1:-1024}" height="${2:-768}"
     for _ in $(seq 50); do
         eval "$(xdotool getwindowgeometry --shell "$window")"
-        [ "$WIDTH" = 1024 ] && [ "$HEIGHT" = 768 ] && break
+        [ "$WIDTH" = "$width" ] && [ "$HEIGHT" = "$height" ] && break
         sleep 0.1
     done
     echo "window $window at $X,$Y size ${WIDTH}x${HEIGHT}"
-    [ "$WIDTH" = 1024 ] && [ "$HEIGHT" = 768 ] || fail "window is ${WIDTH}x${HEIGHT}, expected 1024x768"
+    [ "$WIDTH" = "$width" ] && [ "$HEIGHT" = "$height" ] || fail "window is ${WIDTH}x${HEIGHT}, expected ${width}x${height}"
     # A press the program takes before it has seen the pointer in its window can go to no
     # control: the pointer first wanders over the footer's plain middle.
     for step in 0 1 2 3; do
-        xdotool mousemove $(( X + 4 + 480 + 10 * step )) $(( Y + 4 + 752 ))
+        xdotool mousemove $(( X + 4 + 480 + 10 * step )) $(( Y + height - 12 ))
         sleep 0.1
     done
 }

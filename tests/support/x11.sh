@@ -4,13 +4,14 @@
 # its display on descriptor 3 only once it serves it, so a number another test took first
 # ends this server instead, and the next number is tried: two tests meeting on one display
 # would each drive the other's window. Displays from 100 up leave :0 to the unit tests,
-# which look there and must find nothing.
+# which look there and must find nothing. The screen is 1920 x 1200 unless xvfb_screen names
+# another (WIDTHxHEIGHT).
 vx9_start_xvfb() {
     local display_file="$1.display"
     for _ in $(seq 20); do
         local display=$(( 100 + RANDOM % 800 ))
         rm -f "$display_file"
-        Xvfb ":$display" -displayfd 3 -screen 0 1920x1200x24 -nolisten tcp 3>"$display_file" >"$1" 2>&1 &
+        Xvfb ":$display" -displayfd 3 -screen 0 "${xvfb_screen:-1920x1200}x24" -nolisten tcp 3>"$display_file" >"$1" 2>&1 &
         xvfb_pid=$!
         for _ in $(seq 100); do
             [ -s "$display_file" ] && break
