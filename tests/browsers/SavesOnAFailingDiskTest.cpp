@@ -107,7 +107,6 @@ void removeKept (const juce::File& file)
 
 std::vector<Writer> everyWriter()
 {
-    const auto folder = ProgramFolder::getDataFolder();
     const auto settings = ProgramFolder::getSettingsFile();
     const auto favourites = ProgramFolder::getFavoritesFile();
     const auto ports = ProgramFolder::getPortSettingsFile();
@@ -116,16 +115,21 @@ std::vector<Writer> everyWriter()
     const auto users = ProgramFolder::getAppDataDirectory().getChildFile ("My set.vx9ltarrlib");
     const auto bank = ProgramFolder::getPresetBankFile();
 
-    // A program bank this run changed one entry of.
-    const auto programBank = [programs] (bool keepBeforeReceive) {
-        return [programs, keepBeforeReceive] {
-            put (programs, VX7Class::readFactoryBlock (138));
+    // A factory bank this run changed the first entry of.
+    const auto factoryBank = [] (int type, bool keepBeforeReceive) {
+        return [type, keepBeforeReceive] {
+            const auto file = VX7Class::getCacheFile (type);
+            put (file, VX7Class::readFactoryBlock (type));
             auto b = std::make_shared<ObjBank>();
-            b->indexBank (138, VX7Class::readFactoryBlock (138), 8191);
-            auto entry = b->copyEntry (1);
-            entry.copyFrom ("Saved program name  ", 0, 20);
-            EXPECT_TRUE (b->replaceEntry (1, entry));
-            return Save ([programs, b, keepBeforeReceive] { return MidiCntrState::saveObjectCache (138, *b, programs, keepBeforeReceive); });
+            b->indexBank (type, VX7Class::readFactoryBlock (type), 8191);
+            int first = 0;
+            while (first < 8191 && ! b->exists (first))
+                ++first;
+            auto entry = b->copyEntry (first);
+            EXPECT_GT (entry.getSize(), 20u);
+            entry.copyFrom ("Saved entry name    ", 0, 20);
+            EXPECT_TRUE (b->replaceEntry (first, entry));
+            return Save ([type, b, file, keepBeforeReceive] { return MidiCntrState::saveObjectCache (type, *b, file, keepBeforeReceive); });
         };
     };
     // A library of the three built-in entries, loaded; `theirs` renames the first in the file
@@ -147,7 +151,8 @@ std::vector<Writer> everyWriter()
                 EXPECT_TRUE (other.saveIntoLibraryFile());
                 WynFile::renameItem (list->getItem (0), "Ours");
             }
-            list->addItem ("Added", filled (64, 7));
+            // Over a page of a disk, under the framework's buffer.
+            list->addItem ("Added", filled (4096, 7));
             return Save ([list, file, intoItsFile] { return intoItsFile ? list->saveIntoLibraryFile() : list->saveLibrary (file); });
         };
     };
@@ -202,8 +207,10 @@ std::vector<Writer> everyWriter()
               put (favourites, juce::MemoryBlock (96, true));
               return Save ([] { return FavoritesFile::saveFavoritesBlock (filled (96, 3)); });
           } },
-        { "program cache", programs, nullptr, programBank (false) },
-        { "program cache after a receive", programs, "before-receive", programBank (true) },
+        { "program cache", programs, nullptr, factoryBank (138, false) },
+        { "program cache after a receive", programs, "before-receive", factoryBank (138, true) },
+        // A few kilobytes: a disk that fills up cuts it inside the framework's buffer.
+        { "intonation cache", VX7Class::getCacheFile (103), nullptr, factoryBank (103, false) },
         { "library", library, nullptr, libraryList (library, true, false) },
         { "library another copy changed", library, "replaced", libraryList (library, true, true) },
         { "library saved as a file of the user's", users, nullptr, libraryList (users, false, false) },
