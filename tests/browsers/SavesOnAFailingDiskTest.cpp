@@ -238,12 +238,12 @@ Outcome saveOnAWorkingDisk (const Writer& w)
     Outcome o { bytesOfFile (w.file), {} };
     EXPECT_TRUE (save());
     o.after = bytesOfFile (w.file);
-    EXPECT_NE (o.before, o.after) << "the save changes the file";
+    EXPECT_TRUE (o.before != o.after) << "the save changes the file";
     const auto kept = w.keptAs == nullptr ? juce::Array<juce::File>() : ProgramFolder::findDamagedFiles (w.file, w.keptAs);
     EXPECT_EQ (kept.size(), w.keptAs == nullptr ? 0 : 1);
     if (! kept.isEmpty())
     {
-        EXPECT_EQ (bytesOfFile (kept[0]), o.before) << "the old file is kept";
+        EXPECT_TRUE (bytesOfFile (kept[0]) == o.before) << "the old file is kept";
     }
     EXPECT_TRUE (UnsavedFiles::isEmpty());
     removeKept (w.file);
@@ -255,20 +255,20 @@ void expectFailedSave (const Writer& w, const Outcome& o, TestDisk& disk)
 {
     removeKept (w.file);
     const auto save = w.ready();
-    ASSERT_EQ (bytesOfFile (w.file), o.before);
+    ASSERT_TRUE (bytesOfFile (w.file) == o.before);
     bool saved = true;
     {
         const UsingDisk using_ (disk);
         saved = save();
     }
     EXPECT_FALSE (saved);
-    EXPECT_EQ (bytesOfFile (w.file), o.before) << "the old file stays";
+    EXPECT_TRUE (bytesOfFile (w.file) == o.before) << "the old file stays";
     EXPECT_EQ (noted (w.file), ProgramFolder::isInDataFolder (w.file)) << "the message names it";
     // A kept copy, when one was made, is the old file whole.
     if (w.keptAs != nullptr)
     {
         for (const auto& kept : ProgramFolder::findDamagedFiles (w.file, w.keptAs))
-            EXPECT_EQ (bytesOfFile (kept), o.before);
+            EXPECT_TRUE (bytesOfFile (kept) == o.before);
     }
 }
 } // namespace failingDisk
@@ -290,7 +290,7 @@ TEST (SavesOnAFailingDisk, AKillBetweenAnyTwoStepsLeavesTheOldFileAndTheFailureI
                 const UsingDisk using_ (counted);
                 EXPECT_TRUE (save());
             }
-            EXPECT_EQ (bytesOfFile (w.file), o.after);
+            EXPECT_TRUE (bytesOfFile (w.file) == o.after);
             EXPECT_GE (counted.steps, 5) << "create, write, flush, close, rename";
 
             for (int n = 1; n <= counted.steps; ++n)
@@ -341,7 +341,7 @@ TEST (SavesOnAFailingDisk, ADiskThatFillsUpCutsNoFile)
                 const UsingDisk using_ (disk);
                 EXPECT_TRUE (save());
             }
-            EXPECT_EQ (bytesOfFile (w.file), o.after);
+            EXPECT_TRUE (bytesOfFile (w.file) == o.after);
             EXPECT_EQ (disk.space, 0u);
         }
 }
@@ -387,7 +387,7 @@ TEST (SavesOnAFailingDisk, ARealFullFileSystemCutsNoFile)
         const auto save = w.ready();
         fill ((o.after.size() + 4095) / 4096 - 1);
         EXPECT_FALSE (save());
-        EXPECT_EQ (bytesOfFile (w.file), o.before) << "the old file stays";
+        EXPECT_TRUE (bytesOfFile (w.file) == o.before) << "the old file stays";
         EXPECT_TRUE (noted (w.file));
         filler.deleteFile();
     }
