@@ -6,7 +6,6 @@
 #include "link/PlugBank.h"
 #include "LibraryMerge.h"
 #include "link/ProgramFolder.h"
-#include "link/UnsavedFiles.h"
 
 #include <VX9Resources.h>
 
@@ -105,7 +104,7 @@ void WynFile::takeAsRead()
         origins[i] = (int) i;
 }
 
-bool WynFile::saveLibrary (const juce::File& file)
+bool WynFile::saveLibrary (const juce::File& file, const juce::String& keepOldAs)
 {
     if (items.empty())
         return true;
@@ -114,7 +113,7 @@ bool WynFile::saveLibrary (const juce::File& file)
         return true;
     // A library standing there that cannot be read is kept aside before it is replaced.
     static const ProgramFolder::FileKind libraryKind { fileLimit, [] (const juce::MemoryBlock& b) { return isLibraryBlock (b); } };
-    if (! ProgramFolder::rewriteFile (file, block, libraryKind))
+    if (! ProgramFolder::rewriteFile (file, block, libraryKind, keepOldAs))
         return false;
     dirty = false;
     if (file == libraryFile)
@@ -133,15 +132,10 @@ bool WynFile::saveIntoLibraryFile()
     auto merged = LibraryMerge::merge (readItems, items, origins, theirs);
     if (merged.items.empty())
         return true;
-    if (merged.overwritesOtherCopy && ProgramFolder::keepDamagedFile (libraryFile, "replaced") == juce::File())
-    {
-        UnsavedFiles::note (libraryFile);
-        return false;
-    }
     // Written as this list would be; what it changes from now on is counted from itself, as
     // the entries of the other copy are not in it.
     auto mine = std::exchange (items, std::move (merged.items));
-    const bool written = saveLibrary (libraryFile);
+    const bool written = saveLibrary (libraryFile, merged.overwritesOtherCopy ? "replaced" : "");
     items = std::move (mine);
     if (written)
         takeAsRead();

@@ -39,13 +39,14 @@ public:
     /** The built-in three entries; not dirty afterwards. */
     void loadDefaultLibrary();
     /** Writes the list into the file (aside, then renamed over it); a file there that is no
-        library is first kept aside as damaged. An empty list writes nothing and succeeds.
+        library is kept aside as damaged, and any other is kept as `keepOldAs` when that is
+        not empty (ProgramFolder::replaceFile). An empty list writes nothing and succeeds.
         False when the file could not be written: dirty then stays. */
-    bool saveLibrary (const juce::File& file);
+    bool saveLibrary (const juce::File& file, const juce::String& keepOldAs = {});
     /** Writes the list into the file it was last loaded from, which another running copy of
         the program may have written since: what this list changed since it was loaded goes
         over what the file holds now (LibraryMerge); when that overwrites an entry the other
-        copy changed, the file is kept aside first (as "<name>.replaced-<date>"). A missing
+        copy changed, the file is kept (as "<name>.replaced-<date>") before it is replaced. A missing
         file or one that is no library is written as saveLibrary does; an empty list (or an
         empty outcome) writes nothing. */
     bool saveIntoLibraryFile();

@@ -83,13 +83,9 @@ bool MidiCntrState::saveObjectCache (int type, const ObjBank& bank, const juce::
         keptAs = "damaged";
 
     // What the write would lose stays in a copy; a copy that cannot be made keeps the file.
-    if (keptAs.isNotEmpty() && ! holdsNothing && ProgramFolder::keepDamagedFile (file, keptAs) == juce::File())
-    {
-        UnsavedFiles::note (file);
-        return false;
-    }
-    return merged.isEmpty() ? ProgramFolder::writeFileData (file, bank.getBytes(), bank.getSize())
-                            : ProgramFolder::writeFileData (file, merged);
+    const auto keep = holdsNothing ? juce::String() : keptAs;
+    return merged.isEmpty() ? ProgramFolder::writeFileData (file, bank.getBytes(), bank.getSize(), keep)
+                            : ProgramFolder::writeFileData (file, merged, keep);
 }
 
 void MidiCntrState::keepCacheAsideAtNextSave (int type)
@@ -106,7 +102,7 @@ juce::File MidiCntrState::keepCacheAsideNow (int type)
     if (! file.existsAsFile() || file.getSize() == 0)
         return {};
     // The file stays where it is, to be rewritten at the next save; the copy is the old one.
-    const auto kept = ProgramFolder::keepCopyOf (file, "before-receive");
+    const auto kept = ProgramFolder::keepDamagedFile (file, "before-receive");
     if (kept != juce::File())
         cachesToKeepAside.reset ((size_t) type);
     return kept;

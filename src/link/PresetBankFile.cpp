@@ -1,7 +1,6 @@
 #include "PresetBankFile.h"
 #include "PresetFiles.h"
 #include "ProgramFolder.h"
-#include "UnsavedFiles.h"
 
 #include <cstring>
 
@@ -51,12 +50,9 @@ bool PresetBankFile::write (const PlugBank& bank, const juce::File& file)
             overwritesOtherCopy = overwritesOtherCopy || std::memcmp (t + at, s + at, n) != 0;
             merged.copyFrom (o + at, (int) at, n);
         }
-        if (! changed)
-            written = true;
-        else if (overwritesOtherCopy && ProgramFolder::keepDamagedFile (file, "replaced") == juce::File())
-            UnsavedFiles::note (file);
-        else
-            written = ProgramFolder::writeFileData (file, PresetFiles::makeBankPresetFile (merged, PresetFiles::fxbForm));
+        written = ! changed
+                  || ProgramFolder::writeFileData (file, PresetFiles::makeBankPresetFile (merged, PresetFiles::fxbForm),
+                                                   overwritesOtherCopy ? "replaced" : "");
     }
     if (written)
         synced = ours;

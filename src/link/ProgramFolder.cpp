@@ -1,4 +1,5 @@
 #include "ProgramFolder.h"
+#include "DiskWriter.h"
 #include "SettingsFile.h"
 #include "UnsavedFiles.h"
 #include "model/ByteText.h"
@@ -70,6 +71,38 @@ juce::StringArray ownFileNames()
 juce::String keptPrefix (const juce::File& file, const juce::String& why)
 {
     return file.getFileNameWithoutExtension() + "." + why + "-";
+}
+
+/** Whether a file that did not exist holds the bytes now: every byte written, flushed to the
+    disk and the file closed without an error. */
+bool writeWhole (DiskWriter& disk, const juce::File& file, const void* data, size_t size)
+{
+    auto out = disk.create (file);
+    return out != nullptr && out->write (data, size) == size && out->flushToDisk() && out->close();
+}
+
+/** A whole copy of `from` at `to` (which did not exist), read in pieces; a copy cut short is
+    removed. */
+bool copyWhole (DiskWriter& disk, const juce::File& from, const juce::File& to)
+{
+    juce::FileInputStream in (from);
+    if (! in.openedOk())
+        return false;
+    auto out = disk.create (to);
+    if (out == nullptr)
+        return false;
+    juce::HeapBlock<char> buffer (pieceSize);
+    juce::int64 copied = 0;
+    bool whole = true;
+    for (int n; whole && (n = in.read (buffer.get(), pieceSize)) > 0; copied += n)
+        whole = out->write (buffer.get(), (size_t) n) == (size_t) n;
+    whole = whole && in.getStatus().wasOk() && copied == in.getTotalLength() && out->flushToDisk() && out->close();
+    if (! whole)
+    {
+        out.reset();
+        to.deleteFile();
+    }
+    return whole;
 }
 } // namespace
 
@@ -203,39 +236,34 @@ juce::MemoryBlock ProgramFolder::readFileStart (const juce::File& file, size_t c
     return block;
 }
 
-bool ProgramFolder::replaceFile (const juce::File& file, const void* data, size_t size)
+bool ProgramFolder::replaceFile (const juce::File& file, const void* data, size_t size, const juce::String& keepOldAs)
 {
-    // The framework renames over whatever stands at the target. On Windows it does so with
-    // ReplaceFileW, which takes a folder for the file it replaces: the folder and all it
-    // holds would be gone. Nothing is ever written where a folder stands.
+    // Nothing is ever written where a folder stands, whatever a platform's rename would do
+    // with it (the framework's, on Windows, took it and all it holds for the file it replaces).
     if (file.isDirectory())
         return false;
     auto parent = file.getParentDirectory();
     if (! parent.isDirectory() && ! parent.createDirectory())
         return false;
 
+    auto& disk = DiskWriter::current();
+    // Removed with this object unless the rename took it.
     juce::TemporaryFile temp (file, juce::TemporaryFile::useHiddenFile);
-    {
-        juce::FileOutputStream out (temp.getFile());
-        if (! out.openedOk())
-            return false;
-        if (size > 0 && ! out.write (data, size))
-            return false;
-        out.flush();
-        if (out.getStatus().failed())
-            return false;
-    }
-    return temp.overwriteTargetFileWithTemporary();
+    if (! writeWhole (disk, temp.getFile(), data, size))
+        return false;
+    if (keepOldAs.isNotEmpty() && file.existsAsFile() && keepDamagedFile (file, keepOldAs) == juce::File())
+        return false;
+    return disk.replace (temp.getFile(), file);
 }
 
-bool ProgramFolder::writeFileData (const juce::File& file, const void* data, size_t size)
+bool ProgramFolder::writeFileData (const juce::File& file, const void* data, size_t size, const juce::String& keepOldAs)
 {
-    return replaceFile (file, data, size) || noteUnsaved (file);
+    return replaceFile (file, data, size, keepOldAs) || noteUnsaved (file);
 }
 
-bool ProgramFolder::writeFileData (const juce::File& file, const juce::MemoryBlock& block)
+bool ProgramFolder::writeFileData (const juce::File& file, const juce::MemoryBlock& block, const juce::String& keepOldAs)
 {
-    return writeFileData (file, block.getData(), block.getSize());
+    return writeFileData (file, block.getData(), block.getSize(), keepOldAs);
 }
 
 bool ProgramFolder::replaceFileWithData (const juce::File& file, const juce::MemoryBlock& block)
@@ -248,7 +276,7 @@ juce::String ProgramFolder::textOfBytes (const void* data, size_t size)
     return ByteText::fromBytes (static_cast<const juce::uint8*> (data), size);
 }
 
-bool ProgramFolder::rewriteFile (const juce::File& file, const void* data, size_t size, const FileKind& kind)
+bool ProgramFolder::rewriteFile (const juce::File& file, const void* data, size_t size, const FileKind& kind, const juce::String& keepOldAs)
 {
     // A folder standing in the file's place is not the program's to move.
     if (file.isDirectory())
@@ -257,14 +285,12 @@ bool ProgramFolder::rewriteFile (const juce::File& file, const void* data, size_
     const auto existing = readFileData (file, kind.limit, &tooLarge);
     // An empty file holds nothing to lose; one that reads as nothing while it has bytes could not be read.
     const bool damaged = tooLarge || (file.getSize() > 0 && (existing.isEmpty() || ! kind.usable (existing)));
-    if (damaged && keepDamagedFile (file) == juce::File())
-        return noteUnsaved (file);
-    return writeFileData (file, data, size);
+    return writeFileData (file, data, size, damaged ? juce::String ("damaged") : keepOldAs);
 }
 
-bool ProgramFolder::rewriteFile (const juce::File& file, const juce::MemoryBlock& block, const FileKind& kind)
+bool ProgramFolder::rewriteFile (const juce::File& file, const juce::MemoryBlock& block, const FileKind& kind, const juce::String& keepOldAs)
 {
-    return rewriteFile (file, block.getData(), block.getSize(), kind);
+    return rewriteFile (file, block.getData(), block.getSize(), kind, keepOldAs);
 }
 
 bool ProgramFolder::isOwnTemporaryFileName (const juce::String& fileName)
@@ -307,16 +333,8 @@ int ProgramFolder::removeStaleTemporaryFiles()
 
 juce::File ProgramFolder::keepDamagedFile (const juce::File& file, const juce::String& why)
 {
-    return placeAside (file, why, true);
-}
-
-juce::File ProgramFolder::keepCopyOf (const juce::File& file, const juce::String& why)
-{
-    return placeAside (file, why, false);
-}
-
-juce::File ProgramFolder::placeAside (const juce::File& file, const juce::String& why, bool move)
-{
+    if (! isPlainFile (file))
+        return {};
     const auto folder = file.getParentDirectory();
     const auto name = keptPrefix (file, why) + juce::Time::getCurrentTime().formatted ("%Y-%m-%d-%H%M");
     auto kept = folder.getChildFile (name);
@@ -326,7 +344,9 @@ juce::File ProgramFolder::placeAside (const juce::File& file, const juce::String
             return {};
         kept = folder.getChildFile (name + "-" + juce::String (n));
     }
-    if (! (move ? file.moveFileTo (kept) : file.copyFileTo (kept)))
+    // Never a move: until its replacement is whole the file stays in its place.
+    auto& disk = DiskWriter::current();
+    if (! disk.link (file, kept) && ! copyWhole (disk, file, kept))
         return {};
 
     auto all = findDamagedFiles (file, why);

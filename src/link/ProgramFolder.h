@@ -60,14 +60,18 @@ public:
         size, and the reading stops at the first piece that differs. */
     static bool fileHolds (const juce::File& file, const void* data, size_t size);
 
-    /** Writes the bytes to a temporary file beside `file` and renames it over the old one,
-        so a failed write leaves the old file as it was; a folder standing at `file` is
-        refused, never replaced. True when the bytes were written. */
-    static bool replaceFile (const juce::File& file, const void* data, size_t size);
+    /** Writes the bytes to a temporary file beside `file`, checks that every byte went out,
+        flushes it to the disk and only then renames it over the old one, so a failed or cut
+        short write leaves the old file as it was; a folder standing at `file` is refused,
+        never replaced. `keepOldAs`, when not empty, keeps the file standing there as
+        keepDamagedFile does with that `why`, once the new bytes are whole on the disk and
+        before they take its place; a file that cannot be kept is not replaced. True when the
+        bytes stand at `file`. Every file the program writes is written here. */
+    static bool replaceFile (const juce::File& file, const void* data, size_t size, const juce::String& keepOldAs = {});
     /** Writes as replaceFile does; a failure in the program folder is noted for the message
         that says so (UnsavedFiles). */
-    static bool writeFileData (const juce::File& file, const void* data, size_t size);
-    static bool writeFileData (const juce::File& file, const juce::MemoryBlock& block);
+    static bool writeFileData (const juce::File& file, const void* data, size_t size, const juce::String& keepOldAs = {});
+    static bool writeFileData (const juce::File& file, const juce::MemoryBlock& block, const juce::String& keepOldAs = {});
     static bool replaceFileWithData (const juce::File& file, const juce::MemoryBlock& block);
 
     /** One character per byte (the byte's value), NUL bytes left out; linear in the size. */
@@ -83,10 +87,10 @@ public:
 
     /** Writes one of the program's own files as writeFileData does. A file standing there
         that the program could not use (larger than the kind's limit, unreadable, or refused by
-        its test) is first kept aside with keepDamagedFile; when it cannot be moved nothing is
-        written, so it is never overwritten (false, noted as not saved). */
-    static bool rewriteFile (const juce::File& file, const void* data, size_t size, const FileKind& kind);
-    static bool rewriteFile (const juce::File& file, const juce::MemoryBlock& block, const FileKind& kind);
+        its test) is kept as "damaged" (in place of `keepOldAs`); when it cannot be kept
+        nothing is written, so it is never overwritten (false, noted as not saved). */
+    static bool rewriteFile (const juce::File& file, const void* data, size_t size, const FileKind& kind, const juce::String& keepOldAs = {});
+    static bool rewriteFile (const juce::File& file, const juce::MemoryBlock& block, const FileKind& kind, const juce::String& keepOldAs = {});
 
     /** Whether a name is one that writeFileData gives the temporary file beside one of the
         program's own files: "." + its name without extension + "_temp" + up to eight hex
@@ -99,19 +103,15 @@ public:
         in the program folder; a file of any other name stays. The number removed. */
     static int removeStaleTemporaryFiles();
 
-    /** Renames a damaged file to "<name>.damaged-<yyyy-mm-dd-hhmm>" beside it (with "-2",
-        "-3", ... when that name is taken) and removes the oldest such files of that name
-        beyond keptDamagedFiles. The kept file, or an invalid file when it could not be moved.
+    /** Keeps the file as "<name>.damaged-<yyyy-mm-dd-hhmm>" beside it (with "-2", "-3", ...
+        when that name is taken) and removes the oldest such files of that name beyond
+        keptDamagedFiles. The file stays where it is: the kept one is a second name of it (a
+        hard link) or, where the file system has none, a whole copy. The kept file, or an
+        invalid file when it could not be made.
         `why` names other copies kept the same way: "before-receive" for a cache file that a
         transfer's removals would otherwise overwrite, "replaced" for a file whose entries
         another running copy changed and this one writes over. */
     static juce::File keepDamagedFile (const juce::File& file, const juce::String& why = "damaged");
-    /** Keeps a copy of the file under the name keepDamagedFile would give it, leaving the
-        file in place. The copy, or an invalid file when it could not be made. */
-    static juce::File keepCopyOf (const juce::File& file, const juce::String& why);
     /** The kept damaged files (or copies of `why`) of a file's name, oldest first. */
     static juce::Array<juce::File> findDamagedFiles (const juce::File& file, const juce::String& why = "damaged");
-
-private:
-    static juce::File placeAside (const juce::File& file, const juce::String& why, bool move);
 };

@@ -117,7 +117,7 @@ TEST_F (ProgramFolderTest, DamagedFilesAreKeptAsideTheNewestThree)
     ASSERT_TRUE (file.replaceWithText ("first"));
     const auto first = ProgramFolder::keepDamagedFile (file);
     ASSERT_TRUE (first.existsAsFile());
-    EXPECT_FALSE (file.exists());
+    EXPECT_EQ (file.loadFileAsString(), "first") << "kept by a copy, not moved: the file stays until it is replaced";
     const auto stamp = first.getFileName().fromFirstOccurrenceOf ("orvaipvx9lt.damaged-", false, false);
     EXPECT_TRUE (stamp.length() == 15 && stamp.retainCharacters ("0123456789").length() == 12 && stamp[4] == '-' && stamp[10] == '-')
         << first.getFileName() << ": yyyy-mm-dd-hhmm";
