@@ -3,10 +3,13 @@
 // changed.
 
 #include "browsers/WynFile.h"
+#include "link/FileSaveLock.h"
 #include "link/MidiCntrState.h"
 #include "link/PresetBankFile.h"
 #include "link/PresetFiles.h"
 #include "link/ProgramFolder.h"
+#include "link/UnsavedFiles.h"
+#include "support/Bytes.h"
 
 #include <gtest/gtest.h>
 
@@ -145,5 +148,52 @@ TEST (TwoCopiesOnOneFolder, ThreadedSavesAtTheSameMomentKeepEveryChangeOfBoth)
                 lose (round, "library entry " + name);
     }
     EXPECT_TRUE (lost.isEmpty()) << lost.size() << " losses in " << rounds << " rounds:\n" << lost.joinIntoString ("\n");
+}
+
+TEST (TwoCopiesOnOneFolder, ThreadedSavesOfFilesHeldElsewhereFailReportedWithinTheWait)
+{
+    Copy a ("A");
+    ASSERT_TRUE (a.saveAll());
+    a.renameEntry (138, 1, "A one");
+    a.state.arrangementBank.setRecordName (0, "A slot");
+    a.library.addItem ("A entry", juce::MemoryBlock (32, true));
+    const juce::File files[] = { VX7Class::getCacheFile (138), ProgramFolder::getPresetBankFile(), ProgramFolder::getLibraryFile() };
+    std::vector<Bytes> before;
+    for (const auto& f : files)
+        before.push_back (bytesOfFile (f));
+    UnsavedFiles::takeMessage();
+    {
+        // Another copy in the middle of its saves of all three.
+        const FileSaveLock programs (files[0]), bank (files[1]), library (files[2]);
+        ASSERT_TRUE (programs.isHeld() && bank.isHeld() && library.isHeld());
+        bool saved[3] = { true, true, true };
+        const auto start = juce::Time::getMillisecondCounterHiRes();
+        std::thread caches ([&] { saved[0] = a.state.saveObjectCaches(); });
+        std::thread bankPage ([&] { saved[1] = a.bankFile.write (a.state.arrangementBank, files[1]); });
+        saved[2] = a.library.saveIntoLibraryFile();
+        caches.join();
+        bankPage.join();
+        const auto waited = juce::Time::getMillisecondCounterHiRes() - start;
+        EXPECT_GE (waited, FileSaveLock::saveWaitMs - 10.0);
+        EXPECT_LT (waited, 2.0 * FileSaveLock::saveWaitMs) << "each waits its bound, and no more";
+        for (int i = 0; i < 3; ++i)
+        {
+            EXPECT_FALSE (saved[i]) << files[i].getFileName();
+            EXPECT_EQ (bytesOfFile (files[i]), before[(size_t) i]) << files[i].getFileName() << " left as the other copy has it";
+        }
+        const auto message = UnsavedFiles::takeMessage();
+        for (const auto& f : files)
+            EXPECT_TRUE (message.contains (f.getFileName())) << message;
+    }
+
+    // What the failed saves held is written by the next one.
+    ASSERT_TRUE (a.saveAll());
+    ObjBank programs;
+    programs.indexBank (138, ProgramFolder::readFileData (files[0], ProgramFolder::cacheFileLimit), 8191);
+    EXPECT_EQ (programs.getEntryName (1).trimEnd(), "A one");
+    PlugBank bank;
+    ASSERT_TRUE (PresetFiles::readBankPresetFile (bank, files[1]));
+    EXPECT_EQ (bank.getRecordName (0).trimEnd(), "A slot");
+    EXPECT_TRUE (namesInLibrary().contains ("A entry"));
 }
 } // namespace simultaneousSaves
