@@ -25,8 +25,11 @@ public:
         holds now, with `origins` naming for each the entry of `read` it came from (-1 for
         one it added). `theirs`: the entries the file holds now. An entry of `read` is found
         in `theirs` as it was, or (renamed there) by its arrangement, the bytes after its
-        300-byte name field. The result keeps the order of `theirs`, an entry this copy
-        renamed that the other deleted after them, then the entries this copy added. */
+        300-byte name field. Entries alike are paired in the order both lists keep them (as
+        many pairs as there can be, as many unchanged as there can be), so equal entries are
+        told apart by their places among their equals.
+        The result keeps the order of `theirs`, an entry this copy renamed that the other
+        deleted after them, then the entries this copy added. */
     static Result merge (const std::vector<Item>& read, const std::vector<Item>& ours, const std::vector<int>& origins,
                          const std::vector<Item>& theirs);
 };

@@ -3,6 +3,7 @@
 #include "kit/KitFont.h"
 #include "kit/SkinImage.h"
 #include "link/FileMan.h"
+#include "link/FileSaveLock.h"
 #include "link/PlugBank.h"
 #include "LibraryMerge.h"
 #include "link/ProgramFolder.h"
@@ -125,6 +126,10 @@ bool WynFile::saveIntoLibraryFile()
 {
     if (items.empty())
         return true;
+    // Another copy's save of this file does not come between the read and the write.
+    const FileSaveLock lock (libraryFile);
+    if (! lock.isHeld())
+        return false;
     // No library there (missing, too large, damaged): the list is written as it is.
     std::vector<LibraryItem> theirs;
     if (! parseLibrary (ProgramFolder::readFileData (libraryFile, fileLimit), theirs))

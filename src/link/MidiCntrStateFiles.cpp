@@ -1,5 +1,6 @@
 #include "MidiCntrState.h"
 #include "FavoritesFile.h"
+#include "FileSaveLock.h"
 #include "ProgramFolder.h"
 #include "SettingsFile.h"
 #include "UnsavedFiles.h"
@@ -55,6 +56,10 @@ bool MidiCntrState::saveObjectCache (int type, const ObjBank& bank, const juce::
         UnsavedFiles::note (file);
         return false;
     }
+    // Another copy's save of this file does not come between the read and the write.
+    const FileSaveLock lock (file);
+    if (! lock.isHeld())
+        return false;
     const auto kind = VX7Class::cacheFileKind (type);
     bool tooLarge = false;
     const auto existing = ProgramFolder::readFileData (file, kind.limit, &tooLarge);

@@ -1,4 +1,5 @@
 #include "PresetBankFile.h"
+#include "FileSaveLock.h"
 #include "PresetFiles.h"
 #include "ProgramFolder.h"
 
@@ -24,6 +25,10 @@ bool PresetBankFile::read (PlugBank& bank, const juce::File& file, bool replaceB
 
 bool PresetBankFile::write (const PlugBank& bank, const juce::File& file)
 {
+    // Another copy's save of this file does not come between the read and the write.
+    const FileSaveLock lock (file);
+    if (! lock.isHeld())
+        return false;
     const auto ours = bank.getBankData();
     if (synced.getSize() != ours.getSize())
         synced = ours;

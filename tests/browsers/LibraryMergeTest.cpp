@@ -84,3 +84,33 @@ TEST (LibraryMerge, TwinEntriesAndEntriesWithoutAnArrangement)
     ASSERT_EQ (result.items.size(), 1u) << "the empty entry deleted here is gone there too";
     EXPECT_EQ (result.items[0].getSize(), 2u);
 }
+
+TEST (LibraryMerge, EqualEntriesArePairedByTheirPlacesAmongTheirEquals)
+{
+    // U:5 twice or three times, equal to the byte: which one changed is told by its place.
+    struct Case
+    {
+        const char* what;
+        juce::StringArray read, ours;
+        std::vector<int> origins;
+        juce::StringArray theirs, merged;
+    };
+    const Case cases[] = {
+        { "the first of two renamed here, the file as read", { "A:1", "U:5", "U:5" }, { "A:1", "R:5", "U:5" }, { 0, 1, 2 },
+          { "A:1", "U:5", "U:5" }, { "A:1", "R:5", "U:5" } },
+        { "the first renamed there, the second deleted here", { "A:1", "U:5", "U:5" }, { "A:1", "U:5" }, { 0, 1 },
+          { "A:1", "R:5", "U:5" }, { "A:1", "R:5" } },
+        { "the second renamed there, the first deleted here", { "A:1", "U:5", "U:5" }, { "A:1", "U:5" }, { 0, 2 },
+          { "A:1", "U:5", "R:5" }, { "A:1", "R:5" } },
+        { "the first renamed here, the second there", { "U:5", "U:5" }, { "X:5", "U:5" }, { 0, 1 }, { "U:5", "Y:5" }, { "X:5", "Y:5" } },
+        { "the second renamed here, the first there", { "U:5", "U:5" }, { "U:5", "X:5" }, { 0, 1 }, { "Y:5", "U:5" }, { "Y:5", "X:5" } },
+        { "of three, the middle renamed there, the last here", { "U:5", "U:5", "U:5" }, { "U:5", "U:5", "X:5" }, { 0, 1, 2 },
+          { "U:5", "Y:5", "U:5" }, { "U:5", "Y:5", "X:5" } },
+    };
+    for (const auto& c : cases)
+    {
+        const auto result = LibraryMerge::merge (libraryEntries (c.read), libraryEntries (c.ours), c.origins, libraryEntries (c.theirs));
+        EXPECT_EQ (libraryNames (result.items), c.merged) << c.what;
+        EXPECT_FALSE (result.overwritesOtherCopy) << c.what;
+    }
+}
