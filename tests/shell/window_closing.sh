@@ -16,10 +16,7 @@ export VX9LT_SIM_RECORD="$record"
 . "$(dirname "$0")/../support/ui_probe.sh"
 . "$(dirname "$0")/../support/setup_editor.sh"
 
-probe_has() {
-    for _ in $(seq 25); do take_probe; grep -q "^$1	" "$probe" && return 0; sleep 0.4; done
-    cat "$probe"; fail "no $1 is shown"
-}
+# probe_lacks <id>: probes until no control so named is shown (10 s).
 probe_lacks() {
     for _ in $(seq 25); do take_probe; grep -q "^$1	" "$probe" || return 0; sleep 0.4; done
     fail "$1 is still shown"
@@ -64,11 +61,11 @@ echo "== the program editor, its arpeggiator editor, CLOSE of each"
 click_hub 200 235
 wait_record 'program 0 3' 1
 click_hub 575 334
-probe_has 'Out Gain'
+probe_until_shown 'Out Gain'
 # The arpeggiator editor covers the program editor, whose ARP stands at (540, 24) of it.
 read -r ex ey <<<"$(probe_field 'Out Gain' 3 | awk '{ print $1 - 320, $2 - 68 }')"
 xdotool mousemove $(( ex + 540 )) $(( ey + 24 )) click 1
-probe_has 'arp Beats'
+probe_until_shown 'arp Beats'
 # Both CLOSE buttons stand 67 and 46 pixels in from the page area's lower right corner.
 close_x=$(( 16 + WIDTH - 8 - 32 - 67 + 30 )); close_y=$(( 64 + HEIGHT - 8 - 64 - 46 + 18 ))
 close_at "$close_x" "$close_y"
@@ -85,7 +82,7 @@ echo "== the organ-mode editor, CLOSE"
 wait_listening
 program_change_from_instrument 75
 click_hub 575 334
-probe_has "16'"
+probe_until_shown "16'"
 # Its CLOSE stands at (910, 610, 60, 36) of the page area.
 close_at $(( 16 + 940 )) $(( 64 + 628 ))
 probe_lacks "16'"
