@@ -195,7 +195,11 @@ void WynGrid::selectRow (int row)
         return;
     selectedRow = row;
     selectedId = ids.getUnchecked (row);
+    // The thumb and the wheel go on from where the list now stands: a thumb left behind
+    // would not say what the list shows, and the next wheel step would throw the list
+    // back to it.
     topRow = clampedTopRow (row);
+    scrollPosition = lastScrollRequest = topRow;
     repaint();
     post (rowSelectedWithoutSending);
 }

@@ -49,7 +49,7 @@ public:
     // Selection -------------------------------------------------------------------------
     /** Selects a listed row and posts 7. */
     void selectRowAndNotify (int row);
-    /** Selects a listed row, makes it the top row (the scroll position stays) and posts 14. */
+    /** Selects a listed row, makes it the top row (the scroll position with it) and posts 14. */
     void selectRow (int row);
     /** selectRow (selected row + delta), then posts 7 when a row is selected: with none
         selected, a step forward selects the first row and a step back does nothing. */
@@ -124,7 +124,8 @@ public:
     int selectedId = 1;
     int clickedColumn = -1;
     int topRow = 0;
-    /** The last accepted scroll request, from which the thumb is drawn. */
+    /** The last accepted scroll request, or the top row a selection moved the list to;
+        the thumb is drawn from it. */
     int scrollPosition = 0;
 
     int rowHeight = 34;

@@ -323,6 +323,10 @@ void MainComp::childrenChanged()
 {
     if (hiddenPages != nullptr)
         hiddenPages->watchChildren();
+    // Every page comes to the front as it shows, over the footer's strip: also the page that
+    // comes back when an editor or a dialog over it closes, on whichever road that is.
+    if (auto* top = getChildren().getLast(); top != nullptr && ! standsOverPages (*top))
+        keepFooterInView();
 }
 
 void MainComp::deleteRetiredPages()

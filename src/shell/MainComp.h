@@ -216,6 +216,8 @@ public:
     std::unique_ptr<juce::Timer> freedMemoryTimer;
     /** Lets the pages that stay hidden drop their pictures, and gives their memory back. */
     std::unique_ptr<HiddenPages> hiddenPages;
+    /** Also where a page that came to the front (as it shows, or comes back when an editor or
+        a dialog over it closes) has the footer brought in front of it again. */
     void childrenChanged() override;
     std::unique_ptr<kontrols> controllers;
     bool controllersOpen = false;
@@ -285,6 +287,9 @@ private:
     void openOrClosePage (int pageKind, bool open, int objectType, int channel, int id);
     /** Brings the footer in front of the pages, unless a panel covers the whole hub. */
     void keepFooterInView();
+    /** The footer, the drawer, and the dialogs and panels that stand in front of the footer
+        while they show. */
+    bool standsOverPages (const juce::Component& child) const;
     void addPage (juce::Component& page, juce::ChangeBroadcaster* broadcaster);
     void showObjectSelector (int index, bool open, int channel, int number);
 

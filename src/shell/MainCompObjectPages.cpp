@@ -447,6 +447,11 @@ void MainComp::showLibraryManager (bool open)
     if (! open)
     {
         retire (libraryWindow);
+        // Closing its window, the framework waits for the display to catch up and so reads
+        // the display's notice that the main window is uncovered into a queue where nothing
+        // looks until the display sends more (a move of the pointer): the main window would
+        // show the manager's picture until then.
+        getTopLevelComponent()->repaint();
         return;
     }
     if (libraryWindow == nullptr)

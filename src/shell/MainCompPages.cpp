@@ -37,6 +37,8 @@
 #include "link/MidiDevices.h"
 #include "MainCompDrawer.h"
 
+#include <algorithm>
+
 // Opening and closing pages, and the hub's own panels: mixer, controllers, drawer, about,
 // port setup, transfer and write dialogs.
 
@@ -50,12 +52,23 @@ void MainComp::showPage (int pageKind, bool open, int objectType, int channel, i
 void MainComp::keepFooterInView()
 {
     // Pages reach down over the footer's strip: the status line stays in front of them,
-    // though behind the open drawer and the panels that cover the whole hub.
+    // though behind the open drawer and the panels that cover the whole hub. Nothing moves
+    // while the hub is still being built or torn down.
+    if (footer == nullptr || keyboard == nullptr)
+        return;
     if (aboutOpen || midiSetupOpen || writeOpen || transferOpen)
         return;
     footer->toFront (false);
     if (state.keyboardOpen)
         keyboard->toFront (false);
+}
+
+bool MainComp::standsOverPages (const juce::Component& child) const
+{
+    const juce::Component* const over[] = { footer.get(),         keyboard.get(),        aboutPanel.get(),
+                                            midiSetup.get(),      transferDialog.get(),  writeDialog.get(),
+                                            zoneCopyDialog.get(), layerCopyDialog.get(), itemChooser.get() };
+    return std::find (std::begin (over), std::end (over), &child) != std::end (over);
 }
 
 void MainComp::openOrClosePage (int pageKind, bool open, int objectType, int channel, int id)

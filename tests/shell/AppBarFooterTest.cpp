@@ -160,6 +160,54 @@ TEST_F (Hub, TheFooterMovesNothingWhileTheDrawerIsOpen)
     EXPECT_EQ (hub->keyboard->getY(), 315);
 }
 
+TEST_F (Hub, ThePageThatComesBackWhenAnEditorOrADialogClosesLeavesTheFooterInFront)
+{
+    struct Road
+    {
+        const char* what;
+        std::function<void (MainComp&)> open, close;
+    };
+    auto multiEditor = [] (MainComp& h) {
+        h.setInstrumentMode (2);
+        h.showPage (multiEditorPageId, true, 0, 0, 1);
+    };
+    auto programEditor = [] (MainComp& h) {
+        h.setInstrumentMode (1);
+        h.openProgramEditorPage (true, 0);
+    };
+    const Road roads[] = {
+        { "the multi editor's CLOSE", multiEditor, [] (MainComp& h) { h.showMultiEditor (false, 0); } },
+        { "a multi's WRITE, which closes the editor",
+          [&] (MainComp& h) { multiEditor (h); h.showWriteDialog (true, 114, 0, 4096, 20); },
+          [] (MainComp& h) { h.showWriteDialog (false, 114, 0, 4096); } },
+        { "the copy-to-zone dialog back to the multi editor",
+          [&] (MainComp& h) { multiEditor (h); h.showZoneCopyDialog (true, 0); },
+          [] (MainComp& h) { h.showZoneCopyDialog (false, 0); } },
+        { "the program editor's CLOSE", programEditor, [] (MainComp& h) { h.openProgramEditorPage (false, 0); } },
+        { "the FX chain selector back to the program editor",
+          [&] (MainComp& h) { programEditor (h); h.openFxChainSelectorFromEditor (true, 3, 0, 1); },
+          [] (MainComp& h) { h.showFxChainSelector (false, 3, 0, 0); } },
+        { "the copy-to-layer dialog back to the program editor",
+          [&] (MainComp& h) { programEditor (h); h.showLayerCopyDialog (true, 0, 1, false); },
+          [] (MainComp& h) { h.showLayerCopyDialog (false, 0, 0, false); } },
+    };
+    dismissSplash();
+    hub->setVisible (true);
+    for (const auto& road : roads)
+    {
+        SCOPED_TRACE (road.what);
+        closeEverything();
+        road.open (*hub);
+        deliver();
+        road.close (*hub);
+        deliver();
+        // What a click on the note player's box would reach.
+        auto& player = *hub->footer->notePlayer;
+        const auto centre = hub->getLocalPoint (&player, player.getLocalBounds().getCentre());
+        EXPECT_EQ (hub->getComponentAt (centre), &player);
+    }
+}
+
 TEST (AppFoot, TheStatusTextIsDrawnWhiteInItsBoxOnly)
 {
     MidiCntrState state;

@@ -1,7 +1,9 @@
 #include "HubFixture.h"
 
+#include "browsers/StpSelClass.h"
 #include "browsers/iPrgSelClass.h"
 #include "editors/program/ProgramEdit.h"
+#include "editors/setup/SetupEdit.h"
 #include "kit/WynGrid_Prg.h"
 #include "model/ObjBank.h"
 #include "shell/WriteSnd.h"
@@ -70,4 +72,64 @@ TEST_F (HubWriteDialog, CancelDuringTheReadBackClosesTheDialogAndTheRouting)
     ASSERT_TRUE (runMessageLoopUntil ([&] { return hub->writeDialog == nullptr; }, 5000));
     EXPECT_FALSE (state().transferRouting.load());
     EXPECT_FALSE (state().model.getBank (138)->exists (4096));
+}
+
+TEST_F (HubWriteDialog, AfterAMultiIsWrittenAndEditedTheLitBankTheListAndItsThumbAgree)
+{
+    hub->setInstrumentMode (2);
+    runMessageLoopFor (5);
+    ASSERT_NE (hub->multiBrowser, nullptr);
+    auto& browser = *hub->multiBrowser;
+    auto& grid = *browser.grid;
+    // The lit bank button names the list, and the thumb stands where the list does, which
+    // shows the chosen multi.
+    auto expectAgreement = [&] (const char* when, const juce::String& bank) {
+        SCOPED_TRACE (when);
+        juce::StringArray lit;
+        for (auto* b : browser.bankButtons)
+            if (b->getToggleState())
+                lit.add (b->text);
+        EXPECT_EQ (lit.joinIntoString (" "), bank);
+        if (bank == "ALL")
+            EXPECT_EQ (grid.filterMode, 4);
+        else
+            EXPECT_EQ (std::make_pair (grid.filterMode, grid.filterValue), std::make_pair (1, 1));
+        EXPECT_EQ (grid.scrollPosition, grid.topRow);
+        EXPECT_GE (grid.selectedRow, grid.topRow);
+        EXPECT_LT (grid.selectedRow, grid.topRow + grid.visibleRows());
+    };
+    expectAgreement ("the browser opened", "ALL");
+
+    auto editAndClose = [&] (bool close) {
+        browser.commandButtons[StpSelClass::editIndex]->notifyButtonListeners();
+        runMessageLoopFor (5);
+        ASSERT_TRUE (hub->multiEditorOpen);
+        if (close)
+        {
+            hub->multiEditor->closeButton->notifyButtonListeners();
+            runMessageLoopFor (5);
+            ASSERT_FALSE (hub->multiEditorOpen);
+        }
+    };
+    editAndClose (false);
+    hub->multiEditor->writeButton->notifyButtonListeners();
+    runMessageLoopFor (5);
+    ASSERT_NE (hub->writeDialog, nullptr);
+    hub->writeDialog->writeButton->notifyButtonListeners();
+    hub->writeDialog->timerCallback();
+    ASSERT_TRUE (runMessageLoopUntil ([&] { return hub->writeDialog == nullptr; }, 10000));
+    ASSERT_EQ (grid.selectedId, 4096);
+    expectAgreement ("written into the user list", "USER");
+
+    editAndClose (true);
+    expectAgreement ("the editor closed", "USER");
+
+    // MULTI lists every multi again, the written one last and chosen.
+    hub->handleAppBarCommand (302);
+    runMessageLoopFor (5);
+    expectAgreement ("MULTI again", "ALL");
+    const int top = grid.topRow;
+    ASSERT_GT (top, 0);
+    turnMouseWheel (grid, 1.0f);
+    EXPECT_EQ (grid.topRow, top - 1) << "a wheel notch up shows one row more above";
 }
