@@ -86,16 +86,6 @@ void StpSelClass::setFilter (int mode, int value)
     filterMode = mode;
     filterValue = value;
     grid->setFilter (value, mode);
-    // Whoever sets the filter (a bank button, Enter, a favourite, the hub as it opens the
-    // page), the lit bank button names what the list shows.
-    bankButtons[currentBank]->setToggleState (false);
-    const int bankId = mode == 4 ? multiBrowserAllListed : (mode == 1 ? value : -1);
-    for (int i = 0; i < bankButtons.size(); ++i)
-        if (bankButtons[i]->buttonId == bankId)
-        {
-            currentBank = i;
-            bankButtons[i]->setToggleState (true);
-        }
 }
 
 void StpSelClass::showAt (int x, int y, int width, int height)
@@ -168,6 +158,9 @@ void StpSelClass::forward (ControlEvent event)
 
 void StpSelClass::pressBank (int index)
 {
+    bankButtons[currentBank]->setToggleState (false);
+    currentBank = index;
+    bankButtons[index]->setToggleState (true);
     const int id = bankButtons[index]->buttonId;
     if (id < 100)
         setFilter (1, id);

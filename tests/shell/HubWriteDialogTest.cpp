@@ -74,31 +74,32 @@ TEST_F (HubWriteDialog, CancelDuringTheReadBackClosesTheDialogAndTheRouting)
     EXPECT_FALSE (state().model.getBank (138)->exists (4096));
 }
 
-TEST_F (HubWriteDialog, AfterAMultiIsWrittenAndEditedTheLitBankTheListAndItsThumbAgree)
+TEST_F (HubWriteDialog, AfterAMultiIsWrittenAndEditedTheListAndItsThumbAgree)
 {
     hub->setInstrumentMode (2);
     runMessageLoopFor (5);
     ASSERT_NE (hub->multiBrowser, nullptr);
     auto& browser = *hub->multiBrowser;
     auto& grid = *browser.grid;
-    // The lit bank button names the list, and the thumb stands where the list does, which
-    // shows the chosen multi.
-    auto expectAgreement = [&] (const char* when, const juce::String& bank) {
+    // The list holds what its filter names and the thumb stands where the list does, which
+    // shows the chosen multi. The lit bank button is the one last pressed: the write presses
+    // USER, and a filter set by the hub (MULTI lists every multi) leaves it lit.
+    auto expectAgreement = [&] (const char* when, const juce::String& lit, bool userListed) {
         SCOPED_TRACE (when);
-        juce::StringArray lit;
+        juce::StringArray toggled;
         for (auto* b : browser.bankButtons)
             if (b->getToggleState())
-                lit.add (b->text);
-        EXPECT_EQ (lit.joinIntoString (" "), bank);
-        if (bank == "ALL")
-            EXPECT_EQ (grid.filterMode, 4);
-        else
+                toggled.add (b->text);
+        EXPECT_EQ (toggled.joinIntoString (" "), lit);
+        if (userListed)
             EXPECT_EQ (std::make_pair (grid.filterMode, grid.filterValue), std::make_pair (1, 1));
+        else
+            EXPECT_EQ (grid.filterMode, 4);
         EXPECT_EQ (grid.scrollPosition, grid.topRow);
         EXPECT_GE (grid.selectedRow, grid.topRow);
         EXPECT_LT (grid.selectedRow, grid.topRow + grid.visibleRows());
     };
-    expectAgreement ("the browser opened", "ALL");
+    expectAgreement ("the browser opened", "", false);
 
     auto editAndClose = [&] (bool close) {
         browser.commandButtons[StpSelClass::editIndex]->notifyButtonListeners();
@@ -119,15 +120,15 @@ TEST_F (HubWriteDialog, AfterAMultiIsWrittenAndEditedTheLitBankTheListAndItsThum
     hub->writeDialog->timerCallback();
     ASSERT_TRUE (runMessageLoopUntil ([&] { return hub->writeDialog == nullptr; }, 10000));
     ASSERT_EQ (grid.selectedId, 4096);
-    expectAgreement ("written into the user list", "USER");
+    expectAgreement ("written into the user list", "USER", true);
 
     editAndClose (true);
-    expectAgreement ("the editor closed", "USER");
+    expectAgreement ("the editor closed", "USER", true);
 
     // MULTI lists every multi again, the written one last and chosen.
     hub->handleAppBarCommand (302);
     runMessageLoopFor (5);
-    expectAgreement ("MULTI again", "ALL");
+    expectAgreement ("MULTI again", "USER", false);
     const int top = grid.topRow;
     ASSERT_GT (top, 0);
     turnMouseWheel (grid, 1.0f);
