@@ -547,6 +547,27 @@ bool ProgBar::keyPressed (const juce::KeyPress& key)
     return true;
 }
 
+void ProgBar::shiftControls (int shift)
+{
+    const int dx = shift - controlsShift;
+    controlsShift = shift;
+    for (auto* child : getChildren())
+    {
+        // The focus holder stays off-screen.
+        if (child == &focusSink)
+            continue;
+        if (auto* button = dynamic_cast<WynBut*> (child))
+        {
+            const auto home = button->getHomeBounds().translated (dx, 0);
+            button->setHomeBounds (home.getX(), home.getY(), home.getWidth(), home.getHeight());
+        }
+        else
+        {
+            child->setTopLeftPosition (child->getX() + dx, child->getY());
+        }
+    }
+}
+
 void ProgBar::paint (juce::Graphics& g)
 {
     g.fillAll (juce::Colour (veilColour));

@@ -1,4 +1,5 @@
 #include "MainComp.h"
+#include "ModalVeil.h"
 #include "MainCompRetire.h"
 #include "AboutPanel.h"
 #include "AppBar.h"
@@ -238,6 +239,7 @@ void MainComp::showZoneCopyDialog (bool open, int zone)
         zoneCopyDialog->list->setEventAddress (0, 114);
         zoneCopyDialog->listAllSetups();
         zoneCopyDialog->showAt (area.getX(), area.getWidth());
+        placeVeil();
         return;
     }
     if (zoneCopyDialog == nullptr)
@@ -269,6 +271,7 @@ void MainComp::showLayerCopyDialog (bool open, int channel, int targetLayer, boo
         layerCopyDialog->list->setEventAddress (0, 11);
         layerCopyDialog->listAllPrograms();
         layerCopyDialog->showAt (area.getX(), area.getWidth());
+        placeVeil();
         return;
     }
     if (layerCopyDialog == nullptr)
@@ -433,6 +436,7 @@ void MainComp::showItemChooser (OrvCont* box)
     }
     itemChooserOpen = true;
     itemChooser->showForBox (getWidth(), getHeight(), box);
+    placeVeil();
 }
 
 juce::Rectangle<int> MainComp::libraryManagerBounds() const

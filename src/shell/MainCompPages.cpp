@@ -6,6 +6,7 @@
 #include "ChMixerComp.h"
 #include "KeyBrd.h"
 #include "MIDI_Setup.h"
+#include "ModalVeil.h"
 #include "kit/PageParking.h"
 #include "RecTrn.h"
 #include "ShellSkin.h"
@@ -45,13 +46,43 @@ void MainComp::showPage (int pageKind, bool open, int objectType, int channel, i
 {
     openOrClosePage (pageKind, open, objectType, channel, id);
     keepFooterInView();
+    placeVeil();
+}
+
+void MainComp::placeVeil()
+{
+    if (veil == nullptr)
+        return;
+    // The dialogs that hold the window, with the colour each dims what it covers in.
+    const std::pair<juce::Component*, juce::uint32> holders[] = {
+        { aboutOpen ? aboutPanel.get() : nullptr, 0xFF000000 },
+        { writeOpen ? writeDialog.get() : nullptr, WriteSnd::backgroundColour },
+        { zoneCopyOpen && zoneCopyDialog != nullptr ? zoneCopyDialog.get() : nullptr,
+          zoneCopyDialog != nullptr ? zoneCopyDialog->layout.fill : 0 },
+        { layerCopyOpen && layerCopyDialog != nullptr ? layerCopyDialog.get() : nullptr,
+          layerCopyDialog != nullptr ? layerCopyDialog->layout.fill : 0 },
+        { itemChooser != nullptr && itemChooser->isShown() ? itemChooser.get() : nullptr, i_Control::veilColour },
+    };
+    juce::Component* front = nullptr;
+    juce::uint32 colour = 0;
+    for (auto [dialog, fill] : holders)
+        if (dialog != nullptr && dialog->isVisible()
+            && (front == nullptr || getIndexOfChildComponent (dialog) > getIndexOfChildComponent (front)))
+        {
+            front = dialog;
+            colour = fill;
+        }
+    if (front == nullptr)
+        veil->lift();
+    else
+        veil->showBehind (*front, juce::Colour (colour));
 }
 
 void MainComp::keepFooterInView()
 {
     // Pages reach down over the footer's strip: the status line stays in front of them,
     // though behind the open drawer and the panels that cover the whole hub.
-    if (aboutOpen || midiSetupOpen || writeOpen || transferOpen)
+    if (aboutOpen || midiSetupOpen || writeOpen || transferOpen || (veil != nullptr && veil->isVisible()))
         return;
     footer->toFront (false);
     if (state.keyboardOpen)
@@ -365,6 +396,7 @@ void MainComp::showWriteDialog (bool open, int objectKind, int channel, int obje
         writeOpen = true;
         const auto area = getPageArea();
         writeDialog->showAt (area.getX(), area.getWidth(), requestKind);
+        placeVeil();
         return;
     }
     if (writeDialog == nullptr)

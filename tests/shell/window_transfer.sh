@@ -100,7 +100,7 @@ mark_screen "$window"
 click_hub 710 319
 wait_changed "$window"
 
-echo "== quit in mid-run: the run ends as CANCEL ends it and the program quits, keeping what came"
+echo "== ended in mid-run: the bar's quit passes no press; a termination signal ends the run as CANCEL ends it, keeping what came"
 send_command "refuse-transfers off"
 # CLOSE went back to the browser: the MIDI tab again, whose page asks for the identity.
 identities="$(grep -cx 'F0 7E 7F 06 01 F7' "$record" || true)"
@@ -123,8 +123,18 @@ done
 [ "$(grep -c '^F0 07 46 03 00 5A 20' "$record" || true)" -ge $(( refused + 3 )) ] || fail "the third run did not start"
 screenshot "$window" "$artefacts/transfer-quit.png"
 eval "$(xdotool getwindowgeometry --shell "$window")"
-# The quit zone of the caption buttons, at hub x (16 + width - 92) + 37 onwards.
+# The quit zone of the caption buttons, at hub x (16 + width - 92) + 37 onwards: the panel
+# holds the window, so the press reaches nothing and the run goes on.
 click_at_border $(( 16 + WIDTH - 2 * $(border) - 92 + 45 )) 15
+asked="$(grep -c '^F0 07 46 03 00 5A 20' "$record" || true)"
+for _ in $(seq 100); do
+    [ "$(grep -c '^F0 07 46 03 00 5A 20' "$record" || true)" -gt "$asked" ] && break
+    sleep 0.1
+done
+[ "$(grep -c '^F0 07 46 03 00 5A 20' "$record" || true)" -gt "$asked" ] || fail "the run stopped after the bar's quit was pressed"
+kill -0 "$app_pid" 2>/dev/null || fail "the bar's quit ended the program through the transfer panel"
+# An end that does not come from the window ends the run as CANCEL does.
+kill -TERM "$app_pid"
 unset VX9LT_SIM_RECORD
 wait_exit
 

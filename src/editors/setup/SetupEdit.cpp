@@ -571,6 +571,8 @@ void SetupEdit::askToChangeZones (int boxCode)
     messageBox->addListener (this);
     messageBox->setVisible (true);
     messageBox->toFront (false);
+    if (messageBox->isShowing())
+        messageBox->grabKeyboardFocus();
 }
 
 void SetupEdit::startBoxWait (int milliseconds)
