@@ -447,6 +447,9 @@ void MainComp::layoutPages()
     keepFooterInView();
     if (keyboard->isVisible())
         keyboard->setBounds (16, keyboard->getY(), keyboardDrawerWidth (w), 460);
+    // The chooser covers the whole hub, its panel at the right edge.
+    if (itemChooser != nullptr && itemChooser->isShown())
+        itemChooser->setBounds (getLocalBounds());
     if (itemChooser != nullptr)
         itemChooser->resized();
     state.currentPage = current;
