@@ -53,14 +53,13 @@ void MainComp::placeVeil()
 {
     if (veil == nullptr)
         return;
-    // The dialogs that hold the window, with the colour each dims what it covers in.
+    // The dialogs that hold the window, with the colour each dims what it covers in. The
+    // copy dialogs hide the editor they stand over: around them the veil only takes the input.
     const std::pair<juce::Component*, juce::uint32> holders[] = {
         { aboutOpen ? aboutPanel.get() : nullptr, 0xFF000000 },
         { writeOpen ? writeDialog.get() : nullptr, WriteSnd::backgroundColour },
-        { zoneCopyOpen && zoneCopyDialog != nullptr ? zoneCopyDialog.get() : nullptr,
-          zoneCopyDialog != nullptr ? zoneCopyDialog->layout.fill : 0 },
-        { layerCopyOpen && layerCopyDialog != nullptr ? layerCopyDialog.get() : nullptr,
-          layerCopyDialog != nullptr ? layerCopyDialog->layout.fill : 0 },
+        { zoneCopyOpen ? zoneCopyDialog.get() : nullptr, 0 },
+        { layerCopyOpen ? layerCopyDialog.get() : nullptr, 0 },
         { itemChooser != nullptr && itemChooser->isShown() ? itemChooser.get() : nullptr, i_Control::veilColour },
     };
     juce::Component* front = nullptr;

@@ -37,6 +37,8 @@ void ModalVeil::lift()
 
 void ModalVeil::paint (juce::Graphics& g)
 {
+    if (colour.isTransparent())
+        return;
     // Under the dialog it dims what it covers itself: the veil only paints around it.
     if (dialog != nullptr)
         g.excludeClipRegion (dialog->getBounds() - getPosition());

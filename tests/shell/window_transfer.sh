@@ -3,7 +3,8 @@
 # window: the MIDI tab, RECEIVE DATA, "Programs", To 4110, START; a picture in mid-run; the
 # panel closes by itself. Then the instrument refuses every transfer ("refuse-transfers on"
 # in its command file): the same range ends with the panel saying so; CANCEL and CLOSE; then
-# a third run, in whose middle the bar's quit button ends the program.
+# a third run over the whole user range, in whose middle the bar's quit button does nothing
+# (the panel holds the window) and a termination signal ends the program.
 # The programs cache written at quit must hold the simulator's user programs 4096-4103 byte
 # for byte and nothing at 4104-4110, and no copy of it was kept.
 set -euo pipefail
@@ -114,7 +115,7 @@ click_hub 190 169
 wait_pixel "$work/setup-quit.png" 700 376 "118 118 129" "the transfer panel's track"
 click_hub 548 336
 xdotool key ctrl+a
-xdotool type --delay 50 4110
+xdotool type --delay 50 8191
 click_hub 735 419
 for _ in $(seq 100); do
     [ "$(grep -c '^F0 07 46 03 00 5A 20' "$record" || true)" -ge $(( refused + 3 )) ] && break
@@ -126,12 +127,13 @@ eval "$(xdotool getwindowgeometry --shell "$window")"
 # The quit zone of the caption buttons, at hub x (16 + width - 92) + 37 onwards: the panel
 # holds the window, so the press reaches nothing and the run goes on.
 click_at_border $(( 16 + WIDTH - 2 * $(border) - 92 + 45 )) 15
-asked="$(grep -c '^F0 07 46 03 00 5A 20' "$record" || true)"
+# Twenty more requests: more than a quit that got through would let out before the end.
+asked="$(( $(grep -c '^F0 07 46 03 00 5A 20' "$record" || true) + 20 ))"
 for _ in $(seq 100); do
-    [ "$(grep -c '^F0 07 46 03 00 5A 20' "$record" || true)" -gt "$asked" ] && break
+    [ "$(grep -c '^F0 07 46 03 00 5A 20' "$record" || true)" -ge "$asked" ] && break
     sleep 0.1
 done
-[ "$(grep -c '^F0 07 46 03 00 5A 20' "$record" || true)" -gt "$asked" ] || fail "the run stopped after the bar's quit was pressed"
+[ "$(grep -c '^F0 07 46 03 00 5A 20' "$record" || true)" -ge "$asked" ] || fail "the run stopped after the bar's quit was pressed"
 kill -0 "$app_pid" 2>/dev/null || fail "the bar's quit ended the program through the transfer panel"
 # An end that does not come from the window ends the run as CANCEL does.
 kill -TERM "$app_pid"
