@@ -17,15 +17,23 @@ Message_Box::Message_Box (const juce::String& text, int boxCode, int x, int y, i
       okButton (std::make_unique<WynBut> ("OK", 0, false, 12.0f, 20)),
       cancelButton (std::make_unique<WynBut> ("CANCEL", 0, false, 12.0f, 20))
 {
-    setBounds (x, y, width, height);
     setWantsKeyboardFocus (true);
-    for (auto [button, area] : { std::pair { okButton.get(), okButtonArea (width, height) },
-                                 std::pair { cancelButton.get(), cancelButtonArea (width, height) } })
+    for (auto* button : { okButton.get(), cancelButton.get() })
     {
-        button->setHomeBounds (area.getX(), area.getY(), area.getWidth(), area.getHeight());
         button->addListener (this);
         addAndMakeVisible (*button);
     }
+    setBounds (x, y, width, height);
+}
+
+void Message_Box::resized()
+{
+    // Over the whole of what it asks about, at every size of it.
+    const int width = getWidth(), height = getHeight();
+    textY = textYFor (height);
+    for (auto [button, area] : { std::pair { okButton.get(), okButtonArea (width, height) },
+                                 std::pair { cancelButton.get(), cancelButtonArea (width, height) } })
+        button->setHomeBounds (area.getX(), area.getY(), area.getWidth(), area.getHeight());
 }
 
 void Message_Box::addListener (MSGBListener* listener)

@@ -6,6 +6,7 @@
 #include "editors/program/Prg_Copy.h"
 #include "editors/setup/SetupEdit.h"
 #include "editors/setup/Stp_Copy.h"
+#include "kit/Message_Box.h"
 #include "kit/OrvCont.h"
 #include "kit/WinMovCan.h"
 #include "kit/i_Control.h"
@@ -194,6 +195,33 @@ TEST_F (Hub, TheTransferPanelHoldsTheWindowAndStandsWithTheMidiPageAtEverySize)
         EXPECT_TRUE (hub->appBar->isCurrentlyBlockedByAnotherModalComponent());
         dialog.closeTransferPanel();
         EXPECT_FALSE (caption.isCurrentlyBlockedByAnotherModalComponent()) << "free again once the panel closed";
+        closeEverything();
+    }
+    hub->setSize (1024, 768);
+}
+
+TEST_F (Hub, TheZoneQuestionCoversTheMultiEditorAsItGrows)
+{
+    dismissSplash();
+    hub->setVisible (true);
+    ASSERT_TRUE (state.model.setupBank->copySetupTo (1, *state.model.multiEdit));
+    for (const auto size : hubSizes)
+    {
+        SCOPED_TRACE (sizeText (size));
+        hub->setSize (hubSizes[0].x, hubSizes[0].y);
+        hub->showPage (multiEditorPageId, true, 0, 0, 1);
+        auto& editor = *hub->multiEditor;
+        editor.askToChangeZones (29);
+        ASSERT_NE (editor.messageBox, nullptr);
+        hub->setSize (size.x, size.y);
+        deliver();
+        auto& question = *editor.messageBox;
+        EXPECT_EQ (question.getBounds(), editor.getLocalBounds());
+        EXPECT_EQ (question.getOkButton().getBounds(), Message_Box::okButtonArea (question.getWidth(), question.getHeight()));
+        // The editor's CLOSE, at its bottom right, lies under the question.
+        auto* target = hub->getComponentAt (juce::Point<int> (size.x - 53, size.y - 28));
+        EXPECT_TRUE (target == &question || question.isParentOf (target));
+        editor.cancelPressed (&question, 29);
         closeEverything();
     }
     hub->setSize (1024, 768);

@@ -478,6 +478,8 @@ void SetupEdit::resized()
     layoutCommandButtons();
     if (zoneChain != nullptr)
         zoneChain->setSize (getWidth(), getHeight());
+    if (messageBox != nullptr)
+        messageBox->setSize (getWidth(), getHeight());
     if (arpEditor != nullptr)
         arpEditor->setArea (getWidth(), getHeight());
 }
