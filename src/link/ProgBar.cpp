@@ -557,14 +557,9 @@ void ProgBar::shiftControls (int shift)
         if (child == &focusSink)
             continue;
         if (auto* button = dynamic_cast<WynBut*> (child))
-        {
-            const auto home = button->getHomeBounds().translated (dx, 0);
-            button->setHomeBounds (home.getX(), home.getY(), home.getWidth(), home.getHeight());
-        }
+            button->setPosition (button->getHomeBounds().getX() + dx, button->getHomeBounds().getY());
         else
-        {
             child->setTopLeftPosition (child->getX() + dx, child->getY());
-        }
     }
 }
 

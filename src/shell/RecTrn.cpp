@@ -37,10 +37,7 @@ void RecTrn::placeAt (int width, int height)
     setBounds (0, 64, width, height);
     const int newShift = MIDI_Setup::panelShift (width);
     for (auto* button : buttons)
-    {
-        const auto home = button->getHomeBounds().translated (newShift - shift, 0);
-        button->setHomeBounds (home.getX(), home.getY(), home.getWidth(), home.getHeight());
-    }
+        button->setPosition (button->getHomeBounds().getX() + newShift - shift, button->getHomeBounds().getY());
     shift = newShift;
     if (panel != nullptr)
     {
