@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The dialogs that hold the window, at full screen: MULTI, EDIT, WRITE; a click where the
 # multi editor's CLOSE stands, below the dialog, reaches nothing (the dialog stays, no mode
-# goes out); Escape cancels the dialog. Then the MIDI page and its transfer dialog, centred
-# with the page. Screenshots of each go to the artefacts folder.
+# goes out); Escape cancels the dialog. Then the MIDI page, its transfer dialog and panel,
+# centred with the page. Screenshots of each go to the artefacts folder.
 set -euo pipefail
 . "$(dirname "$0")/../support/x11.sh"
 . "$(dirname "$0")/../support/app_window.sh"
@@ -82,9 +82,22 @@ screenshot "$window" "$artefacts/transfer-dialog-full-screen.png"
     || fail "no Programs button at ($(( 120 + shift )), 154)"
 [ "$(region_colours "$artefacts/transfer-dialog-full-screen.png" 140 $(( 64 + 90 + 8 )) 100 14)" = 1 ] \
     || fail "a button stands at the dialog's left edge"
-mark_screen "$window"
-xdotool key Escape
-wait_changed "$window"
+echo "== Programs: the transfer panel's controls stand with the dialog's buttons"
+click_hub $(( 120 + shift + 70 )) $(( 64 + 90 + 15 ))
+# The panel's empty track at (400, 300) of the dialog, moved as the buttons.
+for _ in $(seq 40); do
+    picture_of "$window" "$work/panel.png"
+    [ "$(hub_pixel "$work/panel.png" $(( 700 + shift )) 376)" = "118 118 129" ] && break
+    sleep 0.25
+done
+[ "$(hub_pixel "$work/panel.png" $(( 700 + shift )) 376)" = "118 118 129" ] || fail "no transfer panel track at ($(( 400 + shift )), 364)"
+cp "$work/panel.png" "$artefacts/transfer-panel-full-screen.png"
+echo "== Escape: the panel goes, then the dialog"
+for _ in 1 2; do
+    mark_screen "$window"
+    xdotool key Escape
+    wait_changed "$window"
+done
 
 echo "== quit"
 eval "$(xdotool getwindowgeometry --shell "$window")"
