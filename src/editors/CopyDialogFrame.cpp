@@ -6,6 +6,7 @@
 CopyDialogFrame::CopyDialogFrame (MidiCntrState& s, const ObjBank& bank, const Layout& l) : state (s), layout (l)
 {
     setOpaque (true);
+    setWantsKeyboardFocus (true);
     struct ButtonSpec
     {
         const char* text;
@@ -123,11 +124,21 @@ void CopyDialogFrame::showAt (int x, int width)
         putAtHome (*p.control, p.home);
     setBounds (x, 0, width, dialogHeight);
     repaint();
+    if (isShowing())
+        grabKeyboardFocus();
 }
 
 void CopyDialogFrame::postClose()
 {
     postEvent (ControlEvents::make (13, 0, 0, 0, 0));
+}
+
+bool CopyDialogFrame::keyPressed (const juce::KeyPress& key)
+{
+    if (! key.isKeyCode (juce::KeyPress::escapeKey))
+        return false;
+    postClose();
+    return true;
 }
 
 void CopyDialogFrame::buttonClicked (WynBut*, int buttonId)

@@ -80,6 +80,8 @@ public:
     void buttonClicked (WynBut* source, int buttonId) override;
     void changeListenerCallback (juce::ChangeBroadcaster* source) override;
     void paint (juce::Graphics& g) override;
+    /** Escape closes the dialog as CLOSE does; it has nothing for Return to confirm. */
+    bool keyPressed (const juce::KeyPress& key) override;
 
     virtual juce::String getTitle() const = 0;
     /** The status label's text for the picked row of the details. */

@@ -17,14 +17,23 @@ Message_Box::Message_Box (const juce::String& text, int boxCode, int x, int y, i
       okButton (std::make_unique<WynBut> ("OK", 0, false, 12.0f, 20)),
       cancelButton (std::make_unique<WynBut> ("CANCEL", 0, false, 12.0f, 20))
 {
-    setBounds (x, y, width, height);
-    for (auto [button, area] : { std::pair { okButton.get(), okButtonArea (width, height) },
-                                 std::pair { cancelButton.get(), cancelButtonArea (width, height) } })
+    setWantsKeyboardFocus (true);
+    for (auto* button : { okButton.get(), cancelButton.get() })
     {
-        button->setHomeBounds (area.getX(), area.getY(), area.getWidth(), area.getHeight());
         button->addListener (this);
         addAndMakeVisible (*button);
     }
+    setBounds (x, y, width, height);
+}
+
+void Message_Box::resized()
+{
+    // Over the whole of what it asks about, at every size of it.
+    const int width = getWidth(), height = getHeight();
+    textY = textYFor (height);
+    for (auto [button, area] : { std::pair { okButton.get(), okButtonArea (width, height) },
+                                 std::pair { cancelButton.get(), cancelButtonArea (width, height) } })
+        button->setHomeBounds (area.getX(), area.getY(), area.getWidth(), area.getHeight());
 }
 
 void Message_Box::addListener (MSGBListener* listener)
@@ -109,4 +118,18 @@ void Message_Box::paint (juce::Graphics& g)
     // The framework's own typeface, not the kit's.
     g.setFont (juce::Font (messageHeight, juce::Font::plain));
     g.drawText (message, 0, textY, getWidth(), lineHeight, juce::Justification::centred, true);
+}
+
+void Message_Box::mouseDown (const juce::MouseEvent&)
+{
+    grabKeyboardFocus();
+}
+
+bool Message_Box::keyPressed (const juce::KeyPress& key)
+{
+    auto& button = *(key.isKeyCode (juce::KeyPress::escapeKey) ? cancelButton : okButton);
+    if ((! key.isKeyCode (juce::KeyPress::escapeKey) && ! key.isKeyCode (juce::KeyPress::returnKey)) || ! button.isVisible())
+        return false;
+    button.notifyButtonListeners();
+    return true;
 }

@@ -44,6 +44,12 @@ public:
     static constexpr float messageHeight = 18.0f;
 
     void paint (juce::Graphics& g) override;
+    /** Places the message line and the buttons for the box's size. */
+    void resized() override;
+    /** A click in the box gives it the keys. */
+    void mouseDown (const juce::MouseEvent&) override;
+    /** Escape presses CANCEL and Return OK, while they are shown. */
+    bool keyPressed (const juce::KeyPress& key) override;
 
 private:
     void buttonClicked (WynBut* source, int buttonId) override;

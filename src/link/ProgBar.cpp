@@ -467,6 +467,22 @@ bool ProgBar::keyPressed (const juce::KeyPress& key)
     return true;
 }
 
+void ProgBar::shiftControls (int shift)
+{
+    const int dx = shift - controlsShift;
+    controlsShift = shift;
+    for (auto* child : getChildren())
+    {
+        // The focus holder stays off-screen.
+        if (child == &focusSink)
+            continue;
+        if (auto* button = dynamic_cast<WynBut*> (child))
+            button->setPosition (button->getHomeBounds().getX() + dx, button->getHomeBounds().getY());
+        else
+            child->setTopLeftPosition (child->getX() + dx, child->getY());
+    }
+}
+
 void ProgBar::paint (juce::Graphics& g)
 {
     g.fillAll (juce::Colour (veilColour));

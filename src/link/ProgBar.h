@@ -7,7 +7,6 @@
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include <array>
-#include <functional>
 #include <utility>
 #include <vector>
 
@@ -56,12 +55,11 @@ public:
     void paint (juce::Graphics& g) override;
     /** Escape presses CANCEL and Return START, when they are shown. */
     bool keyPressed (const juce::KeyPress& key) override;
-    /** While the panel holds the window, only what its owner lets through takes the mouse. */
-    bool canModalEventBeSentToComponent (const juce::Component* target) override
-    {
-        return target != nullptr && reachableWhileShown != nullptr && reachableWhileShown (*target);
-    }
-    std::function<bool (const juce::Component&)> reachableWhileShown;
+
+    /** Stands the controls `shift` pixels right of their places, as the dialog under the
+        panel stands on a wider window. */
+    void shiftControls (int shift);
+    int getControlsShift() const { return controlsShift; }
 
     void setFillWidth (int width);
     int getFillWidth() const;
@@ -120,6 +118,7 @@ public:
     juce::Component focusSink;
 
 private:
+    int controlsShift = 0;
     /** One object is over: the run goes on with the next number, or a single-object
         run ends with the outcome. */
     void finishObject (FIFO_Class::RunOutcome singleOutcome);

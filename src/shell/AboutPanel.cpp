@@ -126,6 +126,14 @@ void AboutPanel::mouseDown (const juce::MouseEvent&)
     sendChangeMessage();
 }
 
+bool AboutPanel::keyPressed (const juce::KeyPress& key)
+{
+    if (! key.isKeyCode (juce::KeyPress::escapeKey) && ! key.isKeyCode (juce::KeyPress::returnKey))
+        return false;
+    sendChangeMessage();
+    return true;
+}
+
 void AboutPanel::timerCallback()
 {
     timerRunning = false;

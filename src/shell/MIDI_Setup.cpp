@@ -37,12 +37,15 @@ void MIDI_Setup::setDeviceLists (const juce::StringArray& inputs, const juce::St
 void MIDI_Setup::placePanel (int top, int width, int height)
 {
     setBounds (0, top, width, height);
-    statusLabel->setBounds (214, 130, 600, 40);
-    okButton.setHomeBounds (684, 480, 100, 36);
-    pollButton.setHomeBounds (534, 480, 100, 36);
+    shift = panelShift (width);
+    statusLabel->setBounds (214 + shift, 130, 600, 40);
+    okButton.setHomeBounds (684 + shift, 480, 100, 36);
+    pollButton.setHomeBounds (534 + shift, 480, 100, 36);
     pollButton.setVisible (false);
-    receiveButton.setHomeBounds (234, 480, 140, 36);
-    transmitButton.setHomeBounds (394, 480, 140, 36);
+    receiveButton.setHomeBounds (234 + shift, 480, 140, 36);
+    transmitButton.setHomeBounds (394 + shift, 480, 140, 36);
+    for (auto* box : { &inputBox, &outputBox, &thirdBox })
+        box->setTopLeftPosition (boxX + shift, box->getY());
     setVisible (true);
 }
 
@@ -85,7 +88,7 @@ int MIDI_Setup::listCodeAt (int x, int y)
 
 void MIDI_Setup::mouseDown (const juce::MouseEvent& e)
 {
-    if (const int code = listCodeAt (e.x, e.y); code != 0)
+    if (const int code = listCodeAt (e.x - shift, e.y); code != 0)
         choosePort (code);
 }
 
@@ -119,6 +122,7 @@ void MIDI_Setup::choosePort (int code)
 void MIDI_Setup::paint (juce::Graphics& g)
 {
     g.fillAll (juce::Colour (0x66000000));
+    g.setOrigin (shift, 0);
     const juce::Rectangle<float> panel (214.0f, 120.0f, 600.0f, 425.0f);
     g.setColour (juce::Colour (0xDD15222A));
     g.fillRoundedRectangle (panel, 10.0f);

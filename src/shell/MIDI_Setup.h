@@ -30,13 +30,20 @@ public:
 
     /** The lists become "NONE" followed by the names, so that index n is device number n. */
     void setDeviceLists (const juce::StringArray& inputs, const juce::StringArray& outputs);
-    /** Covers (0, top, width, height) and places its controls. */
+    /** Covers (0, top, width, height) and places its controls, the panel centred as on the
+        narrowest window (panelShift). */
     void placePanel (int top, int width, int height);
+    /** How far right of its places the panel stands on a page of that width: none up to
+        the width it is centred in, then centred. The transfer dialog opened from the page
+        stands with it. */
+    static int panelShift (int width) { return juce::jmax (0, (width - centredInWidth) / 2); }
+    static constexpr int centredInWidth = 1028;
+    int getPanelShift() const { return shift; }
     void setStatusText (const juce::String& text);
 
     void notifyListeners (int code, int value);
 
-    /** The list a press at (x, y) opens: 300, 301 or 302, or 0 outside the boxes. */
+    /** The list a press at (x, y) of the unshifted panel opens: 300, 301 or 302, or 0 outside the boxes. */
     static int listCodeAt (int x, int y);
     /** Opens the list of that code under its box, the current entry ticked (nothing for
         fewer than two entries); a chosen entry becomes the list's selection and is
@@ -69,6 +76,7 @@ private:
     void paintDeviceBox (juce::Graphics& g, int y, const juce::String& name, bool open) const;
 
     TypedListenerList<MIDI_SetupListener> listeners;
+    int shift = 0;
     PopupMenuShower* menuShower = nullptr;
     /** Invisible stand-ins for the painted boxes, under which their lists open: away from
         the press, so that its release can never choose an entry. */

@@ -1,4 +1,5 @@
 #include "MainComp.h"
+#include "ModalVeil.h"
 #include "AboutPanel.h"
 #include "AppBar.h"
 #include "AppFoot.h"
@@ -97,6 +98,10 @@ MainComp::MainComp (PlugLTAudioProcessor& p)
     footer->setAlwaysOnTop (true);
     footer->addChangeListener (this);
 
+    veil = std::make_unique<ModalVeil>();
+    addChildComponent (*veil);
+    veil->onDialogGone = [this] { placeVeil(); };
+
     setSize (1028, 730);
     state.sendIdentityRequest();
     built = true;
@@ -121,6 +126,7 @@ MainComp::MainComp (PlugLTAudioProcessor& p)
         aboutPanel->setAlwaysOnTop (true);
         aboutPanel->addChangeListener (this);
         aboutPanel->enterModalState (false);
+        placeVeil();
     }
     state.splashShown = true;
 
@@ -163,6 +169,7 @@ MainComp::~MainComp()
 
 void MainComp::deleteAllPanels()
 {
+    veil.reset();
     retiredPages.clear();
     mixer.reset();
     controllers.reset();
@@ -366,6 +373,8 @@ void MainComp::resized()
         return;
     if (state.keyboardOpen)
         showKeyboardDrawer (false);
+    // The one place the veil takes the hub's size: it covers the whole window at every size.
+    veil->setBounds (getLocalBounds());
     layoutPages();
     state.settings.set (6, juce::String (getWidth()));
     state.settings.set (7, juce::String (getHeight()));
@@ -435,11 +444,16 @@ void MainComp::layoutPages()
     if (writeOpen && writeDialog != nullptr)
         writeDialog->setSize (w, h);
     if (midiSetupOpen && midiSetup != nullptr)
-        midiSetup->setSize (w, pageHeight);
+        midiSetup->placePanel (64, w, pageHeight);
+    if (transferOpen && transferDialog != nullptr)
+        transferDialog->placeAt (w, h);
     footer->setBounds (footerBounds (h));
     keepFooterInView();
     if (keyboard->isVisible())
         keyboard->setBounds (16, keyboard->getY(), keyboardDrawerWidth (w), 460);
+    // The chooser covers the whole hub, its panel at the right edge.
+    if (itemChooser != nullptr && itemChooser->isShown())
+        itemChooser->setBounds (getLocalBounds());
     if (itemChooser != nullptr)
         itemChooser->resized();
     state.currentPage = current;

@@ -27,6 +27,7 @@ class ObjSelClass;
 class KeyBrd;
 class Lib_Manager_Win;
 class MIDI_Setup;
+class ModalVeil;
 class ObjProgramEditClass;
 class OrvCont;
 class PrgSelClass;
@@ -265,6 +266,11 @@ public:
     std::unique_ptr<i_Control> itemChooser;
     bool itemChooserOpen = false;
     std::unique_ptr<Lib_Manager_Win> libraryWindow;
+    /** Behind the front-most dialog that holds the window (About, write, copy dialogs, the
+        value chooser): the whole hub at every size, so nothing under the dialog takes input. */
+    std::unique_ptr<ModalVeil> veil;
+    /** Puts the veil behind the front-most open dialog that holds the window, or lifts it. */
+    void placeVeil();
 
     juce::Image logoImage, footerImage;
     FileMan fileChooser;

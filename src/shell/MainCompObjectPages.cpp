@@ -1,4 +1,5 @@
 #include "MainComp.h"
+#include "ModalVeil.h"
 #include "MainCompRetire.h"
 #include "AboutPanel.h"
 #include "AppBar.h"
@@ -239,6 +240,7 @@ void MainComp::showZoneCopyDialog (bool open, int zone)
         zoneCopyDialog->list->setEventAddress (0, 114);
         zoneCopyDialog->listAllSetups();
         zoneCopyDialog->showAt (area.getX(), area.getWidth());
+        placeVeil();
         return;
     }
     if (zoneCopyDialog == nullptr)
@@ -270,6 +272,7 @@ void MainComp::showLayerCopyDialog (bool open, int channel, int targetLayer, boo
         layerCopyDialog->list->setEventAddress (0, 11);
         layerCopyDialog->listAllPrograms();
         layerCopyDialog->showAt (area.getX(), area.getWidth());
+        placeVeil();
         return;
     }
     if (layerCopyDialog == nullptr)
@@ -434,6 +437,7 @@ void MainComp::showItemChooser (OrvCont* box)
     }
     itemChooserOpen = true;
     itemChooser->showForBox (getWidth(), getHeight(), box);
+    placeVeil();
 }
 
 juce::Rectangle<int> MainComp::libraryManagerBounds() const

@@ -6,6 +6,7 @@
 #include "ChMixerComp.h"
 #include "KeyBrd.h"
 #include "MIDI_Setup.h"
+#include "ModalVeil.h"
 #include "kit/PageParking.h"
 #include "RecTrn.h"
 #include "ShellSkin.h"
@@ -47,6 +48,35 @@ void MainComp::showPage (int pageKind, bool open, int objectType, int channel, i
 {
     openOrClosePage (pageKind, open, objectType, channel, id);
     keepFooterInView();
+    placeVeil();
+}
+
+void MainComp::placeVeil()
+{
+    if (veil == nullptr)
+        return;
+    // The dialogs that hold the window, with the colour each dims what it covers in. The
+    // copy dialogs hide the editor they stand over: around them the veil only takes the input.
+    const std::pair<juce::Component*, juce::uint32> holders[] = {
+        { aboutOpen ? aboutPanel.get() : nullptr, 0xFF000000 },
+        { writeOpen ? writeDialog.get() : nullptr, WriteSnd::backgroundColour },
+        { zoneCopyOpen ? zoneCopyDialog.get() : nullptr, 0 },
+        { layerCopyOpen ? layerCopyDialog.get() : nullptr, 0 },
+        { itemChooser != nullptr && itemChooser->isShown() ? itemChooser.get() : nullptr, i_Control::veilColour },
+    };
+    juce::Component* front = nullptr;
+    juce::uint32 colour = 0;
+    for (auto [dialog, fill] : holders)
+        if (dialog != nullptr && dialog->isVisible()
+            && (front == nullptr || getIndexOfChildComponent (dialog) > getIndexOfChildComponent (front)))
+        {
+            front = dialog;
+            colour = fill;
+        }
+    if (front == nullptr)
+        veil->lift();
+    else
+        veil->showBehind (*front, juce::Colour (colour));
 }
 
 void MainComp::keepFooterInView()
@@ -56,7 +86,7 @@ void MainComp::keepFooterInView()
     // while the hub is still being built or torn down.
     if (footer == nullptr || keyboard == nullptr)
         return;
-    if (aboutOpen || midiSetupOpen || writeOpen || transferOpen)
+    if (aboutOpen || midiSetupOpen || writeOpen || transferOpen || (veil != nullptr && veil->isVisible()))
         return;
     footer->toFront (false);
     if (state.keyboardOpen)
@@ -378,6 +408,7 @@ void MainComp::showWriteDialog (bool open, int objectKind, int channel, int obje
         writeOpen = true;
         const auto area = getPageArea();
         writeDialog->showAt (area.getX(), area.getWidth(), requestKind);
+        placeVeil();
         return;
     }
     if (writeDialog == nullptr)

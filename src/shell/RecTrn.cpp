@@ -1,8 +1,8 @@
 #include "RecTrn.h"
+#include "MIDI_Setup.h"
 #include "kit/PageButtons.h"
 #include "link/MidiCntrState.h"
 #include "kit/FeelAndLook.h"
-#include "kit/WinMovCan.h"
 
 RecTrn::RecTrn (MidiCntrState& s) : state (s)
 {
@@ -26,10 +26,24 @@ RecTrn::~RecTrn()
 void RecTrn::showPanel (int m, int width, int height)
 {
     mode = m;
-    setBounds (0, 64, width, height);
+    placeAt (width, height);
     setVisible (true);
     if (isShowing())
         grabKeyboardFocus();
+}
+
+void RecTrn::placeAt (int width, int height)
+{
+    setBounds (0, 64, width, height);
+    const int newShift = MIDI_Setup::panelShift (width);
+    for (auto* button : buttons)
+        button->setPosition (button->getHomeBounds().getX() + newShift - shift, button->getHomeBounds().getY());
+    shift = newShift;
+    if (panel != nullptr)
+    {
+        panel->setBounds (getLocalBounds());
+        panel->shiftControls (shift);
+    }
 }
 
 bool RecTrn::keyPressed (const juce::KeyPress& key)
@@ -63,18 +77,15 @@ void RecTrn::openTransferPanel (int type, int m)
     if (panel != nullptr)
         return;
     panel = std::make_unique<ProgBar> (state, getWidth(), getHeight());
+    panel->shiftControls (shift);
     addAndMakeVisible (*panel);
     state.transferRouting = true;
     panel->setAlwaysOnTop (true);
     panel->setFillWidth (1);
     panel->cancelButton.addListener (this);
-    // The bar's quit still quits in mid-run: the window's end closes this dialog, which
-    // ends the run as CANCEL does, and what came in is written with the caches.
-    panel->reachableWhileShown = [] (const juce::Component& c) {
-        const auto* caption = dynamic_cast<const WinMovCan*> (&c);
-        return caption != nullptr && caption->quitDirectly
-               && WinMovCan::zoneCode (true, caption->getMouseXYRelative().x) == WinMovCan::quitCode;
-    };
+    // Nothing else in the window, the bar's quit included, takes input while it runs. An end
+    // that does not come from the window (a termination signal, the session's end) closes
+    // this dialog, which ends the run as CANCEL does; what came in is written with the caches.
     panel->enterModalState (true);
     panel->startTransfer (type, m, false);
     closeButton->setVisible (false);

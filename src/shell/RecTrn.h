@@ -23,6 +23,10 @@ public:
 
     /** Remembers the mode (2012 receive, 2013 transmit) and covers (0, 64, width, height). */
     void showPanel (int mode, int width, int height);
+    /** Covers (0, 64, width, height) of a hub of that size, the transfer panel too; the
+        buttons and the panel's controls stand with the MIDI page's panel. */
+    void placeAt (int width, int height);
+    int getControlsShift() const { return shift; }
 
     void buttonClicked (WynBut* source, int buttonId) override;
     /** Opens the panel (when none is) with the routing on and starts its transfer. */
@@ -52,6 +56,7 @@ private:
     juce::OwnedArray<WynBut> buttons;
     WynBut* closeButton = nullptr;
     std::unique_ptr<ProgBar> panel;
+    int shift = 0;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (RecTrn)
 };

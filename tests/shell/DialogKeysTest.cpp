@@ -3,6 +3,12 @@
 #include "HubFixture.h"
 
 #include "browsers/TextInputCont.h"
+#include "editors/program/Edit_Arp.h"
+#include "editors/program/Prg_Copy.h"
+#include "editors/setup/SetupEdit.h"
+#include "editors/setup/Stp_Copy.h"
+#include "kit/Message_Box.h"
+#include "shell/AboutPanel.h"
 #include "kit/OrvCont.h"
 #include "kit/i_Control.h"
 #include "link/ProgBar.h"
@@ -11,12 +17,16 @@
 
 namespace
 {
-/** As the window hands a key on: to the focused component, then up its parents until one
-    takes it. */
+/** As the window hands a key on: to the focused component (to the modal one when that
+    blocks it), then up its parents until one takes it. */
 bool deliverKey (juce::Component& focused, int keyCode)
 {
     const juce::KeyPress key (keyCode);
-    for (auto* c = &focused; c != nullptr; c = c->getParentComponent())
+    auto* target = &focused;
+    if (target->isCurrentlyBlockedByAnotherModalComponent())
+        if (auto* modal = juce::Component::getCurrentlyModalComponent())
+            target = modal;
+    for (auto* c = target; c != nullptr; c = c->getParentComponent())
         if (c->keyPressed (key))
             return true;
     return false;
@@ -67,6 +77,28 @@ TEST_F (Hub, EscapeAndReturnDoWhatEachDialogsButtonsDo)
         hub->transferDialog->openTransferPanel (138, 2012);
         return *hub->transferDialog->getTransferPanel();
     };
+    Edit_Arp arpeggiator (&state);
+    arpeggiator.setArea (1000, 700);
+    const auto presetList = [&]() -> juce::Component& {
+        arpeggiator.openPresetList();
+        return *arpeggiator.presetList->grid;
+    };
+    ASSERT_TRUE (state.model.setupBank->copySetupTo (1, *state.model.multiEdit));
+    ASSERT_GT (state.model.multiEdit->getZoneCount(), SetupEdit::fewestZones);
+    constexpr int duplicateQuestion = 29, deleteQuestion = 27;
+    /** The zone question over the multi editor; clicked first, as a user may. */
+    const auto zoneQuestion = [&] (int code, bool clicked) -> juce::Component& {
+        hub->showPage (multiEditorPageId, true, 0, 0, 1);
+        hub->multiEditor->askToChangeZones (code);
+        auto& box = *hub->multiEditor->messageBox;
+        if (clicked)
+            box.mouseDown (mouseAt (box, 20.0f, 20.0f));
+        return box;
+    };
+    const auto zoneBoxSays = [&] (const char* text) {
+        const auto* box = hub->multiEditor != nullptr ? hub->multiEditor->messageBox.get() : nullptr;
+        return text == nullptr ? box == nullptr : box != nullptr && box->getMessage() == text;
+    };
     const auto question = [&]() -> juce::Component& {
         library.answers.clear();
         opener.showQuestion ("Delete Stage 1 ?", "CANCEL", "OK", "", deleteId);
@@ -114,6 +146,49 @@ TEST_F (Hub, EscapeAndReturnDoWhatEachDialogsButtonsDo)
               auto* panel = hub->transferDialog != nullptr ? hub->transferDialog->getTransferPanel() : nullptr;
               return panel != nullptr && ! panel->startButton.isVisible();
           } },
+        { "arpeggiator preset list", escape, presetList, [&] { return arpeggiator.presetList == nullptr; } },
+        { "arpeggiator preset list", enter, presetList, [&] { return arpeggiator.presetList == nullptr; } },
+        { "copy-to-layer dialog", escape,
+          [&]() -> juce::Component& {
+              hub->openProgramEditorPage (true, 0);
+              hub->showLayerCopyDialog (true, 0, 1, false);
+              return *hub->layerCopyDialog->list;
+          },
+          [&] { return hub->layerCopyDialog == nullptr; } },
+        { "copy-to-zone dialog", escape,
+          [&]() -> juce::Component& {
+              hub->showZoneCopyDialog (true, 1);
+              return *hub->zoneCopyDialog->list;
+          },
+          [&] { return hub->zoneCopyDialog == nullptr; } },
+        { "copy-to-zone dialog", enter,
+          [&]() -> juce::Component& {
+              hub->showZoneCopyDialog (true, 1);
+              return *hub->zoneCopyDialog;
+          },
+          [&] { return hub->zoneCopyDialog != nullptr && hub->zoneCopyOpen; },
+          false },
+        // The About panel holds the window: the keys reach it wherever the focus is.
+        { "About", escape,
+          [&]() -> juce::Component& {
+              hub->showPage (aboutPageId, true);
+              return *hub->footer->notePlayer;
+          },
+          [&] { return hub->aboutPanel == nullptr; } },
+        { "About", enter,
+          [&]() -> juce::Component& {
+              hub->showPage (aboutPageId, true);
+              return *hub->footer->notePlayer;
+          },
+          [&] { return hub->aboutPanel == nullptr; } },
+        { "zone duplicate question", escape, [&]() -> juce::Component& { return zoneQuestion (duplicateQuestion, false); },
+          [&] { return zoneBoxSays (nullptr); } },
+        { "zone duplicate question", enter, [&]() -> juce::Component& { return zoneQuestion (duplicateQuestion, true); },
+          [&] { return zoneBoxSays ("Duplicating..."); } },
+        { "zone delete question", escape, [&]() -> juce::Component& { return zoneQuestion (deleteQuestion, true); },
+          [&] { return zoneBoxSays (nullptr); } },
+        { "zone delete question", enter, [&]() -> juce::Component& { return zoneQuestion (deleteQuestion, false); },
+          [&] { return zoneBoxSays ("Deleting..."); } },
         { "delete confirmation", escape, question,
           [&] { return library.answers == std::vector<std::pair<int, int>> { { deleteId, TextInputCont::cancelId } }; } },
         { "delete confirmation", enter, question,
@@ -129,6 +204,9 @@ TEST_F (Hub, EscapeAndReturnDoWhatEachDialogsButtonsDo)
         deliver();
         EXPECT_EQ (deliverKey (focused, row.key), row.taken);
         EXPECT_TRUE (runMessageLoopUntil (row.done, 2000));
+        // A zone question left waiting goes with its CANCEL, before its wait changes the zones.
+        if (hub->multiEditor != nullptr && hub->multiEditor->messageBox != nullptr)
+            hub->multiEditor->cancelPressed (hub->multiEditor->messageBox.get(), 0);
     }
     closeEverything();
     opener.hidePanel();

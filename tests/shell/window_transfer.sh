@@ -3,7 +3,8 @@
 # window: the MIDI tab, RECEIVE DATA, "Programs", To 4110, START; a picture in mid-run; the
 # panel closes by itself. Then the instrument refuses every transfer ("refuse-transfers on"
 # in its command file): the same range runs to its end and the panel closes by itself; CLOSE;
-# then a third run, in whose middle the bar's quit button ends the program.
+# then a third run over the whole user range, in whose middle the bar's quit button does
+# nothing (the panel holds the window) and a termination signal ends the program.
 # The programs cache written at quit must hold the simulator's user programs 4096-4103 byte
 # for byte and nothing at 4104-4110, and no copy of it was kept.
 set -euo pipefail
@@ -94,7 +95,7 @@ mark_screen "$window"
 click_hub 710 319
 wait_changed "$window"
 
-echo "== quit in mid-run: the run ends as CANCEL ends it and the program quits, keeping what came"
+echo "== ended in mid-run: the bar's quit passes no press; a termination signal ends the run as CANCEL ends it, keeping what came"
 send_command "refuse-transfers off"
 # CLOSE went back to the browser: the MIDI tab again, whose page asks for the identity.
 identities="$(grep -cx 'F0 7E 7F 06 01 F7' "$record" || true)"
@@ -108,7 +109,7 @@ click_hub 190 169
 wait_pixel "$work/setup-quit.png" 700 376 "118 118 129" "the transfer panel's track"
 click_hub 548 336
 xdotool key ctrl+a
-xdotool type --delay 50 4110
+xdotool type --delay 50 8191
 click_hub 735 419
 for _ in $(seq 100); do
     [ "$(grep -c '^F0 07 46 03 00 5A 20' "$record" || true)" -ge $(( refused + 3 )) ] && break
@@ -117,8 +118,19 @@ done
 [ "$(grep -c '^F0 07 46 03 00 5A 20' "$record" || true)" -ge $(( refused + 3 )) ] || fail "the third run did not start"
 screenshot "$window" "$artefacts/transfer-quit.png"
 eval "$(xdotool getwindowgeometry --shell "$window")"
-# The quit zone of the caption buttons, at hub x (16 + width - 92) + 37 onwards.
+# The quit zone of the caption buttons, at hub x (16 + width - 92) + 37 onwards: the panel
+# holds the window, so the press reaches nothing and the run goes on.
 click_at_border $(( 16 + WIDTH - 2 * $(border) - 92 + 45 )) 15
+# Twenty more requests: more than a quit that got through would let out before the end.
+asked="$(( $(grep -c '^F0 07 46 03 00 5A 20' "$record" || true) + 20 ))"
+for _ in $(seq 100); do
+    [ "$(grep -c '^F0 07 46 03 00 5A 20' "$record" || true)" -ge "$asked" ] && break
+    sleep 0.1
+done
+[ "$(grep -c '^F0 07 46 03 00 5A 20' "$record" || true)" -ge "$asked" ] || fail "the run stopped after the bar's quit was pressed"
+kill -0 "$app_pid" 2>/dev/null || fail "the bar's quit ended the program through the transfer panel"
+# An end that does not come from the window ends the run as CANCEL does.
+kill -TERM "$app_pid"
 unset VX9LT_SIM_RECORD
 wait_exit
 

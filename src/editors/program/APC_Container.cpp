@@ -3,6 +3,7 @@
 APC_Container::APC_Container (MidiCntrState* s) : state (s)
 {
     setOpaque (true);
+    setWantsKeyboardFocus (true);
     grid = std::make_unique<ArpPGrid> (s);
     addChildComponent (*grid);
     grid->listWidth = 330;
@@ -31,4 +32,12 @@ void APC_Container::paint (juce::Graphics& g)
 void APC_Container::mouseDown (const juce::MouseEvent&)
 {
     sendChangeMessage();
+}
+
+bool APC_Container::keyPressed (const juce::KeyPress& key)
+{
+    if (! key.isKeyCode (juce::KeyPress::escapeKey) && ! key.isKeyCode (juce::KeyPress::returnKey))
+        return false;
+    sendChangeMessage();
+    return true;
 }

@@ -12,6 +12,9 @@ public:
     ~APC_Container() override;
 
     void mouseDown (const juce::MouseEvent& e) override;
+    /** Escape closes the list as a press beside it does, and so does Return (the chosen
+        preset is applied already). */
+    bool keyPressed (const juce::KeyPress& key) override;
     void paint (juce::Graphics& g) override;
     void resized() override;
 

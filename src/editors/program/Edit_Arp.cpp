@@ -50,6 +50,8 @@ void Edit_Arp::openPresetList()
     presetList->grid->addChangeListener (this);
     presetList->addChangeListener (this);
     presetList->setVisible (true);
+    if (presetList->isShowing())
+        presetList->grabKeyboardFocus();
 }
 
 void Edit_Arp::applyPreset (int preset)

@@ -478,6 +478,8 @@ void SetupEdit::resized()
     layoutCommandButtons();
     if (zoneChain != nullptr)
         zoneChain->setSize (getWidth(), getHeight());
+    if (messageBox != nullptr)
+        messageBox->setSize (getWidth(), getHeight());
     if (arpEditor != nullptr)
         arpEditor->setArea (getWidth(), getHeight());
 }
@@ -571,6 +573,8 @@ void SetupEdit::askToChangeZones (int boxCode)
     messageBox->addListener (this);
     messageBox->setVisible (true);
     messageBox->toFront (false);
+    if (messageBox->isShowing())
+        messageBox->grabKeyboardFocus();
 }
 
 void SetupEdit::startBoxWait (int milliseconds)
