@@ -1,17 +1,12 @@
 #include "DiskWriter.h"
+#include "WindowsHeader.h"
 
 #include <atomic>
 #include <filesystem>
 #include <utility>
 
 // Compiled on its own, outside the unity batches: the system headers' macros stay here.
-#if JUCE_WINDOWS
- #define WIN32_LEAN_AND_MEAN
- #ifndef NOMINMAX
-  #define NOMINMAX
- #endif
- #include <windows.h>
-#else
+#if ! JUCE_WINDOWS
  #include <cerrno>
  #include <cstdio>
  #include <fcntl.h>

@@ -1,14 +1,9 @@
 #include "FileSaveLock.h"
 #include "UnsavedFiles.h"
+#include "WindowsHeader.h"
 
 // Compiled on its own, outside the unity batches: the platform headers' macros stay here.
-#if JUCE_WINDOWS
- #define WIN32_LEAN_AND_MEAN
- #ifndef NOMINMAX
-  #define NOMINMAX
- #endif
- #include <windows.h>
-#else
+#if ! JUCE_WINDOWS
  #include <cerrno>
  #include <fcntl.h>
  #include <sys/file.h>

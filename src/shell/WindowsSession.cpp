@@ -1,15 +1,7 @@
 #include "WindowsSession.h"
 
-#include <juce_core/juce_core.h>
-
 // Compiled on its own, outside the unity batches: the Windows header's macros stay here.
-#if JUCE_WINDOWS
- #define WIN32_LEAN_AND_MEAN
- #ifndef NOMINMAX
-  #define NOMINMAX
- #endif
- #include <windows.h>
-#endif
+#include "link/WindowsHeader.h"
 
 bool WindowsSession::isWine()
 {
