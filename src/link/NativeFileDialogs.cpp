@@ -22,6 +22,13 @@ std::unique_ptr<FileDialogs::Shown> launch (const juce::String& title, const juc
     // The framework moves this callback out before it calls it, so the answer may destroy
     // the chooser (a page that opens the next one, or goes).
     shown->chooser.launchAsync (flags, [answer = std::move (answer)] (const juce::FileChooser& c) {
+        // The chooser's window has gone; the display's notice that the windows under it are
+        // uncovered may wait unread until the display sends more (a move of the pointer), and
+        // they would show its picture until then.
+        auto& desktop = juce::Desktop::getInstance();
+        for (int i = 0; i < desktop.getNumComponents(); ++i)
+            if (auto* window = desktop.getComponent (i); window != nullptr && window->isShowing())
+                window->repaint();
         if (answer)
             answer (c.getResult());
     });
