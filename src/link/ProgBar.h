@@ -59,7 +59,6 @@ public:
     /** Stands the controls `shift` pixels right of their places, as the dialog under the
         panel stands on a wider window. */
     void shiftControls (int shift);
-    int getControlsShift() const { return controlsShift; }
 
     void setFillWidth (int width);
     int getFillWidth() const;

@@ -42,9 +42,9 @@ HelloWorldWindow::HelloWorldWindow (bool useSimulatedInstrument)
     // and never larger than that area, nor its minimum.
     const auto* display = juce::Desktop::getInstance().getDisplays().getPrimaryDisplay();
     const auto fit = WindowFit::forUsableArea (display != nullptr ? display->userArea : juce::Rectangle<int>());
-    setResizeLimits (fit.minimumWidth, fit.minimumHeight, 32768, 32768);
+    setResizeLimits (fit.getWidth(), fit.getHeight(), 32768, 32768);
     setVisible (true);
-    setBounds (fit.bounds);
+    setBounds (fit);
     // Bounds the window had already make no move or resize, which would tell it.
     WindowSizeHints::tellMinimum (*this);
     // The splash is painted on the message loop's first turn, not at the display's next

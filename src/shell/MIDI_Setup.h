@@ -38,7 +38,6 @@ public:
         stands with it. */
     static int panelShift (int width) { return juce::jmax (0, (width - centredInWidth) / 2); }
     static constexpr int centredInWidth = 1028;
-    int getPanelShift() const { return shift; }
     void setStatusText (const juce::String& text);
 
     void notifyListeners (int code, int value);

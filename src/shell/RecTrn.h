@@ -26,7 +26,6 @@ public:
     /** Covers (0, 64, width, height) of a hub of that size, the transfer panel too; the
         buttons and the panel's controls stand with the MIDI page's panel. */
     void placeAt (int width, int height);
-    int getControlsShift() const { return shift; }
 
     void buttonClicked (WynBut* source, int buttonId) override;
     /** Opens the panel (when none is) with the routing on and starts its transfer. */

@@ -8,11 +8,9 @@ namespace
 constexpr int hubWidth = 1024, hubHeight = 768;
 } // namespace
 
-WindowFit WindowFit::forUsableArea (juce::Rectangle<int> usableArea)
+juce::Rectangle<int> WindowFit::forUsableArea (juce::Rectangle<int> usableArea)
 {
     if (usableArea.isEmpty())
         usableArea = { hubWidth, hubHeight };
-    const int width = std::min (hubWidth, usableArea.getWidth());
-    const int height = std::min (hubHeight, usableArea.getHeight());
-    return { usableArea.withSize (width, height), width, height };
+    return usableArea.withSize (std::min (hubWidth, usableArea.getWidth()), std::min (hubHeight, usableArea.getHeight()));
 }

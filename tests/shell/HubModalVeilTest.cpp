@@ -154,7 +154,7 @@ TEST_F (Hub, TheTransferPanelHoldsTheWindowAndStandsWithTheMidiPageAtEverySize)
         hub->setSize (size.x, size.y);
         hub->showPage (midiSetupPageId, true);
         deliver();
-        const int shift = hub->midiSetup->getPanelShift();
+        const int shift = MIDI_Setup::panelShift (hub->midiSetup->getWidth());
         // The port panel (214, 120, 600 wide) stands as on the narrowest window, and in the
         // middle of the page on a wider one.
         if (size.x <= MIDI_Setup::centredInWidth)

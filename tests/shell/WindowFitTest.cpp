@@ -23,9 +23,6 @@ TEST (WindowFit, TheWindowAndItsMinimumStayInsideTheUsableArea)
     for (const auto& c : cases)
     {
         SCOPED_TRACE (c.display);
-        const auto fit = WindowFit::forUsableArea (c.area);
-        EXPECT_EQ (fit.bounds, c.bounds);
-        EXPECT_EQ (fit.minimumWidth, c.bounds.getWidth());
-        EXPECT_EQ (fit.minimumHeight, c.bounds.getHeight());
+        EXPECT_EQ (WindowFit::forUsableArea (c.area), c.bounds);
     }
 }

@@ -24,14 +24,7 @@ probe_lacks() {
 # expect_changed <what> [png]: after mark_screen, the window's picture differs from the marked
 # one within 5 s; the picture goes to the file when one is named.
 expect_changed() {
-    local file="${2:-$work/closed.png}" before end=$(( SECONDS + 5 ))
-    before="$(pixels_id "$marked_picture")"
-    while [ "$SECONDS" -le "$end" ]; do
-        picture_of "$window" "$file"
-        [ "$(pixels_id "$file")" != "$before" ] && { marked_picture=""; return 0; }
-        sleep 0.1
-    done
-    fail "$1: the window still shows what it showed before"
+    picture_changed "$window" "${2:-$work/closed.png}" || fail "$1: the window still shows what it showed before"
 }
 # footer_answers <what>: a click on the note player's box, then z, plays a note on channel 1;
 # a press the program took before its page stood is tried again, up to five times.

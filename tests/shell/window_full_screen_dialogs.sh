@@ -17,12 +17,7 @@ start_in_program_mode 1 "$work/appdata" --simulator-pace=instant
 echo "== full screen"
 read -r dw dh <<<"$(xdpyinfo | awk '/dimensions:/ { split($2, d, "x"); print d[1], d[2] }')"
 click_at_border $(( 16 + WIDTH - 8 - 92 + 28 )) 15
-for _ in $(seq 50); do
-    eval "$(xdotool getwindowgeometry --shell "$window")"
-    [ "$WIDTH" = "$dw" ] && break
-    sleep 0.1
-done
-[ "$WIDTH" = "$dw" ] && [ "$HEIGHT" = "$dh" ] || fail "the window is ${WIDTH}x${HEIGHT}, not the display's ${dw}x${dh}"
+wait_hub_size "$dw" "$dh"
 # The hub inside the 1-pixel border of a full-screen window: the helpers' hub places move.
 hub_w=$(( WIDTH - 2 )) hub_h=$(( HEIGHT - 2 ))
 screen_of() { echo "$(( X + 1 + $1 )) $(( Y + 1 + $2 ))"; }
@@ -85,12 +80,7 @@ screenshot "$window" "$artefacts/transfer-dialog-full-screen.png"
 echo "== Programs: the transfer panel's controls stand with the dialog's buttons"
 click_hub $(( 120 + shift + 70 )) $(( 64 + 90 + 15 ))
 # The panel's empty track at (400, 300) of the dialog, moved as the buttons.
-for _ in $(seq 40); do
-    picture_of "$window" "$work/panel.png"
-    [ "$(hub_pixel "$work/panel.png" $(( 700 + shift )) 376)" = "118 118 129" ] && break
-    sleep 0.25
-done
-[ "$(hub_pixel "$work/panel.png" $(( 700 + shift )) 376)" = "118 118 129" ] || fail "no transfer panel track at ($(( 400 + shift )), 364)"
+wait_pixel "$work/panel.png" $(( 700 + shift )) 376 "118 118 129" "the transfer panel's track"
 cp "$work/panel.png" "$artefacts/transfer-panel-full-screen.png"
 echo "== Escape: the panel goes, then the dialog"
 for _ in 1 2; do

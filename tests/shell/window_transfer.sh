@@ -14,16 +14,6 @@ vx9_begin_window_test "$@"
 checker="${VX9_CACHE_CHECK:-$(dirname "$app")/tests/vx9_cache_check}"
 [ -x "$checker" ] || fail "no cache checker at $checker"
 
-# wait_pixel <file> <x> <y> <"r g b"> <what>: screenshots until the hub pixel shows the colour, 10 s.
-wait_pixel() {
-    for _ in $(seq 40); do
-        picture_of "$window" "$1"
-        [ "$(hub_pixel "$1" "$2" "$3")" = "$4" ] && return 0
-        sleep 0.25
-    done
-    fail "$5: hub ($2, $3) shows $(hub_pixel "$1" "$2" "$3"), expected $4"
-}
-
 # wait_panel_closed <file> <what>: screenshots until the panel's track is gone and CLOSE shows
 # again, 30 s.
 wait_panel_closed() {

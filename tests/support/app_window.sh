@@ -104,24 +104,41 @@ wait_still() {
     return 0
 }
 
+# picture_changed [window] [file]: after mark_screen, pictures the window until it shows
+# something other than the marked picture, up to 5 s; false when it never does. The mark is
+# used up either way.
+picture_changed() {
+    local target="${1:-$window}" file="${2:-$work/changed.png}" before status=1
+    before="$(pixels_id "$marked_picture")"
+    local end=$(( SECONDS + 5 ))
+    while [ "$SECONDS" -le "$end" ]; do
+        picture_of "$target" "$file"
+        [ "$(pixels_id "$file")" != "$before" ] && { status=0; break; }
+        sleep 0.2
+    done
+    rm -f "$marked_picture"
+    marked_picture=""
+    return "$status"
+}
 # wait_changed [window] [file]: after mark_screen, waits up to 5 s for a picture of the
 # window other than the marked one (an action whose answer changes nothing costs that wait
 # only), then until it is still (wait_still); without a mark, only the latter.
 wait_changed() {
     local target="${1:-$window}" file="${2:-$work/changed.png}"
     if [ -n "${marked_picture:-}" ]; then
-        local before
-        before="$(pixels_id "$marked_picture")"
-        local end=$(( SECONDS + 5 ))
-        while [ "$SECONDS" -le "$end" ]; do
-            picture_of "$target" "$file"
-            [ "$(pixels_id "$file")" != "$before" ] && break
-            sleep 0.2
-        done
-        rm -f "$marked_picture"
-        marked_picture=""
+        picture_changed "$target" "$file" || true
     fi
     wait_still "$target" "$file" || true
+}
+# wait_pixel <file> <hub x> <hub y> <"r g b"> <what>: pictures the window until the hub pixel
+# shows the colour, 10 s.
+wait_pixel() {
+    for _ in $(seq 40); do
+        picture_of "$window" "$1"
+        [ "$(hub_pixel "$1" "$2" "$3")" = "$4" ] && return 0
+        sleep 0.25
+    done
+    fail "$5: hub ($2, $3) shows $(hub_pixel "$1" "$2" "$3"), expected $4"
 }
 
 # screenshot <window> <file>: the window's picture once it is painted and still (after
